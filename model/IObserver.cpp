@@ -1,0 +1,3 @@
+#include "model/IObserver.h"
+
+IObserver::~IObserver() = default;

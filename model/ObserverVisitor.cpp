@@ -1,0 +1,3 @@
+#include "model/ObserverVisitor.h"
+
+ObserverVisitor::~ObserverVisitor() = default;

@@ -1,0 +1,9 @@
+#include "model/SubjectChangedFlag.h"
+
+namespace {
+bool subjectChangedFlag = false;
+}
+
+bool getSubjectChangedFlag() { return subjectChangedFlag; }
+
+void setSubjectChangedFlag(bool changed) { subjectChangedFlag = changed; }

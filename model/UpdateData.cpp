@@ -1,0 +1,3 @@
+#include "model/UpdateData.h"
+
+UpdateData::~UpdateData() = default;
