@@ -1,0 +1,34 @@
+#pragma once
+// A tag of the movie. Each tag writes its body into a buffer of its own; SwfTag::write then puts
+// the header in front, and writeRecord is the one place that chooses the short or long form.
+
+#include "exporter/swf/SwfTagCode.h"
+
+#include <cstdint>
+#include <vector>
+
+class SwfBitWriter;
+
+class SwfTag {
+public:
+    virtual ~SwfTag() = default;
+    SwfTag(const SwfTag &) = delete;
+    SwfTag &operator=(const SwfTag &) = delete;
+
+    virtual SwfTagCode code() const = 0;
+    virtual void writeBody(SwfBitWriter &out) const = 0;
+
+    // Header and body.
+    void write(SwfBitWriter &out) const;
+
+    // A header of 16 bits (code × 64 + length) for bodies under 63 bytes, else the 16-bit word
+    // with length 63 and a 32-bit length. Bitmap tags always take the long form, since players
+    // read them only so. A body of 2 GiB or more is refused.
+    static void writeRecord(SwfBitWriter &out, SwfTagCode code, const std::vector<uint8_t> &body,
+                            bool longForm);
+
+protected:
+    SwfTag() = default;
+    // Bitmap tags answer true.
+    virtual bool needsLongHeader() const { return false; }
+};

@@ -1,0 +1,152 @@
+#include "exporter/swf/SwfMovie.h"
+#include "exporter/swf/SwfCharacterIds.h"
+#include "exporter/swf/SwfDefineFont2.h"
+#include "exporter/swf/SwfDefineShape3.h"
+#include "exporter/swf/SwfException.h"
+#include "exporter/swf/SwfShowFrame.h"
+#include "exporter/swf/SwfSprite.h"
+
+#include "SwfReader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class SwfMovieTest : public ::testing::Test {
+protected:
+    void SetUp() override { SwfCharacterIds::reset(); }
+    void TearDown() override { SwfCharacterIds::reset(); }
+
+    static std::string scratchPath(const std::string &name) {
+        return (std::filesystem::temp_directory_path() /
+                ("swfkit-" + std::to_string(::getpid()) + "-" + name))
+            .string();
+    }
+};
+
+TEST_F(SwfMovieTest, HeaderHoldsSizeRateFrameCountAndTheFileLength) {
+    SwfMovie movie;
+    for (int i = 0; i < 3; ++i)
+        movie.add(std::make_unique<SwfShowFrame>());
+    // 500 x 260 pixels at 25 frames per second.
+    Bytes bytes = movie.toBytes(SwfTwips(10000), SwfTwips(5200), SwfFixed8::fromDouble(25));
+    const Bytes expected = {
+        'F',         'W',         'S',         5,                        // signature and version
+        29,          0,           0,           0,                        // file length
+        0b01111'000, 0b00000000,  0b0000'0100, 0b11100010,  0b000'00000, // frame rectangle:
+        0b00000000,  0b00'001010, 0b00101000,  0b0'0000000,              // 15-bit fields
+        0x00,        25,                                                 // rate 25.0 as 8.8
+        3,           0,                                                  // frame count
+        0x40,        0x00,        0x40,        0x00,        0x40,        0x00, // three ShowFrames
+        0x00,        0x00,                                                     // End
+    };
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(SwfMovieTest, FrameRectangleFieldsGrowWithTheMovieSize) {
+    SwfMovie movie;
+    // 1639 pixels no longer fit 16-bit signed fields.
+    Bytes bytes = movie.toBytes(SwfTwips(32780), SwfTwips(40000), SwfFixed8::fromDouble(12));
+    swfread::Movie read = swfread::readMovie(bytes);
+    EXPECT_EQ(read.frame.bits, 17);
+    EXPECT_EQ(read.frame.xMax, 32780);
+    EXPECT_EQ(read.frame.yMax, 40000);
+    EXPECT_EQ(read.frame.xMin, 0);
+    EXPECT_EQ(read.frameCount, 0);
+    EXPECT_EQ(read.rate, 12 * 256);
+}
+
+TEST_F(SwfMovieTest, FrameCountCountsOnlyTheMovieOwnShowFrames) {
+    SwfMovie movie;
+    auto *sprite = movie.add(std::make_unique<SwfSprite>());
+    sprite->add(std::make_unique<SwfShowFrame>());
+    sprite->add(std::make_unique<SwfShowFrame>());
+    movie.add(std::make_unique<SwfShowFrame>());
+    EXPECT_EQ(movie.frameCount(), 1);
+    swfread::Movie read =
+        swfread::readMovie(movie.toBytes(SwfTwips(20), SwfTwips(20), SwfFixed8::fromDouble(1)));
+    EXPECT_EQ(read.frameCount, 1);
+    ASSERT_EQ(read.tags.size(), 2u);
+    EXPECT_EQ(read.tags[0].spriteFrameCount, 2);
+}
+
+TEST_F(SwfMovieTest, CharacterIdsFollowCreationOrderAndWritingResetsThem) {
+    SwfMovie movie;
+    auto shape = std::make_unique<SwfDefineShape3>(SwfRect{});
+    auto sprite = std::make_unique<SwfSprite>(true);
+    auto font = std::make_unique<SwfDefineFont2>("_sans");
+    EXPECT_EQ(shape->characterId(), 1);
+    EXPECT_EQ(sprite->characterId(), 2);
+    EXPECT_EQ(font->characterId(), 3);
+    // Adding in another order changes nothing about the ids.
+    movie.add(std::move(font));
+    movie.add(std::move(shape));
+    movie.add(std::move(sprite));
+
+    std::string path = scratchPath("ids.swf");
+    ASSERT_TRUE(movie.write(path, SwfTwips(100), SwfTwips(100), SwfFixed8::fromDouble(25)));
+    std::filesystem::remove(path);
+    EXPECT_EQ(SwfCharacterIds::last(), 0);
+    EXPECT_EQ(SwfDefineShape3(SwfRect{}).characterId(), 1);
+}
+
+TEST_F(SwfMovieTest, TheSixtyFiveThousandSixHundredThirtySixthDefinitionIsRefused) {
+    for (int i = 1; i <= 65535; ++i)
+        SwfCharacterIds::next();
+    EXPECT_THROW(SwfDefineShape3(SwfRect{}), SwfException);
+}
+
+TEST_F(SwfMovieTest, WrittenFileIsTheBytesAndItsLengthFieldIsItsSize) {
+    SwfMovie movie;
+    movie.add(std::make_unique<SwfDefineShape3>(SwfRect{}));
+    movie.add(std::make_unique<SwfShowFrame>());
+    Bytes expected = movie.toBytes(SwfTwips(2000), SwfTwips(1000), SwfFixed8::fromDouble(25));
+
+    std::string path = scratchPath("movie.swf");
+    SwfWriteResult result =
+        movie.write(path, SwfTwips(2000), SwfTwips(1000), SwfFixed8::fromDouble(25));
+    ASSERT_TRUE(result.ok) << result.message;
+    std::ifstream file(path, std::ios::binary);
+    Bytes written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(swfread::readMovie(written).fileLength, written.size());
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+}
+
+TEST_F(SwfMovieTest, AFileThatCannotBeCreatedIsReportedAndLeavesNothing) {
+    SwfMovie movie;
+    movie.add(std::make_unique<SwfDefineShape3>(SwfRect{}));
+    std::string path = scratchPath("missing-folder") + "/movie.swf";
+    SwfWriteResult result =
+        movie.write(path, SwfTwips(100), SwfTwips(100), SwfFixed8::fromDouble(25));
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find(path), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    // The counter is reset all the same, so a later movie starts at 1.
+    EXPECT_EQ(SwfCharacterIds::last(), 0);
+}
+
+TEST_F(SwfMovieTest, TheSameMovieGivesTheSameBytes) {
+    auto build = [] {
+        SwfCharacterIds::reset();
+        SwfMovie movie;
+        auto *shape = movie.add(std::make_unique<SwfDefineShape3>(
+            SwfRect{SwfTwips(-10), SwfTwips(10), SwfTwips(-10), SwfTwips(10)}));
+        shape->addSolidFill(SwfRgba{1, 2, 3, 4});
+        shape->shape().moveTo(SwfTwips(10), SwfTwips(-10));
+        shape->shape().straightEdge(SwfTwips(0), SwfTwips(20));
+        movie.add(std::make_unique<SwfShowFrame>());
+        return movie.toBytes(SwfTwips(100), SwfTwips(100), SwfFixed8::fromDouble(25));
+    };
+    EXPECT_EQ(build(), build());
+}
+
+} // namespace
