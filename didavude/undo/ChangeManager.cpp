@@ -1,0 +1,147 @@
+#include "didavude/undo/ChangeManager.h"
+
+#include "didavude/undo/ChangeGroup.h"
+#include "platform/Assert.h"
+#include "trov/ObjInputStream.h"
+#include "trov/ObjOutputStream.h"
+
+#include <algorithm>
+
+namespace {
+
+ChangeManager *theInstance = nullptr;
+
+} // namespace
+
+ChangeManager *ChangeManager::instance() {
+    if (!theInstance)
+        new ChangeManager();
+    return theInstance;
+}
+
+void ChangeManager::dropHistory() {
+    if (!theInstance)
+        return;
+    if (theInstance->stepping) {
+        theInstance->dropRequested = true;
+        return;
+    }
+    delete theInstance;
+}
+
+ChangeManager::ChangeManager() { theInstance = this; }
+
+ChangeManager::ChangeManager(ObjInputStream &in) : Pobject(in) {}
+
+ChangeManager::~ChangeManager() {
+    deleteEntries(undoStack);
+    deleteEntries(redoStack);
+    if (theInstance == this)
+        theInstance = nullptr;
+}
+
+void ChangeManager::deleteEntries(std::vector<Entry> &stack) {
+    while (!stack.empty()) {
+        Change *change = stack.back().get();
+        stack.pop_back();
+        delete change;
+    }
+}
+
+// Record:
+//   instance     object record  the process-wide manager
+//   open group   object record  null when no group is open
+void ChangeManager::write(ObjOutputStream &out) const {
+    Pobject::write(out);
+    out << theInstance;
+    out << currentAtom;
+}
+
+void ChangeManager::read(ObjInputStream &in) {
+    Pobject::read(in);
+    ChangeManager *stored = nullptr;
+    in >> stored;
+    in >> currentAtom;
+}
+
+void ChangeManager::add(Change *change) {
+    if (!change)
+        return;
+    if (stepping) {
+        delete change;
+        return;
+    }
+    if (currentAtom)
+        currentAtom->addMember(change);
+    else
+        undoStack.emplace_back(change);
+    deleteEntries(redoStack);
+}
+
+int ChangeManager::step(std::vector<Entry> &from, std::vector<Entry> &to, bool undoing) {
+    if (from.empty() || currentAtom || stepping)
+        return -1;
+    Change *change = from.back().get();
+    stepping = true;
+    int result = undoing ? change->undo() : change->redo();
+    stepping = false;
+    suppressedGroups = 0;
+    if (result >= 0) {
+        from.pop_back();
+        to.emplace_back(change);
+    }
+    if (dropRequested) {
+        // Nothing of this manager may be touched after this.
+        delete this;
+    }
+    return result;
+}
+
+int ChangeManager::undo() { return step(undoStack, redoStack, true); }
+
+int ChangeManager::redo() { return step(redoStack, undoStack, false); }
+
+bool ChangeManager::canUndo() const { return !undoStack.empty(); }
+
+bool ChangeManager::canRedo() const { return !redoStack.empty(); }
+
+std::string ChangeManager::getUndoText() const {
+    return undoStack.empty() ? std::string() : undoStack.back().get()->getDescription();
+}
+
+std::string ChangeManager::getRedoText() const {
+    return redoStack.empty() ? std::string() : redoStack.back().get()->getDescription();
+}
+
+void ChangeManager::beginGroup() {
+    if (stepping) {
+        ++suppressedGroups;
+        return;
+    }
+    auto *group = new ChangeGroup();
+    group->setParent(currentAtom);
+    add(group);
+    currentAtom = group;
+}
+
+void ChangeManager::endGroup() {
+    if (stepping && suppressedGroups > 0) {
+        --suppressedGroups;
+        return;
+    }
+    HV_ASSERT(currentAtom != nullptr, "currentAtom != 0", "didavude\\undo\\changemanager");
+    ChangeGroup *group = currentAtom;
+    currentAtom = group->getParent();
+    if (group->getMemberCount() > 0)
+        return;
+    // An empty group leaves no step behind: take it out of wherever add put it.
+    if (ChangeGroup *parent = group->getParent()) {
+        parent->removeMember(group);
+    } else {
+        auto it = std::find_if(undoStack.rbegin(), undoStack.rend(),
+                               [group](const Entry &entry) { return entry.get() == group; });
+        if (it != undoStack.rend())
+            undoStack.erase(std::next(it).base());
+    }
+    delete group;
+}

@@ -1,0 +1,15 @@
+#include "model/property/ChoiceProperty.h"
+
+ChoiceProperty::ChoiceProperty(const std::string &name, const std::string &description, int classId,
+                               int number)
+    : Property(name, description, classId, number) {}
+
+ChoiceProperty::~ChoiceProperty() = default;
+
+void ChoiceProperty::addChoice(Choice *choice, int currentValue) {
+    if (!choice)
+        return;
+    choices.push_back(choice);
+    if (choice->value == currentValue)
+        selected = int(choices.size()) - 1;
+}

@@ -1,0 +1,3 @@
+#include "model/property/IPropertyProvider.h"
+
+IPropertyProvider::~IPropertyProvider() = default;

@@ -1,0 +1,40 @@
+#pragma once
+// Private to platform/: the drawing state behind Canvas, and a Canvas over a Cairo context that
+// a window's paint handler hands over.
+
+#include "platform/Canvas.h"
+
+#include <cairo.h>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+struct Canvas::Impl {
+    cairo_surface_t *surface = nullptr; // the owned image surface, or null
+    cairo_t *cr = nullptr;              // one reference held; restored to its saved state
+    int32_t width = 0;
+    int32_t height = 0;
+
+    Pen pen;
+    Brush brush;
+    std::vector<Pen> penStack;
+    std::vector<Brush> brushStack;
+    RasterOp rop = RasterOp::CopyPen;
+    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    uint32_t backgroundColor = 0xFFFFFF;
+    uint32_t textColor = 0;
+    Point origin;
+    Point position;
+    // Pixels of the current dash pattern already used; restarted by moveTo.
+    int dashPhase = 0;
+
+    ~Impl();
+};
+
+// Draws through `cr` (a reference is taken; the context's state is saved now and restored when
+// the Canvas goes away).
+std::unique_ptr<Canvas> canvasOnContext(cairo_t *cr);
+
+} // namespace platform

@@ -1,0 +1,491 @@
+#include "platform/Canvas.h"
+
+#include "platform/CairoCanvas.h"
+#include "platform/Color.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Dash patterns of the one-pixel styled pens, alternating on and off run lengths in pixels.
+struct DashPattern {
+    const int *runs;
+    int count;
+    int period;
+};
+
+constexpr int kDashRuns[] = {18, 6};
+constexpr int kDotRuns[] = {3, 3};
+constexpr int kDashDotRuns[] = {9, 6, 3, 6};
+constexpr int kDashDotDotRuns[] = {9, 3, 3, 3, 3, 3};
+
+DashPattern dashPattern(PenStyle style) {
+    switch (style) {
+    case PenStyle::Dash:
+        return {kDashRuns, 2, 24};
+    case PenStyle::Dot:
+        return {kDotRuns, 2, 6};
+    case PenStyle::DashDot:
+        return {kDashDotRuns, 4, 24};
+    case PenStyle::DashDotDot:
+        return {kDashDotDotRuns, 6, 24};
+    default:
+        return {nullptr, 0, 0};
+    }
+}
+
+bool isDashed(PenStyle style) { return dashPattern(style).runs != nullptr; }
+
+// Whether pixel `index` of a dash pattern is drawn with the pen (true) or is a gap.
+bool dashOn(const DashPattern &pattern, int index) {
+    int at = index % pattern.period;
+    for (int i = 0; i < pattern.count; ++i) {
+        if (at < pattern.runs[i])
+            return i % 2 == 0;
+        at -= pattern.runs[i];
+    }
+    return true;
+}
+
+void setSource(cairo_t *cr, uint32_t color) {
+    uint32_t c = resolveColor(color);
+    cairo_set_source_rgb(cr, redOf(c) / 255.0, greenOf(c) / 255.0, blueOf(c) / 255.0);
+}
+
+// Prepares the context to paint with a colour, or to invert what lies underneath.
+void setPaint(cairo_t *cr, uint32_t color, bool invert) {
+    if (invert) {
+        // On an opaque surface the difference with white is 255 minus each channel.
+        cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+        cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    } else {
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        setSource(cr, color);
+    }
+}
+
+void setUpContext(cairo_t *cr) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+// The pixels of a line from (x0, y0) towards (x1, y1), without the end point, in drawing order.
+template <typename Plot> void walkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Plot plot) {
+    int64_t dx = std::llabs(int64_t(x1) - x0);
+    int64_t dy = std::llabs(int64_t(y1) - y0);
+    int32_t sx = x1 >= x0 ? 1 : -1;
+    int32_t sy = y1 >= y0 ? 1 : -1;
+    int32_t x = x0;
+    int32_t y = y0;
+    if (dx >= dy) {
+        int64_t error = dx / 2;
+        for (int64_t i = 0; i < dx; ++i) {
+            plot(x, y);
+            x += sx;
+            error -= dy;
+            if (error < 0) {
+                y += sy;
+                error += dx;
+            }
+        }
+    } else {
+        int64_t error = dy / 2;
+        for (int64_t i = 0; i < dy; ++i) {
+            plot(x, y);
+            y += sy;
+            error -= dx;
+            if (error < 0) {
+                x += sx;
+                error += dy;
+            }
+        }
+    }
+}
+
+} // namespace
+
+Canvas::Impl::~Impl() {
+    if (cr) {
+        cairo_restore(cr);
+        cairo_destroy(cr);
+    }
+    if (surface)
+        cairo_surface_destroy(surface);
+}
+
+// ----- private helpers working in device coordinates -----
+
+namespace {
+
+using Impl = Canvas::Impl;
+
+// One filled pixel rectangle in device coordinates.
+void paintDeviceRect(Impl &d, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t color,
+                     bool invert) {
+    if (w <= 0 || h <= 0)
+        return;
+    setPaint(d.cr, color, invert);
+    cairo_rectangle(d.cr, x, y, w, h);
+    cairo_fill(d.cr);
+}
+
+// Pixel runs of one colour collected along a line and painted in one fill. The runs of a
+// single line never overlap, so an inverting paint touches each pixel once.
+class RunPainter {
+public:
+    RunPainter(Impl &d, uint32_t color, bool invert) : d(d), color(color), invert(invert) {}
+    ~RunPainter() { finish(); }
+
+    void add(int32_t x, int32_t y) {
+        if (!runs.empty()) {
+            Run &run = runs.back();
+            if (run.h == 1 && y == run.y && (x == run.x + run.w || x == run.x - 1)) {
+                if (x < run.x)
+                    run.x = x;
+                ++run.w;
+                return;
+            }
+            if (run.w == 1 && x == run.x && (y == run.y + run.h || y == run.y - 1)) {
+                if (y < run.y)
+                    run.y = y;
+                ++run.h;
+                return;
+            }
+        }
+        runs.push_back({x, y, 1, 1});
+    }
+
+    void finish() {
+        if (runs.empty())
+            return;
+        for (const Run &run : runs)
+            cairo_rectangle(d.cr, run.x, run.y, run.w, run.h);
+        setPaint(d.cr, color, invert);
+        cairo_fill(d.cr);
+        runs.clear();
+    }
+
+private:
+    struct Run {
+        int32_t x, y, w, h;
+    };
+    Impl &d;
+    uint32_t color;
+    bool invert;
+    std::vector<Run> runs;
+};
+
+// A line of the current pen in device coordinates (end point excluded for thin pens).
+void deviceLine(Impl &d, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    const Pen &pen = d.pen;
+    if (pen.style == PenStyle::Null)
+        return;
+    bool invert = d.rop == RasterOp::Not;
+    if (pen.width > 1 && !isDashed(pen.style)) {
+        setPaint(d.cr, pen.color, invert);
+        cairo_set_line_width(d.cr, pen.width);
+        cairo_set_line_cap(d.cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(d.cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_move_to(d.cr, x0 + 0.5, y0 + 0.5);
+        cairo_line_to(d.cr, x1 + 0.5, y1 + 0.5);
+        cairo_stroke(d.cr);
+        return;
+    }
+    if (!isDashed(pen.style)) {
+        RunPainter runs(d, pen.color, invert);
+        walkLine(x0, y0, x1, y1, [&](int32_t x, int32_t y) { runs.add(x, y); });
+        return;
+    }
+    DashPattern pattern = dashPattern(pen.style);
+    bool paintGaps = d.backgroundMode == BackgroundMode::Opaque;
+    {
+        RunPainter on(d, pen.color, invert);
+        RunPainter off(d, d.backgroundColor, invert);
+        int index = d.dashPhase;
+        walkLine(x0, y0, x1, y1, [&](int32_t x, int32_t y) {
+            if (dashOn(pattern, index))
+                on.add(x, y);
+            else if (paintGaps)
+                off.add(x, y);
+            index = (index + 1) % pattern.period;
+        });
+        d.dashPhase = index;
+    }
+}
+
+} // namespace
+
+// ----- construction -----
+
+Canvas::Canvas(int32_t width, int32_t height, uint32_t background) : d(std::make_unique<Impl>()) {
+    d->width = std::max<int32_t>(width, 0);
+    d->height = std::max<int32_t>(height, 0);
+    d->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, d->width, d->height);
+    d->cr = cairo_create(d->surface);
+    cairo_save(d->cr);
+    setUpContext(d->cr);
+    clear(background);
+}
+
+Canvas::Canvas(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+
+Canvas::~Canvas() = default;
+Canvas::Canvas(Canvas &&) noexcept = default;
+Canvas &Canvas::operator=(Canvas &&) noexcept = default;
+
+std::unique_ptr<Canvas> canvasOnContext(cairo_t *cr) {
+    auto impl = std::make_unique<Canvas::Impl>();
+    impl->cr = cairo_reference(cr);
+    cairo_save(impl->cr);
+    setUpContext(impl->cr);
+    return std::make_unique<Canvas>(std::move(impl));
+}
+
+// ----- surface -----
+
+int32_t Canvas::width() const { return d->width; }
+int32_t Canvas::height() const { return d->height; }
+bool Canvas::ownsSurface() const { return d->surface != nullptr; }
+
+uint32_t Canvas::pixelAt(int32_t x, int32_t y) const {
+    if (!d->surface || x < 0 || y < 0 || x >= d->width || y >= d->height)
+        return 0;
+    cairo_surface_flush(d->surface);
+    const unsigned char *data = cairo_image_surface_get_data(d->surface);
+    int stride = cairo_image_surface_get_stride(d->surface);
+    const auto *row = reinterpret_cast<const uint32_t *>(data + size_t(y) * size_t(stride));
+    uint32_t pixel = row[x];
+    return rgb(uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel));
+}
+
+void Canvas::clear(uint32_t color) {
+    cairo_set_operator(d->cr, CAIRO_OPERATOR_SOURCE);
+    setSource(d->cr, color);
+    cairo_paint(d->cr);
+}
+
+void Canvas::flush() {
+    if (d->surface)
+        cairo_surface_flush(d->surface);
+    else
+        cairo_surface_flush(cairo_get_target(d->cr));
+}
+
+// ----- state -----
+
+Pen Canvas::selectPen(const Pen &pen) {
+    Pen previous = d->pen;
+    d->penStack.push_back(previous);
+    d->pen = pen;
+    return previous;
+}
+
+Pen Canvas::restorePen() {
+    Pen previous = d->pen;
+    if (!d->penStack.empty()) {
+        d->pen = d->penStack.back();
+        d->penStack.pop_back();
+    }
+    return previous;
+}
+
+const Pen &Canvas::pen() const { return d->pen; }
+
+Brush Canvas::selectBrush(const Brush &brush) {
+    Brush previous = d->brush;
+    d->brushStack.push_back(previous);
+    d->brush = brush;
+    return previous;
+}
+
+Brush Canvas::restoreBrush() {
+    Brush previous = d->brush;
+    if (!d->brushStack.empty()) {
+        d->brush = d->brushStack.back();
+        d->brushStack.pop_back();
+    }
+    return previous;
+}
+
+const Brush &Canvas::brush() const { return d->brush; }
+int Canvas::selectedPenDepth() const { return int(d->penStack.size()); }
+int Canvas::selectedBrushDepth() const { return int(d->brushStack.size()); }
+
+RasterOp Canvas::setRasterOp(RasterOp op) { return std::exchange(d->rop, op); }
+RasterOp Canvas::rasterOp() const { return d->rop; }
+BackgroundMode Canvas::setBackgroundMode(BackgroundMode mode) {
+    return std::exchange(d->backgroundMode, mode);
+}
+BackgroundMode Canvas::backgroundMode() const { return d->backgroundMode; }
+uint32_t Canvas::setBackgroundColor(uint32_t color) {
+    return std::exchange(d->backgroundColor, color);
+}
+uint32_t Canvas::backgroundColor() const { return d->backgroundColor; }
+uint32_t Canvas::setTextColor(uint32_t color) { return std::exchange(d->textColor, color); }
+uint32_t Canvas::textColor() const { return d->textColor; }
+
+Point Canvas::setOrigin(Point origin) { return std::exchange(d->origin, origin); }
+Point Canvas::offsetOrigin(int32_t dx, int32_t dy) {
+    Point previous = d->origin;
+    d->origin.x += dx;
+    d->origin.y += dy;
+    return previous;
+}
+Point Canvas::origin() const { return d->origin; }
+
+// ----- drawing -----
+
+Point Canvas::moveTo(int32_t x, int32_t y) {
+    Point previous = d->position;
+    d->position = {x, y};
+    d->dashPhase = 0;
+    return previous;
+}
+
+void Canvas::lineTo(int32_t x, int32_t y) {
+    deviceLine(*d, d->position.x + d->origin.x, d->position.y + d->origin.y, x + d->origin.x,
+               y + d->origin.y);
+    d->position = {x, y};
+}
+
+Point Canvas::currentPosition() const { return d->position; }
+
+void Canvas::polyline(const Point *points, int count) {
+    if (!points || count < 2)
+        return;
+    Point saved = d->position;
+    moveTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i)
+        lineTo(points[i].x, points[i].y);
+    d->position = saved;
+}
+
+void Canvas::rectangle(const Rect &rect) {
+    Rect r = rect.normalized();
+    int32_t ox = d->origin.x;
+    int32_t oy = d->origin.y;
+    const Pen &pen = d->pen;
+    const Brush &brush = d->brush;
+    bool invert = d->rop == RasterOp::Not;
+
+    if (pen.style == PenStyle::Null) {
+        if (brush.style != BrushStyle::Null)
+            paintDeviceRect(*d, r.left + ox, r.top + oy, r.width() - 1, r.height() - 1, brush.color,
+                            false);
+        return;
+    }
+    if (r.isEmpty())
+        return;
+
+    int32_t w = std::max<int32_t>(pen.width, 1);
+    if (isDashed(pen.style))
+        w = 1;
+    bool inside = pen.style == PenStyle::InsideFrame || w == 1;
+    int32_t inset = inside ? w : (w + 1) / 2;
+
+    if (brush.style != BrushStyle::Null)
+        paintDeviceRect(*d, r.left + ox + inset, r.top + oy + inset, r.width() - 2 * inset,
+                        r.height() - 2 * inset, brush.color, false);
+
+    if (w == 1) {
+        Point saved = d->position;
+        int savedPhase = d->dashPhase;
+        d->dashPhase = 0;
+        int32_t l = r.left + ox, t = r.top + oy, rr = r.right - 1 + ox, b = r.bottom - 1 + oy;
+        if (l == rr || t == b) {
+            // A one-pixel-wide or -high rectangle is a single run of the pen.
+            RunPainter runs(*d, pen.color, invert);
+            for (int32_t y = t; y <= b; ++y)
+                for (int32_t x = l; x <= rr; ++x)
+                    runs.add(x, y);
+        } else {
+            deviceLine(*d, l, t, rr, t);
+            deviceLine(*d, rr, t, rr, b);
+            deviceLine(*d, rr, b, l, b);
+            deviceLine(*d, l, b, l, t);
+        }
+        d->position = saved;
+        d->dashPhase = savedPhase;
+        return;
+    }
+    if (inside) {
+        // The frame occupies the outer w pixels of the rectangle; when it meets itself the
+        // whole rectangle is pen.
+        setPaint(d->cr, pen.color, invert);
+        int32_t l = r.left + ox, t = r.top + oy, width = r.width(), height = r.height();
+        if (2 * w >= width || 2 * w >= height) {
+            cairo_rectangle(d->cr, l, t, width, height);
+        } else {
+            cairo_rectangle(d->cr, l, t, width, w);
+            cairo_rectangle(d->cr, l, t + height - w, width, w);
+            cairo_rectangle(d->cr, l, t + w, w, height - 2 * w);
+            cairo_rectangle(d->cr, l + width - w, t + w, w, height - 2 * w);
+        }
+        cairo_fill(d->cr);
+        return;
+    }
+    // A wide pen centred on the one-pixel outline.
+    setPaint(d->cr, pen.color, invert);
+    cairo_set_line_width(d->cr, w);
+    cairo_set_line_join(d->cr, CAIRO_LINE_JOIN_MITER);
+    cairo_rectangle(d->cr, r.left + ox + 0.5, r.top + oy + 0.5, r.width() - 1, r.height() - 1);
+    cairo_stroke(d->cr);
+}
+
+void Canvas::polygon(const Point *points, int count) {
+    if (!points || count < 2)
+        return;
+    int32_t ox = d->origin.x;
+    int32_t oy = d->origin.y;
+    if (d->brush.style != BrushStyle::Null && count >= 3) {
+        setPaint(d->cr, d->brush.color, false);
+        cairo_set_fill_rule(d->cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_move_to(d->cr, points[0].x + ox, points[0].y + oy);
+        for (int i = 1; i < count; ++i)
+            cairo_line_to(d->cr, points[i].x + ox, points[i].y + oy);
+        cairo_close_path(d->cr);
+        cairo_fill(d->cr);
+        cairo_set_fill_rule(d->cr, CAIRO_FILL_RULE_WINDING);
+    }
+    Point saved = d->position;
+    moveTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i)
+        lineTo(points[i].x, points[i].y);
+    lineTo(points[0].x, points[0].y);
+    d->position = saved;
+}
+
+void Canvas::fillRect(const Rect &r, const Brush &brush) {
+    if (r.isEmpty() || brush.style == BrushStyle::Null)
+        return;
+    paintDeviceRect(*d, r.left + d->origin.x, r.top + d->origin.y, r.width(), r.height(),
+                    brush.color, false);
+}
+
+void Canvas::frameRect(const Rect &r, const Brush &brush) {
+    if (r.isEmpty() || brush.style == BrushStyle::Null)
+        return;
+    int32_t l = r.left + d->origin.x, t = r.top + d->origin.y;
+    int32_t w = r.width(), h = r.height();
+    setPaint(d->cr, brush.color, false);
+    if (w <= 2 || h <= 2) {
+        cairo_rectangle(d->cr, l, t, w, h);
+    } else {
+        cairo_rectangle(d->cr, l, t, w, 1);
+        cairo_rectangle(d->cr, l, t + h - 1, w, 1);
+        cairo_rectangle(d->cr, l, t + 1, 1, h - 2);
+        cairo_rectangle(d->cr, l + w - 1, t + 1, 1, h - 2);
+    }
+    cairo_fill(d->cr);
+}
+
+void Canvas::setPixel(int32_t x, int32_t y, uint32_t color) {
+    paintDeviceRect(*d, x + d->origin.x, y + d->origin.y, 1, 1, color, false);
+}
+
+} // namespace platform

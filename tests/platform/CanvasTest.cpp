@@ -1,0 +1,192 @@
+#include "platform/Canvas.h"
+
+#include "platform/Color.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kRed = rgb(255, 0, 0);
+constexpr uint32_t kBlue = rgb(0, 0, 255);
+
+// Counts the pixels of a colour inside a device rectangle.
+int countColor(const Canvas &canvas, uint32_t color, Rect area) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            count += canvas.pixelAt(x, y) == color;
+    return count;
+}
+
+} // namespace
+
+TEST(Canvas, NewSurfaceIsFilledWithTheBackgroundAndOutsidePixelsReadZero) {
+    Canvas canvas(8, 6, kRed);
+    EXPECT_EQ(canvas.width(), 8);
+    EXPECT_EQ(canvas.height(), 6);
+    EXPECT_TRUE(canvas.ownsSurface());
+    EXPECT_EQ(countColor(canvas, kRed, {0, 0, 8, 6}), 48);
+    EXPECT_EQ(canvas.pixelAt(8, 0), 0u);
+    EXPECT_EQ(canvas.pixelAt(-1, 0), 0u);
+}
+
+TEST(Canvas, LineToLeavesOutItsEndPointInEveryDirection) {
+    struct Row {
+        const char *name;
+        Point from, to;
+        int pixels;
+    };
+    const Row rows[] = {
+        {"right", {2, 5}, {9, 5}, 7},    {"left", {9, 5}, {2, 5}, 7},
+        {"down", {5, 1}, {5, 8}, 7},     {"up", {5, 8}, {5, 1}, 7},
+        {"diagonal", {1, 1}, {8, 8}, 7}, {"shallow", {0, 0}, {9, 3}, 9},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Canvas canvas(12, 12);
+        canvas.moveTo(row.from.x, row.from.y);
+        canvas.lineTo(row.to.x, row.to.y);
+        EXPECT_EQ(countColor(canvas, kBlack, {0, 0, 12, 12}), row.pixels);
+        EXPECT_EQ(canvas.pixelAt(row.from.x, row.from.y), kBlack);
+        EXPECT_EQ(canvas.pixelAt(row.to.x, row.to.y), kWhite);
+        EXPECT_EQ(canvas.currentPosition(), row.to);
+    }
+}
+
+TEST(Canvas, RectangleFillsWithTheBrushAndOutlinesWithThePen) {
+    Canvas canvas(12, 12);
+    canvas.selectPen(Pen::solid(kRed));
+    canvas.selectBrush(Brush::solid(kBlue));
+    canvas.rectangle({2, 3, 8, 9});
+    // The outline covers columns 2..7 and rows 3..8; the inside is the brush.
+    EXPECT_EQ(countColor(canvas, kRed, {0, 0, 12, 12}), 20);
+    EXPECT_EQ(countColor(canvas, kBlue, {3, 4, 7, 8}), 16);
+    EXPECT_EQ(canvas.pixelAt(7, 8), kRed);
+    EXPECT_EQ(canvas.pixelAt(8, 8), kWhite);
+    EXPECT_EQ(canvas.pixelAt(7, 9), kWhite);
+}
+
+TEST(Canvas, RectangleWithTheNullPenFillsOnePixelLess) {
+    Canvas canvas(12, 12);
+    canvas.selectPen(Pen::null());
+    canvas.selectBrush(Brush::solid(kBlue));
+    canvas.rectangle({2, 2, 8, 6});
+    EXPECT_EQ(countColor(canvas, kBlue, {0, 0, 12, 12}), 5 * 3);
+    EXPECT_EQ(canvas.pixelAt(6, 4), kBlue);
+    EXPECT_EQ(canvas.pixelAt(7, 4), kWhite);
+}
+
+TEST(Canvas, InsideFramePenKeepsItsWholeWidthInsideTheRectangle) {
+    Canvas canvas(16, 16);
+    canvas.selectPen(Pen::insideFrame(kRed, 3));
+    canvas.selectBrush(Brush::null());
+    canvas.rectangle({2, 2, 12, 12});
+    EXPECT_EQ(canvas.pixelAt(2, 2), kRed);
+    EXPECT_EQ(canvas.pixelAt(4, 7), kRed);
+    EXPECT_EQ(canvas.pixelAt(5, 7), kWhite); // first pixel inside the frame
+    EXPECT_EQ(canvas.pixelAt(11, 11), kRed);
+    EXPECT_EQ(canvas.pixelAt(12, 11), kWhite);
+    EXPECT_EQ(countColor(canvas, kRed, {0, 0, 16, 16}), 100 - 16);
+}
+
+TEST(Canvas, InvertingPenTurnsEachPixelIntoItsComplementOnce) {
+    Canvas canvas(10, 4, rgb(10, 100, 200));
+    canvas.setRasterOp(RasterOp::Not);
+    canvas.selectPen(Pen::solid(kRed));
+    canvas.moveTo(0, 1);
+    canvas.lineTo(6, 1);
+    canvas.lineTo(6, 3);
+    EXPECT_EQ(canvas.pixelAt(0, 1), rgb(245, 155, 55));
+    EXPECT_EQ(canvas.pixelAt(6, 1), rgb(245, 155, 55)); // shared corner inverted once
+    EXPECT_EQ(canvas.pixelAt(6, 3), rgb(10, 100, 200));
+    canvas.moveTo(0, 1);
+    canvas.lineTo(6, 1);
+    EXPECT_EQ(canvas.pixelAt(3, 1), rgb(10, 100, 200)); // inverting twice restores
+}
+
+TEST(Canvas, DottedLineGapsFollowTheBackgroundMode) {
+    for (BackgroundMode mode : {BackgroundMode::Opaque, BackgroundMode::Transparent}) {
+        SCOPED_TRACE(mode == BackgroundMode::Opaque ? "opaque" : "transparent");
+        Canvas canvas(14, 3, kRed);
+        canvas.setBackgroundMode(mode);
+        canvas.setBackgroundColor(kBlue);
+        canvas.selectPen({PenStyle::Dot, 1, kBlack});
+        canvas.moveTo(0, 1);
+        canvas.lineTo(12, 1);
+        // Three on, three off.
+        for (int x = 0; x < 12; ++x) {
+            bool on = (x / 3) % 2 == 0;
+            uint32_t gap = mode == BackgroundMode::Opaque ? kBlue : kRed;
+            EXPECT_EQ(canvas.pixelAt(x, 1), on ? kBlack : gap) << "x=" << x;
+        }
+    }
+}
+
+TEST(Canvas, OriginOffsetsEveryDrawingOperation) {
+    Canvas canvas(20, 20);
+    Point previous = canvas.offsetOrigin(5, 7);
+    EXPECT_EQ(previous, (Point{0, 0}));
+    canvas.fillRect({0, 0, 2, 2}, Brush::solid(kRed));
+    canvas.setPixel(3, 0, kBlue);
+    EXPECT_EQ(canvas.pixelAt(5, 7), kRed);
+    EXPECT_EQ(canvas.pixelAt(6, 8), kRed);
+    EXPECT_EQ(canvas.pixelAt(8, 7), kBlue);
+    EXPECT_EQ(canvas.pixelAt(0, 0), kWhite);
+    canvas.setOrigin({0, 0});
+    canvas.setPixel(0, 0, kBlue);
+    EXPECT_EQ(canvas.pixelAt(0, 0), kBlue);
+}
+
+TEST(Canvas, SelectingAndRestoringPensAndBrushesIsAStack) {
+    Canvas canvas(4, 4);
+    const Pen initial = canvas.pen();
+    EXPECT_EQ(initial, Pen::solid(kBlack));
+    EXPECT_EQ(canvas.brush(), Brush::solid(kWhite));
+    canvas.selectPen(Pen::solid(kRed, 2));
+    canvas.selectPen(Pen::solid(kBlue, 3));
+    EXPECT_EQ(canvas.selectedPenDepth(), 2);
+    canvas.restorePen();
+    EXPECT_EQ(canvas.pen(), Pen::solid(kRed, 2));
+    canvas.restorePen();
+    EXPECT_EQ(canvas.pen(), initial);
+    canvas.restorePen(); // nothing left to restore
+    EXPECT_EQ(canvas.pen(), initial);
+    canvas.selectBrush(Brush::null());
+    EXPECT_EQ(canvas.restoreBrush(), Brush::null());
+    EXPECT_EQ(canvas.brush(), Brush::solid(kWhite));
+}
+
+TEST(Canvas, FillAndFrameIgnoreThePenAndTheRasterOperation) {
+    Canvas canvas(10, 10);
+    canvas.setRasterOp(RasterOp::Not);
+    canvas.fillRect({1, 1, 4, 3}, Brush::solid(kRed));
+    EXPECT_EQ(countColor(canvas, kRed, {0, 0, 10, 10}), 6);
+    canvas.frameRect({5, 5, 9, 9}, Brush::solid(kBlue));
+    EXPECT_EQ(countColor(canvas, kBlue, {0, 0, 10, 10}), 12);
+    EXPECT_EQ(canvas.pixelAt(6, 6), kWhite);
+    canvas.fillRect({5, 5, 5, 9}, Brush::solid(kRed)); // empty: nothing
+    EXPECT_EQ(countColor(canvas, kRed, {0, 0, 10, 10}), 6);
+}
+
+TEST(Canvas, SystemColourValuesAreResolvedWhenDrawn) {
+    Canvas canvas(4, 4);
+    canvas.fillRect({0, 0, 4, 4}, Brush::solid(systemColorValue(kColorBtnShadow)));
+    EXPECT_EQ(canvas.pixelAt(1, 1), rgb(128, 128, 128));
+}
+
+TEST(Canvas, PolygonFillsTheInsideAndOutlinesItsEdges) {
+    Canvas canvas(12, 12);
+    canvas.selectPen(Pen::solid(kRed));
+    canvas.selectBrush(Brush::solid(kBlue));
+    const Point square[] = {{2, 2}, {8, 2}, {8, 8}, {2, 8}};
+    canvas.polygon(square, 4);
+    EXPECT_EQ(canvas.pixelAt(5, 5), kBlue);
+    EXPECT_EQ(canvas.pixelAt(2, 2), kRed);
+    EXPECT_EQ(canvas.pixelAt(8, 8), kRed);
+    EXPECT_EQ(canvas.pixelAt(9, 5), kWhite);
+    EXPECT_EQ(canvas.currentPosition(), (Point{0, 0}));
+}

@@ -1,0 +1,91 @@
+#include "util/Paths.h"
+
+#include "platform/FileAccess.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isSeparator(char c) { return c == '/' || c == '\\'; }
+
+} // namespace
+
+std::string toSystemPath(const std::string &path) {
+    std::string result = path;
+    normalizeSlashes(result, true);
+    return result;
+}
+
+bool directoryExists(const std::string &path) {
+    if (path.empty())
+        return false;
+    std::error_code error;
+    return fs::is_directory(fs::path(toSystemPath(path)), error);
+}
+
+bool createDirectoryPath(const std::string &path) {
+    if (path.empty())
+        return false;
+    // A network share or a drive letter names nothing that can be made here.
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]))
+        return false;
+    if (path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':')
+        return false;
+
+    fs::path target(toSystemPath(path));
+    fs::path level = target.root_path();
+    std::error_code error;
+    for (const fs::path &part : target.relative_path()) {
+        if (part.empty() || part == ".")
+            continue;
+        level /= part;
+        if (fs::is_directory(level, error))
+            continue;
+        if (fs::exists(level, error))
+            return false; // a file blocks the way
+        fs::create_directory(level, error);
+        if (error && !fs::is_directory(level, error))
+            return false;
+    }
+    return fs::is_directory(target, error);
+}
+
+void normalizeSlashes(char *path, bool forward) {
+    if (!path)
+        return;
+    char separator = forward ? '/' : '\\';
+    for (char *c = path; *c; ++c)
+        if (isSeparator(*c))
+            *c = separator;
+}
+
+void normalizeSlashes(std::string &path, bool forward) {
+    char separator = forward ? '/' : '\\';
+    for (char &c : path)
+        if (isSeparator(c))
+            c = separator;
+}
+
+bool isFileReadable(const std::string &path) {
+    return !path.empty() && platform::canOpenForReading(toSystemPath(path));
+}
+
+int checkFileWritable(const std::string &path) {
+    if (!isFileReadable(path))
+        return -1;
+    if (!platform::canOpenExclusively(toSystemPath(path)))
+        return -2;
+    return 0;
+}
+
+bool isRelativePath(const std::string &path) {
+    if (path.empty())
+        return true;
+    if (isSeparator(path[0]))
+        return false;
+    return !(path.size() >= 2 && path[1] == ':');
+}

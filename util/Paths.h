@@ -1,0 +1,33 @@
+#pragma once
+// Files and paths. Paths may use "/" or "\" as separators (designs made on other systems store
+// backslashes); both are accepted everywhere.
+
+#include <string>
+
+// The path with every "\" turned into "/".
+std::string toSystemPath(const std::string &path);
+
+// True when the path names an existing directory.
+bool directoryExists(const std::string &path);
+
+// Creates every missing directory level of the path, from the root (for an absolute path) or
+// the current directory (for a relative one) down. True when the directory exists afterwards;
+// false as soon as a level cannot be created (the levels made so far stay), and for paths that
+// cannot be made on this system (a drive letter, a network share).
+bool createDirectoryPath(const std::string &path);
+
+// Replaces every "/" and "\" in the buffer with "/" (forward) or "\"; a null buffer is left
+// alone.
+void normalizeSlashes(char *path, bool forward);
+void normalizeSlashes(std::string &path, bool forward);
+
+// True when the file can be opened for reading.
+bool isFileReadable(const std::string &path);
+
+// -1 when the file cannot be opened for reading; -2 when it cannot be opened for reading and
+// writing without another program holding it (locked); 0 when it can.
+int checkFileWritable(const std::string &path);
+
+// True unless the first character is "\" or "/" or the second is ":"; an empty path is
+// relative.
+bool isRelativePath(const std::string &path);
