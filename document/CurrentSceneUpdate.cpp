@@ -1,0 +1,6 @@
+#include "document/CurrentSceneUpdate.h"
+
+#include "document/Scene.h"
+
+CurrentSceneUpdate::CurrentSceneUpdate(Scene *scene)
+    : UpdateData(scene, UpdateData::kChanged), scene(scene) {}

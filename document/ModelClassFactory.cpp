@@ -1,0 +1,81 @@
+#include "document/ModelClassFactory.h"
+
+#include "document/Actor.h"
+#include "document/ActorContainer.h"
+#include "document/ActorGroup.h"
+#include "document/AttributeScript.h"
+#include "document/ColoredActor.h"
+#include "document/CompositeActor.h"
+#include "document/DesignElement.h"
+#include "document/EllipseActor.h"
+#include "document/EmptyRecord.h"
+#include "document/Layer.h"
+#include "document/Production.h"
+#include "document/RectangleActor.h"
+#include "document/Scene.h"
+#include "document/ScriptGroup.h"
+#include "document/ScriptTrigger.h"
+#include "document/TimedContainer.h"
+#include "trov/ClassFactory.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class T> Pobject* make(ObjInputStream& in) { return new T(in); }
+
+template <class T> ModelClassFactory::Entry owned(const char* name) {
+    return {T::classId, name, &make<T>, ModelClassFactory::Keeping::Owned};
+}
+
+template <class T> ModelClassFactory::Entry neverKept(const char* name) {
+    return {T::classId, name, &make<T>, ModelClassFactory::Keeping::NeverKept};
+}
+
+// Classes whose records no file of this system holds (abstract bases, walks, the shape library,
+// the copied-actor set, profiles) have ids but no entry: their ids make nothing.
+std::vector<ModelClassFactory::Entry> makeTable() {
+    std::vector<ModelClassFactory::Entry> entries = {
+        owned<Actor>("Actor"),
+        owned<RectangleActor>("RectangleActor"),
+        owned<EllipseActor>("EllipseActor"),
+        owned<Production>("Production"),
+        owned<Scene>("Scene"),
+        owned<ColoredActor>("ColoredActor"),
+        owned<DesignElement>("DesignElement"),
+        owned<ScriptTrigger>("ScriptTrigger"),
+        owned<ActorContainer>("ActorContainer"),
+        owned<TimedContainer>("TimedContainer"),
+        owned<AttributeScript>("AttributeScript"),
+        // Tracks are rebuilt by their trigger; a stored one is read and then dropped.
+        neverKept<ScriptGroup>("ScriptGroup"),
+        neverKept<EmptyRecord>("EmptyRecord"),
+        owned<CompositeActor>("CompositeActor"),
+        owned<ActorGroup>("ActorGroup"),
+        owned<Layer>("Layer"),
+    };
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.classId < b.classId; });
+    return entries;
+}
+
+} // namespace
+
+const std::vector<ModelClassFactory::Entry>& ModelClassFactory::table() {
+    static const std::vector<Entry> entries = makeTable();
+    return entries;
+}
+
+const ModelClassFactory::Entry* ModelClassFactory::find(int16_t classId) {
+    const std::vector<Entry>& entries = table();
+    auto it = std::lower_bound(entries.begin(), entries.end(), classId,
+                               [](const Entry& entry, int16_t id) { return entry.classId < id; });
+    return it != entries.end() && it->classId == classId ? &*it : nullptr;
+}
+
+Pobject* ModelClassFactory::create(int16_t classId, ObjInputStream& in) {
+    const Entry* entry = find(classId);
+    return entry ? entry->make(in) : nullptr;
+}
+
+void ModelClassFactory::install() { setModelObjectFactory(&ModelClassFactory::create); }

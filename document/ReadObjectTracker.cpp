@@ -1,0 +1,113 @@
+#include "document/ReadObjectTracker.h"
+
+#include "document/EmptyRecord.h"
+#include "document/Layer.h"
+#include "document/Production.h"
+#include "document/Scene.h"
+#include "document/ScriptGroup.h"
+#include "document/ScriptTrigger.h"
+#include "model/Subject.h"
+#include "model/UpdateData.h"
+
+#include <map>
+
+namespace {
+ReadObjectTracker *activeTracker = nullptr;
+} // namespace
+
+Pobject *ReadObjectTracker::make(int16_t classId, ObjInputStream &in) {
+    ReadObjectTracker *tracker = activeTracker;
+    Pobject *object = tracker->previousFactory ? tracker->previousFactory(classId, in) : nullptr;
+    if (!object)
+        return nullptr;
+    auto *subject = dynamic_cast<Subject *>(object);
+    tracker->made.push_back(object);
+    tracker->subjects.push_back(subject);
+    if (subject)
+        subject->attach(tracker);
+    return object;
+}
+
+ReadObjectTracker::ReadObjectTracker()
+    : previousTracker(activeTracker), previousFactory(getModelObjectFactory()) {
+    activeTracker = this;
+    setModelObjectFactory(&ReadObjectTracker::make);
+}
+
+ReadObjectTracker::~ReadObjectTracker() {
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (subjects[i] && !isGone(made[i]))
+            subjects[i]->detach(this);
+    }
+    setModelObjectFactory(previousFactory);
+    activeTracker = previousTracker;
+}
+
+void ReadObjectTracker::update(UpdateData *data) {
+    if (data->getKind() != UpdateData::kGoingAway)
+        return;
+    Subject *subject = data->getSubject();
+    if (gone.insert(subject).second)
+        subject->detach(this);
+}
+
+void ReadObjectTracker::disposeAll() {
+    // Ownership first. A layer that several scenes list (a common layer) stays with the first of
+    // them, the scene whose record made it, so that it is ended after its owner and only once;
+    // a production lets that scene end a common layer it holds.
+    std::map<Layer *, Scene *> keeper;
+    std::map<Scene *, std::vector<Layer *>> released;
+    for (size_t i = 0; i < made.size(); ++i) {
+        auto *scene = isGone(made[i]) ? nullptr : dynamic_cast<Scene *>(made[i]);
+        if (!scene)
+            continue;
+        for (Actor *child : scene->getChildren()) {
+            auto *layer = dynamic_cast<Layer *>(child);
+            if (!layer)
+                continue;
+            auto found = keeper.emplace(layer, scene);
+            if (!found.second)
+                released[scene].push_back(layer);
+        }
+    }
+    for (auto &entry : released)
+        entry.first->releaseLayers(entry.second);
+    for (auto &entry : keeper)
+        entry.first->setContainer(entry.second);
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (auto *scene = isGone(made[i]) ? nullptr : dynamic_cast<Scene *>(made[i]))
+            scene->releaseLayers({});
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (isGone(made[i]))
+            continue;
+        if (auto *production = dynamic_cast<Production *>(made[i]))
+            production->releaseLayersHeldByScenes();
+    }
+
+    // Objects that are not subjects cannot report their end: a track is ended by the trigger
+    // that lists it and an empty record by nobody, so unlisted ones are deleted here. Other
+    // kinds are left alone.
+    std::set<const Pobject *> listedGroups;
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (isGone(made[i]))
+            continue;
+        if (auto *trigger = dynamic_cast<ScriptTrigger *>(made[i]))
+            listedGroups.insert(trigger->getGroups().begin(), trigger->getGroups().end());
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (subjects[i])
+            continue;
+        Pobject *object = made[i];
+        const bool strayGroup = dynamic_cast<ScriptGroup *>(object) && !listedGroups.count(object);
+        if (strayGroup || dynamic_cast<EmptyRecord *>(object))
+            delete object;
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (subjects[i] && !isGone(made[i]))
+            subjects[i]->destroy();
+    }
+    made.clear();
+    subjects.clear();
+    gone.clear();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Keeps a list of every object the class factory makes while an object graph is read, so that
+// a read that fails part-way can end them all, each once: the streams do not own what they
+// read, and a record that threw has not been handed to its owner yet.
+//
+// While a tracker lives it stands in front of the installed class factory (trackers nest) and
+// watches every subject it saw made, so it knows which of them have gone away since.
+
+#include "model/IObserver.h"
+#include "trov/ClassFactory.h"
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+class Pobject;
+class Subject;
+
+class ReadObjectTracker : public IObserver {
+public:
+    ReadObjectTracker();
+    // Stops watching and puts the previous class factory back. Ends nothing.
+    ~ReadObjectTracker() override;
+    ReadObjectTracker(const ReadObjectTracker &) = delete;
+    ReadObjectTracker &operator=(const ReadObjectTracker &) = delete;
+
+    // In the order they were made, ended ones included.
+    const std::vector<Pobject *> &objects() const { return made; }
+
+    // Ends every object made so far that is still there, each once, and forgets them all.
+    // Shared layers are first left to the one container that holds them; then the objects are
+    // ended in the order they were made, so an owner (made before what it owns) ends its
+    // members, and entries ended that way are skipped.
+    void disposeAll();
+
+    void update(UpdateData *data) override;
+    Subject *getSubject() const override { return nullptr; }
+
+private:
+    static Pobject *make(int16_t classId, ObjInputStream &in);
+    bool isGone(const Pobject *object) const { return gone.count(object) != 0; }
+
+    std::vector<Pobject *> made;
+    // Subjects among them as seen when made (null for other objects), parallel to made.
+    std::vector<Subject *> subjects;
+    std::set<const Pobject *> gone;
+    ReadObjectTracker *previousTracker;
+    ModelObjectFactory previousFactory;
+};

@@ -1,0 +1,137 @@
+#include "document/ReadStrayCollector.h"
+
+#include "document/AbstractScript.h"
+#include "document/Actor.h"
+#include "document/ActorContainer.h"
+#include "document/DesignElement.h"
+#include "document/EmptyRecord.h"
+#include "document/ModelVisitor.h"
+#include "document/Production.h"
+#include "document/ReadObjectTracker.h"
+#include "document/Scene.h"
+#include "document/ScriptGroup.h"
+#include "document/ScriptTrigger.h"
+#include "document/TargetedScript.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+// Everything the production holds: its elements with their triggers, tracks and scripts, and
+// the scenes' end actions.
+class HeldObjects : public ModelVisitor {
+public:
+    void visitElement(DesignElement* element) override {
+        held.insert(element);
+        if (auto* scene = dynamic_cast<Scene*>(element)) {
+            if (scene->getEndAction())
+                held.insert(scene->getEndAction());
+        }
+    }
+    void visitTrigger(ScriptTrigger* trigger) override { held.insert(trigger); }
+    void visitGroup(ScriptGroup* group) override { held.insert(group); }
+    void visitScript(AbstractScript* script) override { held.insert(script); }
+
+    bool holds(const Pobject* object) const { return held.count(object) != 0; }
+
+private:
+    std::unordered_set<const Pobject*> held;
+};
+
+template <class T> bool lists(const std::vector<T*>& list, const void* object) {
+    return std::find(list.begin(), list.end(), object) != list.end();
+}
+
+// The kinds whose owners this walk knows; strays of other kinds are left alone.
+bool isKnownKind(const Pobject* object) {
+    return dynamic_cast<const DesignElement*>(object) ||
+           dynamic_cast<const ScriptTrigger*>(object) ||
+           dynamic_cast<const AbstractScript*>(object);
+}
+
+} // namespace
+
+bool ReadStrayCollector::collect(ReadObjectTracker& tracker, Production& root) {
+    HeldObjects held;
+    root.accept(held);
+
+    std::unordered_set<const Pobject*> made;
+    std::vector<Pobject*> strays;
+    for (Pobject* object : tracker.objects()) {
+        if (tracker.isGone(object) || !made.insert(object).second)
+            continue;
+        if (!held.holds(object))
+            strays.push_back(object);
+    }
+    if (strays.empty())
+        return true;
+    auto alive = [&](const Pobject* object) {
+        return object && (!made.count(object) || !tracker.isGone(object));
+    };
+
+    // What the design depends on must not go with a stray.
+    for (Scene* scene : root.getScenes()) {
+        if (scene->getProduction() && scene->getProduction() != &root)
+            return false;
+    }
+    for (Pobject* stray : strays) {
+        if (auto* container = dynamic_cast<ActorContainer*>(stray)) {
+            for (Actor* child : container->getChildren()) {
+                if (held.holds(child))
+                    return false;
+            }
+        }
+    }
+
+    // Records without an owner of their own: nobody keeps them.
+    for (Pobject*& stray : strays) {
+        if (dynamic_cast<EmptyRecord*>(stray) || dynamic_cast<ScriptGroup*>(stray)) {
+            delete stray;
+            stray = nullptr;
+        } else if (!isKnownKind(stray)) {
+            stray = nullptr;
+        }
+    }
+
+    // A stray whose owner is still there goes with that owner; the others are ended, outermost
+    // first, until a round ends nothing more.
+    auto ownedByLiving = [&](Pobject* stray) {
+        if (auto* actor = dynamic_cast<Actor*>(stray)) {
+            ActorContainer* container = actor->getContainer();
+            return alive(container) && lists(container->getChildren(), actor);
+        }
+        if (auto* trigger = dynamic_cast<ScriptTrigger*>(stray)) {
+            DesignElement* owner = trigger->getOwner();
+            return alive(owner) && lists(owner->getTriggers(), trigger);
+        }
+        if (auto* script = dynamic_cast<AbstractScript*>(stray)) {
+            if (script->getTrack())
+                return true;
+            auto* scene = dynamic_cast<Scene*>(script->getOwner());
+            return alive(scene) && scene->getEndAction() == script;
+        }
+        return false;
+    };
+    for (bool ended = true; ended;) {
+        ended = false;
+        for (Pobject*& stray : strays) {
+            if (!stray)
+                continue;
+            if (tracker.isGone(stray)) {
+                stray = nullptr;
+                continue;
+            }
+            if (ownedByLiving(stray))
+                continue;
+            auto* subject = dynamic_cast<Subject*>(stray);
+            if (auto* actor = dynamic_cast<Actor*>(stray))
+                root.hasScriptUsing(actor, false, true);
+            stray = nullptr;
+            subject->destroy();
+            ended = true;
+        }
+    }
+    return true;
+}

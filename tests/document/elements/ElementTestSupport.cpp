@@ -1,0 +1,69 @@
+#include "ElementTestSupport.h"
+
+namespace elementtest {
+
+Pobject *makeElement(int16_t classId, ObjInputStream &in) {
+    switch (classId) {
+    case DesignElement::classId:
+        return new DesignElement(in);
+    case Actor::classId:
+        return new Actor(in);
+    case ColoredActor::classId:
+        return new ColoredActor(in);
+    case RectangleActor::classId:
+        return new RectangleActor(in);
+    case EllipseActor::classId:
+        return new EllipseActor(in);
+    case ActorContainer::classId:
+        return new ActorContainer(in);
+    case TimedContainer::classId:
+        return new TimedContainer(in);
+    case CompositeActor::classId:
+        return new CompositeActor(in);
+    case Layer::classId:
+        return new Layer(in);
+    case ActorGroup::classId:
+        return new ActorGroup(in);
+    case EmptyRecord::classId:
+        return new EmptyRecord(in);
+    case ScriptTrigger::classId:
+        return new ScriptTrigger(in);
+    case ProbeScript::classId:
+        return new ProbeScript(in);
+    default:
+        return nullptr;
+    }
+}
+
+std::vector<uint8_t> writeRecord(Pobject *object, int32_t fileId, uint16_t version) {
+    auto *memory = new MemoryOutputStream;
+    ObjOutputStream out(memory, fileId, static_cast<int16_t>(version));
+    out.writeObject(object);
+    return memory->bytes();
+}
+
+std::vector<uint8_t> recordBody(const std::vector<uint8_t> &stream) {
+    return std::vector<uint8_t>(stream.begin() + 10, stream.end());
+}
+
+Bytes actorFields(int16_t x, int16_t y, int16_t width, int16_t height) {
+    Bytes bytes;
+    bytes.u8(1);      // initially shown
+    bytes.u16(10000); // intensity
+    bytes.u16(static_cast<uint16_t>(x));
+    bytes.u16(static_cast<uint16_t>(y));
+    bytes.u16(static_cast<uint16_t>(width));
+    bytes.u16(static_cast<uint16_t>(height));
+    bytes.u8(0);  // jitter
+    bytes.u8(0);  // shadow
+    bytes.u16(0); // rotation
+    return bytes;
+}
+
+Bytes elementFields(const std::string &name) {
+    Bytes bytes;
+    bytes.str(name).u16(0).u8(1).u8(0);
+    return bytes;
+}
+
+} // namespace elementtest

@@ -1,0 +1,90 @@
+#include "document/ReadObjectTracker.h"
+
+#include "ProductionTestSupport.h"
+#include "document/ActorGroup.h"
+#include "document/AttributeScript.h"
+#include "document/FileKinds.h"
+#include "document/Layer.h"
+#include "document/Production.h"
+#include "document/RectangleActor.h"
+#include "document/Scene.h"
+#include "trov/ClassFactory.h"
+#include "trov/TrovException.h"
+
+#include <gtest/gtest.h>
+
+using namespace production_test;
+
+namespace {
+
+int objectsBeforeFailure = -1;
+
+// The test factory, failing when the given number of objects has been made.
+Pobject *failingFactory(int16_t classId, ObjInputStream &in) {
+    if (objectsBeforeFailure == 0)
+        throw TrovException("made to fail");
+    if (objectsBeforeFailure > 0)
+        --objectsBeforeFailure;
+    return factory(classId, in);
+}
+
+// Three scenes sharing the common layers, groups, scripts with targets and an end action.
+Production *sampleProduction() {
+    auto *production = new Production();
+    RectangleActor *previous = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        auto *scene = new Scene(production);
+        production->insertScene(scene, -1);
+        scene->setUsesCommonForeground(true);
+        scene->setUsesCommonBackground(i != 1);
+        auto *group = new ActorGroup();
+        auto *member = new RectangleActor(0xFF, 5, 5, 10, 10);
+        group->appendChild(member);
+        scene->getMainLayer()->appendChild(group);
+        auto *actor = new RectangleActor(0xFF00, 40, 40, 10, 10);
+        scene->getMainLayer()->appendChild(actor);
+        auto *script = new AttributeScript(3);
+        script->setTarget(previous ? previous : member);
+        actor->addScript(TriggerEvent::StartOfScene, script);
+        previous = actor;
+        scene->setEndAction(new AttributeScript(5));
+    }
+    production->getForegroundLayer()->appendChild(new RectangleActor(0, 1, 1, 3, 3));
+    return production;
+}
+
+} // namespace
+
+TEST(ReadObjectTrackerTest, AFailureAtAnyObjectLeavesNothingBehind) {
+    Production *source = sampleProduction();
+    const std::vector<uint8_t> body = writeObjectBytes(source, kDesignFileId, 96);
+    source->destroy();
+
+    ScopedModelObjectFactory guard(&failingFactory);
+    bool completed = false;
+    for (int failAt = 0; !completed && failAt < 1000; ++failAt) {
+        SCOPED_TRACE(failAt);
+        objectsBeforeFailure = failAt;
+        ReadObjectTracker tracker;
+        try {
+            Pobject *read = readObjectFrom(body, kDesignFileId, 96);
+            ASSERT_NE(dynamic_cast<Production *>(read), nullptr);
+            completed = true;
+            static_cast<Production *>(read)->destroy();
+        } catch (const TrovException &) {
+            EXPECT_EQ(tracker.objects().size(), static_cast<size_t>(failAt));
+            tracker.disposeAll(); // ASan reports what is ended twice or not at all
+        }
+    }
+    objectsBeforeFailure = -1;
+    EXPECT_TRUE(completed);
+}
+
+TEST(ReadObjectTrackerTest, PutsThePreviousFactoryBack) {
+    ScopedModelObjectFactory guard(&factory);
+    {
+        ReadObjectTracker tracker;
+        EXPECT_NE(getModelObjectFactory(), &factory);
+    }
+    EXPECT_EQ(getModelObjectFactory(), &factory);
+}
