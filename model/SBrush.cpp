@@ -13,6 +13,11 @@ uint32_t brushCustomColors[ColorChooser::kCustomColorCount] = {};
 
 } // namespace
 
+SBrush &SBrush::defaultBrush() {
+    static SBrush brush(platform::rgb(255, 255, 255));
+    return brush;
+}
+
 SBrush::SBrush(uint32_t color) : color(platform::resolveColor(color)) {}
 
 SBrush::SBrush(const SBrush &other) : Pobject(other), color(other.color) {}

@@ -20,6 +20,9 @@ class SBrush : public Pobject {
 public:
     static constexpr int16_t classId = 30110;
 
+    // The views' shared default brush: white.
+    static SBrush &defaultBrush();
+
     explicit SBrush(uint32_t color);
     // Copies the colour, not the cached brush.
     SBrush(const SBrush &other);

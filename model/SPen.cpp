@@ -13,6 +13,11 @@ uint32_t penCustomColors[ColorChooser::kCustomColorCount] = {};
 
 } // namespace
 
+SPen &SPen::defaultPen() {
+    static SPen pen(platform::rgb(0, 0, 0), 0, 0);
+    return pen;
+}
+
 SPen::SPen(uint32_t color, uint16_t width, int8_t style)
     : color(platform::resolveColor(color)), style(style), width(width) {}
 

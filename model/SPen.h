@@ -21,6 +21,9 @@ class SPen : public Pobject {
 public:
     static constexpr int16_t classId = 30109;
 
+    // The views' shared default pen: black, width 0, solid.
+    static SPen &defaultPen();
+
     SPen(uint32_t color, uint16_t width, int8_t style);
     // Copies colour, width and style, not the cached pen.
     SPen(const SPen &other);

@@ -4,6 +4,8 @@
 #include "platform/Color.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -74,37 +76,62 @@ void setUpContext(cairo_t *cr) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
-// The pixels of a line from (x0, y0) towards (x1, y1), without the end point, in drawing order.
-template <typename Plot> void walkLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Plot plot) {
-    int64_t dx = std::llabs(int64_t(x1) - x0);
-    int64_t dy = std::llabs(int64_t(y1) - y0);
-    int32_t sx = x1 >= x0 ? 1 : -1;
-    int32_t sy = y1 >= y0 ? 1 : -1;
-    int32_t x = x0;
-    int32_t y = y0;
-    if (dx >= dy) {
-        int64_t error = dx / 2;
-        for (int64_t i = 0; i < dx; ++i) {
-            plot(x, y);
-            x += sx;
-            error -= dy;
-            if (error < 0) {
-                y += sy;
-                error += dx;
-            }
+// Inclusive pixel bounds outside which nothing needs to be walked.
+struct PixelBox {
+    int64_t left, top, right, bottom;
+};
+
+// The pixels of a line from (x0, y0) towards (x1, y1), without the end point, in drawing order;
+// plot gets each pixel and its step number. Only the steps whose pixel lies inside `box` are
+// visited, so a line reaching far outside the surface costs no more than its visible part.
+// Returns the number of steps of the whole line.
+template <typename Plot>
+int64_t walkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const PixelBox &box, Plot plot) {
+    int64_t dx = x1 >= x0 ? x1 - x0 : x0 - x1;
+    int64_t dy = y1 >= y0 ? y1 - y0 : y0 - y1;
+    bool xMajor = dx >= dy;
+    int64_t major = xMajor ? dx : dy;
+    int64_t minor = xMajor ? dy : dx;
+    int64_t m0 = xMajor ? x0 : y0;
+    int64_t n0 = xMajor ? y0 : x0;
+    int64_t ms = (xMajor ? x1 >= x0 : y1 >= y0) ? 1 : -1;
+    int64_t ns = (xMajor ? y1 >= y0 : x1 >= x0) ? 1 : -1;
+    int64_t lo = xMajor ? box.left : box.top;
+    int64_t hi = xMajor ? box.right : box.bottom;
+    int64_t nlo = xMajor ? box.top : box.left;
+    int64_t nhi = xMajor ? box.bottom : box.right;
+
+    // Steps whose major coordinate m0 + ms * i lies within [lo, hi].
+    int64_t first = ms > 0 ? lo - m0 : m0 - hi;
+    int64_t last = ms > 0 ? hi - m0 : m0 - lo;
+    first = std::max<int64_t>(first, 0);
+    last = std::min<int64_t>(last, major - 1);
+    if (first > last)
+        return major;
+
+    // The error term starts at major / 2 and stays within [0, major): after i steps with k minor
+    // steps among them it is major / 2 - i * minor + k * major, which fixes k.
+    using Wide = __int128;
+    int64_t e0 = major / 2;
+    int64_t k = int64_t((Wide(first) * minor - e0 + major - 1) / major);
+    int64_t error = int64_t(Wide(e0) - Wide(first) * minor + Wide(k) * major);
+    int64_t m = m0 + ms * first;
+    int64_t n = n0 + ns * k;
+    for (int64_t i = first; i <= last; ++i) {
+        if (n >= nlo && n <= nhi) {
+            if (xMajor)
+                plot(m, n, i);
+            else
+                plot(n, m, i);
         }
-    } else {
-        int64_t error = dy / 2;
-        for (int64_t i = 0; i < dy; ++i) {
-            plot(x, y);
-            y += sy;
-            error -= dx;
-            if (error < 0) {
-                x += sx;
-                error += dy;
-            }
+        m += ms;
+        error -= minor;
+        if (error < 0) {
+            n += ns;
+            error += major;
         }
     }
+    return major;
 }
 
 } // namespace
@@ -180,8 +207,19 @@ private:
     std::vector<Run> runs;
 };
 
+// The pixels a thin line needs to visit: the clip area with a pixel to spare.
+PixelBox walkBox(Impl &d) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(d.cr, &x1, &y1, &x2, &y2);
+    auto clampPixel = [](double v) {
+        return int64_t(std::clamp(v, double(INT32_MIN), double(INT32_MAX)));
+    };
+    return {clampPixel(std::floor(x1)) - 1, clampPixel(std::floor(y1)) - 1,
+            clampPixel(std::ceil(x2)) + 1, clampPixel(std::ceil(y2)) + 1};
+}
+
 // A line of the current pen in device coordinates (end point excluded for thin pens).
-void deviceLine(Impl &d, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+void deviceLine(Impl &d, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     const Pen &pen = d.pen;
     if (pen.style == PenStyle::Null)
         return;
@@ -191,14 +229,16 @@ void deviceLine(Impl &d, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
         cairo_set_line_width(d.cr, pen.width);
         cairo_set_line_cap(d.cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(d.cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_move_to(d.cr, x0 + 0.5, y0 + 0.5);
-        cairo_line_to(d.cr, x1 + 0.5, y1 + 0.5);
+        cairo_move_to(d.cr, double(x0) + 0.5, double(y0) + 0.5);
+        cairo_line_to(d.cr, double(x1) + 0.5, double(y1) + 0.5);
         cairo_stroke(d.cr);
         return;
     }
+    PixelBox box = walkBox(d);
     if (!isDashed(pen.style)) {
         RunPainter runs(d, pen.color, invert);
-        walkLine(x0, y0, x1, y1, [&](int32_t x, int32_t y) { runs.add(x, y); });
+        walkLine(x0, y0, x1, y1, box,
+                 [&](int64_t x, int64_t y, int64_t) { runs.add(int32_t(x), int32_t(y)); });
         return;
     }
     DashPattern pattern = dashPattern(pen.style);
@@ -206,15 +246,15 @@ void deviceLine(Impl &d, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     {
         RunPainter on(d, pen.color, invert);
         RunPainter off(d, d.backgroundColor, invert);
-        int index = d.dashPhase;
-        walkLine(x0, y0, x1, y1, [&](int32_t x, int32_t y) {
+        int phase = d.dashPhase;
+        int64_t steps = walkLine(x0, y0, x1, y1, box, [&](int64_t x, int64_t y, int64_t i) {
+            int index = int((phase + i) % pattern.period);
             if (dashOn(pattern, index))
-                on.add(x, y);
+                on.add(int32_t(x), int32_t(y));
             else if (paintGaps)
-                off.add(x, y);
-            index = (index + 1) % pattern.period;
+                off.add(int32_t(x), int32_t(y));
         });
-        d.dashPhase = index;
+        d.dashPhase = int((phase + steps) % pattern.period);
     }
 }
 
@@ -226,6 +266,14 @@ Canvas::Canvas(int32_t width, int32_t height, uint32_t background) : d(std::make
     d->width = std::max<int32_t>(width, 0);
     d->height = std::max<int32_t>(height, 0);
     d->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, d->width, d->height);
+    if (cairo_surface_status(d->surface) != CAIRO_STATUS_SUCCESS) {
+        // Too large for an image surface (or out of memory): an empty surface that draws
+        // nothing and reads every pixel as 0, instead of pixels that are not there.
+        cairo_surface_destroy(d->surface);
+        d->width = 0;
+        d->height = 0;
+        d->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 0, 0);
+    }
     d->cr = cairo_create(d->surface);
     cairo_save(d->cr);
     setUpContext(d->cr);
@@ -257,6 +305,8 @@ uint32_t Canvas::pixelAt(int32_t x, int32_t y) const {
         return 0;
     cairo_surface_flush(d->surface);
     const unsigned char *data = cairo_image_surface_get_data(d->surface);
+    if (!data)
+        return 0;
     int stride = cairo_image_surface_get_stride(d->surface);
     const auto *row = reinterpret_cast<const uint32_t *>(data + size_t(y) * size_t(stride));
     uint32_t pixel = row[x];
@@ -348,8 +398,8 @@ Point Canvas::moveTo(int32_t x, int32_t y) {
 }
 
 void Canvas::lineTo(int32_t x, int32_t y) {
-    deviceLine(*d, d->position.x + d->origin.x, d->position.y + d->origin.y, x + d->origin.x,
-               y + d->origin.y);
+    deviceLine(*d, int64_t(d->position.x) + d->origin.x, int64_t(d->position.y) + d->origin.y,
+               int64_t(x) + d->origin.x, int64_t(y) + d->origin.y);
     d->position = {x, y};
 }
 
@@ -399,10 +449,7 @@ void Canvas::rectangle(const Rect &rect) {
         int32_t l = r.left + ox, t = r.top + oy, rr = r.right - 1 + ox, b = r.bottom - 1 + oy;
         if (l == rr || t == b) {
             // A one-pixel-wide or -high rectangle is a single run of the pen.
-            RunPainter runs(*d, pen.color, invert);
-            for (int32_t y = t; y <= b; ++y)
-                for (int32_t x = l; x <= rr; ++x)
-                    runs.add(x, y);
+            paintDeviceRect(*d, l, t, rr - l + 1, b - t + 1, pen.color, invert);
         } else {
             deviceLine(*d, l, t, rr, t);
             deviceLine(*d, rr, t, rr, b);

@@ -67,7 +67,8 @@ enum class BackgroundMode { Transparent, Opaque };
 
 class Canvas {
 public:
-    // An owned opaque image surface of the given size, filled with `background`.
+    // An owned opaque image surface of the given size, filled with `background`. A size that
+    // cannot be made (beyond 32767 pixels, or no memory for it) gives an empty 0 x 0 surface.
     Canvas(int32_t width, int32_t height, uint32_t background = 0xFFFFFF);
     ~Canvas();
     Canvas(Canvas &&) noexcept;

@@ -34,6 +34,18 @@ TEST(Canvas, NewSurfaceIsFilledWithTheBackgroundAndOutsidePixelsReadZero) {
     EXPECT_EQ(canvas.pixelAt(-1, 0), 0u);
 }
 
+TEST(Canvas, SurfaceTooLargeToMakeIsEmptyAndDrawsNothing) {
+    Canvas canvas(40000, 10, kRed);
+    EXPECT_EQ(canvas.width(), 0);
+    EXPECT_EQ(canvas.height(), 0);
+    canvas.selectBrush(Brush::solid(kBlue));
+    canvas.rectangle({0, 0, 20, 5});
+    canvas.moveTo(0, 0);
+    canvas.lineTo(30, 8);
+    EXPECT_EQ(canvas.pixelAt(1, 1), 0u);
+    EXPECT_EQ(canvas.pixelAt(39000, 5), 0u);
+}
+
 TEST(Canvas, LineToLeavesOutItsEndPointInEveryDirection) {
     struct Row {
         const char *name;
@@ -106,6 +118,53 @@ TEST(Canvas, InvertingPenTurnsEachPixelIntoItsComplementOnce) {
     canvas.moveTo(0, 1);
     canvas.lineTo(6, 1);
     EXPECT_EQ(canvas.pixelAt(3, 1), rgb(10, 100, 200)); // inverting twice restores
+}
+
+TEST(Canvas, LinesCutByTheSurfaceEdgeKeepTheirPixelsAndDashes) {
+    // The same polylines on a large surface and on small windows into it: the part that a
+    // window shows must be identical, dash phase included.
+    const Point lines[][3] = {
+        {{3, 7}, {150, 118}, {40, 190}},
+        {{180, 20}, {20, 160}, {170, 171}},
+        {{0, 100}, {199, 101}, {100, 0}},
+        {{197, 3}, {5, 61}, {61, 199}},
+    };
+    auto draw = [&](Canvas &canvas, PenStyle style) {
+        canvas.setBackgroundColor(kBlue);
+        canvas.selectPen({style, 1, kBlack});
+        for (const auto &line : lines)
+            canvas.polyline(line, 3);
+    };
+    for (PenStyle style : {PenStyle::Solid, PenStyle::DashDot, PenStyle::Dot}) {
+        Canvas whole(200, 200, kWhite);
+        draw(whole, style);
+        for (int oy = 0; oy <= 181; oy += 13) {
+            for (int ox = 0; ox <= 177; ox += 7) {
+                SCOPED_TRACE(::testing::Message()
+                             << "style " << int(style) << " at " << ox << "," << oy);
+                Canvas window(23, 19, kWhite);
+                window.setOrigin({-ox, -oy});
+                draw(window, style);
+                for (int y = 0; y < 19; ++y)
+                    for (int x = 0; x < 23; ++x)
+                        ASSERT_EQ(window.pixelAt(x, y), whole.pixelAt(x + ox, y + oy))
+                            << "x=" << x << " y=" << y;
+            }
+        }
+    }
+}
+
+TEST(Canvas, LineReachingFarBeyondTheSurfaceDrawsOnlyItsVisiblePart) {
+    Canvas canvas(20, 20);
+    canvas.moveTo(-2000000000 + 5, -2000000000);
+    canvas.lineTo(2000000000 + 5, 2000000000);
+    canvas.setOrigin({0, 2147483000});
+    canvas.lineTo(-2147483000, 0); // far off the surface after the origin shift
+    for (int i = 0; i < 15; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(canvas.pixelAt(i + 5, i), kBlack);
+        EXPECT_EQ(canvas.pixelAt(i, i + 5), kWhite);
+    }
 }
 
 TEST(Canvas, DottedLineGapsFollowTheBackgroundMode) {
