@@ -209,6 +209,11 @@ void Production::read(ObjInputStream &in) {
         foregroundLayer = new Layer();
     backgroundLayer->setName(kBackgroundLayerName);
     foregroundLayer->setName(kReadForegroundLayerName);
+    // Records without layer references list a scene's layers among its children; only now is
+    // it known which of them are the common layers.
+    std::set<Layer *> claimed;
+    for (Scene *scene : scenes)
+        scene->settleReadLayers(backgroundLayer, foregroundLayer, claimed);
     checkLayerOwnership();
 }
 
@@ -241,7 +246,9 @@ bool Production::hasScriptUsing(Actor *actor, bool excludeSelf, bool detach) {
     for (Scene *scene : scenes) {
         if (scene->hasScriptUsing(actor, excludeSelf, detach)) {
             found = true;
-            break;
+            // Detaching must reach every script that uses the actor.
+            if (!detach)
+                break;
         }
     }
     if (foregroundLayer && foregroundLayer->hasScriptUsing(actor, excludeSelf, detach))

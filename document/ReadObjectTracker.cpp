@@ -10,6 +10,7 @@
 #include "model/UpdateData.h"
 
 #include <map>
+#include <set>
 
 namespace {
 ReadObjectTracker *activeTracker = nullptr;
@@ -21,8 +22,10 @@ Pobject *ReadObjectTracker::make(int16_t classId, ObjInputStream &in) {
     if (!object)
         return nullptr;
     auto *subject = dynamic_cast<Subject *>(object);
+    tracker->latest[object] = tracker->made.size();
     tracker->made.push_back(object);
     tracker->subjects.push_back(subject);
+    tracker->goneAt.push_back(false);
     if (subject)
         subject->attach(tracker);
     return object;
@@ -36,19 +39,29 @@ ReadObjectTracker::ReadObjectTracker()
 
 ReadObjectTracker::~ReadObjectTracker() {
     for (size_t i = 0; i < made.size(); ++i) {
-        if (subjects[i] && !isGone(made[i]))
+        if (subjects[i] && !goneAt[i])
             subjects[i]->detach(this);
     }
     setModelObjectFactory(previousFactory);
     activeTracker = previousTracker;
 }
 
+bool ReadObjectTracker::isGone(const Pobject *object) const {
+    auto found = latest.find(object);
+    return found != latest.end() && goneAt[found->second];
+}
+
 void ReadObjectTracker::update(UpdateData *data) {
     if (data->getKind() != UpdateData::kGoingAway)
         return;
     Subject *subject = data->getSubject();
-    if (gone.insert(subject).second)
-        subject->detach(this);
+    // The one going away is the newest object at its address: older ones there ended before it
+    // was made.
+    auto found = latest.find(static_cast<const Pobject *>(subject));
+    if (found == latest.end() || goneAt[found->second])
+        return;
+    goneAt[found->second] = true;
+    subject->detach(this);
 }
 
 void ReadObjectTracker::disposeAll() {
@@ -58,7 +71,7 @@ void ReadObjectTracker::disposeAll() {
     std::map<Layer *, Scene *> keeper;
     std::map<Scene *, std::vector<Layer *>> released;
     for (size_t i = 0; i < made.size(); ++i) {
-        auto *scene = isGone(made[i]) ? nullptr : dynamic_cast<Scene *>(made[i]);
+        auto *scene = goneAt[i] ? nullptr : dynamic_cast<Scene *>(made[i]);
         if (!scene)
             continue;
         for (Actor *child : scene->getChildren()) {
@@ -75,11 +88,11 @@ void ReadObjectTracker::disposeAll() {
     for (auto &entry : keeper)
         entry.first->setContainer(entry.second);
     for (size_t i = 0; i < made.size(); ++i) {
-        if (auto *scene = isGone(made[i]) ? nullptr : dynamic_cast<Scene *>(made[i]))
+        if (auto *scene = goneAt[i] ? nullptr : dynamic_cast<Scene *>(made[i]))
             scene->releaseLayers({});
     }
     for (size_t i = 0; i < made.size(); ++i) {
-        if (isGone(made[i]))
+        if (goneAt[i])
             continue;
         if (auto *production = dynamic_cast<Production *>(made[i]))
             production->releaseLayersHeldByScenes();
@@ -90,7 +103,7 @@ void ReadObjectTracker::disposeAll() {
     // kinds are left alone.
     std::set<const Pobject *> listedGroups;
     for (size_t i = 0; i < made.size(); ++i) {
-        if (isGone(made[i]))
+        if (goneAt[i])
             continue;
         if (auto *trigger = dynamic_cast<ScriptTrigger *>(made[i]))
             listedGroups.insert(trigger->getGroups().begin(), trigger->getGroups().end());
@@ -104,10 +117,11 @@ void ReadObjectTracker::disposeAll() {
             delete object;
     }
     for (size_t i = 0; i < made.size(); ++i) {
-        if (subjects[i] && !isGone(made[i]))
+        if (subjects[i] && !goneAt[i])
             subjects[i]->destroy();
     }
     made.clear();
     subjects.clear();
-    gone.clear();
+    goneAt.clear();
+    latest.clear();
 }

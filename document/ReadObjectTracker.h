@@ -9,8 +9,9 @@
 #include "model/IObserver.h"
 #include "trov/ClassFactory.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 class Pobject;
@@ -33,17 +34,24 @@ public:
     // members, and entries ended that way are skipped.
     void disposeAll();
 
+    // Whether the newest object made at this address has ended since. Only subjects report
+    // their end; an object the tracker did not see made counts as not gone.
+    bool isGone(const Pobject *object) const;
+
     void update(UpdateData *data) override;
     Subject *getSubject() const override { return nullptr; }
 
 private:
     static Pobject *make(int16_t classId, ObjInputStream &in);
-    bool isGone(const Pobject *object) const { return gone.count(object) != 0; }
 
     std::vector<Pobject *> made;
     // Subjects among them as seen when made (null for other objects), parallel to made.
     std::vector<Subject *> subjects;
-    std::set<const Pobject *> gone;
+    // Whether each entry has ended, parallel to made. Kept per entry, not per address: the
+    // allocator may hand an ended object's address to the next object made.
+    std::vector<bool> goneAt;
+    // Address -> index of the newest entry made there.
+    std::unordered_map<const Pobject *, size_t> latest;
     ReadObjectTracker *previousTracker;
     ModelObjectFactory previousFactory;
 };

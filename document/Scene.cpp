@@ -12,6 +12,8 @@
 #include "trov/TrovException.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,21 +93,20 @@ Scene::~Scene() {
 }
 
 // Scene record, after the TimedContainer part (below version 38 only the ActorContainer part):
-//   frame interval              uint16 (ms)
-//   scene name                  string
-//   duration                    int32 (ms)          only below 38; since 38 in the TimedContainer
-//   background colour           uint32
-//   play count                  uint8
-//   transition kind             uint8               since 40
-//   transition speed            uint8               since 40
-//   transition colour           uint32              since 49
-//   production                  Production ref
-//   end action                  TargetedScript ref  since 40 (null when none)
-//   actor count n, n actors     uint16, Actor refs  only below 34
-//   main layer                  Layer ref           since 66; not in player files
-//   common foreground layer     Layer ref           since 66; not in player files (null when not
-//   shown) common background layer     Layer ref           since 66; not in player files (null when
-//   not shown)
+//   frame interval            uint16 (ms)
+//   scene name                string
+//   duration                  int32 (ms)          only below 38 (since 38 in TimedContainer)
+//   background colour         uint32
+//   play count                uint8
+//   transition kind           uint8               since 40
+//   transition speed          uint8               since 40
+//   transition colour         uint32              since 49
+//   production                Production ref
+//   end action                TargetedScript ref  since 40; null when none
+//   actor count n, n actors   uint16, Actor refs  only below 34
+//   main layer                Layer ref           since 66; not in player files
+//   common foreground layer   Layer ref           since 66; not in player files; null: not shown
+//   common background layer   Layer ref           since 66; not in player files; null: not shown
 void Scene::write(ObjOutputStream &out) const {
     TimedContainer::write(out);
     out << frameInterval;
@@ -178,16 +179,26 @@ void Scene::read(ObjInputStream &in) {
     mainLayer = nullptr;
     foregroundLayer = nullptr;
     backgroundLayer = nullptr;
+    layersToSettle.clear();
     if (version < kVersionWithLayers || in.getFileId() == kPlayerFileId) {
         // Everything read so far moves into a new main layer, which becomes the only child.
+        // A layer among them may be one that other scenes list too (a common layer): it stays
+        // with the scene until the production settles it (settleReadLayers), so that no layer
+        // is ever held by two main layers.
         auto *layer = new Layer();
         layer->setName(kMainLayerName);
         std::vector<Actor *> actors = getChildren();
         releaseChildren();
-        for (Actor *actor : actors)
-            layer->appendChild(actor);
         mainLayer = layer;
         adoptReadChild(layer);
+        for (size_t i = 0; i < actors.size(); ++i) {
+            if (auto *listed = dynamic_cast<Layer *>(actors[i])) {
+                adoptReadChild(listed);
+                layersToSettle.push_back({listed, i});
+            } else {
+                layer->appendChild(actors[i]);
+            }
+        }
     } else {
         in >> mainLayer;
         in >> foregroundLayer;
@@ -203,6 +214,48 @@ void Scene::read(ObjInputStream &in) {
     }
     width = kSceneExtent;
     height = kSceneExtent;
+}
+
+void Scene::settleReadLayers(Layer *background, Layer *foreground, std::set<Layer *> &claimed) {
+    if (layersToSettle.empty())
+        return;
+    std::vector<std::pair<Layer *, size_t>> layers;
+    layers.swap(layersToSettle);
+    // Rebuilt as: the included background layer, the main layer, the included foreground layer.
+    std::vector<Actor *> kept;
+    for (Actor *child : getChildren()) {
+        bool listed = false;
+        for (const auto &entry : layers)
+            listed = listed || entry.first == child;
+        if (!listed)
+            kept.push_back(child);
+    }
+    releaseChildren();
+    size_t notNested = 0;
+    for (const auto &entry : layers) {
+        Layer *layer = entry.first;
+        if (layer == background && !backgroundLayer) {
+            backgroundLayer = layer;
+            ++notNested;
+        } else if (layer == foreground && !foregroundLayer) {
+            foregroundLayer = layer;
+            ++notNested;
+        } else if (layer == background || layer == foreground || !claimed.insert(layer).second) {
+            // Held already (by the production or by an earlier scene's main layer).
+            ++notNested;
+        } else {
+            layer->setContainer(nullptr);
+            mainLayer->insertChild(layer, static_cast<uint32_t>(entry.second - notNested));
+        }
+    }
+    if (backgroundLayer)
+        adoptReadChild(backgroundLayer);
+    for (Actor *child : kept) {
+        child->setContainer(nullptr);
+        adoptReadChild(child);
+    }
+    if (foregroundLayer)
+        adoptReadChild(foregroundLayer);
 }
 
 void Scene::setUsesCommonForeground(bool on) {
@@ -322,7 +375,14 @@ void Scene::deleteAllScripts() {
 bool Scene::hasScriptUsing(Actor *actor, bool excludeSelf, bool detach) {
     if (TimedContainer::hasScriptUsing(actor, excludeSelf, detach))
         return true;
-    return endAction && endAction->usesActor(actor, excludeSelf);
+    if (!endAction || !endAction->usesActor(actor, excludeSelf))
+        return false;
+    if (!detach)
+        return true;
+    // Detaching lets go of the actor and answers as the triggers do (nothing found), so that
+    // the walk over the production goes on to every other scene.
+    endAction->setTarget(nullptr);
+    return false;
 }
 
 bool Scene::removeChild(Actor *actor, bool ask) {

@@ -10,8 +10,11 @@
 
 #include "document/TimedContainer.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Layer;
@@ -93,6 +96,13 @@ public:
     // the common layers.
     void releaseLayers(const std::vector<Layer *> &layers);
 
+    // For records without layer references (older files, player files): the layers the record
+    // listed among the scene's children are settled once the production's common layers are
+    // known. The production's common layers become included common layers; a layer that an
+    // earlier scene already nested (claimed) is let go; any other goes into the main layer at
+    // its listed place, as the record's other children did.
+    void settleReadLayers(Layer *background, Layer *foreground, std::set<Layer *> &claimed);
+
     // "No transition (instant)" ... "Scroll up"; empty outside the table.
     static std::string transitionKindName(int kind);
     // "Slow", "Medium", "Fast", "Very Fast"; empty outside the table.
@@ -111,4 +121,7 @@ private:
     Layer *mainLayer = nullptr;          // a child
     Layer *foregroundLayer = nullptr;    // the production's, while included
     Layer *backgroundLayer = nullptr;    // the production's, while included
+    // Layers of a record without layer references, with their places in its child list; they
+    // stay direct children until settleReadLayers.
+    std::vector<std::pair<Layer *, size_t>> layersToSettle;
 };

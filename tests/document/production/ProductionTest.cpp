@@ -170,6 +170,30 @@ TEST_F(ProductionTest, HasScriptUsingLooksAtTheCommonLayersToo) {
     EXPECT_FALSE(production->isActorUsed(target));
 }
 
+TEST_F(ProductionTest, DetachingReachesEndActionsAndTheScriptsOfLaterScenes) {
+    ProductionPtr production(new Production());
+    auto *first = new Scene(production.get());
+    auto *second = new Scene(production.get());
+    production->insertScene(first, -1);
+    production->insertScene(second, -1);
+    auto *target = new RectangleActor(0, 1, 1, 5, 5);
+    first->getMainLayer()->appendChild(target);
+    auto *endAction = new AttributeScript(3);
+    endAction->setTarget(target);
+    first->setEndAction(endAction);
+    auto *owner = new RectangleActor(0, 1, 1, 5, 5);
+    second->getMainLayer()->appendChild(owner);
+    auto *script = new AttributeScript(3);
+    script->setTarget(target);
+    owner->addScript(TriggerEvent::StartOfScene, script);
+
+    EXPECT_TRUE(production->isActorUsed(target));
+    production->hasScriptUsing(target, true, true);
+    EXPECT_EQ(endAction->getTarget(), nullptr);
+    EXPECT_EQ(script->getTarget(), nullptr);
+    EXPECT_FALSE(production->isActorUsed(target));
+}
+
 TEST_F(ProductionTest, DesignRoundTripKeepsEverySetting) {
     ProductionPtr production(new Production());
     production->setPlayerSize(640, 480);
@@ -227,6 +251,24 @@ TEST_F(ProductionTest, PlayerFileHoldsNoFoldersColoursOrCommonLayers) {
     EXPECT_EQ(read->getForegroundLayer()->getChildCount(), 0u);
     EXPECT_EQ(read->getBackgroundLayer()->getChildCount(), 0u);
     EXPECT_EQ(read->getSceneCount(), 1);
+}
+
+TEST_F(ProductionTest, PlayerFileOfScenesSharingACommonLayerReadsBackOwnedOnce) {
+    ProductionPtr production(new Production());
+    production->getForegroundLayer()->appendChild(new RectangleActor(0, 1, 1, 5, 5));
+    for (int i = 0; i < 2; ++i) {
+        auto *scene = new Scene(production.get());
+        production->insertScene(scene, -1);
+        scene->setUsesCommonForeground(true);
+    }
+    ProductionPtr read = roundTrip(production.get(), kPlayerFileId, 86);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->getSceneCount(), 2);
+    for (Scene *scene : read->getScenes()) {
+        ASSERT_EQ(scene->getChildCount(), 1u);
+        EXPECT_EQ(scene->getChildren()[0], scene->getMainLayer());
+    }
+    read.reset(); // ASan reports a layer ended twice
 }
 
 TEST_F(ProductionTest, VersionGatesOfTheProductionRecord) {

@@ -8,10 +8,15 @@
 #include "document/Production.h"
 #include "document/RectangleActor.h"
 #include "document/Scene.h"
+#include "model/Subject.h"
 #include "trov/ClassFactory.h"
+#include "trov/MemoryInputStream.h"
+#include "trov/ObjInputStream.h"
 #include "trov/TrovException.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
 
 using namespace production_test;
 
@@ -87,4 +92,49 @@ TEST(ReadObjectTrackerTest, PutsThePreviousFactoryBack) {
         EXPECT_NE(getModelObjectFactory(), &factory);
     }
     EXPECT_EQ(getModelObjectFactory(), &factory);
+}
+
+namespace {
+
+// A subject that always lives at the same address, as the allocator may arrange for the next
+// object made after one has ended.
+class ReusedSubject : public Subject {
+public:
+    static constexpr int16_t classId = 4321;
+    static int ended;
+    ~ReusedSubject() override { ++ended; }
+    int16_t getClassId() const override { return classId; }
+    void write(ObjOutputStream &) const override {}
+    void read(ObjInputStream &) override {}
+    static void *operator new(size_t) { return storage; }
+    static void operator delete(void *) {}
+
+private:
+    alignas(std::max_align_t) static unsigned char storage[256];
+};
+int ReusedSubject::ended = 0;
+alignas(std::max_align_t) unsigned char ReusedSubject::storage[256];
+
+Pobject *reusedFactory(int16_t classId, ObjInputStream &) {
+    static_assert(sizeof(ReusedSubject) <= 256, "storage too small");
+    return classId == ReusedSubject::classId ? new ReusedSubject() : nullptr;
+}
+
+} // namespace
+
+TEST(ReadObjectTrackerTest, AnObjectMadeWhereAnEndedOneLayIsStillEnded) {
+    ScopedModelObjectFactory guard(&reusedFactory);
+    ReusedSubject::ended = 0;
+    Bytes header;
+    header.header(kDesignFileId, 96);
+    ObjInputStream in(new MemoryInputStream(header.data()), kDesignFileId);
+    ReadObjectTracker tracker;
+    auto *first = static_cast<Subject *>(getModelObjectFactory()(ReusedSubject::classId, in));
+    first->destroy(); // ended during the read, e.g. a dropped end action
+    Pobject *second = getModelObjectFactory()(ReusedSubject::classId, in);
+    ASSERT_EQ(second, static_cast<Pobject *>(first));
+    EXPECT_TRUE(tracker.objects().size() == 2);
+    EXPECT_FALSE(tracker.isGone(second));
+    tracker.disposeAll();
+    EXPECT_EQ(ReusedSubject::ended, 2); // the second one too, and nothing twice
 }

@@ -357,12 +357,48 @@ TEST_F(SceneTest, RecordWithoutMainLayerIsCorrupt) {
     tracker.disposeAll();
 }
 
+TEST_F(SceneTest, OldRecordListingTheCommonLayerShowsItInsteadOfNestingIt) {
+    // Version 60: two scenes list the production's background layer (record 2) among their
+    // children; the production names it after the scenes.
+    const uint16_t v = 60;
+    Bytes layer;
+    layer.newRecord(Layer::classId).elementPart(v, false, "").actorPart(v, 0, 0, 5, 5).u16(0);
+    Bytes body;
+    body.newRecord(Production::classId).elementPart(v, false, "p").u16(500).u16(260).u8(0);
+    body.u8(0).str("images").str("audio").u8(0).u32(0xFFFFFF).u32(0).u32(0xFFFFFF);
+    body.u16(2);
+    body.newRecord(Scene::classId).elementPart(v, false, "").actorPart(v, 0, 0, 100, 100);
+    body.u16(2).append(layer).append(compositeRecord(v, 1)).u32(5000);
+    body.append(sceneFields(v, "One", 0xFFFFFF));
+    body.newRecord(Scene::classId).elementPart(v, false, "").actorPart(v, 0, 0, 100, 100);
+    body.u16(2).ref(2).append(compositeRecord(v, 2)).u32(5000);
+    body.append(sceneFields(v, "Two", 0xFFFFFF));
+    body.ref(2).null(); // common background and foreground layers
+    Pobject *object = readObjectFrom(body.data(), kDesignFileId, v);
+    ProductionPtr production(dynamic_cast<Production *>(object));
+    ASSERT_TRUE(production);
+    Layer *background = production->getBackgroundLayer();
+    for (Scene *scene : production->getScenes()) {
+        SCOPED_TRACE(scene->getSceneName());
+        EXPECT_EQ(scene->getBackgroundLayer(), background);
+        ASSERT_EQ(scene->getChildCount(), 2u);
+        EXPECT_EQ(scene->getChildren()[0], background);
+        EXPECT_EQ(scene->getChildren()[1], scene->getMainLayer());
+        EXPECT_EQ(scene->getMainLayer()->getChildCount(), 1u);
+    }
+    production.reset(); // ASan reports the common layer ended twice
+}
+
 TEST_F(SceneTest, PlayerRecordGetsANewMainLayerHoldingEverything) {
-    ScenePtr scene(new Scene(nullptr));
+    ProductionPtr production(new Production());
+    auto *scene = new Scene(production.get());
+    production->insertScene(scene, -1);
     scene->getMainLayer()->appendChild(new RectangleActor(0, 1, 2, 3, 4));
     Pobject *object =
-        readObjectFrom(writeObjectBytes(scene.get(), kPlayerFileId, 86), kPlayerFileId, 86);
-    ScenePtr read(dynamic_cast<Scene *>(object));
+        readObjectFrom(writeObjectBytes(production.get(), kPlayerFileId, 86), kPlayerFileId, 86);
+    ProductionPtr readProduction(dynamic_cast<Production *>(object));
+    ASSERT_TRUE(readProduction);
+    Scene *read = readProduction->sceneAt(0);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->getChildCount(), 1u);
     Layer *main = read->getMainLayer();
