@@ -8,6 +8,7 @@
 #include "document/RandomSource.h"
 #include "document/Scene.h"
 #include "document/ScriptGroup.h"
+#include "document/ScriptRepairNotice.h"
 #include "document/ScriptTrigger.h"
 #include "document/SizeChange.h"
 #include "document/TargetedScript.h"
@@ -164,6 +165,11 @@ void Actor::read(ObjInputStream &in) {
                 in >> script;
                 if (!script)
                     continue;
+                // A script that another element of the file holds already would be ended twice.
+                if (script->getTrack()) {
+                    ScriptRepairNotice::sharedScript();
+                    continue;
+                }
                 script->setTarget(this);
                 addScript(TriggerEvent::StartOfScene, script);
             }

@@ -2,6 +2,7 @@
 
 #include "didavude/undo/ChangeManager.h"
 #include "document/Layer.h"
+#include "document/Scene.h"
 #include "document/ModelVisitor.h"
 #include "document/Production.h"
 #include "document/ProductionManager.h"
@@ -68,9 +69,14 @@ bool ActorContainer::adoptReadChild(Actor *actor) {
         return false; // this container or one of its ancestors: a cycle
     if (std::find(children.begin(), children.end(), actor) != children.end())
         return false; // listed twice
-    // A common layer is shared by every scene that shows it; any other actor has one owner.
-    if (actor->getContainer() && !dynamic_cast<Layer *>(actor))
-        return false;
+    // A common layer is shared by the scenes that show it; any other actor, and a layer listed
+    // by anything but scenes, has one owner (a second owner would end it twice).
+    if (ActorContainer *owner = actor->getContainer()) {
+        const bool sharedLayer = dynamic_cast<Layer *>(actor) && dynamic_cast<Scene *>(this) &&
+                                 dynamic_cast<Scene *>(owner);
+        if (!sharedLayer)
+            return false;
+    }
     children.push_back(actor);
     actor->setContainer(this);
     return true;

@@ -5,6 +5,7 @@
 #include "document/ModelVisitor.h"
 #include "document/PropertyGroup.h"
 #include "document/ScriptGroup.h"
+#include "document/ScriptRepairNotice.h"
 #include "document/ScriptTrigger.h"
 #include "document/TargetedScript.h"
 #include "document/WaypointUnionAccumulator.h"
@@ -71,6 +72,11 @@ void DesignElement::addActiveScript(TargetedScript *script) {
     if (!script ||
         std::find(activeScripts.begin(), activeScripts.end(), script) != activeScripts.end())
         return;
+    // A script runs in one list at a time: one given a new target since it was activated
+    // leaves its old target's list, which would otherwise play it twice and keep a pointer to
+    // it that nothing clears when the script is destroyed.
+    if (DesignElement *previousHolder = script->getActiveHolder())
+        previousHolder->forgetActiveScript(script);
     activeScripts.push_back(script);
     script->setActiveHolder(this);
 }
@@ -154,7 +160,11 @@ void DesignElement::read(ObjInputStream &in) {
             }
             trigger->setOwnerOfAll(this);
             if (version < kVersionWithTriggerEvent) {
-                if (firstScript) {
+                if (firstScript && firstScript->getTrack()) {
+                    // Named by another element of the file already: keeping it here too would
+                    // end it twice.
+                    ScriptRepairNotice::sharedScript();
+                } else if (firstScript) {
                     firstScript->setTarget(dynamic_cast<Actor *>(this));
                     trigger->addScript(firstScript, this, true);
                 }

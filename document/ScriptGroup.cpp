@@ -1,5 +1,6 @@
 #include "document/ScriptGroup.h"
 
+#include "didavude/undo/ChangeManager.h"
 #include "document/AbstractScript.h"
 #include "document/Actor.h"
 #include "document/AttributeKind.h"
@@ -31,6 +32,14 @@ ScriptGroup::ScriptGroup(const AbstractScript *script)
 
 ScriptGroup::~ScriptGroup() {
     removeDuplicates();
+    // Moves of waypoints are recorded against the path steps themselves: once they are gone an
+    // undo would reach freed scripts, so the history goes with them.
+    for (AbstractScript *script : scripts) {
+        if (dynamic_cast<IPathScript *>(script)) {
+            ChangeManager::dropHistory();
+            break;
+        }
+    }
     while (!scripts.empty()) {
         AbstractScript *last = scripts.back();
         scripts.pop_back();
@@ -87,8 +96,12 @@ AbstractScript *ScriptGroup::removeScript(AbstractScript *script) {
 bool ScriptGroup::deleteScript(AbstractScript *script) {
     // Sent the going-away notice like every destroyed subject: the sequencer's icons observe
     // scripts.
-    if (AbstractScript *removed = removeScript(script))
+    if (AbstractScript *removed = removeScript(script)) {
+        // As when the track goes: no recorded waypoint move may outlive its path step.
+        if (dynamic_cast<IPathScript *>(removed))
+            ChangeManager::dropHistory();
         removed->destroy();
+    }
     return !scripts.empty();
 }
 
@@ -220,6 +233,8 @@ void ScriptGroup::read(ObjInputStream &in) {
     in >> count;
     for (uint16_t i = 0; i < count; ++i) {
         AbstractScript *script = readObjectAs<AbstractScript>(in);
+        if (!in.isOk())
+            throw TrovException("ScriptGroup: scripts: count beyond the end of the data");
         if (!script)
             continue;
         if (holds(script)) {

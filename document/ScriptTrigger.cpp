@@ -295,6 +295,10 @@ void ScriptTrigger::read(ObjInputStream &in) {
     in >> count;
     for (uint16_t i = 0; i < count; ++i) {
         AbstractScript *script = readObjectAs<AbstractScript>(in);
+        // Past the end of the data every entry reads as null: a damaged count must not become
+        // one repair box per missing entry.
+        if (!in.isOk())
+            throw TrovException("ScriptTrigger: scripts: count beyond the end of the data");
         if (!script) {
             ScriptRepairNotice::nullScript();
             continue;

@@ -19,8 +19,6 @@ class ScriptGroup;
 class ScriptTrigger : public Subject {
 public:
     static constexpr int16_t classId = 1134;
-    // Scripts never make a scene last longer than this for the lengthening rule (ms).
-    static constexpr int32_t kLengtheningCap = 600000;
 
     explicit ScriptTrigger(TriggerEvent event);
     explicit ScriptTrigger(ObjInputStream &in) : Subject(in) {}

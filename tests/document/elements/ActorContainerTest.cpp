@@ -528,3 +528,26 @@ TEST(ActorContainerTest, TypedReferenceReadersKeepOnlyTheirClass) {
             delete read;
     }
 }
+
+TEST(ActorContainerTest, LayerListedByTwoGroupsKeepsItsFirstOwner) {
+    ElementFactory factory;
+    Bytes stream;
+    stream.header(kDesignFileId, 96).object(CompositeActor::classId).append(elementFields());
+    stream.append(actorFields(0, 0, 10, 10)).u16(2);
+    stream.object(ActorGroup::classId).append(elementFields("g1")).append(actorFields(0, 0, 5, 5));
+    stream.u16(1).object(Layer::classId).append(elementFields("L"));
+    stream.append(actorFields(0, 0, 32000, 32000)).u16(0);
+    stream.object(ActorGroup::classId).append(elementFields("g2")).append(actorFields(0, 0, 5, 5));
+    stream.u16(1).ref(2); // the layer again: only scenes share layers
+    ObjInputStream in(new MemoryInputStream(stream.data), kDesignFileId);
+    Owned<CompositeActor> composite(dynamic_cast<CompositeActor *>(in.readObject()));
+    ASSERT_NE(composite, nullptr);
+    ASSERT_EQ(composite->getChildCount(), 2u);
+    auto *first = dynamic_cast<ActorContainer *>(composite->getChildren()[0]);
+    auto *second = dynamic_cast<ActorContainer *>(composite->getChildren()[1]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(first->getChildCount(), 1u);
+    EXPECT_EQ(first->getChildren()[0]->getContainer(), first);
+    EXPECT_EQ(second->getChildCount(), 0u);
+}

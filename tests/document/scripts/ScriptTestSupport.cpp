@@ -1,6 +1,7 @@
 #include "ScriptTestSupport.h"
 
 #include "document/Actor.h"
+#include "document/ScriptGroup.h"
 #include "document/ScriptTrigger.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
@@ -33,6 +34,8 @@ Pobject *scriptTestFactory(int16_t classId, ObjInputStream &in) {
         return new AttributeScript(in);
     case ScriptTrigger::classId:
         return new ScriptTrigger(in);
+    case ScriptGroup::classId:
+        return new ScriptGroup(in);
     case TestAction::classId:
         return new TestAction(in);
     default:

@@ -97,5 +97,5 @@ public:
     std::vector<Subject *> members;
 };
 
-// Knows Actor, AttributeScript, ScriptTrigger and TestAction.
+// Knows Actor, AttributeScript, ScriptGroup, ScriptTrigger and TestAction.
 Pobject *scriptTestFactory(int16_t classId, ObjInputStream &in);

@@ -2,6 +2,7 @@
 
 #include "document/Actor.h"
 #include "document/FileKinds.h"
+#include "document/ReadObjectTracker.h"
 #include "document/ScriptGroup.h"
 #include "document/ScriptTrigger.h"
 #include "platform/MessageService.h"
@@ -10,6 +11,9 @@
 #include "trov/MemoryOutputStream.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
+#include "trov/TrovException.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -30,29 +34,21 @@ public:
     std::vector<Pobject *> entries;
 };
 
-// Two records in one stream, as two elements of one file would name them.
-class RawPair : public Pobject {
-public:
-    RawPair(Pobject *first, Pobject *second) : first(first), second(second) {}
-    int16_t getClassId() const override { return 9102; }
-    void write(ObjOutputStream &out) const override {
-        out.writeObject(first);
-        out.writeObject(second);
-    }
-    Pobject *first;
-    Pobject *second;
-};
-
-std::vector<uint8_t> streamOf(Pobject *root, uint16_t version = kDesignFileVersion) {
+// Records one after another in one stream, as the elements of one file would name them.
+std::vector<uint8_t> streamOf(std::initializer_list<Pobject *> records,
+                              uint16_t version = kDesignFileVersion) {
     auto *memory = new MemoryOutputStream;
     std::vector<uint8_t> bytes;
     {
         ObjOutputStream out(memory, kDesignFileId, static_cast<int16_t>(version));
-        out.writeObject(root);
+        for (Pobject *record : records)
+            out.writeObject(record);
         bytes = memory->bytes();
     }
     return bytes;
 }
+
+std::vector<uint8_t> streamOf(Pobject *root) { return streamOf({root}); }
 
 class ScriptTriggerStreamTest : public ::testing::Test {
 protected:
@@ -109,15 +105,10 @@ TEST_F(ScriptTriggerStreamTest, ScriptNamedByTwoTriggersIsKeptOnlyByTheFirst) {
     TestAction *action = new TestAction(110, 100);
     RawTrigger first({action});
     RawTrigger second({action});
-    RawPair pair(&first, &second);
-    const std::vector<uint8_t> bytes = streamOf(&pair);
+    const std::vector<uint8_t> bytes = streamOf({&first, &second});
     delete action;
 
     ObjInputStream in(new MemoryInputStream(bytes), kDesignFileId);
-    // Read the two records of the pair by hand: 1, class id, then the two triggers.
-    int8_t tag = 0;
-    int16_t classId = 0;
-    in >> tag >> classId;
     auto *a = dynamic_cast<ScriptTrigger *>(in.readObject());
     auto *b = dynamic_cast<ScriptTrigger *>(in.readObject());
     ASSERT_NE(nullptr, a);
@@ -126,6 +117,7 @@ TEST_F(ScriptTriggerStreamTest, ScriptNamedByTwoTriggersIsKeptOnlyByTheFirst) {
     EXPECT_TRUE(b->getGroups().empty());
     ASSERT_EQ(1u, messages->shown().size());
     EXPECT_EQ("Warning", messages->shown()[0].caption);
+    EXPECT_NE(std::string::npos, messages->shown()[0].text.find("more than one element"));
     a->destroy();
     b->destroy();
 }
@@ -152,6 +144,99 @@ TEST_F(ScriptTriggerStreamTest, WritesTheScriptCountThenTheScripts) {
     const std::vector<uint8_t> expected = {0xCA, 0xFE, 0xDE, 0x51, 0x00, 0x60, 0, 0, 0, 0, 1, 0x04,
                                            0x6E, 0x00, 0x01, 1,    0x23, 0x8D, 0, 0, 0, 7, 0, 0x6E};
     EXPECT_EQ(expected, bytes);
+}
+
+TEST_F(ScriptTriggerStreamTest, CountBeyondTheEndOfTheDataStopsTheReadWithoutBoxes) {
+    RawTrigger trigger({new TestAction(110, 100)});
+    std::vector<uint8_t> bytes = streamOf(&trigger);
+    delete trigger.entries.front();
+    // Claim 300 entries where the record holds one.
+    bytes[13] = 0x01;
+    bytes[14] = 0x2C;
+    ReadObjectTracker made;
+    ObjInputStream in(new MemoryInputStream(bytes), kDesignFileId);
+    EXPECT_THROW(in.readObject(), TrovException);
+    EXPECT_TRUE(messages->shown().empty());
+    made.disposeAll();
+}
+
+// A stored track record: continuous flag, kind, the scripts as a container, the target.
+class RawGroup : public Pobject {
+public:
+    explicit RawGroup(std::vector<Pobject *> entries) : entries(std::move(entries)) {}
+    int16_t getClassId() const override { return ScriptGroup::classId; }
+    void write(ObjOutputStream &out) const override {
+        out << false << static_cast<uint8_t>(110) << static_cast<uint16_t>(entries.size());
+        for (Pobject *entry : entries)
+            out.writeObject(entry);
+        out.writeObject(nullptr);
+    }
+    std::vector<Pobject *> entries;
+};
+
+TEST_F(ScriptTriggerStreamTest, TrackRecordSkipsARepeatedScriptAndKeepsStartOrder) {
+    TestAction late(110, 900);
+    TestAction early(111, 100);
+    RawGroup group({&late, &early, &late});
+    const std::vector<uint8_t> bytes = streamOf(&group);
+
+    ObjInputStream in(new MemoryInputStream(bytes), kDesignFileId);
+    auto *read = dynamic_cast<ScriptGroup *>(in.readObject());
+    ASSERT_NE(nullptr, read);
+    ASSERT_EQ(2u, read->getScripts().size());
+    EXPECT_EQ(100, read->getScripts()[0]->getStartTime());
+    EXPECT_EQ(900, read->getScripts()[1]->getStartTime());
+    EXPECT_EQ(read->getScripts()[1], read->getScripts()[0]->getNext());
+    EXPECT_EQ(read->getScripts()[0], read->getScripts()[1]->getPrevious());
+    ASSERT_EQ(1u, messages->shown().size());
+    EXPECT_EQ("Duplicate script detected while loading ScriptGroup.", messages->shown()[0].caption);
+    delete read;
+}
+
+// The record of an actor of format version 49: no name, no triggers, 32-bit geometry, jitter,
+// shadow, then two lists of script references.
+class OldActor : public Pobject {
+public:
+    explicit OldActor(Pobject *script) : script(script) {}
+    int16_t getClassId() const override { return Actor::classId; }
+    void write(ObjOutputStream &out) const override {
+        out << static_cast<uint16_t>(0);
+        for (int32_t value : {10000, 1, 2, 30, 40})
+            out << value;
+        out << static_cast<uint8_t>(0) << static_cast<uint8_t>(0);
+        out << static_cast<uint16_t>(1);
+        out.writeObject(script);
+        out << static_cast<uint16_t>(0);
+    }
+    Pobject *script;
+};
+
+// The record of a test action of format version 49: the start time, no target, the kind.
+class OldAction : public Pobject {
+public:
+    int16_t getClassId() const override { return TestAction::classId; }
+    void write(ObjOutputStream &out) const override {
+        out << static_cast<int32_t>(100) << static_cast<uint8_t>(110);
+    }
+};
+
+TEST_F(ScriptTriggerStreamTest, OldScriptListedByTwoActorsStaysWithTheFirst) {
+    OldAction action;
+    OldActor first(&action);
+    OldActor second(&action);
+    const std::vector<uint8_t> bytes = streamOf({&first, &second}, 49);
+
+    ObjInputStream in(new MemoryInputStream(bytes), kDesignFileId);
+    std::unique_ptr<Actor> a(dynamic_cast<Actor *>(in.readObject()));
+    std::unique_ptr<Actor> b(dynamic_cast<Actor *>(in.readObject()));
+    ASSERT_TRUE(a && b);
+    AbstractScript *kept = a->firstScript(TriggerEvent::StartOfScene);
+    ASSERT_NE(nullptr, kept);
+    EXPECT_EQ(a.get(), kept->getTarget());
+    EXPECT_TRUE(b->getTriggers().empty());
+    ASSERT_EQ(1u, messages->shown().size());
+    EXPECT_EQ("Warning", messages->shown()[0].caption);
+    EXPECT_NE(std::string::npos, messages->shown()[0].text.find("more than one element"));
 }
 
 } // namespace

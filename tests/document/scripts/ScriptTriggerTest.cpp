@@ -1,6 +1,8 @@
 #include "ScriptTestSupport.h"
 
+#include "didavude/undo/ChangeManager.h"
 #include "document/Actor.h"
+#include "document/PositionChange.h"
 #include "document/ScriptGroup.h"
 #include "document/ScriptTrigger.h"
 #include "platform/MessageService.h"
@@ -293,6 +295,30 @@ TEST_F(ScriptTriggerTest, RelinkRebuildsTheChainsAndNumbersWaypoints) {
 
     std::unique_ptr<AbstractScript> removed(trigger.removeScript(first));
     EXPECT_EQ(1, second->number);
+}
+
+TEST_F(ScriptTriggerTest, EndingPathStepsDropsTheUndoHistory) {
+    // A recorded change names its subject; none may outlive the path step it names.
+    auto *step = new TestPathScript(0, 0, 10, 10);
+    step->setTarget(&target);
+    owner.addScript(TriggerEvent::StartOfScene, step);
+    ChangeManager::instance()->add(new PositionChange(step, 5, 5));
+    ScriptGroup *track = owner.findTrigger(TriggerEvent::StartOfScene)->getGroups().front();
+    track->deleteScript(step);
+    EXPECT_EQ(0u, ChangeManager::instance()->getUndoCount());
+
+    owner.addScript(TriggerEvent::MouseClicked, step = new TestPathScript(0, 0, 10, 10));
+    ChangeManager::instance()->add(new PositionChange(step, 5, 5));
+    owner.deleteTrigger(TriggerEvent::MouseClicked);
+    EXPECT_EQ(0u, ChangeManager::instance()->getUndoCount());
+
+    // Other tracks leave the history alone.
+    owner.addScript(TriggerEvent::MouseUp,
+                    makeAttribute(AttributeKind::Intensity, 0, 10, 0, &target));
+    ChangeManager::instance()->add(new PositionChange(&target, 5, 5));
+    owner.deleteTrigger(TriggerEvent::MouseUp);
+    EXPECT_EQ(1u, ChangeManager::instance()->getUndoCount());
+    ChangeManager::dropHistory();
 }
 
 TEST_F(ScriptTriggerTest, StartTimeIsKeptAfterThePreviousEnd) {

@@ -100,6 +100,38 @@ TEST_F(TimeModelTest, DeletingTheOwnerTakesItsScriptsOutOfOtherLists) {
     EXPECT_EQ(10000, actor->getCurrentAttribute(AttributeKind::Intensity));
 }
 
+TEST_F(TimeModelTest, RetargetedScriptRunsInOneListOnly) {
+    auto *other = new Actor(0, 0, 5, 5);
+    scene.getMainLayer()->appendChild(other);
+    auto *action = new TestAction(110, 100);
+    action->setTarget(actor);
+    other->addScript(TriggerEvent::StartOfScene, action);
+    restart();
+    ASSERT_EQ(3u, actor->getActiveScripts().size());
+    // Given a new target after activation, then activated again: it leaves the old list.
+    action->setTarget(other);
+    scene.activateTrigger(TriggerEvent::StartOfScene);
+    EXPECT_EQ(2u, actor->getActiveScripts().size());
+    ASSERT_EQ(1u, other->getActiveScripts().size());
+    scene.advanceTo(200);
+    EXPECT_EQ(1, action->performed);
+    // Deleting it leaves no list pointing at it (the sanitizer build checks the next pass).
+    auto *again = new TestAction(110, 300);
+    again->setTarget(actor);
+    other->addScript(TriggerEvent::StartOfScene, again);
+    scene.activateTrigger(TriggerEvent::StartOfScene);
+    ASSERT_EQ(3u, actor->getActiveScripts().size());
+    again->setTarget(other);
+    scene.activateTrigger(TriggerEvent::StartOfScene);
+    EXPECT_EQ(2u, actor->getActiveScripts().size());
+    ASSERT_EQ(2u, other->getActiveScripts().size()); // the finished action came back too
+    other->findTrigger(TriggerEvent::StartOfScene)->deleteScript(again);
+    EXPECT_EQ(1u, other->getActiveScripts().size());
+    scene.advanceTo(5000);
+    EXPECT_TRUE(actor->getActiveScripts().empty());
+    EXPECT_TRUE(other->getActiveScripts().empty());
+}
+
 class SceneLengthTest : public ::testing::Test {
 protected:
     SceneLengthTest() {
