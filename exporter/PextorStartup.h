@@ -1,0 +1,63 @@
+#pragma once
+// pextor's outside: the command line, the exit code and the warnings file
+// "swf_export_warnings.txt" in the design's folder.
+//
+//   pextor -e <design file> <movie file>      export; exit code 0 once the export has ended
+//   pextor -e <design file> __preview__       preview in the window; a build without the
+//                                             window says so and exits with 4
+//
+// Anything else shows the usage message and exits with 1; an empty command line exits with 1
+// without it. Whether the export recorded warnings is told by the warnings file, not the exit
+// code: an export with warnings shows them in the window (which deletes the movie) and exits with
+// 0 when it is closed.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Result flags of exportDesignToSwf.
+constexpr uint32_t kExportWarnings = 2; // warnings were recorded
+constexpr uint32_t kExportFailed = 8;   // the export ended with an exception (always with 2)
+
+constexpr int kExitUsage = 1;
+constexpr const char *kPreviewTarget = "__preview__";
+constexpr const char *kWarningsFileName = "swf_export_warnings.txt";
+constexpr const char *kUsageCaption = "Incorrect parameters";
+extern const char *const kUsageText;
+extern const char *const kPreviewerTitle;
+// Recorded, last, when an export ends with an exception or the design cannot be opened.
+extern const char *const kExportFailedText;
+
+// The process-wide state that the export and the window share.
+struct PextorState {
+    static constexpr size_t kWordCount = 3;
+    // Word 0 the switch, word 1 the design path, word 2 the movie path (made absolute before the
+    // export, which changes the current folder).
+    std::array<std::string, kWordCount> commandWords;
+    bool previewMode = false;
+    uint32_t exportResult = 0;
+    // The size of the exported movie in pixels, read from the production after the export.
+    int16_t movieWidth = 100;
+    int16_t movieHeight = 100;
+};
+
+PextorState &pextorState();
+
+// Splits a command-line text into commandWords: words are separated by white space; double
+// quotes, anywhere in a word, keep blanks in it and are not stored; there is no escape. Returns
+// the number of words, with 4 standing for "more than three".
+int splitCommandLine(const std::string &text);
+// The run for a command-line text (the text after the program name); returns the exit code.
+int runFromCommandLine(const std::string &text);
+// The same for words the system has split already (argv without the program name).
+int runFromArguments(const std::vector<std::string> &arguments);
+// Exports the design file to the movie file with the process's SwfProductionManager; returns the
+// result flags and stores them in exportResult. Warnings, when any were recorded, are written to
+// the warnings file in the design's folder; an older warnings file there is removed first.
+uint32_t exportDesignToSwf(const std::string &designPath, const std::string &moviePath);
+// The warnings file of a design: "swf_export_warnings.txt" in the folder of its absolute path.
+std::string warningsFilePath(const std::string &designPath);
+// Writes every warning followed by a blank line (CR LF CR LF) to the file, through a temporary
+// file in the same folder that is renamed over it. False when it could not be written.
+bool writeWarningsFile(const std::string &path, const std::vector<std::string> &warnings);

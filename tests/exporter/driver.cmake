@@ -1,0 +1,24 @@
+# Export driver, main timeline and pextor's start-up.
+kivo_add_test(exporter_driver_tests LIBS exporter SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SwfBitReader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SwfReader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/DriverTestSupport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/CommandLineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/ExportDriverTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/FrameSamplingTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/MainTimelineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/NavigationActionTest.cpp
+)
+target_include_directories(exporter_driver_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+if(TARGET pextor)
+    # The built program, run by the tests that check it from the outside.
+    add_dependencies(exporter_driver_tests pextor)
+    target_compile_definitions(exporter_driver_tests PRIVATE
+        KIVO_PEXTOR_PATH="$<TARGET_FILE:pextor>"
+        KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd")
+    add_test(NAME pextor_command_line
+        COMMAND ${CMAKE_COMMAND} -DPEXTOR=$<TARGET_FILE:pextor>
+                -DSAMPLE=${CMAKE_SOURCE_DIR}/examples/sample.kvd
+                -DWORK=${CMAKE_CURRENT_BINARY_DIR}/pextor_command_line
+                -P ${CMAKE_CURRENT_LIST_DIR}/driver/RunPextor.cmake)
+endif()

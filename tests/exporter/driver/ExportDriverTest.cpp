@@ -1,0 +1,271 @@
+// Whole exports: a saved design of rectangles and ellipses in, a movie out; the result flags,
+// the warnings file and the window's listing; and once through the built pextor program.
+
+#include "DriverTestSupport.h"
+
+#include "document/Production.h"
+#include "document/Scene.h"
+#include "exporter/PextorStartup.h"
+#include "exporter/PextorWindow.h"
+#include "exporter/StderrPextorWindow.h"
+#include "exporter/SwfProductionManager.h"
+#include "platform/MessageService.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace driver_test {
+namespace {
+
+constexpr uint16_t kPlaceObject2 = 26;
+constexpr uint16_t kDefineSprite = 39;
+
+const std::string kCrLf2 = "\r\n\r\n";
+
+// A production manager whose export records a warning (and optionally throws) once the main
+// timeline is built, standing in for an exporter that meets a problem.
+class TroubledManager : public SwfProductionManager {
+public:
+    bool throwAfterWarning = false;
+    void buildMainTimeline() override {
+        SwfProductionManager::buildMainTimeline();
+        addWarning("An element could not be exported.\n");
+        if (throwAfterWarning)
+            throw std::runtime_error("deep in an exporter");
+    }
+};
+
+class ExportDriverTest : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+    platform::ScopedRecordingMessages messages;
+    std::ostringstream listing;
+    StderrPextorWindow window{listing};
+
+    void SetUp() override {
+        pextorState() = PextorState();
+        setPextorWindow(&window);
+    }
+    void TearDown() override { setPextorWindow(nullptr); }
+
+    std::string warningsFile() const { return folder.file("swf_export_warnings.txt"); }
+
+    // The main-timeline PlaceObject2 of the scene sprite named "s" + index, and the sprite.
+    static const swfread::Tag *sceneSprite(const swfread::Movie &movie, int index) {
+        for (const swfread::Tag *tag : tagsWithCode(movie.tags, kPlaceObject2)) {
+            const swfread::PlaceObject2 place = swfread::decodePlaceObject2(*tag);
+            if (place.name == "s" + std::to_string(index) && place.characterId) {
+                EXPECT_EQ(place.depth, 2);
+                return findSprite(movie, *place.characterId);
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ExportDriverTest, ADesignOfShapesBecomesAMovieWithoutWarnings) {
+    SwfProductionManager manager;
+    const std::string design = folder.file("shapes.kvd");
+    saveDesign(design, fillWithShapes);
+    const std::string movieFile = folder.file("shapes.swf");
+
+    EXPECT_EQ(exportDesignToSwf(design, movieFile), 0u);
+    EXPECT_EQ(pextorState().exportResult, 0u);
+    EXPECT_EQ(manager.warningCount(), 0)
+        << (manager.warningCount() ? manager.getWarnings()[0] : "");
+    EXPECT_FALSE(fileExists(warningsFile()));
+    EXPECT_EQ(pextorState().movieWidth, 500);
+    EXPECT_EQ(pextorState().movieHeight, 260);
+
+    const swfread::Movie movie = swfread::readMovie(readFile(movieFile));
+    EXPECT_EQ(movie.signature, "FWS");
+    EXPECT_EQ(movie.version, 5);
+    EXPECT_EQ(movie.frame.xMax, 10000);
+    EXPECT_EQ(movie.frame.yMax, 5200);
+    EXPECT_EQ(movie.rate, 25 << 8);
+    EXPECT_EQ(movie.frameCount, 8); // six fixed frames, two for the one scene
+    const std::vector<std::pair<int, std::string>> labels = {
+        {4, "loading"}, {6, "mainplay"}, {7, "sf0"}};
+    EXPECT_EQ(frameLabels(movie.tags), labels);
+
+    // The scene lasts 10000 ms: frames at 0, 40, ... 10040.
+    const swfread::Tag *scene = sceneSprite(movie, 0);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->spriteFrameCount, 252);
+    // Its main layer is its first child, a sprite named "l1" holding the three shapes.
+    const swfread::Tag *layer = nullptr;
+    for (const swfread::Tag *tag : tagsWithCode(scene->spriteTags, kPlaceObject2)) {
+        const swfread::PlaceObject2 place = swfread::decodePlaceObject2(*tag);
+        if (place.name == "l1" && place.characterId)
+            layer = findSprite(movie, *place.characterId);
+    }
+    ASSERT_NE(layer, nullptr);
+    std::vector<uint16_t> depths;
+    for (const swfread::Tag *tag : tagsWithCode(layer->spriteTags, kPlaceObject2)) {
+        const swfread::PlaceObject2 place = swfread::decodePlaceObject2(*tag);
+        if (!place.move)
+            depths.push_back(place.depth);
+    }
+    EXPECT_EQ(depths, (std::vector<uint16_t>{1, 2, 3}));
+}
+
+TEST_F(ExportDriverTest, TheSameDesignGivesTheSameBytes) {
+    SwfProductionManager manager;
+    const std::string design = folder.file("shapes.kvd");
+    saveDesign(design, fillWithShapes);
+    ASSERT_EQ(exportDesignToSwf(design, folder.file("a.swf")), 0u);
+    manager.setProduction(nullptr);
+    ASSERT_EQ(exportDesignToSwf(design, folder.file("b.swf")), 0u);
+    EXPECT_EQ(readFile(folder.file("a.swf")), readFile(folder.file("b.swf")));
+}
+
+struct DurationCase {
+    int32_t interval;
+    int32_t duration;
+    uint16_t rate;
+    uint16_t frames;
+};
+
+class SceneLengthTest : public ExportDriverTest,
+                        public ::testing::WithParamInterface<DurationCase> {};
+
+TEST_P(SceneLengthTest, ASceneGetsOneFramePerPeriodUpToTheFirstBeyondItsEnd) {
+    const DurationCase &c = GetParam();
+    SCOPED_TRACE(c.duration);
+    SwfProductionManager manager;
+    const std::string design = folder.file("timed.kvd");
+    saveDesign(design, [&c](Production &production) {
+        fillWithShapes(production);
+        production.sceneAt(0)->setFrameInterval(static_cast<uint16_t>(c.interval));
+        production.sceneAt(0)->setDuration(c.duration);
+    });
+    ASSERT_EQ(exportDesignToSwf(design, folder.file("timed.swf")), 0u);
+    const swfread::Movie movie = swfread::readMovie(readFile(folder.file("timed.swf")));
+    EXPECT_EQ(movie.rate, c.rate << 8);
+    const swfread::Tag *scene = sceneSprite(movie, 0);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->spriteFrameCount, c.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, SceneLengthTest,
+                         ::testing::Values(DurationCase{40, 0, 25, 2}, DurationCase{40, 100, 25, 4},
+                                           DurationCase{1000, 2000, 1, 4},
+                                           DurationCase{70, 142, 14, 4}));
+
+TEST_F(ExportDriverTest, SeveralScenesGetTwoMainFramesEachInOrder) {
+    SwfProductionManager manager;
+    const std::string design = folder.file("three.kvd");
+    saveDesign(design, [](Production &production) {
+        fillWithShapes(production);
+        for (int i = 0; i < 2; ++i)
+            production.insertScene(new Scene(&production), -1);
+    });
+    ASSERT_EQ(exportDesignToSwf(design, folder.file("three.swf")), 0u);
+    const swfread::Movie movie = swfread::readMovie(readFile(folder.file("three.swf")));
+    EXPECT_EQ(movie.frameCount, 12);
+    const std::vector<std::pair<int, std::string>> labels = {
+        {4, "loading"}, {6, "mainplay"}, {7, "sf0"}, {9, "sf1"}, {11, "sf2"}};
+    EXPECT_EQ(frameLabels(movie.tags), labels);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(sceneSprite(movie, i), nullptr) << i;
+}
+
+TEST_F(ExportDriverTest, ADesignThatCannotBeOpenedRecordsTheFixedTextOnly) {
+    SwfProductionManager manager;
+    const std::string movieFile = folder.file("missing.swf");
+    EXPECT_EQ(exportDesignToSwf(folder.file("missing.kvd"), movieFile),
+              kExportFailed | kExportWarnings);
+    EXPECT_FALSE(fileExists(movieFile));
+    EXPECT_EQ(readText(warningsFile()), std::string(kExportFailedText) + kCrLf2);
+    EXPECT_FALSE(messages->shown().empty()); // the model's own box about the file
+}
+
+TEST_F(ExportDriverTest, AnExceptionAddsTheFixedTextAfterTheWarningsSoFar) {
+    TroubledManager manager;
+    manager.throwAfterWarning = true;
+    const std::string design = folder.file("shapes.kvd");
+    saveDesign(design, fillWithShapes);
+    const std::string movieFile = folder.file("shapes.swf");
+    EXPECT_EQ(exportDesignToSwf(design, movieFile), 10u);
+    EXPECT_FALSE(fileExists(movieFile));
+    EXPECT_EQ(readText(warningsFile()),
+              "An element could not be exported.\n" + kCrLf2 + kExportFailedText + kCrLf2);
+}
+
+TEST_F(ExportDriverTest, ADesignWithoutScenesWritesNoMovieAndSaysWhy) {
+    SwfProductionManager manager;
+    const std::string design = folder.file("empty.kvd");
+    saveDesign(design,
+               [](Production &production) { production.removeScene(production.sceneAt(0)); });
+    const std::string movieFile = folder.file("empty.swf");
+    EXPECT_EQ(exportDesignToSwf(design, movieFile), kExportWarnings);
+    EXPECT_FALSE(fileExists(movieFile));
+    EXPECT_NE(readText(warningsFile()).find("no scenes"), std::string::npos);
+}
+
+TEST_F(ExportDriverTest, AnOlderWarningsFileDoesNotOutliveACleanExport) {
+    SwfProductionManager manager;
+    const std::string design = folder.file("shapes.kvd");
+    saveDesign(design, fillWithShapes);
+    { std::ofstream(warningsFile()) << "from an earlier export"; }
+    ASSERT_EQ(exportDesignToSwf(design, folder.file("shapes.swf")), 0u);
+    EXPECT_FALSE(fileExists(warningsFile()));
+}
+
+TEST_F(ExportDriverTest, AMovieThatCannotBeWrittenIsAWarning) {
+    SwfProductionManager manager;
+    const std::string design = folder.file("shapes.kvd");
+    saveDesign(design, fillWithShapes);
+    EXPECT_EQ(exportDesignToSwf(design, folder.file("no such folder/shapes.swf")), kExportWarnings);
+    EXPECT_NE(readText(warningsFile()).find("could not be created"), std::string::npos);
+}
+
+TEST_F(ExportDriverTest, ABatchExportWithWarningsListsThemAndDeletesTheMovie) {
+    TroubledManager manager;
+    const std::string design = folder.file("shapes.kvd");
+    saveDesign(design, fillWithShapes);
+    const std::string movieFile = folder.file("shapes.swf");
+    EXPECT_EQ(runFromArguments({"-e", design, movieFile}), 0);
+    EXPECT_EQ(pextorState().exportResult, kExportWarnings);
+    EXPECT_FALSE(fileExists(movieFile));
+    EXPECT_NE(listing.str().find("Error #1\nAn element could not be exported.\n"),
+              std::string::npos)
+        << listing.str();
+    EXPECT_EQ(readText(warningsFile()), "An element could not be exported.\n" + kCrLf2);
+}
+
+TEST_F(ExportDriverTest, RelativePathsNameFilesFromTheStartingFolder) {
+    SwfProductionManager manager;
+    saveDesign(folder.file("shapes.kvd"), fillWithShapes);
+    std::filesystem::create_directories(folder.file("out"));
+    std::filesystem::current_path(folder.folder());
+    EXPECT_EQ(runFromCommandLine("-e shapes.kvd \"out/the movie.swf\""), 0);
+    EXPECT_TRUE(fileExists(folder.file("out/the movie.swf")));
+}
+
+#ifdef KIVO_PEXTOR_PATH
+TEST_F(ExportDriverTest, TheProgramExportsTheSampleDesign) {
+    // A copy, so that nothing is written beside the design in the source tree.
+    const std::string design = folder.file("sample.kvd");
+    std::filesystem::copy_file(KIVO_SAMPLE_DESIGN, design);
+    const std::string movieFile = folder.file("sample.swf");
+    const std::string command =
+        std::string("\"") + KIVO_PEXTOR_PATH + "\" -e \"" + design + "\" \"" + movieFile + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const swfread::Movie movie = swfread::readMovie(readFile(movieFile));
+    EXPECT_EQ(movie.frame.xMax, 480 * 20);
+    EXPECT_EQ(movie.frame.yMax, 320 * 20);
+    EXPECT_EQ(movie.rate, 25 << 8);
+    EXPECT_EQ(movie.frameCount, 8);
+    EXPECT_NE(sceneSprite(movie, 0), nullptr);
+    EXPECT_FALSE(fileExists(warningsFile()));
+}
+#endif
+
+} // namespace
+} // namespace driver_test

@@ -1,0 +1,65 @@
+# Runs the built pextor from the outside: exit codes of good and bad command lines, the movie
+# written, and no warnings file for a clean export.
+#   cmake -DPEXTOR=<program> -DSAMPLE=<design> -DWORK=<scratch folder> -P RunPextor.cmake
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/design folder")
+file(COPY "${SAMPLE}" DESTINATION "${WORK}/design folder")
+get_filename_component(sampleName "${SAMPLE}" NAME)
+set(design "${WORK}/design folder/${sampleName}")
+
+function(expect_exit code)
+    execute_process(COMMAND "${PEXTOR}" ${ARGN} RESULT_VARIABLE result
+                    OUTPUT_VARIABLE out ERROR_VARIABLE err WORKING_DIRECTORY "${WORK}")
+    if(NOT result EQUAL code)
+        message(FATAL_ERROR "pextor ${ARGN}: exit ${result}, expected ${code}\n${out}${err}")
+    endif()
+    set(lastError "${err}" PARENT_SCOPE)
+endfunction()
+
+# Wrong command lines.
+expect_exit(1)
+if(NOT lastError STREQUAL "")
+    message(FATAL_ERROR "an empty command line printed: ${lastError}")
+endif()
+expect_exit(1 -E "${design}" out.swf)
+if(NOT lastError MATCHES "Incorrect parameters")
+    message(FATAL_ERROR "no usage message for -E: ${lastError}")
+endif()
+expect_exit(1 -e "${design}" out.swf extra)
+expect_exit(1 -e "${design}")
+
+# Previewing needs the windowed build; no file of the target's name appears.
+expect_exit(4 -e "${design}" __preview__)
+if(EXISTS "${WORK}/__preview__" OR EXISTS "${WORK}/design folder/__preview__")
+    message(FATAL_ERROR "a preview wrote a file named __preview__")
+endif()
+
+# A clean export: relative movie path (from the folder pextor starts in), exit 0, a movie, no
+# warnings file.
+file(WRITE "${WORK}/design folder/swf_export_warnings.txt" "left over from an older export")
+expect_exit(0 -e "${design}" "movie out.swf")
+if(NOT EXISTS "${WORK}/movie out.swf")
+    message(FATAL_ERROR "no movie written")
+endif()
+if(EXISTS "${WORK}/design folder/swf_export_warnings.txt")
+    message(FATAL_ERROR "an older warnings file outlived a clean export")
+endif()
+file(READ "${WORK}/movie out.swf" head LIMIT 4 HEX)
+if(NOT head STREQUAL "46575305")
+    message(FATAL_ERROR "the movie does not start with FWS 5: ${head}")
+endif()
+
+# A design that cannot be opened: exit 0 once the warnings are listed, the warnings file holds
+# the fixed text, no movie.
+expect_exit(0 -e "${WORK}/design folder/missing.kvd" "${WORK}/missing.swf")
+if(EXISTS "${WORK}/missing.swf")
+    message(FATAL_ERROR "a movie was written for a design that cannot be opened")
+endif()
+file(READ "${WORK}/design folder/swf_export_warnings.txt" warnings)
+if(NOT warnings MATCHES "An unexpected error occured while exporting to .swf format.")
+    message(FATAL_ERROR "warnings file without the fixed text: ${warnings}")
+endif()
+if(NOT lastError MATCHES "Error #1")
+    message(FATAL_ERROR "the warnings were not listed: ${lastError}")
+endif()
