@@ -10,6 +10,7 @@
 #include "document/EllipseActor.h"
 #include "document/EmptyRecord.h"
 #include "document/Layer.h"
+#include "document/PolygonActor.h"
 #include "document/Production.h"
 #include "document/RectangleActor.h"
 #include "document/Scene.h"
@@ -22,13 +23,13 @@
 
 namespace {
 
-template <class T> Pobject* make(ObjInputStream& in) { return new T(in); }
+template <class T> Pobject *make(ObjInputStream &in) { return new T(in); }
 
-template <class T> ModelClassFactory::Entry owned(const char* name) {
+template <class T> ModelClassFactory::Entry owned(const char *name) {
     return {T::classId, name, &make<T>, ModelClassFactory::Keeping::Owned};
 }
 
-template <class T> ModelClassFactory::Entry neverKept(const char* name) {
+template <class T> ModelClassFactory::Entry neverKept(const char *name) {
     return {T::classId, name, &make<T>, ModelClassFactory::Keeping::NeverKept};
 }
 
@@ -53,28 +54,29 @@ std::vector<ModelClassFactory::Entry> makeTable() {
         owned<CompositeActor>("CompositeActor"),
         owned<ActorGroup>("ActorGroup"),
         owned<Layer>("Layer"),
+        owned<PolygonActor>("PolygonActor"),
     };
     std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.classId < b.classId; });
+              [](const auto &a, const auto &b) { return a.classId < b.classId; });
     return entries;
 }
 
 } // namespace
 
-const std::vector<ModelClassFactory::Entry>& ModelClassFactory::table() {
+const std::vector<ModelClassFactory::Entry> &ModelClassFactory::table() {
     static const std::vector<Entry> entries = makeTable();
     return entries;
 }
 
-const ModelClassFactory::Entry* ModelClassFactory::find(int16_t classId) {
-    const std::vector<Entry>& entries = table();
+const ModelClassFactory::Entry *ModelClassFactory::find(int16_t classId) {
+    const std::vector<Entry> &entries = table();
     auto it = std::lower_bound(entries.begin(), entries.end(), classId,
-                               [](const Entry& entry, int16_t id) { return entry.classId < id; });
+                               [](const Entry &entry, int16_t id) { return entry.classId < id; });
     return it != entries.end() && it->classId == classId ? &*it : nullptr;
 }
 
-Pobject* ModelClassFactory::create(int16_t classId, ObjInputStream& in) {
-    const Entry* entry = find(classId);
+Pobject *ModelClassFactory::create(int16_t classId, ObjInputStream &in) {
+    const Entry *entry = find(classId);
     return entry ? entry->make(in) : nullptr;
 }
 

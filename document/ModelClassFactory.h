@@ -27,17 +27,17 @@ public:
 
     struct Entry {
         int16_t classId;
-        const char* className;
-        Pobject* (*make)(ObjInputStream& in);
+        const char *className;
+        Pobject *(*make)(ObjInputStream &in);
         Keeping keeping;
     };
 
     // Every class id the factory makes, in ascending order.
-    static const std::vector<Entry>& table();
+    static const std::vector<Entry> &table();
     // The table entry of the id, or null for an id the factory does not make.
-    static const Entry* find(int16_t classId);
+    static const Entry *find(int16_t classId);
     // A new empty object of the class, or null for an id outside the table. The caller owns it.
-    static Pobject* create(int16_t classId, ObjInputStream& in);
+    static Pobject *create(int16_t classId, ObjInputStream &in);
     // Registers create as the factory hook of the persistence library.
     static void install();
 };

@@ -14,6 +14,7 @@
 #include "document/ProductInfo.h"
 #include "document/Production.h"
 #include "document/ReadObjectTracker.h"
+#include "document/ReadStrayCollector.h"
 #include "document/Scene.h"
 #include "document/ScriptTrigger.h"
 #include "model/SubjectChangedFlag.h"
@@ -41,41 +42,41 @@ constexpr uint16_t kVersionCountingPlays = 33;      // below: play counts are on
 constexpr uint16_t kVersionRelativePositions = 96;  // below: absolute positions, converted
 constexpr uint16_t kFirstPlayerVersionRefused = 55; // player files from here on are not opened
 
-const char* const kCabExtension = "cab";
+const char *const kCabExtension = "cab";
 
-const char* const kCannotOpenText = "The file could not be opened.";
-const char* const kNewerFormatText =
+const char *const kCannotOpenText = "The file could not be opened.";
+const char *const kNewerFormatText =
     "You have attempted to open a design file with a format not supported by this version of "
     "Kivo studio.\n\nYou will need a more recent version of Kivo to edit this file.\n\n";
-const char* const kNewerFormatCaption = "Warning: Newer format detected";
-const char* const kPlayerFileText =
+const char *const kNewerFormatCaption = "Warning: Newer format detected";
+const char *const kPlayerFileText =
     "You can not edit this .kvp player file directly. You must instead open the .kvd design file "
     "with the same name.\nWhen the .kvd design file is saved it will update your .kvp player "
     "file.\n\nNote: you can open .kvp files created with versions of Kivo prior to version 4.2 "
     "but after saving you must edit your design files (.kvd) not player files (.kvp).";
-const char* const kPlayerFileCaption = "Open design files (.kvd) not player files (.kvp)";
-const char* const kCorruptedText = "Corrupted file";
-const char* const kErrorReadingText =
+const char *const kPlayerFileCaption = "Open design files (.kvd) not player files (.kvp)";
+const char *const kCorruptedText = "Corrupted file";
+const char *const kErrorReadingText =
     "Error reading file - possible causes:\n\n- it was created with a newer version of Kivo "
     "studio\n\n- it may be corrupted";
-const char* const kFoldersCreatedText =
+const char *const kFoldersCreatedText =
     "The directory(s):\n\n%s\nhave just been created to store various extra files that your "
     "Kivo designs may require.\n\nWhen you add images or sounds to your design Kivo will import "
     "them to the appropriate directory.";
-const char* const kFoldersCreatedCaption = "Image and Sound directories created";
-const char* const kCannotSaveCaption = "Error saving file";
+const char *const kFoldersCreatedCaption = "Image and Sound directories created";
+const char *const kCannotSaveCaption = "Error saving file";
 
 std::string designExtension() {
-    const ProductInfo* info = getProductInfo();
+    const ProductInfo *info = getProductInfo();
     return info ? info->designExtension() : "kvd";
 }
 
 std::string playerExtension() {
-    const ProductInfo* info = getProductInfo();
+    const ProductInfo *info = getProductInfo();
     return info ? info->playerExtension() : "kvp";
 }
 
-void showBox(const std::string& text, const std::string& caption, platform::MessageIcon icon) {
+void showBox(const std::string &text, const std::string &caption, platform::MessageIcon icon) {
     platform::MessageRequest request;
     request.text = text;
     request.caption = caption;
@@ -92,12 +93,12 @@ uint8_t oneMorePlay(uint8_t count) {
 // Designs older than format 96 store absolute actor positions and waypoints. The old-format
 // converter makes them relative to their containers in two passes over the production; until
 // it is part of the model such designs open with their positions as stored.
-void convertFromOldFormat(Production& production) { (void)production; }
+void convertFromOldFormat(Production &production) { (void)production; }
 
 // The media folder of a production setting: the design folder followed by the name (a name
 // that would lead out of the design's folder gives the fallback), one trailing separator
 // removed.
-std::string mediaFolder(const std::string& designFolder, std::string name, const char* fallback) {
+std::string mediaFolder(const std::string &designFolder, std::string name, const char *fallback) {
     if (!Production::isSafeMediaFolder(name))
         name = fallback;
     std::string folder = toSystemPath(designFolder + name);
@@ -108,7 +109,7 @@ std::string mediaFolder(const std::string& designFolder, std::string name, const
 
 // A new file of the target's folder to write into before it replaces the target: renaming
 // within one folder is atomic, so the target is either the old or the complete new file.
-std::string makeTemporaryBeside(const std::string& target) {
+std::string makeTemporaryBeside(const std::string &target) {
     std::string pattern = target + ".XXXXXX";
     const int descriptor = mkstemp(pattern.data());
     if (descriptor < 0)
@@ -119,7 +120,7 @@ std::string makeTemporaryBeside(const std::string& target) {
 
 // The permissions a file created in place of the temporary one would have had: the target's
 // own when it exists, else the usual ones under the process's umask.
-void takeOverPermissions(const std::string& temporary, const std::string& target) {
+void takeOverPermissions(const std::string &temporary, const std::string &target) {
     struct stat previous {};
     mode_t mode = 0;
     if (stat(target.c_str(), &previous) == 0) {
@@ -133,7 +134,7 @@ void takeOverPermissions(const std::string& temporary, const std::string& target
 }
 
 // Pushes the written bytes to the disk before the rename makes them the design.
-bool syncFile(const std::string& path) {
+bool syncFile(const std::string &path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY);
     if (descriptor < 0)
         return false;
@@ -141,25 +142,18 @@ bool syncFile(const std::string& path) {
     return close(descriptor) == 0 && synced;
 }
 
-// Ends what the read made but the design does not hold (see ReadStrayCollector).
-bool collectStrays(ReadObjectTracker& tracker, Production& root) {
-    (void)tracker;
-    (void)root;
-    return true;
-}
-
 } // namespace
 
-Production* ProductionManager::newProduction() {
-    auto* created = new Production();
-    auto* scene = new Scene(created);
+Production *ProductionManager::newProduction() {
+    auto *created = new Production();
+    auto *scene = new Scene(created);
     created->insertScene(scene, -1);
     scene->setSceneName("Scene 1");
     setSubjectChangedFlag(false);
     return created;
 }
 
-bool ProductionManager::writeFile(const std::string& basePath, int32_t fileKind) {
+bool ProductionManager::writeFile(const std::string &basePath, int32_t fileKind) {
     if (!production)
         return false;
     const bool design = fileKind == kDesignFileId;
@@ -174,22 +168,21 @@ bool ProductionManager::writeFile(const std::string& basePath, int32_t fileKind)
     bool written = false;
     if (!temporary.empty()) {
         try {
-            auto* file = new FileOutputStream(temporary.c_str(), false);
-            ObjOutputStream out(file, fileKind,
-                                static_cast<int16_t>(design ? kDesignFileVersion
-                                                            : kPlayerFileVersion));
+            auto *file = new FileOutputStream(temporary.c_str(), false);
+            ObjOutputStream out(
+                file, fileKind,
+                static_cast<int16_t>(design ? kDesignFileVersion : kPlayerFileVersion));
             if (out.isOk()) {
                 writeProductionRef(out, production);
                 written = out.isOk();
             }
             written = file->close() && written;
-        } catch (const std::exception&) {
+        } catch (const std::exception &) {
             written = false;
         }
         if (written) {
             takeOverPermissions(temporary, fullPath);
-            written = syncFile(temporary) &&
-                      std::rename(temporary.c_str(), fullPath.c_str()) == 0;
+            written = syncFile(temporary) && std::rename(temporary.c_str(), fullPath.c_str()) == 0;
         }
         if (!written)
             std::remove(temporary.c_str());
@@ -232,7 +225,7 @@ void ProductionManager::ensureMediaFolders() {
     const std::string audioFolder =
         mediaFolder(folder, production->getAudioDirectory(), Production::kOldAudioDirectory);
     std::string list;
-    auto make = [&list](const std::string& path, const char* label) {
+    auto make = [&list](const std::string &path, const char *label) {
         if (path.empty() || directoryExists(path))
             return;
         if (createDirectoryPath(path))
@@ -266,17 +259,17 @@ void ProductionManager::open() {
         readFile(path.basePath(), kPlayerFileId, true);
 }
 
-bool ProductionManager::readFile(const std::string& basePath, int32_t fileKind, bool showErrors) {
+bool ProductionManager::readFile(const std::string &basePath, int32_t fileKind, bool showErrors) {
     const bool design = fileKind == kDesignFileId;
     const std::string fullPath =
         toSystemPath(basePath + "." + (design ? designExtension() : playerExtension()));
-    auto box = [&](const std::string& text, const std::string& caption,
+    auto box = [&](const std::string &text, const std::string &caption,
                    platform::MessageIcon icon) {
         if (showErrors)
             showBox(text, caption, icon);
     };
 
-    auto* file = new FileInputStream(fullPath.c_str());
+    auto *file = new FileInputStream(fullPath.c_str());
     if (!file->isOk()) {
         box(kCannotOpenText, fullPath, platform::MessageIcon::None);
         delete file;
@@ -295,12 +288,13 @@ bool ProductionManager::readFile(const std::string& basePath, int32_t fileKind, 
             return false;
         }
         setSubjectChangedFlag(false);
-        Production* read = nullptr;
+        Production *read = nullptr;
         {
             // The model's own table makes the objects unless the program installed a factory.
             std::unique_ptr<ScopedModelObjectFactory> modelFactory;
             if (!getModelObjectFactory())
-                modelFactory = std::make_unique<ScopedModelObjectFactory>(&ModelClassFactory::create);
+                modelFactory =
+                    std::make_unique<ScopedModelObjectFactory>(&ModelClassFactory::create);
             // The stream owns nothing it reads: what a failed read made is ended here.
             ReadObjectTracker tracker;
             // Scripts filed while the graph is read do not lengthen scenes that are not complete.
@@ -314,7 +308,7 @@ bool ProductionManager::readFile(const std::string& basePath, int32_t fileKind, 
                     throw TrovException("Unexpected end of file");
                 // What the design does not hold is ended; a design that depends on such an
                 // object is corrupt.
-                if (read && !collectStrays(tracker, *read))
+                if (read && !ReadStrayCollector::collect(tracker, *read))
                     throw TrovException("Design depends on objects outside it");
             } catch (...) {
                 corrupted = true;
@@ -335,7 +329,7 @@ bool ProductionManager::readFile(const std::string& basePath, int32_t fileKind, 
         if (read) {
             if (version < kVersionCountingPlays) {
                 read->setPlayCount(oneMorePlay(read->getPlayCount()));
-                for (Scene* scene : read->getScenes())
+                for (Scene *scene : read->getScenes())
                     scene->setPlayCount(oneMorePlay(scene->getPlayCount()));
             }
             if (version < kVersionRelativePositions)

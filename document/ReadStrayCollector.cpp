@@ -23,43 +23,43 @@ namespace {
 // the scenes' end actions.
 class HeldObjects : public ModelVisitor {
 public:
-    void visitElement(DesignElement* element) override {
+    void visitElement(DesignElement *element) override {
         held.insert(element);
-        if (auto* scene = dynamic_cast<Scene*>(element)) {
+        if (auto *scene = dynamic_cast<Scene *>(element)) {
             if (scene->getEndAction())
                 held.insert(scene->getEndAction());
         }
     }
-    void visitTrigger(ScriptTrigger* trigger) override { held.insert(trigger); }
-    void visitGroup(ScriptGroup* group) override { held.insert(group); }
-    void visitScript(AbstractScript* script) override { held.insert(script); }
+    void visitTrigger(ScriptTrigger *trigger) override { held.insert(trigger); }
+    void visitGroup(ScriptGroup *group) override { held.insert(group); }
+    void visitScript(AbstractScript *script) override { held.insert(script); }
 
-    bool holds(const Pobject* object) const { return held.count(object) != 0; }
+    bool holds(const Pobject *object) const { return held.count(object) != 0; }
 
 private:
-    std::unordered_set<const Pobject*> held;
+    std::unordered_set<const Pobject *> held;
 };
 
-template <class T> bool lists(const std::vector<T*>& list, const void* object) {
+template <class T> bool lists(const std::vector<T *> &list, const void *object) {
     return std::find(list.begin(), list.end(), object) != list.end();
 }
 
 // The kinds whose owners this walk knows; strays of other kinds are left alone.
-bool isKnownKind(const Pobject* object) {
-    return dynamic_cast<const DesignElement*>(object) ||
-           dynamic_cast<const ScriptTrigger*>(object) ||
-           dynamic_cast<const AbstractScript*>(object);
+bool isKnownKind(const Pobject *object) {
+    return dynamic_cast<const DesignElement *>(object) ||
+           dynamic_cast<const ScriptTrigger *>(object) ||
+           dynamic_cast<const AbstractScript *>(object);
 }
 
 } // namespace
 
-bool ReadStrayCollector::collect(ReadObjectTracker& tracker, Production& root) {
+bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
     HeldObjects held;
     root.accept(held);
 
-    std::unordered_set<const Pobject*> made;
-    std::vector<Pobject*> strays;
-    for (Pobject* object : tracker.objects()) {
+    std::unordered_set<const Pobject *> made;
+    std::vector<Pobject *> strays;
+    for (Pobject *object : tracker.objects()) {
         if (tracker.isGone(object) || !made.insert(object).second)
             continue;
         if (!held.holds(object))
@@ -67,18 +67,18 @@ bool ReadStrayCollector::collect(ReadObjectTracker& tracker, Production& root) {
     }
     if (strays.empty())
         return true;
-    auto alive = [&](const Pobject* object) {
+    auto alive = [&](const Pobject *object) {
         return object && (!made.count(object) || !tracker.isGone(object));
     };
 
     // What the design depends on must not go with a stray.
-    for (Scene* scene : root.getScenes()) {
+    for (Scene *scene : root.getScenes()) {
         if (scene->getProduction() && scene->getProduction() != &root)
             return false;
     }
-    for (Pobject* stray : strays) {
-        if (auto* container = dynamic_cast<ActorContainer*>(stray)) {
-            for (Actor* child : container->getChildren()) {
+    for (Pobject *stray : strays) {
+        if (auto *container = dynamic_cast<ActorContainer *>(stray)) {
+            for (Actor *child : container->getChildren()) {
                 if (held.holds(child))
                     return false;
             }
@@ -86,8 +86,8 @@ bool ReadStrayCollector::collect(ReadObjectTracker& tracker, Production& root) {
     }
 
     // Records without an owner of their own: nobody keeps them.
-    for (Pobject*& stray : strays) {
-        if (dynamic_cast<EmptyRecord*>(stray) || dynamic_cast<ScriptGroup*>(stray)) {
+    for (Pobject *&stray : strays) {
+        if (dynamic_cast<EmptyRecord *>(stray) || dynamic_cast<ScriptGroup *>(stray)) {
             delete stray;
             stray = nullptr;
         } else if (!isKnownKind(stray)) {
@@ -97,26 +97,26 @@ bool ReadStrayCollector::collect(ReadObjectTracker& tracker, Production& root) {
 
     // A stray whose owner is still there goes with that owner; the others are ended, outermost
     // first, until a round ends nothing more.
-    auto ownedByLiving = [&](Pobject* stray) {
-        if (auto* actor = dynamic_cast<Actor*>(stray)) {
-            ActorContainer* container = actor->getContainer();
+    auto ownedByLiving = [&](Pobject *stray) {
+        if (auto *actor = dynamic_cast<Actor *>(stray)) {
+            ActorContainer *container = actor->getContainer();
             return alive(container) && lists(container->getChildren(), actor);
         }
-        if (auto* trigger = dynamic_cast<ScriptTrigger*>(stray)) {
-            DesignElement* owner = trigger->getOwner();
+        if (auto *trigger = dynamic_cast<ScriptTrigger *>(stray)) {
+            DesignElement *owner = trigger->getOwner();
             return alive(owner) && lists(owner->getTriggers(), trigger);
         }
-        if (auto* script = dynamic_cast<AbstractScript*>(stray)) {
+        if (auto *script = dynamic_cast<AbstractScript *>(stray)) {
             if (script->getTrack())
                 return true;
-            auto* scene = dynamic_cast<Scene*>(script->getOwner());
+            auto *scene = dynamic_cast<Scene *>(script->getOwner());
             return alive(scene) && scene->getEndAction() == script;
         }
         return false;
     };
     for (bool ended = true; ended;) {
         ended = false;
-        for (Pobject*& stray : strays) {
+        for (Pobject *&stray : strays) {
             if (!stray)
                 continue;
             if (tracker.isGone(stray)) {
@@ -125,8 +125,8 @@ bool ReadStrayCollector::collect(ReadObjectTracker& tracker, Production& root) {
             }
             if (ownedByLiving(stray))
                 continue;
-            auto* subject = dynamic_cast<Subject*>(stray);
-            if (auto* actor = dynamic_cast<Actor*>(stray))
+            auto *subject = dynamic_cast<Subject *>(stray);
+            if (auto *actor = dynamic_cast<Actor *>(stray))
                 root.hasScriptUsing(actor, false, true);
             stray = nullptr;
             subject->destroy();

@@ -16,5 +16,5 @@ public:
     // Ends the strays of a read whose root is the production; scripts of the design that use a
     // stray actor let go of it first. False, ending nothing, when the design depends on a stray;
     // the caller then treats the file as corrupt.
-    static bool collect(ReadObjectTracker& tracker, Production& root);
+    static bool collect(ReadObjectTracker &tracker, Production &root);
 };

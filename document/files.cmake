@@ -4,4 +4,5 @@ list(APPEND DOCUMENT_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DesignPath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModelClassFactory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProductionManagerFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReadStrayCollector.cpp
 )

@@ -1,0 +1,149 @@
+// Saving and opening design files of 1,000 to 100,000 actors. Reports the time per actor
+// (which should not grow with the size of the design) and the peak heap bytes per actor while
+// a design is opened (goal: under 2 KB), counted by the global allocation functions below.
+
+#include "document/EllipseActor.h"
+#include "document/FileKinds.h"
+#include "document/Layer.h"
+#include "document/ModelClassFactory.h"
+#include "document/Production.h"
+#include "document/ProductionManager.h"
+#include "document/RectangleActor.h"
+#include "document/Scene.h"
+#include "platform/MessageService.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+namespace {
+
+// Heap bytes in use and their peak; each block carries its size in front of it.
+std::atomic<size_t> inUse{0};
+std::atomic<size_t> peak{0};
+constexpr size_t kHeader = alignof(std::max_align_t);
+
+void *allocate(size_t size) {
+    auto *block = static_cast<unsigned char *>(std::malloc(size + kHeader));
+    if (!block)
+        throw std::bad_alloc();
+    *reinterpret_cast<size_t *>(block) = size;
+    const size_t now = inUse.fetch_add(size) + size;
+    size_t seen = peak.load();
+    while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+    }
+    return block + kHeader;
+}
+
+void release(void *pointer) {
+    if (!pointer)
+        return;
+    auto *block = static_cast<unsigned char *>(pointer) - kHeader;
+    inUse.fetch_sub(*reinterpret_cast<size_t *>(block));
+    std::free(block);
+}
+
+constexpr int kActorsPerScene = 1000;
+
+class Silent : public platform::MessageService {
+public:
+    platform::MessageResult show(const platform::MessageRequest &r) override {
+        return r.defaultResult;
+    }
+};
+
+struct Setup {
+    Setup() {
+        platform::setMessageService(&messages);
+        ModelClassFactory::install();
+        folder = (std::filesystem::temp_directory_path() / "kivo-document-bench").string();
+        std::filesystem::create_directories(folder);
+    }
+    Silent messages;
+    ProductionManager manager;
+    std::string folder;
+};
+
+Setup &setup() {
+    static Setup instance;
+    return instance;
+}
+
+// A production of the given number of actors: rectangles and ellipses, a thousand per scene.
+Production *makeProduction(ProductionManager &manager, int actors) {
+    Production *production = manager.newProduction();
+    Scene *scene = production->sceneAt(0);
+    for (int i = 0; i < actors; ++i) {
+        if (i != 0 && i % kActorsPerScene == 0) {
+            scene = new Scene(production);
+            production->insertScene(scene, -1);
+        }
+        const auto x = static_cast<int16_t>(i % 400);
+        const auto y = static_cast<int16_t>((i / 400) % 300);
+        Actor *actor = i % 2 ? static_cast<Actor *>(new EllipseActor(0x00FF00, x, y, 30, 20))
+                             : static_cast<Actor *>(new RectangleActor(0x0000FF, x, y, 40, 10));
+        actor->setName("Actor " + std::to_string(i));
+        scene->getMainLayer()->appendChild(actor);
+    }
+    return production;
+}
+
+std::string basePath(int actors) { return setup().folder + "/design-" + std::to_string(actors); }
+
+void BM_SaveDesign(benchmark::State &state) {
+    const int actors = static_cast<int>(state.range(0));
+    ProductionManager &manager = setup().manager;
+    manager.setProduction(makeProduction(manager, actors));
+    for (auto _ : state) {
+        if (!manager.writeFile(basePath(actors), kDesignFileId))
+            state.SkipWithError("the design could not be written");
+    }
+    state.counters["ns_per_actor"] = benchmark::Counter(
+        static_cast<double>(actors) * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["file_bytes_per_actor"] =
+        static_cast<double>(std::filesystem::file_size(basePath(actors) + ".kvd")) / actors;
+    manager.setProduction(nullptr);
+}
+
+void BM_OpenDesign(benchmark::State &state) {
+    const int actors = static_cast<int>(state.range(0));
+    ProductionManager &manager = setup().manager;
+    manager.setProduction(makeProduction(manager, actors));
+    manager.writeFile(basePath(actors), kDesignFileId);
+    manager.setProduction(nullptr);
+    size_t worst = 0;
+    for (auto _ : state) {
+        const size_t before = inUse.load();
+        peak.store(before);
+        if (!manager.readFile(basePath(actors), kDesignFileId, false))
+            state.SkipWithError("the design could not be read");
+        worst = std::max(worst, peak.load() - before);
+        state.PauseTiming();
+        manager.setProduction(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["ns_per_actor"] = benchmark::Counter(
+        static_cast<double>(actors) * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["peak_bytes_per_actor"] = static_cast<double>(worst) / actors;
+}
+
+BENCHMARK(BM_SaveDesign)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDesign)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+void *operator new(size_t size) { return allocate(size); }
+void *operator new[](size_t size) { return allocate(size); }
+void operator delete(void *pointer) noexcept { release(pointer); }
+void operator delete[](void *pointer) noexcept { release(pointer); }
+void operator delete(void *pointer, size_t) noexcept { release(pointer); }
+void operator delete[](void *pointer, size_t) noexcept { release(pointer); }
+
+BENCHMARK_MAIN();
