@@ -2,10 +2,10 @@
 
 #include "didavude/undo/ChangeManager.h"
 #include "document/Layer.h"
-#include "document/Scene.h"
 #include "document/ModelVisitor.h"
 #include "document/Production.h"
 #include "document/ProductionManager.h"
+#include "document/Scene.h"
 #include "model/UpdateData.h"
 #include "platform/MessageService.h"
 #include "trov/ObjInputStream.h"
@@ -62,11 +62,22 @@ void ActorContainer::destroyChildren() {
 void ActorContainer::releaseChildren() { children.clear(); }
 
 bool ActorContainer::adoptReadChild(Actor *actor) {
-    if (!actor)
+    if (!actor || actor == this)
         return false;
+    // A scene is held by its production alone, never by a container.
+    if (dynamic_cast<Scene *>(actor))
+        return false;
+    // A container whose child list is being read becomes an ancestor of what that list holds:
+    // adopting it now would close a cycle once the list is read.
     auto *asContainer = dynamic_cast<ActorContainer *>(actor);
     if (asContainer && asContainer->readingChildren)
-        return false; // this container or one of its ancestors: a cycle
+        return false;
+    // Nor may an actor become a member of its own member. The containers above this one form
+    // a chain (adoptions keep the graph a tree), so the walk ends.
+    for (ActorContainer *above = getContainer(); above; above = above->getContainer()) {
+        if (above == actor)
+            return false;
+    }
     if (std::find(children.begin(), children.end(), actor) != children.end())
         return false; // listed twice
     // A common layer is shared by the scenes that show it; any other actor, and a layer listed
@@ -80,6 +91,19 @@ bool ActorContainer::adoptReadChild(Actor *actor) {
     children.push_back(actor);
     actor->setContainer(this);
     return true;
+}
+
+bool ActorContainer::readChild(ObjInputStream &in) {
+    // Set for the whole nested read, so no record inside it can list this container.
+    struct ReadingScope {
+        explicit ReadingScope(bool &flag) : flag(flag), before(flag) { flag = true; }
+        ~ReadingScope() { flag = before; }
+        bool &flag;
+        bool before;
+    } reading(readingChildren);
+    Actor *child = nullptr;
+    in >> child;
+    return !child || adoptReadChild(child);
 }
 
 // Record of an actor container (after the actor's part):
@@ -102,18 +126,8 @@ void ActorContainer::read(ObjInputStream &in) {
         return;
     uint16_t count = 0;
     in >> count;
-    readingChildren = true;
-    try {
-        for (uint16_t i = 0; i < count; ++i) {
-            Actor *child = nullptr;
-            in >> child;
-            adoptReadChild(child);
-        }
-    } catch (...) {
-        readingChildren = false;
-        throw;
-    }
-    readingChildren = false;
+    for (uint16_t i = 0; i < count; ++i)
+        readChild(in);
 }
 
 void ActorContainer::resetPlayState() {

@@ -71,8 +71,13 @@ protected:
     // into its main layer).
     void releaseChildren();
     // Adds a child read from a stream: the container becomes this, no notice, no refit.
-    // Refused (false) for an actor that would make the tree a cycle or be owned twice.
+    // Refused (false) for an actor that would make the tree a cycle or be owned twice (this
+    // container, one above it or one whose child list is being read; a scene; an actor that
+    // another container holds, but for a common layer shared between scenes).
     bool adoptReadChild(Actor *actor);
+    // Reads one entry of the child list (an Actor ref) and adopts it. False when the entry is an
+    // actor that was refused; it is left to the caller (the read's strays are ended later).
+    bool readChild(ObjInputStream &in);
 
 private:
     int16_t boundsHoldCount = 0;

@@ -35,6 +35,11 @@ const char *const kReadForegroundLayerName = "Common forground layer";
 
 void dropUndoHistory() { ChangeManager::dropHistory(); }
 
+// The production whose record is being read. A design holds one production, its root; any other
+// production record of the file would share its scenes or layers, and ending either would end
+// them for both.
+const Production *productionBeingRead = nullptr;
+
 Layer *makeLayer(const char *name) {
     auto *layer = new Layer();
     layer->setName(name);
@@ -131,6 +136,12 @@ void Production::write(ObjOutputStream &out) const {
 void Production::read(ObjInputStream &in) {
     const uint16_t version = in.getVersion();
     const bool player = in.getFileId() == kPlayerFileId;
+    if (productionBeingRead)
+        throw TrovException("Production: production nested in a production");
+    struct ReadingScope {
+        explicit ReadingScope(const Production *production) { productionBeingRead = production; }
+        ~ReadingScope() { productionBeingRead = nullptr; }
+    } reading(this);
     DesignElement::read(in);
     scenes.clear();
     foregroundLayer = nullptr;
@@ -187,9 +198,12 @@ void Production::read(ObjInputStream &in) {
         in >> scene;
         if (!scene)
             continue;
-        if (std::find(scenes.begin(), scenes.end(), scene) != scenes.end())
+        if (scene->listedBy == this)
             throw TrovException("Production: scene listed twice");
+        if (scene->listedBy)
+            throw TrovException("Production: scene of another production");
         scenes.push_back(scene);
+        scene->listedBy = this;
     }
     if (version < kVersionWith16BitSize) {
         uint16_t scriptCount = 0;
@@ -221,6 +235,10 @@ void Production::checkLayerOwnership() const {
     // Destroying a production ends every scene and both common layers once; a layer that two
     // owners list would be ended twice. Only the common layers may be children of several
     // scenes, and a scene lists one only while it records it as shown.
+    for (const Layer *layer : {foregroundLayer, backgroundLayer}) {
+        if (layer && layer->getContainer() && !dynamic_cast<const Scene *>(layer->getContainer()))
+            throw TrovException("Production: common layer nested in an actor");
+    }
     std::set<const Actor *> seen;
     for (const Scene *scene : scenes) {
         if (scene->getForegroundLayer() && scene->getForegroundLayer() != foregroundLayer)
@@ -285,6 +303,7 @@ void Production::insertScene(Scene *scene, int32_t index) {
         scenes.push_back(scene);
     else
         scenes.insert(scenes.begin() + index, scene);
+    scene->listedBy = this;
 }
 
 void Production::removeScene(Scene *scene) {
@@ -292,6 +311,7 @@ void Production::removeScene(Scene *scene) {
     if (!scene || it == scenes.end())
         return;
     scenes.erase(it);
+    scene->listedBy = nullptr;
     UpdateData notice(scene, UpdateData::kMemberRemoving);
     notify(&notice);
     scene->deleteAllScripts();
@@ -356,11 +376,11 @@ void Production::relinkScripts() {
         foregroundLayer->relinkScripts();
 }
 
-void Production::releaseLayersHeldByScenes() {
-    if (foregroundLayer && foregroundLayer->getContainer())
-        foregroundLayer = nullptr;
-    if (backgroundLayer && backgroundLayer->getContainer())
-        backgroundLayer = nullptr;
+void Production::releaseLayersHeldElsewhere(std::set<const Layer *> &claimed) {
+    for (Layer **layer : {&backgroundLayer, &foregroundLayer}) {
+        if (*layer && ((*layer)->getContainer() || !claimed.insert(*layer).second))
+            *layer = nullptr;
+    }
 }
 
 bool Production::isSafeMediaFolder(const std::string &folder) {

@@ -7,6 +7,7 @@
 #include "document/DesignElement.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,9 +95,10 @@ public:
     const std::vector<Scene *> &getScenes() const { return scenes; }
     int32_t getSceneCount() const { return static_cast<int32_t>(scenes.size()); }
 
-    // For ending the objects of a read that failed part-way: a common layer that a scene holds
-    // is left to that scene, so that it is ended once.
-    void releaseLayersHeldByScenes();
+    // For ending the objects of a read that failed part-way: a common layer that a scene holds,
+    // or that an earlier production of the read claimed, is let go (not ended), so that it is
+    // ended once. The layers this production keeps are added to claimed.
+    void releaseLayersHeldElsewhere(std::set<const Layer *> &claimed);
 
     // Whether a media folder name from a file may be joined to the design's folder: a relative
     // path that stays below it (no "..", no absolute or drive form). Empty is allowed.

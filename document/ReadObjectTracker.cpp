@@ -1,14 +1,18 @@
 #include "document/ReadObjectTracker.h"
 
+#include "document/AbstractScript.h"
+#include "document/DesignElement.h"
 #include "document/EmptyRecord.h"
 #include "document/Layer.h"
 #include "document/Production.h"
 #include "document/Scene.h"
 #include "document/ScriptGroup.h"
 #include "document/ScriptTrigger.h"
+#include "document/TargetedScript.h"
 #include "model/Subject.h"
 #include "model/UpdateData.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -64,6 +68,42 @@ void ReadObjectTracker::update(UpdateData *data) {
     subject->detach(this);
 }
 
+bool ReadObjectTracker::isOwnedByLiving(const Pobject *object) const {
+    auto alive = [this](const Pobject *owner) { return owner && !isGone(owner); };
+    auto lists = [](const auto &list, const void *member) {
+        return std::find(list.begin(), list.end(), member) != list.end();
+    };
+    if (auto *scene = dynamic_cast<const Scene *>(object)) {
+        const Production *production = scene->getOwningProduction();
+        return alive(production) && lists(production->getScenes(), scene);
+    }
+    if (auto *actor = dynamic_cast<const Actor *>(object)) {
+        const ActorContainer *container = actor->getContainer();
+        if (alive(container) && lists(container->getChildren(), actor))
+            return true;
+        // A common layer that no scene holds is its production's.
+        for (size_t i = 0; i < made.size(); ++i) {
+            auto *production = goneAt[i] ? nullptr : dynamic_cast<const Production *>(subjects[i]);
+            if (production && (production->getForegroundLayer() == actor ||
+                               production->getBackgroundLayer() == actor))
+                return true;
+        }
+        return false;
+    }
+    if (auto *trigger = dynamic_cast<const ScriptTrigger *>(object)) {
+        const DesignElement *owner = trigger->getOwner();
+        return alive(owner) && lists(owner->getTriggers(), trigger);
+    }
+    if (auto *script = dynamic_cast<const AbstractScript *>(object)) {
+        // A script on a track goes with the track's trigger.
+        if (script->getTrack())
+            return true;
+        auto *scene = dynamic_cast<const Scene *>(script->getOwner());
+        return alive(scene) && scene->getEndAction() == script;
+    }
+    return false;
+}
+
 void ReadObjectTracker::disposeAll() {
     // Ownership first. A layer that several scenes list (a common layer) stays with the first of
     // them, the scene whose record made it, so that it is ended after its owner and only once;
@@ -71,7 +111,7 @@ void ReadObjectTracker::disposeAll() {
     std::map<Layer *, Scene *> keeper;
     std::map<Scene *, std::vector<Layer *>> released;
     for (size_t i = 0; i < made.size(); ++i) {
-        auto *scene = goneAt[i] ? nullptr : dynamic_cast<Scene *>(made[i]);
+        auto *scene = goneAt[i] ? nullptr : dynamic_cast<Scene *>(subjects[i]);
         if (!scene)
             continue;
         for (Actor *child : scene->getChildren()) {
@@ -88,14 +128,15 @@ void ReadObjectTracker::disposeAll() {
     for (auto &entry : keeper)
         entry.first->setContainer(entry.second);
     for (size_t i = 0; i < made.size(); ++i) {
-        if (auto *scene = goneAt[i] ? nullptr : dynamic_cast<Scene *>(made[i]))
+        if (auto *scene = goneAt[i] ? nullptr : dynamic_cast<Scene *>(subjects[i]))
             scene->releaseLayers({});
     }
+    std::set<const Layer *> claimed;
     for (size_t i = 0; i < made.size(); ++i) {
         if (goneAt[i])
             continue;
-        if (auto *production = dynamic_cast<Production *>(made[i]))
-            production->releaseLayersHeldByScenes();
+        if (auto *production = dynamic_cast<Production *>(subjects[i]))
+            production->releaseLayersHeldElsewhere(claimed);
     }
 
     // Objects that are not subjects cannot report their end: a track is ended by the trigger
@@ -105,7 +146,7 @@ void ReadObjectTracker::disposeAll() {
     for (size_t i = 0; i < made.size(); ++i) {
         if (goneAt[i])
             continue;
-        if (auto *trigger = dynamic_cast<ScriptTrigger *>(made[i]))
+        if (auto *trigger = dynamic_cast<ScriptTrigger *>(subjects[i]))
             listedGroups.insert(trigger->getGroups().begin(), trigger->getGroups().end());
     }
     for (size_t i = 0; i < made.size(); ++i) {
@@ -115,6 +156,18 @@ void ReadObjectTracker::disposeAll() {
         const bool strayGroup = dynamic_cast<ScriptGroup *>(object) && !listedGroups.count(object);
         if (strayGroup || dynamic_cast<EmptyRecord *>(object))
             delete object;
+    }
+    // Only what no living owner holds is ended: its owner ends the rest. An owner may have been
+    // made after what it owns (a record listing one read earlier), so rounds go on until
+    // nothing is left; ownership is a forest, so each round ends at least one root.
+    for (bool ended = true; ended;) {
+        ended = false;
+        for (size_t i = 0; i < made.size(); ++i) {
+            if (subjects[i] && !goneAt[i] && !isOwnedByLiving(made[i])) {
+                subjects[i]->destroy();
+                ended = true;
+            }
+        }
     }
     for (size_t i = 0; i < made.size(); ++i) {
         if (subjects[i] && !goneAt[i])

@@ -38,6 +38,11 @@ public:
     // their end; an object the tracker did not see made counts as not gone.
     bool isGone(const Pobject *object) const;
 
+    // Whether a living owner holds the object: the container listing an actor, the production
+    // listing a scene or keeping a common layer, the element listing a trigger, the scene whose
+    // end action it is, or (for a script on a track) the track.
+    bool isOwnedByLiving(const Pobject *object) const;
+
     void update(UpdateData *data) override;
     Subject *getSubject() const override { return nullptr; }
 

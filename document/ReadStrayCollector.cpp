@@ -40,10 +40,6 @@ private:
     std::unordered_set<const Pobject *> held;
 };
 
-template <class T> bool lists(const std::vector<T *> &list, const void *object) {
-    return std::find(list.begin(), list.end(), object) != list.end();
-}
-
 // The kinds whose owners this walk knows; strays of other kinds are left alone.
 bool isKnownKind(const Pobject *object) {
     return dynamic_cast<const DesignElement *>(object) ||
@@ -67,9 +63,6 @@ bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
     }
     if (strays.empty())
         return true;
-    auto alive = [&](const Pobject *object) {
-        return object && (!made.count(object) || !tracker.isGone(object));
-    };
 
     // What the design depends on must not go with a stray.
     for (Scene *scene : root.getScenes()) {
@@ -97,23 +90,6 @@ bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
 
     // A stray whose owner is still there goes with that owner; the others are ended, outermost
     // first, until a round ends nothing more.
-    auto ownedByLiving = [&](Pobject *stray) {
-        if (auto *actor = dynamic_cast<Actor *>(stray)) {
-            ActorContainer *container = actor->getContainer();
-            return alive(container) && lists(container->getChildren(), actor);
-        }
-        if (auto *trigger = dynamic_cast<ScriptTrigger *>(stray)) {
-            DesignElement *owner = trigger->getOwner();
-            return alive(owner) && lists(owner->getTriggers(), trigger);
-        }
-        if (auto *script = dynamic_cast<AbstractScript *>(stray)) {
-            if (script->getTrack())
-                return true;
-            auto *scene = dynamic_cast<Scene *>(script->getOwner());
-            return alive(scene) && scene->getEndAction() == script;
-        }
-        return false;
-    };
     for (bool ended = true; ended;) {
         ended = false;
         for (Pobject *&stray : strays) {
@@ -123,7 +99,7 @@ bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
                 stray = nullptr;
                 continue;
             }
-            if (ownedByLiving(stray))
+            if (tracker.isOwnedByLiving(stray))
                 continue;
             auto *subject = dynamic_cast<Subject *>(stray);
             if (auto *actor = dynamic_cast<Actor *>(stray))

@@ -170,9 +170,7 @@ void Scene::read(ObjInputStream &in) {
         uint16_t count = 0;
         in >> count;
         for (uint16_t i = 0; i < count; ++i) {
-            Actor *actor = nullptr;
-            in >> actor;
-            if (actor && !adoptReadChild(actor))
+            if (!readChild(in))
                 throw TrovException("Scene: bad actor reference");
         }
     }
@@ -207,9 +205,12 @@ void Scene::read(ObjInputStream &in) {
         // it. A record without one is corrupt.
         if (!mainLayer || mainLayer->getContainer() != this)
             throw TrovException("Scene: missing main layer");
-        if (foregroundLayer && foregroundLayer->getContainer() != this)
+        // A common layer shown here is a child of its own, distinct from the main layer.
+        if (foregroundLayer && (foregroundLayer->getContainer() != this ||
+                                foregroundLayer == mainLayer || foregroundLayer == backgroundLayer))
             foregroundLayer = nullptr;
-        if (backgroundLayer && backgroundLayer->getContainer() != this)
+        if (backgroundLayer &&
+            (backgroundLayer->getContainer() != this || backgroundLayer == mainLayer))
             backgroundLayer = nullptr;
     }
     width = kSceneExtent;

@@ -84,6 +84,8 @@ public:
     bool removeChild(Actor *actor, bool ask) override;
 
     Production *getProduction() const { return production; }
+    // The production whose scene list holds the scene (null while none does).
+    Production *getOwningProduction() const { return listedBy; }
     Layer *getMainLayer() const { return mainLayer; }
     Layer *getForegroundLayer() const { return foregroundLayer; }
     Layer *getBackgroundLayer() const { return backgroundLayer; }
@@ -109,6 +111,8 @@ public:
     static std::string transitionSpeedName(int speed);
 
 private:
+    friend class Production;
+
     uint16_t frameInterval = kDefaultFrameInterval;
     std::string sceneName = "untitled";
     uint32_t backgroundColor = 0xFFFFFF;
@@ -116,7 +120,9 @@ private:
     uint8_t transitionKind = 0;
     uint8_t transitionSpeed = kDefaultTransitionSpeed;
     uint32_t transitionColor = kDefaultTransitionColor;
-    Production *production = nullptr;    // not owned
+    Production *production = nullptr; // not owned
+    // The production whose scene list holds (owns) the scene; a scene has one owner.
+    Production *listedBy = nullptr;
     TargetedScript *endAction = nullptr; // owned
     Layer *mainLayer = nullptr;          // a child
     Layer *foregroundLayer = nullptr;    // the production's, while included

@@ -389,6 +389,45 @@ TEST_F(SceneTest, OldRecordListingTheCommonLayerShowsItInsteadOfNestingIt) {
     production.reset(); // ASan reports the common layer ended twice
 }
 
+TEST_F(SceneTest, OldActorListNamingTheSceneItselfOrAnEnclosingSceneIsCorrupt) {
+    // Below 34 a scene lists its actors itself. Listing the scene around it (record 0) or
+    // itself would make a scene a member of its own member: ending it would never stop.
+    const uint16_t v = 33;
+    auto sceneHead = [&](const std::string &name) {
+        Bytes b;
+        b.newRecord(Scene::classId).elementPart(v, false, "").append(sceneFields(v, name, 0));
+        return b;
+    };
+    Bytes nested = sceneHead("Outer");
+    nested.u16(1).append(sceneHead("Inner")).u16(1).ref(0);
+    Bytes itself = sceneHead("Self");
+    itself.u16(1).ref(0);
+    for (const Bytes *body : {&nested, &itself}) {
+        SCOPED_TRACE(body == &nested ? "nested" : "itself");
+        ReadObjectTracker tracker;
+        EXPECT_THROW(readScene(*body, kDesignFileId, v), TrovException);
+        tracker.disposeAll(); // ASan reports a member ended twice
+    }
+}
+
+TEST_F(SceneTest, FailedReadEndsAnActorMadeBeforeTheContainerListingItOnce) {
+    // Record 1 (a layer where the end action is read) is dropped, then listed by record 2, a
+    // layer outside the scene where its main layer is read: the record is corrupt, and record 1
+    // must go with record 2 alone.
+    const uint16_t v = 96;
+    Bytes body;
+    body.newRecord(Scene::classId).elementPart(v, false, "n").actorPart(v, 0, 0, 100, 100);
+    body.u16(0).u32(5000).u16(50).str("Scene").u32(0xFFFFFF).u8(1).u8(0).u8(1).u32(0xFFFFFF);
+    body.null(); // production
+    body.newRecord(Layer::classId).elementPart(v, false, "x").actorPart(v, 0, 0, 5, 5).u16(0);
+    body.newRecord(Layer::classId).elementPart(v, false, "m").actorPart(v, 0, 0, 5, 5);
+    body.u16(1).ref(1);
+    body.null().null();
+    ReadObjectTracker tracker;
+    EXPECT_THROW(readScene(body, kDesignFileId, v), TrovException);
+    tracker.disposeAll();
+}
+
 TEST_F(SceneTest, PlayerRecordGetsANewMainLayerHoldingEverything) {
     ProductionPtr production(new Production());
     auto *scene = new Scene(production.get());
