@@ -22,24 +22,27 @@ SwfExportSession *getSwfExportSession() { return currentSession; }
 
 int32_t pixelsToTwips(int32_t pixels) { return pixels * SwfTwips::kPerPixel; }
 
-std::unique_ptr<SwfDefineShape3> makeStageRectangle(int32_t lineWidthPixels) {
-    constexpr int32_t half = kStageSizeTwips / 2;
+std::unique_ptr<SwfDefineShape3> makeWhiteRectangle(int32_t widthTwips, int32_t heightTwips,
+                                                    int32_t lineWidthPixels) {
     auto shape = std::make_unique<SwfDefineShape3>(
-        SwfRect{SwfTwips(-half), SwfTwips(half), SwfTwips(-half), SwfTwips(half)});
-    int32_t width = kStageSizeTwips;
-    int32_t height = kStageSizeTwips;
-    int32_t startX = half;
-    int32_t startY = -half;
+        SwfRect{SwfTwips(-widthTwips / 2), SwfTwips(widthTwips / 2), SwfTwips(-heightTwips / 2),
+                SwfTwips(heightTwips / 2)});
+    // The start is the top right corner (SWF y points down).
+    int32_t width = widthTwips;
+    int32_t height = heightTwips;
+    int32_t startX = widthTwips / 2;
+    int32_t startY = -heightTwips / 2;
     SwfShape::StyleChange start;
     start.moves = true;
     if (lineWidthPixels > 0) {
         // The stroke is centred on the path: moving the path inward by half the line width keeps
         // it inside the bounds.
-        int32_t line = pixelsToTwips(lineWidthPixels);
-        startX -= line / 2;
-        startY += line / 2;
-        width = std::max(0, width - line);
-        height = std::max(0, height - line);
+        const int32_t line = pixelsToTwips(lineWidthPixels);
+        const int32_t inset = line / 2;
+        startX -= inset;
+        startY += inset;
+        width = std::max(0, width - 2 * inset);
+        height = std::max(0, height - 2 * inset);
         start.lineStyle = shape->addLineStyle(SwfTwips(line), kWhite);
     } else {
         start.fillStyle1 = shape->addSolidFill(kWhite);
@@ -54,6 +57,10 @@ std::unique_ptr<SwfDefineShape3> makeStageRectangle(int32_t lineWidthPixels) {
     records.straightEdge(SwfTwips(width), SwfTwips(0));
     records.end();
     return shape;
+}
+
+std::unique_ptr<SwfDefineShape3> makeStageRectangle(int32_t lineWidthPixels) {
+    return makeWhiteRectangle(kStageSizeTwips, kStageSizeTwips, lineWidthPixels);
 }
 
 SwfExportSession::SwfExportSession(Production *production, SwfExportHost &host)

@@ -27,8 +27,11 @@ constexpr int32_t kStageSizeTwips = kStageSizePixels * 20;
 // n pixels in twips (n x 20).
 int32_t pixelsToTwips(int32_t pixels);
 
-// A white rectangle of the stage size centred on the origin: filled, or with a line width in
+// A white rectangle of the given size centred on the origin: filled, or with a line width in
 // pixels, an outline whose stroke stays inside the bounds.
+std::unique_ptr<SwfDefineShape3> makeWhiteRectangle(int32_t widthTwips, int32_t heightTwips,
+                                                    int32_t lineWidthPixels);
+// The same at the stage size.
 std::unique_ptr<SwfDefineShape3> makeStageRectangle(int32_t lineWidthPixels);
 
 class SwfExportSession : public ExportObject {

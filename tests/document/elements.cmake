@@ -2,6 +2,7 @@
 kivo_add_test(document_elements_tests
     LIBS document
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/DocumentTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/elements/ActorContainerTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/elements/ActorTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/elements/ColoredActorTest.cpp

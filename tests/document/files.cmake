@@ -2,6 +2,7 @@
 kivo_add_test(document_files_tests
     LIBS document
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/DocumentTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/files/DesignFileTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/files/FileTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/files/ModelClassFactoryTest.cpp

@@ -3,6 +3,7 @@
 kivo_add_test(document_production_tests
     LIBS document
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/DocumentTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/production/CopiedActorFileTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/production/JavaFontTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/production/ProductionManagerTest.cpp

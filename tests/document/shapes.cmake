@@ -2,6 +2,7 @@
 kivo_add_test(document_shapes_tests
     LIBS document
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/DocumentTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/elements/ElementTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shapes/PolygonActorTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shapes/ShapeTestSupport.cpp

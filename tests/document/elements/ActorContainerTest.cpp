@@ -4,8 +4,6 @@
 #include "document/Production.h"
 #include "document/ProductionManager.h"
 #include "document/Scene.h"
-#include "model/IObserver.h"
-#include "model/UpdateData.h"
 #include "platform/MessageService.h"
 #include "trov/RefMgr.h"
 
@@ -31,25 +29,6 @@ public:
         return CompositeActor::fitBoundsToChildren();
     }
     int refits = 0;
-};
-
-class Notices : public IObserver {
-public:
-    explicit Notices(Subject *subject) : subject(subject) { subject->attach(this); }
-    ~Notices() override {
-        if (subject)
-            subject->detach(this);
-    }
-    void update(UpdateData *data) override {
-        kinds.push_back(data->getKind());
-        if (data->getKind() == UpdateData::kGoingAway && data->getSubject() == subject) {
-            subject->detach(this);
-            subject = nullptr;
-        }
-    }
-    Subject *getSubject() const override { return subject; }
-    Subject *subject;
-    std::vector<int> kinds;
 };
 
 // A manager with a production of one scene whose main layer holds the actors of a test.
@@ -91,7 +70,7 @@ TEST(ActorContainerTest, InsertIndexIsClampedAsUnsigned) {
         layer->appendChild(new Actor(0, 0, 1, 1));
         auto *inserted = new Actor(0, 0, 1, 1);
         layer->setLocked(true);
-        Notices notices(layer.get());
+        KindRecorder notices(layer.get());
         layer->insertChild(inserted, row.index);
         EXPECT_EQ(layer->getChildren()[row.expectedPosition], inserted);
         EXPECT_EQ(inserted->getContainer(), layer.get());
@@ -169,7 +148,7 @@ TEST(ActorContainerTest, RemovingAnActorThatIsNoChildChangesNothing) {
     Owned<Layer> other(new Layer);
     auto *stranger = new Actor(5, 6, 1, 1);
     other->appendChild(stranger);
-    Notices notices(layer.get());
+    KindRecorder notices(layer.get());
     EXPECT_FALSE(layer->removeChild(stranger, false));
     EXPECT_FALSE(layer->deleteChild(stranger));
     EXPECT_EQ(stranger->getContainer(), other.get());
@@ -189,7 +168,7 @@ TEST(ActorContainerTest, RemovingAChildMakesItsPositionAbsolute) {
     group->appendChild(child);
     group->setPosition(30, 40, Actor::kSetQuietly);
     const ModelRect onStage = absoluteRect(child);
-    Notices notices(group);
+    KindRecorder notices(group);
     ASSERT_TRUE(group->removeChild(child, false));
     EXPECT_EQ(notices.kinds, (std::vector<int>{4}));
     EXPECT_EQ(child->getContainer(), nullptr);
@@ -201,7 +180,7 @@ TEST(ActorContainerTest, DeleteChildNotifiesAndDestroys) {
     Owned<Layer> layer(new Layer);
     auto *child = new Actor(0, 0, 5, 5);
     layer->appendChild(child);
-    Notices notices(child);
+    KindRecorder notices(child);
     EXPECT_TRUE(layer->deleteChild(child));
     EXPECT_EQ(notices.subject, nullptr);
     EXPECT_EQ(notices.kinds.front(), 1);
@@ -297,12 +276,12 @@ TEST(ActorContainerTest, TimedContainerRecordGates) {
     for (uint16_t version : {37, 38}) {
         SCOPED_TRACE(version);
         Bytes stream;
-        stream.header(kDesignFileId, version).object(TimedContainer::classId).u16(0);
+        stream.header(kDesignFileId, version).newRecord(TimedContainer::classId).u16(0);
         stream.u32(10000).u32(0).u32(0).u32(5).u32(5).u8(0).u8(0).u16(0).u16(0);
         stream.u16(0); // children
         if (version >= 38)
             stream.u32(1234);
-        Owned<TimedContainer> timed(readFirst<TimedContainer>(stream.data, kDesignFileId));
+        Owned<TimedContainer> timed(readFirst<TimedContainer>(stream.data(), kDesignFileId));
         ASSERT_NE(timed, nullptr);
         EXPECT_EQ(timed->getDuration(false), version >= 38 ? 1234 : 2147483647);
     }
@@ -311,14 +290,14 @@ TEST(ActorContainerTest, TimedContainerRecordGates) {
 TEST(ActorContainerTest, ChildListDropsEntriesThatAreNoActorsOrOwnedTwice) {
     ElementFactory factory;
     Bytes stream;
-    stream.header(kDesignFileId, 96).object(CompositeActor::classId).append(elementFields());
+    stream.header(kDesignFileId, 96).newRecord(CompositeActor::classId).append(elementFields());
     stream.append(actorFields(0, 0, 10, 10)).u16(5);
-    stream.object(Actor::classId).append(elementFields("a")).append(actorFields(0, 0, 5, 5));
-    stream.object(EmptyRecord::classId);
+    stream.newRecord(Actor::classId).append(elementFields("a")).append(actorFields(0, 0, 5, 5));
+    stream.newRecord(EmptyRecord::classId);
     stream.ref(1); // the first child again
     stream.ref(0); // the container itself
-    stream.object(Actor::classId).append(elementFields("b")).append(actorFields(1, 1, 5, 5));
-    ObjInputStream in(new MemoryInputStream(stream.data), kDesignFileId);
+    stream.newRecord(Actor::classId).append(elementFields("b")).append(actorFields(1, 1, 5, 5));
+    ObjInputStream in(new MemoryInputStream(stream.data()), kDesignFileId);
     Owned<CompositeActor> composite(dynamic_cast<CompositeActor *>(in.readObject()));
     // Nothing owns the dropped record; the test ends it.
     delete dynamic_cast<EmptyRecord *>(in.getRefMgr()->getObject(2));
@@ -332,9 +311,9 @@ TEST(ActorContainerTest, ChildListDropsEntriesThatAreNoActorsOrOwnedTwice) {
 TEST(ActorContainerTest, ContainerBelowVersion34HasNoChildList) {
     ElementFactory factory;
     Bytes stream;
-    stream.header(kDesignFileId, 33).object(ActorContainer::classId);
+    stream.header(kDesignFileId, 33).newRecord(ActorContainer::classId);
     stream.u32(10000).u32(0).u32(0).u32(5).u32(5).u8(0).u16(0).u16(0);
-    Owned<ActorContainer> container(readFirst<ActorContainer>(stream.data, kDesignFileId));
+    Owned<ActorContainer> container(readFirst<ActorContainer>(stream.data(), kDesignFileId));
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->getChildCount(), 0u);
 }
@@ -374,9 +353,9 @@ TEST(ActorContainerTest, PlayerFileExampleOfAnActorInAGroup) {
     group->appendChild(actor);
     // The group's rectangle is (100, 40) while held; the actor lies at (105, 45) on the stage.
     Bytes expected;
-    expected.header(kPlayerFileId, 86).object(1100).u16(0);
+    expected.header(kPlayerFileId, 86).newRecord(1100).u16(0);
     expected.u8(1).u16(10000).u16(105).u16(45).u16(10).u16(10).u8(0).u8(0).u16(0);
-    EXPECT_EQ(writeRecord(actor, kPlayerFileId, 86), expected.data);
+    EXPECT_EQ(writeRecord(actor, kPlayerFileId, 86), expected.data());
     group->holdBoundsUpdate(false);
 }
 
@@ -423,7 +402,7 @@ TEST(ActorGroupTest, LegacyNameOnlyInDesignStreamsBelow64) {
     for (const auto &row : rows) {
         SCOPED_TRACE(row.version);
         Bytes stream;
-        stream.header(row.fileId, row.version).object(ActorGroup::classId);
+        stream.header(row.fileId, row.version).newRecord(ActorGroup::classId);
         if (row.fileId != kPlayerFileId && row.version >= 64)
             stream.str("own");
         stream.u16(0);
@@ -431,7 +410,7 @@ TEST(ActorGroupTest, LegacyNameOnlyInDesignStreamsBelow64) {
         stream.u16(0); // children
         if (row.hasName)
             stream.str("legacy");
-        Owned<ActorGroup> group(readFirst<ActorGroup>(stream.data, row.fileId));
+        Owned<ActorGroup> group(readFirst<ActorGroup>(stream.data(), row.fileId));
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->getName(), row.hasName ? "legacy"
                                     : row.version >= 64 && row.fileId != kPlayerFileId
@@ -453,35 +432,35 @@ TEST(ActorContainerTest, ContainerKindsWriteTheirGoldenRecords) {
     } rows[] = {
         {"container with a child", root,
          Bytes()
-             .object(ActorContainer::classId)
+             .newRecord(ActorContainer::classId)
              .append(elementFields())
              .append(actorFields(7, 3, 100, 50))
              .u16(1)
-             .object(Actor::classId)
+             .newRecord(Actor::classId)
              .append(elementFields())
              .append(actorFields(1, 2, 3, 4))},
         {"timed container", new TimedContainer(0, 0, 10, 10),
          Bytes()
-             .object(TimedContainer::classId)
+             .newRecord(TimedContainer::classId)
              .append(elementFields())
              .append(actorFields(0, 0, 10, 10))
              .u16(0)
              .u32(10000)},
         {"composite", new CompositeActor(50, 50, 10, 10),
          Bytes()
-             .object(CompositeActor::classId)
+             .newRecord(CompositeActor::classId)
              .append(elementFields())
              .append(actorFields(50, 50, 10, 10))
              .u16(0)},
         {"layer", layer,
          Bytes()
-             .object(Layer::classId)
+             .newRecord(Layer::classId)
              .append(elementFields("Main layer"))
              .append(actorFields(0, 0, 32000, 32000))
              .u16(0)},
         {"group: no name after the composite record", new ActorGroup(1, 2, 3, 4),
          Bytes()
-             .object(ActorGroup::classId)
+             .newRecord(ActorGroup::classId)
              .append(elementFields())
              .append(actorFields(1, 2, 3, 4))
              .u16(0)},
@@ -490,7 +469,7 @@ TEST(ActorContainerTest, ContainerKindsWriteTheirGoldenRecords) {
         SCOPED_TRACE(row.kind);
         Owned<Actor> actor(row.actor);
         const std::vector<uint8_t> bytes = writeRecord(actor.get());
-        EXPECT_EQ(recordBody(bytes), row.expected.data);
+        EXPECT_EQ(recordBody(bytes), row.expected.data());
         Owned<Actor> back(readFirst<Actor>(bytes, kDesignFileId));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(writeRecord(back.get()), bytes);
@@ -512,11 +491,11 @@ TEST(ActorContainerTest, TypedReferenceReadersKeepOnlyTheirClass) {
     for (const auto &row : rows) {
         SCOPED_TRACE(row.record);
         Bytes stream;
-        stream.header(kDesignFileId, 96).object(row.classId);
+        stream.header(kDesignFileId, 96).newRecord(row.classId);
         if (row.classId != EmptyRecord::classId)
             stream.append(elementFields()).append(actorFields(0, 0, 5, 5)).u16(0);
         stream.ref(0);
-        ObjInputStream in(new MemoryInputStream(stream.data), kDesignFileId);
+        ObjInputStream in(new MemoryInputStream(stream.data()), kDesignFileId);
         Actor *actor = readActorRef(in);
         Layer *layer = readLayerRef(in);
         Pobject *read = in.getRefMgr()->getObject(0);
@@ -532,14 +511,18 @@ TEST(ActorContainerTest, TypedReferenceReadersKeepOnlyTheirClass) {
 TEST(ActorContainerTest, LayerListedByTwoGroupsKeepsItsFirstOwner) {
     ElementFactory factory;
     Bytes stream;
-    stream.header(kDesignFileId, 96).object(CompositeActor::classId).append(elementFields());
+    stream.header(kDesignFileId, 96).newRecord(CompositeActor::classId).append(elementFields());
     stream.append(actorFields(0, 0, 10, 10)).u16(2);
-    stream.object(ActorGroup::classId).append(elementFields("g1")).append(actorFields(0, 0, 5, 5));
-    stream.u16(1).object(Layer::classId).append(elementFields("L"));
+    stream.newRecord(ActorGroup::classId)
+        .append(elementFields("g1"))
+        .append(actorFields(0, 0, 5, 5));
+    stream.u16(1).newRecord(Layer::classId).append(elementFields("L"));
     stream.append(actorFields(0, 0, 32000, 32000)).u16(0);
-    stream.object(ActorGroup::classId).append(elementFields("g2")).append(actorFields(0, 0, 5, 5));
+    stream.newRecord(ActorGroup::classId)
+        .append(elementFields("g2"))
+        .append(actorFields(0, 0, 5, 5));
     stream.u16(1).ref(2); // the layer again: only scenes share layers
-    ObjInputStream in(new MemoryInputStream(stream.data), kDesignFileId);
+    ObjInputStream in(new MemoryInputStream(stream.data()), kDesignFileId);
     Owned<CompositeActor> composite(dynamic_cast<CompositeActor *>(in.readObject()));
     ASSERT_NE(composite, nullptr);
     ASSERT_EQ(composite->getChildCount(), 2u);

@@ -307,14 +307,14 @@ TEST_F(ActorTest, ReadsEachVersionOnBothSidesOfItsGates) {
     for (const ActorGate &row : rows) {
         SCOPED_TRACE(row.row);
         Bytes stream;
-        stream.header(kDesignFileId, row.version).object(Actor::classId);
+        stream.header(kDesignFileId, row.version).newRecord(Actor::classId);
         if (row.version >= 64)
             stream.str("a");
         stream.u16(0); // no triggers
         if (row.version >= 87)
             stream.u8(1).u8(0);
         stream.append(row.fields);
-        Owned<Actor> actor(readFirst<Actor>(stream.data, kDesignFileId));
+        Owned<Actor> actor(readFirst<Actor>(stream.data(), kDesignFileId));
         ASSERT_NE(actor, nullptr);
         int16_t x = 0, y = 0, w = 0, h = 0;
         actor->getPosition(x, y);
@@ -335,11 +335,11 @@ TEST_F(ActorTest, ReadsEachVersionOnBothSidesOfItsGates) {
 TEST_F(ActorTest, OldScriptListsJoinStartOfSceneTargetingTheActor) {
     ElementFactory factory;
     Bytes stream;
-    stream.header(kDesignFileId, 40).object(Actor::classId).u16(0);
+    stream.header(kDesignFileId, 40).newRecord(Actor::classId).u16(0);
     stream.u32(10000).u32(0).u32(0).u32(10).u32(10).u8(0).u8(0);
-    stream.u16(1).object(ProbeScript::classId).u32(300);        // first list
-    stream.u16(2).null().object(ProbeScript::classId).u32(100); // second list
-    Owned<Actor> actor(readFirst<Actor>(stream.data, kDesignFileId));
+    stream.u16(1).newRecord(ProbeScript::classId).u32(300);        // first list
+    stream.u16(2).null().newRecord(ProbeScript::classId).u32(100); // second list
+    Owned<Actor> actor(readFirst<Actor>(stream.data(), kDesignFileId));
     ASSERT_NE(actor, nullptr);
     ScriptTrigger *trigger = actor->findTrigger(TriggerEvent::StartOfScene);
     ASSERT_NE(trigger, nullptr);
@@ -358,9 +358,9 @@ TEST_F(ActorTest, WritesTheGoldenRecord) {
     actor->setInitialRotation(-1);
     actor->setInitiallyShown(false);
     Bytes expected;
-    expected.header(kDesignFileId, 96).object(1100).append(elementFields());
+    expected.header(kDesignFileId, 96).newRecord(1100).append(elementFields());
     expected.u8(0).u16(10000).u16(0xFFFD).u16(20).u16(100).u16(50).u8(6).u8(4).u16(0xFFFF);
-    EXPECT_EQ(writeRecord(actor.get()), expected.data);
+    EXPECT_EQ(writeRecord(actor.get()), expected.data());
 }
 
 TEST_F(ActorTest, ClonesOfCopyableKindsKeepPlayValuesAndContainer) {

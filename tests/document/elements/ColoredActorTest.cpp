@@ -160,7 +160,7 @@ Bytes oldColoredFields(uint16_t version, uint32_t color) {
 
 Bytes streamStart(uint16_t version, int16_t classId) {
     Bytes bytes;
-    bytes.header(kDesignFileId, version).object(classId);
+    bytes.header(kDesignFileId, version).newRecord(classId);
     if (version >= 64)
         bytes.str("");
     if (version >= 34)
@@ -187,7 +187,7 @@ TEST(ColoredActorTest, RectangleRecordGates) {
         SCOPED_TRACE(row.version);
         Bytes stream = streamStart(row.version, RectangleActor::classId);
         stream.append(oldColoredFields(row.version, kRed)).append(row.tail);
-        Owned<RectangleActor> rectangle(readFirst<RectangleActor>(stream.data, kDesignFileId));
+        Owned<RectangleActor> rectangle(readFirst<RectangleActor>(stream.data(), kDesignFileId));
         ASSERT_NE(rectangle, nullptr);
         EXPECT_EQ(rectangle->getColor(), kRed);
         EXPECT_EQ(rectangle->getCornerRoundingA(), row.roundX);
@@ -214,7 +214,7 @@ TEST(ColoredActorTest, EllipseRecordGates) {
         SCOPED_TRACE(row.version);
         Bytes stream = streamStart(row.version, EllipseActor::classId);
         stream.append(oldColoredFields(row.version, kRed)).append(row.tail);
-        Owned<EllipseActor> ellipse(readFirst<EllipseActor>(stream.data, kDesignFileId));
+        Owned<EllipseActor> ellipse(readFirst<EllipseActor>(stream.data(), kDesignFileId));
         ASSERT_NE(ellipse, nullptr);
         EXPECT_EQ(ellipse->getOutlineWidth(), row.outline);
         EXPECT_EQ(ellipse->getInitialRotation(), row.rotation);
@@ -228,15 +228,15 @@ TEST(ColoredActorTest, ShapesWriteTheirGoldenTails) {
     rectangle->setCornerRounding(20, -1);
     rectangle->setOutlineWidth(3);
     Bytes expected;
-    expected.header(kDesignFileId, 96).object(1115).append(elementFields());
+    expected.header(kDesignFileId, 96).newRecord(1115).append(elementFields());
     expected.append(actorFields(0, 0, 10, 10)).u32(kRed).u8(20).u8(0xFF).u8(3);
-    EXPECT_EQ(writeRecord(rectangle.get()), expected.data);
+    EXPECT_EQ(writeRecord(rectangle.get()), expected.data());
 
     Owned<EllipseActor> ellipse(new EllipseActor(kRed, 0, 0, 10, 10));
     ellipse->setOutlineWidth(1);
     ellipse->setSweepAngle(270);
     Bytes ellipseBytes;
-    ellipseBytes.header(kDesignFileId, 96).object(1116).append(elementFields());
+    ellipseBytes.header(kDesignFileId, 96).newRecord(1116).append(elementFields());
     ellipseBytes.append(actorFields(0, 0, 10, 10)).u32(kRed).u8(1).u16(270);
-    EXPECT_EQ(writeRecord(ellipse.get()), ellipseBytes.data);
+    EXPECT_EQ(writeRecord(ellipse.get()), ellipseBytes.data());
 }

@@ -3,8 +3,6 @@
 #include "document/ActorContainer.h"
 #include "document/PropertyGroup.h"
 #include "document/ScriptGroup.h"
-#include "model/IObserver.h"
-#include "model/UpdateData.h"
 #include "model/property/IntProperty.h"
 #include "model/property/StringProperty.h"
 #include "platform/MessageService.h"
@@ -14,26 +12,6 @@
 using namespace elementtest;
 
 namespace {
-
-class KindRecorder : public IObserver {
-public:
-    explicit KindRecorder(Subject *subject) : subject(subject) { subject->attach(this); }
-    ~KindRecorder() override {
-        if (subject)
-            subject->detach(this);
-    }
-    void update(UpdateData *data) override {
-        kinds.push_back(data->getKind());
-        if (data->getKind() == UpdateData::kGoingAway && data->getSubject() == subject) {
-            subject->detach(this);
-            subject = nullptr;
-        }
-    }
-    Subject *getSubject() const override { return subject; }
-
-    Subject *subject;
-    std::vector<int> kinds;
-};
 
 class UnhideableElement : public DesignElement {
 public:
@@ -174,15 +152,15 @@ TEST(DesignElementTest, WritesGoldenDesignAndPlayerRecords) {
     removed->destroy();
 
     Bytes design;
-    design.header(kDesignFileId, 96).object(1130).str("Hero").u16(1);
-    design.u8(6).object(1134).u16(1).object(ProbeScript::classId).u32(500).null();
+    design.header(kDesignFileId, 96).newRecord(1130).str("Hero").u16(1);
+    design.u8(6).newRecord(1134).u16(1).newRecord(ProbeScript::classId).u32(500).null();
     design.u8(0).u8(1);
-    EXPECT_EQ(writeRecord(element.get()), design.data);
+    EXPECT_EQ(writeRecord(element.get()), design.data());
 
     Bytes player;
-    player.header(kPlayerFileId, 86).object(1130).u16(1);
-    player.u8(6).object(1134).u16(1).object(ProbeScript::classId).u32(500).null();
-    EXPECT_EQ(writeRecord(element.get(), kPlayerFileId, 86), player.data);
+    player.header(kPlayerFileId, 86).newRecord(1130).u16(1);
+    player.u8(6).newRecord(1134).u16(1).newRecord(ProbeScript::classId).u32(500).null();
+    EXPECT_EQ(writeRecord(element.get(), kPlayerFileId, 86), player.data());
 }
 
 namespace {
@@ -204,13 +182,13 @@ TEST(DesignElementTest, ReadsEachVersionOnBothSidesOfItsGates) {
     ElementFactory factory;
     platform::ScopedRecordingMessages messages;
     const Bytes trigger50 =
-        Bytes().u8(6).object(1134).u16(1).object(ProbeScript::classId).u32(40).null();
+        Bytes().u8(6).newRecord(1134).u16(1).newRecord(ProbeScript::classId).u32(40).null();
     const ElementGate rows[] = {
         {"33: nothing", kDesignFileId, 33, Bytes(), "untitled", true, false, 0},
         {"34: trigger count", kDesignFileId, 34, Bytes().u16(0), "untitled", true, false, 0},
         {"49: old trigger with its one script", kDesignFileId, 49,
-         Bytes().u16(1).object(1134).u8(4).object(ProbeScript::classId).u32(70), "untitled", true,
-         false, 1},
+         Bytes().u16(1).newRecord(1134).u8(4).newRecord(ProbeScript::classId).u32(70), "untitled",
+         true, false, 1},
         {"50: event byte", kDesignFileId, 50, Bytes().u16(1).append(trigger50), "untitled", true,
          false, 1},
         {"63: no name", kDesignFileId, 63, Bytes().u16(0), "untitled", true, false, 0},
@@ -227,8 +205,8 @@ TEST(DesignElementTest, ReadsEachVersionOnBothSidesOfItsGates) {
     for (const ElementGate &row : rows) {
         SCOPED_TRACE(row.row);
         Bytes stream;
-        stream.header(row.fileId, row.version).object(1130).append(row.fields);
-        Owned<DesignElement> element(readFirst<DesignElement>(stream.data, row.fileId));
+        stream.header(row.fileId, row.version).newRecord(1130).append(row.fields);
+        Owned<DesignElement> element(readFirst<DesignElement>(stream.data(), row.fileId));
         ASSERT_NE(element, nullptr);
         EXPECT_EQ(element->getName(), row.name);
         EXPECT_EQ(element->isVisible(), row.visible);
@@ -268,13 +246,18 @@ TEST(DesignElementTest, ATriggerSharedByTwoElementsInAFileIsKeptByTheFirstOnly) 
     // A container whose second child refers to the first child's trigger (object index 2:
     // container 0, first child 1, its trigger 2).
     Bytes stream;
-    stream.header(kDesignFileId, 96).object(ActorContainer::classId).append(elementFields());
+    stream.header(kDesignFileId, 96).newRecord(ActorContainer::classId).append(elementFields());
     stream.append(actorFields(0, 0, 100, 100)).u16(2);
-    stream.object(Actor::classId).str("first").u16(1).u8(6).object(1134).u16(1);
-    stream.object(ProbeScript::classId).u32(0).null().u8(1).u8(0).append(actorFields(0, 0, 5, 5));
-    stream.object(Actor::classId).str("second").u16(1).u8(6).ref(2).u8(1).u8(0);
+    stream.newRecord(Actor::classId).str("first").u16(1).u8(6).newRecord(1134).u16(1);
+    stream.newRecord(ProbeScript::classId)
+        .u32(0)
+        .null()
+        .u8(1)
+        .u8(0)
+        .append(actorFields(0, 0, 5, 5));
+    stream.newRecord(Actor::classId).str("second").u16(1).u8(6).ref(2).u8(1).u8(0);
     stream.append(actorFields(0, 0, 5, 5));
-    Owned<ActorContainer> root(readFirst<ActorContainer>(stream.data, kDesignFileId));
+    Owned<ActorContainer> root(readFirst<ActorContainer>(stream.data(), kDesignFileId));
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->getChildCount(), 2u);
     EXPECT_EQ(root->getChildren()[0]->getTriggers().size(), 1u);

@@ -48,21 +48,13 @@ std::vector<uint8_t> recordBody(const std::vector<uint8_t> &stream) {
 
 Bytes actorFields(int16_t x, int16_t y, int16_t width, int16_t height) {
     Bytes bytes;
-    bytes.u8(1);      // initially shown
-    bytes.u16(10000); // intensity
-    bytes.u16(static_cast<uint16_t>(x));
-    bytes.u16(static_cast<uint16_t>(y));
-    bytes.u16(static_cast<uint16_t>(width));
-    bytes.u16(static_cast<uint16_t>(height));
-    bytes.u8(0);  // jitter
-    bytes.u8(0);  // shadow
-    bytes.u16(0); // rotation
+    bytes.actorPart(kDesignFileVersion, x, y, width, height);
     return bytes;
 }
 
 Bytes elementFields(const std::string &name) {
     Bytes bytes;
-    bytes.str(name).u16(0).u8(1).u8(0);
+    bytes.elementPart(kDesignFileVersion, false, name);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 // Shared helpers of the element tests: hand-written record bytes, a class factory that knows
 // the element classes and a probe script, and round trips through memory streams.
 
+#include "../DocumentTestSupport.h"
 #include "document/ActorGroup.h"
 #include "document/ColoredActor.h"
 #include "document/CompositeActor.h"
@@ -14,6 +15,9 @@
 #include "document/ScriptTrigger.h"
 #include "document/TargetedScript.h"
 #include "document/TimedContainer.h"
+#include "model/IObserver.h"
+#include "model/Subject.h"
+#include "model/UpdateData.h"
 #include "trov/ClassFactory.h"
 #include "trov/MemoryInputStream.h"
 #include "trov/MemoryOutputStream.h"
@@ -28,36 +32,7 @@
 
 namespace elementtest {
 
-// Big-endian bytes as the token streams store them.
-class Bytes {
-public:
-    Bytes &u8(uint32_t value) {
-        data.push_back(static_cast<uint8_t>(value));
-        return *this;
-    }
-    Bytes &u16(uint32_t value) { return u8(value >> 8).u8(value); }
-    Bytes &u32(uint32_t value) { return u16(value >> 16).u16(value); }
-    Bytes &str(const std::string &text) {
-        u8(static_cast<uint32_t>(text.size()));
-        for (char c : text)
-            u8(static_cast<uint8_t>(c));
-        return *this;
-    }
-    // Stream header with the index reference manager.
-    Bytes &header(int32_t fileId, uint16_t version) {
-        return u32(static_cast<uint32_t>(fileId)).u16(version).u32(0);
-    }
-    // Start of a new-object record.
-    Bytes &object(int16_t classId) { return u8(1).u16(static_cast<uint16_t>(classId)); }
-    Bytes &null() { return u8(0); }
-    Bytes &ref(uint32_t index) { return u8(2).u32(index); }
-    Bytes &append(const Bytes &other) {
-        data.insert(data.end(), other.data.begin(), other.data.end());
-        return *this;
-    }
-
-    std::vector<uint8_t> data;
-};
+using document_test::Bytes;
 
 // A targeted script whose play step the test chooses; class id of the tests only.
 class ProbeScript : public TargetedScript {
@@ -77,6 +52,28 @@ public:
 
     std::function<bool(int32_t)> step;
     int steps = 0;
+};
+
+// Records the kind of every notice its subject sends; detaches itself on the subject's
+// going-away notice.
+class KindRecorder : public IObserver {
+public:
+    explicit KindRecorder(Subject *subject) : subject(subject) { subject->attach(this); }
+    ~KindRecorder() override {
+        if (subject)
+            subject->detach(this);
+    }
+    void update(UpdateData *data) override {
+        kinds.push_back(data->getKind());
+        if (data->getKind() == UpdateData::kGoingAway && data->getSubject() == subject) {
+            subject->detach(this);
+            subject = nullptr;
+        }
+    }
+    Subject *getSubject() const override { return subject; }
+
+    Subject *subject;
+    std::vector<int> kinds;
 };
 
 Pobject *makeElement(int16_t classId, ObjInputStream &in);

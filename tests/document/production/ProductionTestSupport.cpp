@@ -14,12 +14,6 @@
 #include "trov/MemoryInputStream.h"
 #include "trov/MemoryOutputStream.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace production_test {
 
 Pobject *factory(int16_t classId, ObjInputStream &in) {
@@ -51,76 +45,6 @@ Pobject *factory(int16_t classId, ObjInputStream &in) {
     }
 }
 
-Bytes &Bytes::u8(uint8_t value) {
-    bytes.push_back(value);
-    return *this;
-}
-
-Bytes &Bytes::u16(uint16_t value) {
-    bytes.push_back(static_cast<uint8_t>(value >> 8));
-    bytes.push_back(static_cast<uint8_t>(value));
-    return *this;
-}
-
-Bytes &Bytes::u32(uint32_t value) {
-    u16(static_cast<uint16_t>(value >> 16));
-    return u16(static_cast<uint16_t>(value));
-}
-
-Bytes &Bytes::str(const std::string &text) {
-    if (text.size() < 128) {
-        u8(static_cast<uint8_t>(text.size()));
-    } else {
-        u8(0xFF);
-        u32(static_cast<uint32_t>(text.size()));
-    }
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    return *this;
-}
-
-Bytes &Bytes::newRecord(int16_t classId) { return u8(1).u16(static_cast<uint16_t>(classId)); }
-Bytes &Bytes::ref(int32_t id) { return u8(2).u32(static_cast<uint32_t>(id)); }
-Bytes &Bytes::null() { return u8(0); }
-
-Bytes &Bytes::append(const Bytes &other) {
-    bytes.insert(bytes.end(), other.bytes.begin(), other.bytes.end());
-    return *this;
-}
-
-Bytes &Bytes::header(int32_t fileId, uint16_t version) {
-    return u32(static_cast<uint32_t>(fileId)).u16(version).u32(0);
-}
-
-Bytes &Bytes::elementPart(uint16_t version, bool player, const std::string &name) {
-    if (!player && version >= 64)
-        str(name);
-    if (version >= 34)
-        u16(0);
-    if (!player && version >= 87)
-        u8(1).u8(0);
-    return *this;
-}
-
-Bytes &Bytes::actorPart(uint16_t version, int16_t x, int16_t y, int16_t width, int16_t height) {
-    if (version >= 84)
-        u8(1);
-    if (version >= 50) {
-        u16(10000).u16(static_cast<uint16_t>(x)).u16(static_cast<uint16_t>(y));
-        u16(static_cast<uint16_t>(width)).u16(static_cast<uint16_t>(height));
-    } else {
-        u32(10000).u32(static_cast<uint32_t>(x)).u32(static_cast<uint32_t>(y));
-        u32(static_cast<uint32_t>(width)).u32(static_cast<uint32_t>(height));
-    }
-    u8(0); // jitter
-    if (version >= 35)
-        u8(0); // shadow
-    if (version >= 80)
-        u16(0); // rotation
-    if (version < 50)
-        u16(0).u16(0); // the two old script lists
-    return *this;
-}
-
 std::vector<uint8_t> withoutHeader(const std::vector<uint8_t> &bytes) {
     return std::vector<uint8_t>(bytes.begin() + 10, bytes.end());
 }
@@ -139,43 +63,6 @@ Pobject *readObjectFrom(const std::vector<uint8_t> &body, int32_t fileId, uint16
     bytes.insert(bytes.end(), body.begin(), body.end());
     ObjInputStream in(new MemoryInputStream(bytes), fileId);
     return in.readObject();
-}
-
-std::string hex(const std::vector<uint8_t> &bytes) {
-    std::string text;
-    char cell[4];
-    for (uint8_t b : bytes) {
-        std::snprintf(cell, sizeof cell, "%02X ", b);
-        text += cell;
-    }
-    return text;
-}
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivo-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()))
-        folder = pattern;
-}
-
-TempFolder::~TempFolder() {
-    if (folder.empty())
-        return;
-    std::error_code ignored;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(folder, ignored);
-}
-
-std::vector<uint8_t> readWholeFile(const std::string &path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file),
-                                std::istreambuf_iterator<char>());
-}
-
-void writeWholeFile(const std::string &path, const std::vector<uint8_t> &bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char *>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
 }
 
 } // namespace production_test

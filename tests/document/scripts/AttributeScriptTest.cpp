@@ -35,6 +35,14 @@ std::unique_ptr<AttributeScript> readScript(const std::vector<uint8_t> &bytes) {
     return std::unique_ptr<AttributeScript>(dynamic_cast<AttributeScript *>(in.readObject()));
 }
 
+// A stream of the kind and version holding the script's record.
+std::vector<uint8_t> streamOf(const AttributeScript &script, int32_t fileId, uint16_t version) {
+    auto *memory = new MemoryOutputStream;
+    ObjOutputStream out(memory, fileId, static_cast<int16_t>(version));
+    out << &script;
+    return memory->bytes();
+}
+
 class AttributeScriptRecordTest : public ::testing::Test {
 protected:
     ScopedModelObjectFactory factory{&scriptTestFactory};
@@ -85,13 +93,7 @@ TEST_F(AttributeScriptRecordTest, WritesTheNewestFormAndReadsItBack) {
     original.setTargetValue(-90);
     original.setProfileByte(0x80 | 0x20 | 4);
     original.setCycleWord(0x8000 | 1500);
-    std::vector<uint8_t> bytes;
-    {
-        auto *memory = new MemoryOutputStream;
-        ObjOutputStream out(memory, kDesignFileId, static_cast<int16_t>(kDesignFileVersion));
-        out << &original;
-        bytes = memory->bytes();
-    }
+    const std::vector<uint8_t> bytes = streamOf(original, kDesignFileId, kDesignFileVersion);
     std::vector<uint8_t> expected = header(96);
     append(expected,
            {1, 0x04, 0x7B, 0, 0, 0, 250, 0, 7, 0xFF, 0xA6, 0, 0, 0x04, 0xE2, 0xA4, 0x85, 0xDC});
@@ -110,13 +112,7 @@ TEST_F(AttributeScriptRecordTest, CopyStreamDropsATargetOutsideTheCopy) {
     Actor target(0, 0, 10, 10);
     AttributeScript script(AttributeKind::Intensity);
     script.setTarget(&target);
-    std::vector<uint8_t> bytes;
-    {
-        auto *memory = new MemoryOutputStream;
-        ObjOutputStream out(memory, kCopyFileId, static_cast<int16_t>(kCopyFileVersion));
-        out << &script;
-        bytes = memory->bytes();
-    }
+    const std::vector<uint8_t> bytes = streamOf(script, kCopyFileId, kCopyFileVersion);
     // Header, record header, start time, then a null target.
     ASSERT_GT(bytes.size(), 20u);
     EXPECT_EQ(0, bytes[10 + 3 + 4]);
@@ -128,13 +124,7 @@ TEST_F(AttributeScriptRecordTest, CopyStreamKeepsATargetAmongTheCopiedActors) {
     script.setTarget(&target);
     ClipboardActorSet copied;
     copied.add(&target);
-    std::vector<uint8_t> bytes;
-    {
-        auto *memory = new MemoryOutputStream;
-        ObjOutputStream out(memory, kCopyFileId, static_cast<int16_t>(kCopyFileVersion));
-        out << &script;
-        bytes = memory->bytes();
-    }
+    const std::vector<uint8_t> bytes = streamOf(script, kCopyFileId, kCopyFileVersion);
     // The target follows as a new object record of an Actor.
     ASSERT_GT(bytes.size(), 20u);
     EXPECT_EQ(1, bytes[10 + 3 + 4]);

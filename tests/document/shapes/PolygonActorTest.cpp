@@ -211,10 +211,10 @@ TEST(PolygonActorTest, TriangleRecordGoldenBytes) {
     polygon->setPosition(0, 0, Actor::kSetQuietly);
     polygon->setName("tri");
     Bytes expected;
-    expected.header(kDesignFileId, 96).object(1157).append(elementFields("tri"));
+    expected.header(kDesignFileId, 96).newRecord(1157).append(elementFields("tri"));
     expected.append(actorFields(0, 0, 100, 100)).u32(kRed);
     expected.u32(3).u16(0).u16(0).u16(10000).u16(5000).u16(0).u16(10000).u8(1);
-    EXPECT_EQ(writeRecord(polygon.get()), expected.data);
+    EXPECT_EQ(writeRecord(polygon.get()), expected.data());
 }
 
 TEST(PolygonActorTest, EveryStreamKindCarriesThePointsAndReadsThemBack) {
@@ -231,9 +231,9 @@ TEST(PolygonActorTest, EveryStreamKindCarriesThePointsAndReadsThemBack) {
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         const std::vector<uint8_t> stream = writeRecord(polygon.get(), row.fileId, row.version);
-        ASSERT_GE(stream.size(), tail.data.size());
-        EXPECT_TRUE(std::equal(tail.data.begin(), tail.data.end(),
-                               stream.end() - static_cast<std::ptrdiff_t>(tail.data.size())));
+        ASSERT_GE(stream.size(), tail.data().size());
+        EXPECT_TRUE(std::equal(tail.data().begin(), tail.data().end(),
+                               stream.end() - static_cast<std::ptrdiff_t>(tail.data().size())));
         Owned<PolygonActor> read(readFirst<PolygonActor>(stream, row.fileId));
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(read->isOutline());
@@ -249,7 +249,7 @@ namespace {
 // element part, then the actor fields at (1, 2) of size 3 x 4, then the colour.
 Bytes oldPolygonStart(uint16_t version) {
     Bytes bytes;
-    bytes.header(kDesignFileId, version).object(PolygonActor::classId);
+    bytes.header(kDesignFileId, version).newRecord(PolygonActor::classId);
     if (version >= 64)
         bytes.str("");
     if (version >= 34)
@@ -280,7 +280,7 @@ TEST(PolygonActorTest, PointsFollowTheColouredPartInEveryVersion) {
         SCOPED_TRACE(version);
         Bytes stream = oldPolygonStart(version);
         stream.u32(2).u16(0).u16(0).u16(10000).u16(10000).u8(0);
-        Owned<PolygonActor> polygon(readFirst<PolygonActor>(stream.data, kDesignFileId));
+        Owned<PolygonActor> polygon(readFirst<PolygonActor>(stream.data(), kDesignFileId));
         ASSERT_NE(polygon, nullptr);
         int16_t width = 0, height = 0;
         polygon->getSize(width, height);
@@ -310,7 +310,7 @@ TEST(PolygonActorTest, ReadRejectsBadPointCounts) {
         Bytes stream = oldPolygonStart(kDesignFileVersion);
         stream.append(row.tail);
         ReadObjectTracker tracker;
-        ObjInputStream in(new MemoryInputStream(stream.data), kDesignFileId);
+        ObjInputStream in(new MemoryInputStream(stream.data()), kDesignFileId);
         EXPECT_THROW(in.readObject(), TrovException);
         tracker.disposeAll();
     }

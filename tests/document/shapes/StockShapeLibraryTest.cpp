@@ -119,16 +119,16 @@ TEST(StockShapeLibraryTest, RecordRoundTripKeepsTheShapesInOrder) {
 TEST(StockShapeLibraryTest, ReadKeepsOnlyActorsAndEachOnce) {
     ShapeFactory factory;
     Bytes stream;
-    stream.header(kDesignFileId, kDesignFileVersion).object(StockShapeLibrary::classId).u16(5);
-    stream.object(RectangleActor::classId).append(elementFields("kept"));
+    stream.header(kDesignFileId, kDesignFileVersion).newRecord(StockShapeLibrary::classId).u16(5);
+    stream.newRecord(RectangleActor::classId).append(elementFields("kept"));
     stream.append(actorFields(0, 0, 5, 5)).u32(0).u8(0).u8(0).u8(0);
     stream.null();
-    stream.object(DesignElement::classId).append(elementFields("no actor"));
+    stream.newRecord(DesignElement::classId).append(elementFields("no actor"));
     stream.ref(1); // the rectangle again
     stream.ref(0); // the library itself
     ReadObjectTracker tracker;
     std::unique_ptr<StockShapeLibrary> read(
-        readFirst<StockShapeLibrary>(stream.data, kDesignFileId));
+        readFirst<StockShapeLibrary>(stream.data(), kDesignFileId));
     // Nothing holds the dropped element; a reader of files ends such strays.
     for (Pobject *object : tracker.objects()) {
         if (object->getClassId() == DesignElement::classId)
