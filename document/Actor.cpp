@@ -391,6 +391,11 @@ void Actor::getCurrentPositionInt(int32_t &outX, int32_t &outY) const {
     outY = roundToInt(fy);
 }
 
+void Actor::getUnjitteredPositionInt(int32_t &outX, int32_t &outY) const {
+    outX = roundToInt(currentX);
+    outY = roundToInt(currentY);
+}
+
 void Actor::getCurrentPosition(float &outX, float &outY) const {
     outX = currentX;
     outY = currentY;

@@ -71,6 +71,9 @@ public:
     virtual void setInitialAttribute(int kind, int16_t value);
     virtual int16_t getInitialAttribute(int kind) const;
     virtual void getCurrentPositionInt(int32_t &x, int32_t &y) const;
+    // The play-time position without jitter, rounded as getCurrentPositionInt: where a path
+    // step starts from.
+    void getUnjitteredPositionInt(int32_t &x, int32_t &y) const;
     // The play-time position, jittered while the model is played.
     virtual void getCurrentPosition(float &x, float &y) const;
     virtual void getAbsoluteCurrentPosition(float &x, float &y) const;

@@ -3,6 +3,7 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/Layer.h"
 #include "document/ModelVisitor.h"
+#include "document/PathScript.h"
 #include "document/Production.h"
 #include "document/ProductionManager.h"
 #include "document/Scene.h"
@@ -13,6 +14,7 @@
 #include "trov/TrovException.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,45 @@ void detachScriptsUsingMembers(Production &production, const ActorContainer &con
         production.hasScriptUsing(member, true, true);
         if (auto *inner = dynamic_cast<ActorContainer *>(member))
             detachScriptsUsingMembers(production, *inner);
+    }
+}
+
+// Collects, once each, the path steps whose target is a direct child of one container.
+class ChildPathCollector : public ModelVisitor {
+public:
+    explicit ChildPathCollector(const ActorContainer *container) : container(container) {}
+    void visitScript(AbstractScript *script) override {
+        auto *path = dynamic_cast<PathScript *>(script);
+        if (!path || !path->getTarget() || path->getTarget()->getContainer() != container)
+            return;
+        if (std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(path);
+    }
+    std::vector<PathScript *> paths;
+
+private:
+    const ActorContainer *container;
+};
+
+// Waypoints are relative to their target's container like the target's own position: when
+// the container's origin moves, they move back by the same amount so that the paths stay
+// where they are on the stage. Scripts targeting the children may belong to any element of
+// the tree above the container or, in a production, to any element of it.
+void shiftChildWaypoints(ActorContainer &container, int32_t shiftX, int32_t shiftY) {
+    ChildPathCollector collector(&container);
+    ActorContainer *root = &container;
+    while (root->getContainer())
+        root = root->getContainer();
+    root->accept(collector);
+    if (ProductionManager *manager = getProductionManager()) {
+        if (Production *production = manager->getProduction())
+            production->accept(collector);
+    }
+    for (PathScript *path : collector.paths) {
+        int16_t wx = 0;
+        int16_t wy = 0;
+        path->getWaypoint(wx, wy);
+        path->setWaypoint(wx + shiftX, wy + shiftY, PathScript::kSetQuietly);
     }
 }
 
@@ -340,6 +381,7 @@ bool ActorContainer::fitBoundsToChildren() {
             child->setPosition(childX + shiftX, childY + shiftY, kSetQuietly);
             child->moveCurrentPosition(static_cast<float>(shiftX), static_cast<float>(shiftY));
         }
+        shiftChildWaypoints(*this, shiftX, shiftY);
     }
     x = newX;
     y = newY;

@@ -1,5 +1,6 @@
 #include "document/DesignElement.h"
 
+#include "document/ActionScript.h"
 #include "document/Actor.h"
 #include "document/FileKinds.h"
 #include "document/ModelVisitor.h"
@@ -14,11 +15,6 @@
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 #include "util/HvVector.h"
-
-#if __has_include("document/ActionScript.h")
-#include "document/ActionScript.h"
-#define KIVO_HAVE_ACTION_SCRIPT 1
-#endif
 
 #include <algorithm>
 
@@ -222,6 +218,22 @@ bool DesignElement::accept(ModelVisitor &visitor) {
     return visitor.isDone();
 }
 
+ScriptTrigger *DesignElement::takeFirstTrigger() {
+    if (triggers.empty())
+        return nullptr;
+    ScriptTrigger *trigger = triggers.front();
+    triggers.erase(triggers.begin());
+    return trigger;
+}
+
+bool DesignElement::adoptTrigger(ScriptTrigger *trigger) {
+    if (!trigger || findTrigger(trigger->getEvent()))
+        return false;
+    trigger->setOwnerOfAll(this);
+    triggers.push_back(trigger);
+    return true;
+}
+
 bool DesignElement::addScript(TriggerEvent event, AbstractScript *script) {
     ScriptTrigger *trigger = findTrigger(event);
     if (!trigger) {
@@ -294,17 +306,11 @@ void DesignElement::deleteAllScripts() {
 }
 
 void DesignElement::addShowHide(int32_t timeMs, bool show, TriggerEvent event) {
-#ifdef KIVO_HAVE_ACTION_SCRIPT
     auto *action = new ActionScript(show ? kShowAction : kHideAction);
     action->setStartTime(timeMs);
     action->setTarget(dynamic_cast<Actor *>(this));
     if (!addScript(event, action))
         action->destroy();
-#else
-    (void)timeMs;
-    (void)show;
-    (void)event;
-#endif
 }
 
 bool DesignElement::canHide() { return true; }

@@ -86,6 +86,13 @@ public:
     void applyProperties(HvVector<AbstractProperty *> *list) override;
 
     const std::vector<ScriptTrigger *> &getTriggers() const { return triggers; }
+    // Takes the first trigger out of the list; the caller owns it from now on. Null when the
+    // element has none.
+    ScriptTrigger *takeFirstTrigger();
+    // Appends the trigger, which the element owns from now on, and makes the element the owner
+    // of its scripts. False, with nothing changed, for a null trigger or when the element
+    // already has a trigger of that event.
+    bool adoptTrigger(ScriptTrigger *trigger);
     // The scripts running on this element, in activation order.
     const std::vector<TargetedScript *> &getActiveScripts() const { return activeScripts; }
     // Appends the script to the active list unless it is there already.

@@ -1,22 +1,32 @@
 #include "document/ModelClassFactory.h"
 
+#include "document/ActionScript.h"
 #include "document/Actor.h"
 #include "document/ActorContainer.h"
 #include "document/ActorGroup.h"
 #include "document/AttributeScript.h"
+#include "document/ColorScript.h"
 #include "document/ColoredActor.h"
 #include "document/CompositeActor.h"
 #include "document/DesignElement.h"
 #include "document/EllipseActor.h"
 #include "document/EmptyRecord.h"
+#include "document/ImageActor.h"
 #include "document/Layer.h"
+#include "document/LegacyIntensityScript.h"
+#include "document/LegacyUrlLinkScript.h"
+#include "document/MediaActor.h"
+#include "document/MultiLineTextActor.h"
+#include "document/PathScript.h"
 #include "document/PolygonActor.h"
 #include "document/Production.h"
 #include "document/RectangleActor.h"
 #include "document/Scene.h"
 #include "document/ScriptGroup.h"
 #include "document/ScriptTrigger.h"
+#include "document/TextActor.h"
 #include "document/TimedContainer.h"
+#include "document/WaypointScript.h"
 #include "trov/ClassFactory.h"
 
 #include <algorithm>
@@ -48,6 +58,15 @@ std::vector<ModelClassFactory::Entry> makeTable() {
         owned<ActorContainer>("ActorContainer"),
         owned<TimedContainer>("TimedContainer"),
         owned<AttributeScript>("AttributeScript"),
+        owned<ActionScript>("ActionScript"),
+        // Superseded records, read as their successors (whose ids they report and write).
+        {LegacyIntensityScript::storedClassId, "LegacyIntensityScript",
+         &make<LegacyIntensityScript>, ModelClassFactory::Keeping::Owned},
+        {LegacyUrlLinkScript::storedClassId, "LegacyUrlLinkScript", &make<LegacyUrlLinkScript>,
+         ModelClassFactory::Keeping::Owned},
+        owned<ColorScript>("ColorScript"),
+        owned<PathScript>("PathScript"),
+        owned<WaypointScript>("WaypointScript"),
         // Tracks are rebuilt by their trigger; a stored one is read and then dropped.
         neverKept<ScriptGroup>("ScriptGroup"),
         neverKept<EmptyRecord>("EmptyRecord"),
@@ -55,6 +74,10 @@ std::vector<ModelClassFactory::Entry> makeTable() {
         owned<ActorGroup>("ActorGroup"),
         owned<Layer>("Layer"),
         owned<PolygonActor>("PolygonActor"),
+        owned<TextActor>("TextActor"),
+        owned<MultiLineTextActor>("MultiLineTextActor"),
+        owned<ImageActor>("ImageActor"),
+        owned<MediaActor>("MediaActor"),
     };
     std::sort(entries.begin(), entries.end(),
               [](const auto &a, const auto &b) { return a.classId < b.classId; });

@@ -4,11 +4,13 @@
 #include "document/DesignElement.h"
 #include "document/EmptyRecord.h"
 #include "document/Layer.h"
+#include "document/MultiLineTextActor.h"
 #include "document/Production.h"
 #include "document/Scene.h"
 #include "document/ScriptGroup.h"
 #include "document/ScriptTrigger.h"
 #include "document/TargetedScript.h"
+#include "document/TextActor.h"
 #include "model/Subject.h"
 #include "model/UpdateData.h"
 
@@ -78,6 +80,12 @@ bool ReadObjectTracker::isOwnedByLiving(const Pobject *object) const {
         return alive(production) && lists(production->getScenes(), scene);
     }
     if (auto *actor = dynamic_cast<const Actor *>(object)) {
+        // The inner text of a multi-line text actor is in no container: its actor ends it.
+        if (auto *text = dynamic_cast<const TextActor *>(actor)) {
+            const MultiLineTextActor *holder = text->getInnerOwner();
+            if (alive(holder) && holder->getInnerText() == text)
+                return true;
+        }
         const ActorContainer *container = actor->getContainer();
         if (alive(container) && lists(container->getChildren(), actor))
             return true;

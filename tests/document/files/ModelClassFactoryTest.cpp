@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -27,6 +28,10 @@ const std::set<int16_t> kStoredClassIds = {
 const int16_t kNeverMadeIds[] = {1163, 1122, 3300, 3318, 3319, 3700,
                                  7900, 2837, 2832, 2700, 2718, 2716};
 
+// Superseded records are read by their old classes, which report (and so write) the id of
+// their successor.
+const std::map<int16_t, int16_t> kReportedIds = {{1103, 1147}, {1118, 1132}};
+
 ObjInputStream *emptyStream() {
     static std::vector<uint8_t> header = {0xCA, 0xFE, 0xDE, 0x51, 0, 96, 0, 0, 0, 0};
     static ObjInputStream stream(new MemoryInputStream(header), int32_t(0xCAFEDE51));
@@ -42,7 +47,9 @@ TEST(ModelClassFactoryTest, EveryTableIdMakesAnObjectReportingThatId) {
         EXPECT_TRUE(seen.insert(entry.classId).second) << "listed twice";
         std::unique_ptr<Pobject> object(ModelClassFactory::create(entry.classId, *emptyStream()));
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(object->getClassId(), entry.classId);
+        const auto reported = kReportedIds.find(entry.classId);
+        EXPECT_EQ(object->getClassId(),
+                  reported == kReportedIds.end() ? entry.classId : reported->second);
         // The reader of a file ends what nobody keeps; everything else must report its end.
         if (entry.keeping == ModelClassFactory::Keeping::Owned)
             EXPECT_NE(dynamic_cast<Subject *>(object.get()), nullptr);
