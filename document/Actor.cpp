@@ -18,10 +18,7 @@
 #include "util/HvVector.h"
 #include "util/Rounding.h"
 
-#if __has_include("document/PathScript.h")
 #include "document/PathScript.h"
-#define KIVO_HAVE_PATH_SCRIPT 1
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -452,7 +449,6 @@ void Actor::setCurrentSize(float newWidth, float newHeight) {
 }
 
 PathScript *Actor::findPathScript(TriggerEvent event) {
-#ifdef KIVO_HAVE_PATH_SCRIPT
     ScriptTrigger *trigger = findTrigger(event);
     if (!trigger)
         return nullptr;
@@ -462,9 +458,6 @@ PathScript *Actor::findPathScript(TriggerEvent event) {
         if (auto *path = dynamic_cast<PathScript *>(group->getScripts().front()))
             return path;
     }
-#else
-    (void)event;
-#endif
     return nullptr;
 }
 

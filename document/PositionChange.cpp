@@ -2,10 +2,7 @@
 
 #include "document/Actor.h"
 
-#if __has_include("document/PathScript.h")
 #include "document/PathScript.h"
-#define KIVO_HAVE_PATH_SCRIPT 1
-#endif
 
 PositionChange::PositionChange(Subject *subject, int32_t dx, int32_t dy)
     : SubjectChange(subject), dx(dx), dy(dy) {}
@@ -15,12 +12,10 @@ int PositionChange::apply(int mode) {
         actor->setPosition(dx, dy, mode);
         return 0;
     }
-#ifdef KIVO_HAVE_PATH_SCRIPT
     if (auto *path = dynamic_cast<PathScript *>(getSubject())) {
         path->setWaypoint(dx, dy, mode);
         return 0;
     }
-#endif
     return -1;
 }
 

@@ -11,14 +11,8 @@
 #include "model/SubjectChangedFlag.h"
 #include "platform/MessageService.h"
 
-#if __has_include("document/UnassignedTargetCheck.h")
-#include "document/UnassignedTargetCheck.h"
-#define KIVO_HAVE_TARGET_CHECK 1
-#endif
-#if __has_include("document/StockShapeLibrary.h")
 #include "document/StockShapeLibrary.h"
-#define KIVO_HAVE_STOCK_SHAPES 1
-#endif
+#include "document/UnassignedTargetCheck.h"
 
 namespace {
 ProductionManager *registeredManager = nullptr;
@@ -32,16 +26,12 @@ ProductionManager *getProductionManager() { return registeredManager; }
 ProductionManager::ProductionManager() {
     registeredManager = this;
     clearNavigation();
-#ifdef KIVO_HAVE_STOCK_SHAPES
     stockShapes = new StockShapeLibrary();
-#endif
     setSubjectChangedFlag(false);
 }
 
 ProductionManager::~ProductionManager() {
-#ifdef KIVO_HAVE_STOCK_SHAPES
     delete stockShapes;
-#endif
     stockShapes = nullptr;
     currentScene = nullptr;
     currentLayer = nullptr;
@@ -62,7 +52,6 @@ bool ProductionManager::canClose() { return true; }
 bool ProductionManager::canSave() {
     if (!production)
         return true;
-#ifdef KIVO_HAVE_TARGET_CHECK
     UnassignedTargetCheck check;
     production->accept(check);
     if (check.getFoundScript()) {
@@ -73,7 +62,6 @@ bool ProductionManager::canSave() {
         platform::messageService().show(request);
         return false;
     }
-#endif
     return true;
 }
 

@@ -2,10 +2,7 @@
 
 #include "document/Actor.h"
 
-#if __has_include("document/PathScript.h")
 #include "document/PathScript.h"
-#define KIVO_HAVE_PATH_SCRIPT 1
-#endif
 
 SizeChange::SizeChange(Subject *subject, int32_t dw, int32_t dh)
     : SubjectChange(subject), dw(dw), dh(dh) {}
@@ -15,12 +12,10 @@ int SizeChange::apply(int mode) {
         actor->setSize(dw, dh, mode);
         return 0;
     }
-#ifdef KIVO_HAVE_PATH_SCRIPT
     if (auto *path = dynamic_cast<PathScript *>(getSubject())) {
         path->setWaypointSize(dw, dh, mode);
         return 0;
     }
-#endif
     return -1;
 }
 
