@@ -46,8 +46,13 @@ Pobject *RefMgr::readObject(ObjInputStream &in) {
         int16_t classId = 0;
         in >> classId;
         int32_t uoid = Pobject::invalidOid;
-        if (usesUoids())
+        if (usesUoids()) {
             in >> uoid;
+            // Refused before anything is made: the class factory's caller may already be
+            // tracking what it makes, so nothing made may be released here behind its back.
+            if (uoid == Pobject::invalidOid)
+                throw TrovException("Object has no UOID");
+        }
         Pobject *object = createObject(classId, in);
         if (usesUoids())
             object->setOid(uoid);

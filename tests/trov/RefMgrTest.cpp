@@ -212,6 +212,30 @@ TEST_F(RefMgrTest, UoidHeaderOfVersionZeroImpliesTheRandomComponent) {
     EXPECT_EQ(static_cast<Leaf *>(leaf.get())->value, 4);
 }
 
+// A record without a UOID is refused before the factory makes anything, so a factory that
+// tracks what it makes never holds an object the stream has already released.
+TEST_F(RefMgrTest, UoidRecordWithoutUoidIsRefusedBeforeAnythingIsMade) {
+    int made = 0;
+    static int *counter;
+    counter = &made;
+    ScopedModelObjectFactory counting{[](int16_t classId, ObjInputStream &in) -> Pobject * {
+        ++*counter;
+        return makeTestObject(classId, in);
+    }};
+    const Bytes bytes = {0x00, 0x00, 0x0C, 0xBD, 0x00, 0x60, 0x00, 0x00, 0x01, 0x00, 0,
+                         0,    0,    0,    0,    0,    0,    0, // counter (manager version 0)
+                         0x01, 0x00, 0x64, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    4};
+    ObjInputStream in(new MemoryInputStream(bytes), kFileId);
+    ASSERT_TRUE(in.isOk());
+    try {
+        in.readObject();
+        FAIL() << "no exception";
+    } catch (const TrovException &e) {
+        EXPECT_STREQ(e.what(), "Object has no UOID");
+    }
+    EXPECT_EQ(made, 0);
+}
+
 TEST_F(RefMgrTest, RandomComponentLeavesTheCounterInTheLowBits) {
     UoidRefMgr manager(true, 0x123, 0);
     manager.setAddRandomComponent(1);
