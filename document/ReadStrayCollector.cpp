@@ -78,8 +78,13 @@ bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
         }
     }
 
-    // Records without an owner of their own: nobody keeps them.
+    // Records without an owner of their own: nobody keeps them. A stored track ends the scripts
+    // it holds, which may stand further on in the list: what has gone is never looked at again.
     for (Pobject *&stray : strays) {
+        if (tracker.isGone(stray)) {
+            stray = nullptr;
+            continue;
+        }
         if (dynamic_cast<EmptyRecord *>(stray) || dynamic_cast<ScriptGroup *>(stray)) {
             delete stray;
             stray = nullptr;
