@@ -144,6 +144,9 @@ bool ActorContainer::readChild(ObjInputStream &in) {
     } reading(readingChildren);
     Actor *child = nullptr;
     in >> child;
+    // An actor whose own record is still open encloses this list: adopting it closes a cycle.
+    if (child && in.isBeingRead(child))
+        return false;
     return !child || adoptReadChild(child);
 }
 

@@ -5,6 +5,7 @@
 #include "trov/TrovException.h"
 #include "trov/UoidRefMgr.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -75,6 +76,10 @@ InputStream &ObjInputStream::tokens() {
 
 int32_t ObjInputStream::readRaw(void *buffer, int32_t length) {
     return tokens().readRaw(buffer, length);
+}
+
+bool ObjInputStream::isBeingRead(const Pobject *object) const {
+    return std::find(openRecords.begin(), openRecords.end(), object) != openRecords.end();
 }
 
 Pobject *ObjInputStream::readObject() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 class RefMgr;
 
@@ -48,6 +49,13 @@ public:
 
     RefMgr *getRefMgr() const { return refMgr; }
 
+    // Whether the object's own record is still being read: a reference to it from inside its
+    // record is a reference to an ancestor in the stream's nesting.
+    bool isBeingRead(const Pobject *object) const;
+    // Brackets one object's members (the reference manager's record reader).
+    void beginRecord(const Pobject *object) { openRecords.push_back(object); }
+    void endRecord() { openRecords.pop_back(); }
+
     ObjInputStream &operator>>(bool &value);     // readUChar, nonzero is true
     ObjInputStream &operator>>(uint8_t &value);  // readUChar
     ObjInputStream &operator>>(int8_t &value);   // readChar
@@ -68,6 +76,7 @@ private:
     RefMgr *refMgr = nullptr;
     bool fileIdMatches = false;
     int32_t nesting = 0;
+    std::vector<const Pobject *> openRecords;
 };
 
 // Reads one object record and yields it as a T, or null when the record is null or the object

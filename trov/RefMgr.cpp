@@ -64,6 +64,13 @@ Pobject *RefMgr::readObject(ObjInputStream &in) {
             delete object;
             throw;
         }
+        struct OpenRecord {
+            OpenRecord(ObjInputStream &in, const Pobject *object) : in(in) {
+                in.beginRecord(object);
+            }
+            ~OpenRecord() { in.endRecord(); }
+            ObjInputStream &in;
+        } open(in, object);
         object->read(in);
         return object;
     }
