@@ -162,6 +162,8 @@ void ReadObjectTracker::disposeAll() {
             continue;
         Pobject *object = made[i];
         const bool strayGroup = dynamic_cast<ScriptGroup *>(object) && !listedGroups.count(object);
+        if (strayGroup)
+            static_cast<ScriptGroup *>(object)->releaseScripts();
         if (strayGroup || dynamic_cast<EmptyRecord *>(object))
             delete object;
     }

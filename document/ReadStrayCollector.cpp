@@ -78,13 +78,15 @@ bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
         }
     }
 
-    // Records without an owner of their own: nobody keeps them. A stored track ends the scripts
-    // it holds, which may stand further on in the list: what has gone is never looked at again.
+    // Records without an owner of their own: nobody keeps them. A stored track lets go of its
+    // scripts first (they may be held elsewhere; the rounds below decide about the rest).
     for (Pobject *&stray : strays) {
         if (tracker.isGone(stray)) {
             stray = nullptr;
             continue;
         }
+        if (auto *group = dynamic_cast<ScriptGroup *>(stray))
+            group->releaseScripts();
         if (dynamic_cast<EmptyRecord *>(stray) || dynamic_cast<ScriptGroup *>(stray)) {
             delete stray;
             stray = nullptr;

@@ -48,6 +48,14 @@ ScriptGroup::~ScriptGroup() {
     }
 }
 
+void ScriptGroup::releaseScripts() {
+    for (AbstractScript *script : scripts) {
+        if (script->getTrack() == this)
+            script->setTrack(nullptr);
+    }
+    scripts.clear();
+}
+
 bool ScriptGroup::accepts(bool isContinuous, uint8_t scriptKind, const Actor *scriptTarget) const {
     if (isContinuous != continuous)
         return false;

@@ -58,6 +58,9 @@ public:
     // Links the script to its neighbours in the sorted list; false when it is not there.
     bool linkNeighbours(AbstractScript *script);
     bool holds(const AbstractScript *script) const;
+    // Lets go of every script without ending it (a stored track that is dropped after reading:
+    // what it lists may be held elsewhere, and the read's cleanup decides about the rest).
+    void releaseScripts();
 
     bool isContinuous() const { return continuous; }
     uint8_t getKind() const { return kind; }
