@@ -484,52 +484,16 @@ void Actor::getSize(int16_t &outWidth, int16_t &outHeight) const {
 }
 
 void Actor::setPosition(int32_t newX, int32_t newY, int mode) {
-    switch (mode) {
-    case kRecordChange:
+    if (mode == kRecordChange)
         ChangeManager::instance()->add(new PositionChange(this, newX - x, newY - y));
-        x = static_cast<int16_t>(newX);
-        y = static_cast<int16_t>(newY);
-        break;
-    case kSubtract:
-        x = static_cast<int16_t>(x - newX);
-        y = static_cast<int16_t>(y - newY);
-        break;
-    case kAdd:
-        x = static_cast<int16_t>(x + newX);
-        y = static_cast<int16_t>(y + newY);
-        break;
-    case kSetQuietly:
-        x = static_cast<int16_t>(newX);
-        y = static_cast<int16_t>(newY);
-        break;
-    default:
-        break;
-    }
+    editmode::applyToPair(x, y, newX, newY, mode);
     changed();
 }
 
 void Actor::setSize(int32_t newWidth, int32_t newHeight, int mode) {
-    switch (mode) {
-    case kRecordChange:
+    if (mode == kRecordChange)
         ChangeManager::instance()->add(new SizeChange(this, newWidth - width, newHeight - height));
-        width = static_cast<int16_t>(newWidth);
-        height = static_cast<int16_t>(newHeight);
-        break;
-    case kSubtract:
-        width = static_cast<int16_t>(width - newWidth);
-        height = static_cast<int16_t>(height - newHeight);
-        break;
-    case kAdd:
-        width = static_cast<int16_t>(width + newWidth);
-        height = static_cast<int16_t>(height + newHeight);
-        break;
-    case kSetQuietly:
-        width = static_cast<int16_t>(newWidth);
-        height = static_cast<int16_t>(newHeight);
-        break;
-    default:
-        break;
-    }
+    editmode::applyToPair(width, height, newWidth, newHeight, mode);
     changed();
 }
 

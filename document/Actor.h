@@ -10,6 +10,7 @@
 // offset added to the initial one (0 after every reset).
 
 #include "document/DesignElement.h"
+#include "document/EditMode.h"
 
 #include <cstdint>
 
@@ -29,10 +30,10 @@ public:
     static constexpr int16_t kUnknownAttributeValue = 5000;
 
     // Edit modes of setPosition and setSize.
-    static constexpr int kRecordChange = 0; // set, recording an undoable change
-    static constexpr int kSubtract = 1;     // undo: subtract the given difference
-    static constexpr int kAdd = 2;          // redo: add it again
-    static constexpr int kSetQuietly = 3;   // set without a record
+    static constexpr int kRecordChange = editmode::kRecordChange;
+    static constexpr int kSubtract = editmode::kSubtract;
+    static constexpr int kAdd = editmode::kAdd;
+    static constexpr int kSetQuietly = editmode::kSetQuietly;
 
     Actor(int16_t x, int16_t y, int16_t width, int16_t height);
     // The element part as DesignElement's copy (name only); every other member, the container

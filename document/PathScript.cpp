@@ -62,27 +62,9 @@ void PathScript::getWaypoint(int16_t &x, int16_t &y) const {
 }
 
 void PathScript::setWaypoint(int32_t x, int32_t y, int mode) {
-    switch (mode) {
-    case kRecordChange:
+    if (mode == kRecordChange)
         ChangeManager::instance()->add(new PositionChange(this, x - waypointX, y - waypointY));
-        waypointX = static_cast<int16_t>(x);
-        waypointY = static_cast<int16_t>(y);
-        break;
-    case kSubtract:
-        waypointX = static_cast<int16_t>(waypointX - x);
-        waypointY = static_cast<int16_t>(waypointY - y);
-        break;
-    case kAdd:
-        waypointX = static_cast<int16_t>(waypointX + x);
-        waypointY = static_cast<int16_t>(waypointY + y);
-        break;
-    case kSetQuietly:
-        waypointX = static_cast<int16_t>(x);
-        waypointY = static_cast<int16_t>(y);
-        break;
-    default:
-        break;
-    }
+    editmode::applyToPair(waypointX, waypointY, x, y, mode);
     changed();
     // A step on a track always has an owner; a free-standing one has nobody else to tell.
     if (owner)
@@ -95,28 +77,10 @@ void PathScript::getWaypointSize(int16_t &width, int16_t &height) const {
 }
 
 void PathScript::setWaypointSize(int32_t width, int32_t height, int mode) {
-    switch (mode) {
-    case kRecordChange:
+    if (mode == kRecordChange)
         ChangeManager::instance()->add(
             new SizeChange(this, width - waypointWidth, height - waypointHeight));
-        waypointWidth = static_cast<int16_t>(width);
-        waypointHeight = static_cast<int16_t>(height);
-        break;
-    case kSubtract:
-        waypointWidth = static_cast<int16_t>(waypointWidth - width);
-        waypointHeight = static_cast<int16_t>(waypointHeight - height);
-        break;
-    case kAdd:
-        waypointWidth = static_cast<int16_t>(waypointWidth + width);
-        waypointHeight = static_cast<int16_t>(waypointHeight + height);
-        break;
-    case kSetQuietly:
-        waypointWidth = static_cast<int16_t>(width);
-        waypointHeight = static_cast<int16_t>(height);
-        break;
-    default:
-        break;
-    }
+    editmode::applyToPair(waypointWidth, waypointHeight, width, height, mode);
     changed();
     if (owner)
         owner->changed();

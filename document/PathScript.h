@@ -9,6 +9,7 @@
 // of the target's container).
 
 #include "document/AttributeScript.h"
+#include "document/EditMode.h"
 #include "document/IPathScript.h"
 
 #include <cstdint>
@@ -18,10 +19,10 @@ public:
     static constexpr int16_t classId = 1109;
 
     // Edit modes of setWaypoint and setWaypointSize, as those of the actor's setters.
-    static constexpr int kRecordChange = 0; // set, recording an undoable change
-    static constexpr int kSubtract = 1;     // undo: subtract the given difference
-    static constexpr int kAdd = 2;          // redo: add it again
-    static constexpr int kSetQuietly = 3;   // set without a record
+    static constexpr int kRecordChange = editmode::kRecordChange;
+    static constexpr int kSubtract = editmode::kSubtract;
+    static constexpr int kAdd = editmode::kAdd;
+    static constexpr int kSetQuietly = editmode::kSetQuietly;
 
     // Linear and not repeating in both directions, cycle words 1000.
     PathScript(int16_t x, int16_t y, int16_t width, int16_t height);

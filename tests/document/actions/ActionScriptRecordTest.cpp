@@ -114,8 +114,9 @@ TEST_F(ActionRecordTest, EachKindFamilyWritesItsPartAndReadsBack) {
         ASSERT_TRUE(back);
         EXPECT_EQ(row.kind, back->getKind());
         EXPECT_EQ(300, back->getStartTime());
-        if (row.kind != 33 && row.kind != 42)
+        if (row.kind != 33 && row.kind != 42) {
             EXPECT_EQ(action->getDescription(), back->getDescription());
+        }
         EXPECT_EQ(hex(bytes), hex(streamOf(*back, kDesignFileId, kDesignFileVersion)));
     }
 }

@@ -275,10 +275,12 @@ TEST(ContainerExporterTest, FiniteSceneReturnsToTheDispatcherAndEndlessSceneRest
         } else {
             EXPECT_EQ(codes({tags.end() - 3, tags.end()}),
                       (std::vector<uint16_t>{kShowFrame, kDoAction, kShowFrame}));
-            for (const swfread::Tag &tag : tags)
-                if (tag.code == kDoAction)
+            for (const swfread::Tag &tag : tags) {
+                if (tag.code == kDoAction) {
                     EXPECT_NE(swfread::decodeDoAction(tag)[0].text, "_level0")
                         << "no return to the dispatcher";
+                }
+            }
             ASSERT_EQ(last.size(), 1u);
             EXPECT_EQ(last[0].code, 0x05) << "PrevFrame: rests on its last frame";
         }

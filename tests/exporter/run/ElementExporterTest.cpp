@@ -253,8 +253,9 @@ TEST(StageRectangleTest, FilledAndOutlinedStayInsideTheStage) {
         EXPECT_EQ(shape->bounds().fields(), (std::array<int32_t, 4>{-5000, 5000, -5000, 5000}));
         EXPECT_EQ(shape->fillStyles().size(), row.filled ? 1u : 0u);
         EXPECT_EQ(shape->lineStyles().size(), row.filled ? 0u : 1u);
-        if (!row.filled)
+        if (!row.filled) {
             EXPECT_EQ(shape->lineStyles()[0].width, row.line * 20);
+        }
         const auto &records = shape->shape().records();
         ASSERT_EQ(records.size(), 6u);
         EXPECT_EQ(records[0].change.moveX.value(), row.startX);
