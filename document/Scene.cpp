@@ -6,6 +6,7 @@
 #include "document/Layer.h"
 #include "document/Production.h"
 #include "document/ProductionManager.h"
+#include "document/ScriptRepairNotice.h"
 #include "document/TargetedScript.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
@@ -154,6 +155,11 @@ void Scene::read(ObjInputStream &in) {
     endAction = nullptr;
     if (version >= kVersionWithTransitions) {
         in >> endAction;
+        // A script another element or track already holds would be ended twice.
+        if (endAction && (endAction->getOwner() || endAction->getTrack())) {
+            ScriptRepairNotice::sharedScript();
+            endAction = nullptr;
+        }
         if (endAction) {
             endAction->setOwner(this);
             if (version < kVersionWithEndActionOwnTarget)
