@@ -1,13 +1,13 @@
 // Writes the sample design: one scene whose main layer holds a few rectangles and ellipses.
 // Usage: make_sample [path of the design file, default sample.kvd]
 
-#include "document/EllipseActor.h"
-#include "document/Layer.h"
-#include "document/ModelClassFactory.h"
-#include "document/Production.h"
-#include "document/ProductionManager.h"
-#include "document/RectangleActor.h"
-#include "document/Scene.h"
+#include "document/elements/EllipseActor.h"
+#include "document/elements/Layer.h"
+#include "document/elements/RectangleActor.h"
+#include "document/files/ModelClassFactory.h"
+#include "document/production/Production.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
 #include "platform/Color.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "exporter/ActorContainerExporter.h"
 
-#include "document/ActorContainer.h"
-#include "document/Layer.h"
-#include "document/Production.h"
+#include "document/elements/ActorContainer.h"
+#include "document/elements/Layer.h"
+#include "document/production/Production.h"
 #include "exporter/ActorExportRecord.h"
 #include "exporter/ObjectExporterMap.h"
 #include "exporter/SwfExportSession.h"

@@ -1,6 +1,6 @@
 #include "exporter/ActorExportRecord.h"
 
-#include "document/DesignElement.h"
+#include "document/elements/DesignElement.h"
 #include "exporter/EventTargetSet.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"

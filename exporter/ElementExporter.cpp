@@ -1,9 +1,9 @@
 #include "exporter/ElementExporter.h"
 
-#include "document/Actor.h"
-#include "document/Layer.h"
-#include "document/ProductionManager.h"
-#include "document/TimedContainer.h"
+#include "document/elements/Actor.h"
+#include "document/elements/Layer.h"
+#include "document/elements/TimedContainer.h"
+#include "document/production/ProductionManager.h"
 #include "exporter/ActorExportRecord.h"
 #include "exporter/ContainerExporter.h"
 #include "exporter/EventTargetSet.h"

@@ -1,7 +1,7 @@
 #include "exporter/EventTargetSet.h"
 
-#include "document/AbstractScript.h"
-#include "document/Actor.h"
+#include "document/elements/Actor.h"
+#include "document/scripts/AbstractScript.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 

@@ -1,6 +1,6 @@
 #include "exporter/ObjectExporterMap.h"
 
-#include "document/Actor.h"
+#include "document/elements/Actor.h"
 #include "exporter/ActorExportRecord.h"
 
 ObjectExporterMap::ObjectExporterMap() = default;

@@ -1,7 +1,7 @@
 // pextor: exports a saved design to a Flash movie. See exporter/PextorStartup.h for the command
 // line and the exit code.
 
-#include "document/ModelClassFactory.h"
+#include "document/files/ModelClassFactory.h"
 #include "exporter/PextorStartup.h"
 #include "exporter/SwfProductionManager.h"
 

@@ -1,6 +1,6 @@
 #include "exporter/PextorStartup.h"
 
-#include "document/Production.h"
+#include "document/production/Production.h"
 #include "exporter/PextorWindow.h"
 #include "exporter/SwfProductionManager.h"
 #include "platform/MessageService.h"

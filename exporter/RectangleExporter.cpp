@@ -1,6 +1,6 @@
 #include "exporter/RectangleExporter.h"
 
-#include "document/RectangleActor.h"
+#include "document/elements/RectangleActor.h"
 #include "exporter/SwfExportSession.h"
 #include "exporter/swf/SwfDefineShape3.h"
 

@@ -1,7 +1,7 @@
 #include "exporter/SceneExporter.h"
 
-#include "document/Scene.h"
-#include "document/TargetedScript.h"
+#include "document/production/Scene.h"
+#include "document/scripts/TargetedScript.h"
 #include "exporter/LayerExporter.h"
 #include "exporter/SwfExportHost.h"
 #include "exporter/SwfExportSession.h"

@@ -1,7 +1,7 @@
 #include "exporter/ScriptEndTimeVisitor.h"
 
-#include "document/AbstractScript.h"
-#include "document/ScriptTrigger.h"
+#include "document/scripts/AbstractScript.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 

@@ -3,8 +3,8 @@
 // every script filed under a trigger of that event, anywhere below the element walked. 0 when
 // there is none. The export uses it to know how long a sprite that never ends must be sampled.
 
-#include "document/ModelVisitor.h"
-#include "document/TriggerEvent.h"
+#include "document/scripts/ModelVisitor.h"
+#include "document/scripts/TriggerEvent.h"
 
 #include <cstdint>
 

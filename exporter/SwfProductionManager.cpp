@@ -1,8 +1,8 @@
 #include "exporter/SwfProductionManager.h"
 
-#include "document/Layer.h"
-#include "document/Production.h"
-#include "document/Scene.h"
+#include "document/elements/Layer.h"
+#include "document/production/Production.h"
+#include "document/production/Scene.h"
 #include "exporter/ActorExportRecord.h"
 #include "exporter/ContainerExporter.h"
 #include "exporter/ElementExporter.h"

@@ -12,7 +12,7 @@
 // getSwfProductionManager returns it. Warnings recorded by the exporters live until the next
 // export empties them, so the caller can list them after exportToSwf returned.
 
-#include "document/ProductionManager.h"
+#include "document/production/ProductionManager.h"
 #include "exporter/SwfExportHost.h"
 
 #include <cstdint>

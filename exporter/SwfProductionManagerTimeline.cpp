@@ -2,7 +2,7 @@
 
 #include "exporter/SwfProductionManager.h"
 
-#include "document/Production.h"
+#include "document/production/Production.h"
 #include "exporter/FontManager.h"
 #include "exporter/MainTimeline.h"
 #include "exporter/SwfExportSession.h"

@@ -2,14 +2,14 @@
 // (which should not grow with the size of the design) and the peak heap bytes per actor while
 // a design is opened (goal: under 2 KB), counted by the global allocation functions below.
 
-#include "document/EllipseActor.h"
-#include "document/FileKinds.h"
-#include "document/Layer.h"
-#include "document/ModelClassFactory.h"
-#include "document/Production.h"
-#include "document/ProductionManager.h"
-#include "document/RectangleActor.h"
-#include "document/Scene.h"
+#include "document/elements/EllipseActor.h"
+#include "document/elements/Layer.h"
+#include "document/elements/RectangleActor.h"
+#include "document/files/FileKinds.h"
+#include "document/files/ModelClassFactory.h"
+#include "document/production/Production.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
 #include "platform/MessageService.h"
 
 #include <benchmark/benchmark.h>

@@ -3,9 +3,9 @@
 // Every input must end either in a production that is then released, or in the reader's
 // messages with nothing of the graph left behind; AddressSanitizer's leak check sees the rest.
 
-#include "document/FileKinds.h"
-#include "document/ModelClassFactory.h"
-#include "document/ProductionManager.h"
+#include "document/files/FileKinds.h"
+#include "document/files/ModelClassFactory.h"
+#include "document/production/ProductionManager.h"
 #include "platform/MessageService.h"
 
 #include <cstddef>

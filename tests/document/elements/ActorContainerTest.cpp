@@ -1,9 +1,9 @@
 #include "ElementTestSupport.h"
 
 #include "didavude/undo/ChangeManager.h"
-#include "document/Production.h"
-#include "document/ProductionManager.h"
-#include "document/Scene.h"
+#include "document/production/Production.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
 #include "platform/MessageService.h"
 #include "trov/RefMgr.h"
 

@@ -1,10 +1,10 @@
 #include "ElementTestSupport.h"
 
 #include "didavude/undo/ChangeManager.h"
-#include "document/PositionChange.h"
-#include "document/ProductionManager.h"
-#include "document/RandomSource.h"
-#include "document/SizeChange.h"
+#include "document/elements/PositionChange.h"
+#include "document/elements/RandomSource.h"
+#include "document/elements/SizeChange.h"
+#include "document/production/ProductionManager.h"
 #include "model/property/IntProperty.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "ElementTestSupport.h"
 
-#include "document/Production.h"
-#include "document/ProductionManager.h"
-#include "document/Scene.h"
+#include "document/production/Production.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
 #include "model/property/ChoiceProperty.h"
 #include "model/property/ColorProperty.h"
 #include "model/property/IntProperty.h"

@@ -1,8 +1,8 @@
 #include "ElementTestSupport.h"
 
-#include "document/ActorContainer.h"
-#include "document/PropertyGroup.h"
-#include "document/ScriptGroup.h"
+#include "document/elements/ActorContainer.h"
+#include "document/elements/PropertyGroup.h"
+#include "document/scripts/ScriptGroup.h"
 #include "model/property/IntProperty.h"
 #include "model/property/StringProperty.h"
 #include "platform/MessageService.h"

@@ -1,4 +1,4 @@
-#include "document/RandomSource.h"
+#include "document/elements/RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include "FileTestSupport.h"
 
-#include "document/FileKinds.h"
-#include "document/Layer.h"
-#include "document/Production.h"
-#include "document/RectangleActor.h"
-#include "document/Scene.h"
+#include "document/elements/Layer.h"
+#include "document/elements/RectangleActor.h"
+#include "document/files/FileKinds.h"
+#include "document/production/Production.h"
+#include "document/production/Scene.h"
 #include "model/SubjectChangedFlag.h"
 
 #include <gtest/gtest.h>

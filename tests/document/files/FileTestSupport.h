@@ -3,7 +3,7 @@
 // manager fixture that records message boxes.
 
 #include "../DocumentTestSupport.h"
-#include "document/ProductionManager.h"
+#include "document/production/ProductionManager.h"
 #include "platform/MessageService.h"
 
 #include <gtest/gtest.h>

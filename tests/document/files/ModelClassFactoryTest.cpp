@@ -1,4 +1,4 @@
-#include "document/ModelClassFactory.h"
+#include "document/files/ModelClassFactory.h"
 
 #include "model/Subject.h"
 #include "platform/MessageService.h"

@@ -1,9 +1,9 @@
 #include "../elements/ElementTestSupport.h"
 
-#include "document/DependencyLister.h"
-#include "document/ImageActor.h"
-#include "document/ModelClassFactory.h"
-#include "document/ReadObjectTracker.h"
+#include "document/files/ModelClassFactory.h"
+#include "document/media/ImageActor.h"
+#include "document/production/ReadObjectTracker.h"
+#include "document/scripts/DependencyLister.h"
 #include "model/property/AbstractProperty.h"
 #include "trov/TrovException.h"
 #include "util/HvVector.h"

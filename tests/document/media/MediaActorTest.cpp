@@ -1,9 +1,9 @@
 #include "../elements/ElementTestSupport.h"
 
-#include "document/DependencyLister.h"
-#include "document/MediaActor.h"
-#include "document/ModelClassFactory.h"
-#include "document/ReadObjectTracker.h"
+#include "document/files/ModelClassFactory.h"
+#include "document/media/MediaActor.h"
+#include "document/production/ReadObjectTracker.h"
+#include "document/scripts/DependencyLister.h"
 #include "trov/TrovException.h"
 
 #include <gtest/gtest.h>

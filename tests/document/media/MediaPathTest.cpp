@@ -1,6 +1,6 @@
 #include "../DocumentTestSupport.h"
 
-#include "document/MediaPath.h"
+#include "document/media/MediaPath.h"
 
 #include <filesystem>
 

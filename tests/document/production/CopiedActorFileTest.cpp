@@ -1,14 +1,14 @@
-#include "document/CopiedActorFile.h"
+#include "document/production/CopiedActorFile.h"
 
 #include "ProductionTestSupport.h"
-#include "document/ActorGroup.h"
-#include "document/AttributeScript.h"
-#include "document/ClipboardActorSet.h"
-#include "document/Layer.h"
-#include "document/Production.h"
-#include "document/ProductionManager.h"
-#include "document/RectangleActor.h"
-#include "document/Scene.h"
+#include "document/elements/ActorGroup.h"
+#include "document/elements/Layer.h"
+#include "document/elements/RectangleActor.h"
+#include "document/production/ClipboardActorSet.h"
+#include "document/production/Production.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
+#include "document/scripts/AttributeScript.h"
 #include "trov/ClassFactory.h"
 
 #include <gtest/gtest.h>

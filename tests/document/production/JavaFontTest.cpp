@@ -1,8 +1,8 @@
-#include "document/JavaFont.h"
+#include "document/production/JavaFont.h"
 
 #include "ProductionTestSupport.h"
-#include "document/FileKinds.h"
-#include "document/StudioProductInfo.h"
+#include "document/files/FileKinds.h"
+#include "document/production/StudioProductInfo.h"
 #include "platform/MessageService.h"
 #include "trov/MemoryInputStream.h"
 #include "trov/MemoryOutputStream.h"

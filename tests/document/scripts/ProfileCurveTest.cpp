@@ -1,4 +1,4 @@
-#include "document/ProfileCurve.h"
+#include "document/scripts/ProfileCurve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ScriptTestSupport.h"
 
-#include "document/Actor.h"
-#include "document/ScriptGroup.h"
-#include "document/ScriptTrigger.h"
+#include "document/elements/Actor.h"
+#include "document/scripts/ScriptGroup.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 

@@ -2,10 +2,10 @@
 // Small concrete scripts, an observer that records notices, and a class factory for the
 // script tests.
 
-#include "document/AttributeKind.h"
-#include "document/AttributeScript.h"
-#include "document/IPathScript.h"
-#include "document/TargetedScript.h"
+#include "document/paths/IPathScript.h"
+#include "document/scripts/AttributeKind.h"
+#include "document/scripts/AttributeScript.h"
+#include "document/scripts/TargetedScript.h"
 #include "model/IObserver.h"
 #include "model/Subject.h"
 #include "model/UpdateData.h"

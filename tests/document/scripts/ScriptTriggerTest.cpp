@@ -1,10 +1,10 @@
 #include "ScriptTestSupport.h"
 
 #include "didavude/undo/ChangeManager.h"
-#include "document/Actor.h"
-#include "document/PositionChange.h"
-#include "document/ScriptGroup.h"
-#include "document/ScriptTrigger.h"
+#include "document/elements/Actor.h"
+#include "document/elements/PositionChange.h"
+#include "document/scripts/ScriptGroup.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "platform/MessageService.h"
 
 #include <gtest/gtest.h>

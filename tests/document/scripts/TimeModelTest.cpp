@@ -1,10 +1,10 @@
 #include "ScriptTestSupport.h"
 
-#include "document/Actor.h"
-#include "document/Layer.h"
-#include "document/ProductionManager.h"
-#include "document/Scene.h"
-#include "document/ScriptTrigger.h"
+#include "document/elements/Actor.h"
+#include "document/elements/Layer.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "platform/MessageService.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ShapeTestSupport.h"
 
-#include "document/ModelClassFactory.h"
-#include "document/ReadObjectTracker.h"
+#include "document/files/ModelClassFactory.h"
+#include "document/production/ReadObjectTracker.h"
 #include "trov/TrovException.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // element tests' byte builder and stream helpers.
 
 #include "../elements/ElementTestSupport.h"
-#include "document/PolygonActor.h"
-#include "document/StockShapeLibrary.h"
+#include "document/shapes/PolygonActor.h"
+#include "document/shapes/StockShapeLibrary.h"
 
 #include <ostream>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "ShapeTestSupport.h"
 
-#include "document/ProductionManager.h"
-#include "document/ReadObjectTracker.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/ReadObjectTracker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "TextsTestSupport.h"
 
-#include "document/MultiLineTextActor.h"
-#include "document/ReadObjectTracker.h"
-#include "document/TextActor.h"
+#include "document/production/ReadObjectTracker.h"
+#include "document/texts/MultiLineTextActor.h"
+#include "document/texts/TextActor.h"
 #include "model/property/ChoiceProperty.h"
 #include "model/property/FontProperty.h"
 #include "model/property/StringProperty.h"

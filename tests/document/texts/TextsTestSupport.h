@@ -4,7 +4,7 @@
 
 #include "../elements/ElementTestSupport.h"
 #include "didavude/undo/ChangeManager.h"
-#include "document/ModelClassFactory.h"
+#include "document/files/ModelClassFactory.h"
 #include "trov/ClassFactory.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 
 #include "SwfBitReader.h"
 
-#include "document/EllipseActor.h"
-#include "document/Layer.h"
-#include "document/Production.h"
-#include "document/ProductionManager.h"
-#include "document/RectangleActor.h"
-#include "document/Scene.h"
+#include "document/elements/EllipseActor.h"
+#include "document/elements/Layer.h"
+#include "document/elements/RectangleActor.h"
+#include "document/production/Production.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
 #include "exporter/swf/SwfActionList.h"
 #include "exporter/swf/SwfBitWriter.h"
 #include "exporter/swf/SwfDoAction.h"

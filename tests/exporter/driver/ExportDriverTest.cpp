@@ -3,8 +3,8 @@
 
 #include "DriverTestSupport.h"
 
-#include "document/Production.h"
-#include "document/Scene.h"
+#include "document/production/Production.h"
+#include "document/production/Scene.h"
 #include "exporter/PextorStartup.h"
 #include "exporter/PextorWindow.h"
 #include "exporter/StderrPextorWindow.h"

@@ -1,10 +1,10 @@
 // Frame sampling: the frame rate from the first scene's interval, and the times at which a
 // sprite's element is captured for finite and endless lengths.
 
-#include "document/AttributeKind.h"
-#include "document/AttributeScript.h"
-#include "document/RectangleActor.h"
-#include "document/TimedContainer.h"
+#include "document/elements/RectangleActor.h"
+#include "document/elements/TimedContainer.h"
+#include "document/scripts/AttributeKind.h"
+#include "document/scripts/AttributeScript.h"
 #include "exporter/ContainerExporter.h"
 #include "exporter/ScriptEndTimeVisitor.h"
 #include "exporter/SwfProductionManager.h"

@@ -2,7 +2,7 @@
 
 #include "DriverTestSupport.h"
 
-#include "document/RectangleActor.h"
+#include "document/elements/RectangleActor.h"
 #include "exporter/SwfProductionManager.h"
 #include "exporter/swf/SwfDoAction.h"
 

@@ -1,8 +1,8 @@
 #include "run/RunTestSupport.h"
 
-#include "document/ActorGroup.h"
-#include "document/AttributeKind.h"
-#include "document/Layer.h"
+#include "document/elements/ActorGroup.h"
+#include "document/elements/Layer.h"
+#include "document/scripts/AttributeKind.h"
 #include "exporter/ActorExportRecord.h"
 #include "exporter/GroupExporter.h"
 #include "exporter/swf/SwfCharacterIds.h"

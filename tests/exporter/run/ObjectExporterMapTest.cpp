@@ -1,6 +1,6 @@
 #include "exporter/ObjectExporterMap.h"
-#include "document/Actor.h"
-#include "document/AttributeScript.h"
+#include "document/elements/Actor.h"
+#include "document/scripts/AttributeScript.h"
 #include "exporter/ActorExportRecord.h"
 #include "exporter/EventTargetSet.h"
 

@@ -2,8 +2,8 @@
 
 #include "SwfBitReader.h"
 #include "didavude/undo/ChangeManager.h"
-#include "document/Layer.h"
-#include "document/Scene.h"
+#include "document/elements/Layer.h"
+#include "document/production/Scene.h"
 #include "exporter/ContainerExporter.h"
 #include "exporter/swf/SwfCharacterIds.h"
 

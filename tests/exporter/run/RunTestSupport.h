@@ -3,8 +3,8 @@
 // the sampling loop of the export driver in its simplest form, and readers for the result.
 
 #include "SwfReader.h"
-#include "document/Production.h"
-#include "document/ProductionManager.h"
+#include "document/production/Production.h"
+#include "document/production/ProductionManager.h"
 #include "exporter/ObjectExporterMap.h"
 #include "exporter/SwfExportHost.h"
 #include "exporter/SwfExportSession.h"
