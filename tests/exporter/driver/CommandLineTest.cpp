@@ -1,9 +1,9 @@
 // pextor's command line: how a text splits into words, and the exit codes and messages of the
 // command lines that are refused.
 
-#include "exporter/PextorStartup.h"
-#include "exporter/PextorWindow.h"
-#include "exporter/StderrPextorWindow.h"
+#include "exporter/driver/PextorStartup.h"
+#include "exporter/driver/PextorWindow.h"
+#include "exporter/driver/StderrPextorWindow.h"
 #include "platform/MessageService.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
-#include "exporter/PextorStartup.h"
-#include "exporter/PextorWindow.h"
-#include "exporter/StderrPextorWindow.h"
-#include "exporter/SwfProductionManager.h"
+#include "exporter/driver/PextorStartup.h"
+#include "exporter/driver/PextorWindow.h"
+#include "exporter/driver/StderrPextorWindow.h"
+#include "exporter/driver/SwfProductionManager.h"
 #include "platform/MessageService.h"
 
 #include <gtest/gtest.h>

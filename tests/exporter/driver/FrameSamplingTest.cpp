@@ -5,9 +5,9 @@
 #include "document/elements/TimedContainer.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/AttributeScript.h"
-#include "exporter/ContainerExporter.h"
-#include "exporter/ScriptEndTimeVisitor.h"
-#include "exporter/SwfProductionManager.h"
+#include "exporter/driver/ScriptEndTimeVisitor.h"
+#include "exporter/driver/SwfProductionManager.h"
+#include "exporter/run/ContainerExporter.h"
 #include "platform/MessageService.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "DriverTestSupport.h"
 
-#include "exporter/MainTimeline.h"
+#include "exporter/driver/MainTimeline.h"
 #include "exporter/swf/SwfCharacterIds.h"
 #include "exporter/swf/SwfDefineShape3.h"
 #include "exporter/swf/SwfMovie.h"

@@ -3,7 +3,7 @@
 #include "DriverTestSupport.h"
 
 #include "document/elements/RectangleActor.h"
-#include "exporter/SwfProductionManager.h"
+#include "exporter/driver/SwfProductionManager.h"
 #include "exporter/swf/SwfDoAction.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/production/Scene.h"
-#include "exporter/ActorExportRecord.h"
-#include "exporter/LayerExporter.h"
-#include "exporter/SceneExporter.h"
+#include "exporter/run/ActorExportRecord.h"
+#include "exporter/run/LayerExporter.h"
+#include "exporter/run/SceneExporter.h"
 #include "exporter/swf/SwfCharacterIds.h"
 #include "exporter/swf/SwfDefinitionTag.h"
 

@@ -1,8 +1,8 @@
-#include "exporter/ObjectExporterMap.h"
+#include "exporter/run/ObjectExporterMap.h"
 #include "document/elements/Actor.h"
 #include "document/scripts/AttributeScript.h"
-#include "exporter/ActorExportRecord.h"
-#include "exporter/EventTargetSet.h"
+#include "exporter/run/ActorExportRecord.h"
+#include "exporter/run/EventTargetSet.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/Layer.h"
 #include "document/production/Scene.h"
-#include "exporter/ContainerExporter.h"
+#include "exporter/run/ContainerExporter.h"
 #include "exporter/swf/SwfCharacterIds.h"
 
 namespace runtest {

@@ -5,9 +5,9 @@
 #include "SwfReader.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
-#include "exporter/ObjectExporterMap.h"
-#include "exporter/SwfExportHost.h"
-#include "exporter/SwfExportSession.h"
+#include "exporter/run/ObjectExporterMap.h"
+#include "exporter/run/SwfExportHost.h"
+#include "exporter/run/SwfExportSession.h"
 #include "exporter/swf/SwfDoAction.h"
 
 #include <functional>

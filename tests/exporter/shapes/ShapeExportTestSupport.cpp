@@ -1,7 +1,7 @@
 #include "ShapeExportTestSupport.h"
 
 #include "../SwfBitReader.h"
-#include "exporter/ElementExporter.h"
+#include "exporter/run/ElementExporter.h"
 #include "exporter/swf/SwfBitWriter.h"
 #include "exporter/swf/SwfCharacterIds.h"
 #include "exporter/swf/SwfDefinitionTag.h"

@@ -3,9 +3,9 @@
 // decoding of what the exporters put into the movie, through the test SWF reader.
 
 #include "../SwfReader.h"
-#include "exporter/ObjectExporterMap.h"
-#include "exporter/SwfExportHost.h"
-#include "exporter/SwfExportSession.h"
+#include "exporter/run/ObjectExporterMap.h"
+#include "exporter/run/SwfExportHost.h"
+#include "exporter/run/SwfExportSession.h"
 
 #include <gtest/gtest.h>
 

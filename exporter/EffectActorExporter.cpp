@@ -1,5 +1,0 @@
-#include "exporter/EffectActorExporter.h"
-
-const std::vector<Actor *> &EffectActorExporter::children() const {
-    return GroupExporter::children();
-}

@@ -1,5 +1,0 @@
-#include "exporter/FontManager.h"
-
-void FontManager::collectFonts(Production *) {}
-
-void FontManager::addFonts(SwfMovie &) {}

@@ -1,7 +1,0 @@
-#include "exporter/LayerExporter.h"
-
-void LayerExporter::place(bool first) {
-    // A common layer has no parent: the scene frames of the main timeline place it.
-    if (parent)
-        GroupExporter::place(first);
-}

@@ -1,9 +1,0 @@
-#pragma once
-// The common base of scene exporters.
-
-#include "exporter/ActorContainerExporter.h"
-
-class SceneExporterBase : public ActorContainerExporter {
-public:
-    using ActorContainerExporter::ActorContainerExporter;
-};

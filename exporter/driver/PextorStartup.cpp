@@ -1,0 +1,202 @@
+#include "exporter/driver/PextorStartup.h"
+
+#include "document/production/Production.h"
+#include "exporter/driver/PextorWindow.h"
+#include "exporter/driver/SwfProductionManager.h"
+#include "platform/MessageService.h"
+#include "util/Paths.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+const char *const kUsageText =
+    "Incorrect number of parameters:\n"
+    "no arguments - launch GUI - but not useful for anything!\n"
+    "export command + 3 args - -e designDir sourceFile destFile\n"
+    "where sourceFile should be a .kvd file and destFile should have a .swf extension.\n"
+    "NOTE: Enclose paths with spaces in them in double quotes.";
+
+const char *const kPreviewerTitle = "Kivo Flash Previewer";
+
+const char *const kExportFailedText =
+    "An unexpected error occured while exporting to .swf format.\n"
+    "Please e-mail the design file and a short description of what you did to "
+    "support@kivo-studio.example so that we can put it right.\n"
+    "If you have used a .wav sound file in your design make sure its format is PCM, 8 or 16 bit, "
+    "5.5,11,22 or 44Khz, Mono or Stereo. You can use\n"
+    "Microsoft Sound Recorder to save your .wav to a compliant format.";
+
+namespace {
+
+const char *const kExportSwitch = "-e";
+
+// A path from the command line as an absolute path, so that it still names the same file after
+// opening the design has made the design's folder current. Empty stays empty.
+std::string absolutePath(const std::string &path) {
+    if (path.empty())
+        return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(toSystemPath(path), error);
+    if (error)
+        return toSystemPath(path);
+    return absolute.lexically_normal().string();
+}
+
+void showUsage() { platform::showMessage(kUsageText, kUsageCaption); }
+
+// Steps after the command line has been checked: the export, then the window when there is
+// something to show.
+int runWithWords(PextorState &state) {
+    state.previewMode = state.commandWords[2] == kPreviewTarget;
+    if (!state.previewMode) {
+        state.commandWords[1] = absolutePath(state.commandWords[1]);
+        state.commandWords[2] = absolutePath(state.commandWords[2]);
+        const uint32_t result = exportDesignToSwf(state.commandWords[1], state.commandWords[2]);
+        if (!(result & kExportWarnings))
+            return static_cast<int>(result);
+    }
+    return pextorWindow().run(state);
+}
+
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+} // namespace
+
+PextorState &pextorState() {
+    static PextorState state;
+    return state;
+}
+
+int splitCommandLine(const std::string &text) {
+    auto &words = pextorState().commandWords;
+    for (std::string &word : words)
+        word.clear();
+    int counter = -1;
+    bool betweenWords = true;
+    bool quoted = false;
+    for (char c : text) {
+        if (quoted) {
+            if (c == '"')
+                quoted = false;
+            else
+                words[counter].push_back(c);
+            continue;
+        }
+        if (isBlank(c)) {
+            betweenWords = true;
+            continue;
+        }
+        if (betweenWords) {
+            // A fourth word: the count says "too many" and the walk ends.
+            if (counter + 1 == static_cast<int>(PextorState::kWordCount))
+                return counter + 2;
+            ++counter;
+            betweenWords = false;
+        }
+        if (c == '"')
+            quoted = true;
+        else
+            words[counter].push_back(c);
+    }
+    return counter + 1;
+}
+
+int runFromCommandLine(const std::string &text) {
+    if (text.empty())
+        return kExitUsage;
+    PextorState &state = pextorState();
+    if (splitCommandLine(text) != static_cast<int>(PextorState::kWordCount) ||
+        state.commandWords[0] != kExportSwitch) {
+        showUsage();
+        return kExitUsage;
+    }
+    return runWithWords(state);
+}
+
+int runFromArguments(const std::vector<std::string> &arguments) {
+    if (arguments.empty())
+        return kExitUsage;
+    PextorState &state = pextorState();
+    if (arguments.size() != PextorState::kWordCount || arguments[0] != kExportSwitch) {
+        showUsage();
+        return kExitUsage;
+    }
+    for (size_t i = 0; i < PextorState::kWordCount; ++i)
+        state.commandWords[i] = arguments[i];
+    return runWithWords(state);
+}
+
+std::string warningsFilePath(const std::string &designPath) {
+    const std::filesystem::path design(absolutePath(designPath));
+    return (design.parent_path() / kWarningsFileName).string();
+}
+
+bool writeWarningsFile(const std::string &path, const std::vector<std::string> &warnings) {
+    const std::string partPath = path + ".part";
+    {
+        std::ofstream file(partPath, std::ios::binary | std::ios::trunc);
+        if (!file)
+            return false;
+        for (const std::string &warning : warnings)
+            file << warning << "\r\n\r\n";
+        file.flush();
+        if (!file) {
+            file.close();
+            std::remove(partPath.c_str());
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(partPath, path, error);
+    if (error) {
+        std::remove(partPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+uint32_t exportDesignToSwf(const std::string &designPath, const std::string &moviePath) {
+    PextorState &state = pextorState();
+    SwfProductionManager *manager = getSwfProductionManager();
+    state.exportResult = 0;
+    if (!manager) {
+        // Only a program that forgot to make its manager gets here.
+        platform::showMessage(kExportFailedText, kPreviewerTitle, platform::MessageIcon::Error);
+        state.exportResult = kExportFailed | kExportWarnings;
+        return state.exportResult;
+    }
+    const std::string design = absolutePath(designPath);
+    const std::string movie = absolutePath(moviePath);
+    // The caller judges the export by this file, so one left by an earlier export must not
+    // outlive this one.
+    const std::string warningsFile = warningsFilePath(design);
+    std::error_code ignored;
+    std::filesystem::remove(warningsFile, ignored);
+
+    manager->setFilePath(design);
+    bool failed = false;
+    try {
+        manager->exportToSwf(movie);
+        // A design that could not be opened leaves no production and no movie.
+        if (Production *production = manager->getProduction())
+            production->getPlayerSize(state.movieWidth, state.movieHeight);
+        else
+            failed = true;
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        manager->addWarning(kExportFailedText);
+        state.exportResult = kExportFailed;
+    }
+    if (manager->warningCount() != 0) {
+        state.exportResult |= kExportWarnings;
+        if (!writeWarningsFile(warningsFile, manager->getWarnings()))
+            platform::showMessage("The warnings of the export could not be written to " +
+                                      warningsFile + ".",
+                                  kPreviewerTitle, platform::MessageIcon::Warning);
+    }
+    return state.exportResult;
+}

@@ -1,0 +1,5 @@
+#include "exporter/run/FontManager.h"
+
+void FontManager::collectFonts(Production *) {}
+
+void FontManager::addFonts(SwfMovie &) {}
