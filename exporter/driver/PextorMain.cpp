@@ -1,9 +1,12 @@
-// pextor: exports a saved design to a Flash movie. See exporter/PextorStartup.h for the command
-// line and the exit code.
+// pextor: exports a saved design to a Flash movie, or previews it in its window. See
+// exporter/driver/PextorStartup.h for the command line and the exit code.
 
 #include "document/files/ModelClassFactory.h"
 #include "exporter/driver/PextorStartup.h"
 #include "exporter/driver/SwfProductionManager.h"
+#ifdef KIVO_WINDOWED_PEXTOR
+#include "exporter/preview/WindowPextorWindow.h"
+#endif
 
 #include <string>
 #include <vector>
@@ -12,6 +15,11 @@ int main(int argc, char **argv) {
     ModelClassFactory::install();
     // The process's one production manager; it owns the design until the program ends.
     SwfProductionManager manager;
+#ifdef KIVO_WINDOWED_PEXTOR
+    // The window is opened only when the run needs one and a display is there.
+    WindowPextorWindow window;
+    setPextorWindow(&window);
+#endif
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return runFromArguments(arguments);
 }

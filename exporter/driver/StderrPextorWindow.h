@@ -1,7 +1,7 @@
 #pragma once
 // pextor's window where there is no display: the warnings list goes to standard error in the
-// window's form ("Error #" and the number, then the text), and a preview, which needs the
-// windowed build, is refused with a message.
+// window's form ("Error #" and the number, then the text), and a preview, which needs a display
+// and the windowed build, is refused with a message.
 
 #include "exporter/driver/PextorWindow.h"
 
@@ -12,8 +12,8 @@ public:
     // The exit code of a preview asked of a build that cannot show one.
     static constexpr int kExitPreviewUnavailable = 4;
     static constexpr const char *kPreviewUnavailableText =
-        "Previewing a design needs the windowed build of pextor; this build exports only.\n"
-        "Export the design to a .swf file instead and open it in a Flash player.";
+        "Previewing a design needs a display and the windowed build of pextor; this run can only "
+        "export.\nExport the design to a .swf file instead and open it in a Flash player.";
 
     StderrPextorWindow();
     // For tests: the list goes to the stream given.

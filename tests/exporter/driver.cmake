@@ -8,6 +8,7 @@ kivo_add_test(exporter_driver_tests LIBS exporter SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/driver/FrameSamplingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/MainTimelineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/NavigationActionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/PreviewLayoutTest.cpp
 )
 target_include_directories(exporter_driver_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET pextor)

@@ -2,6 +2,10 @@
 # written, and no warnings file for a clean export.
 #   cmake -DPEXTOR=<program> -DSAMPLE=<design> -DWORK=<scratch folder> -P RunPextor.cmake
 
+# Without a display, as in a headless run: pextor then never opens its window.
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/design folder")
 file(COPY "${SAMPLE}" DESTINATION "${WORK}/design folder")
@@ -29,7 +33,7 @@ endif()
 expect_exit(1 -e "${design}" out.swf extra)
 expect_exit(1 -e "${design}")
 
-# Previewing needs the windowed build; no file of the target's name appears.
+# Previewing needs a display; no file of the target's name appears.
 expect_exit(4 -e "${design}" __preview__)
 if(EXISTS "${WORK}/__preview__" OR EXISTS "${WORK}/design folder/__preview__")
     message(FATAL_ERROR "a preview wrote a file named __preview__")

@@ -1,0 +1,160 @@
+#include "platform/gui/Application.h"
+
+#include "platform/MessageService.h"
+#include "platform/gui/WindowMessageService.h"
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/toplevel.h>
+
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+std::string currentTitle;
+
+void reportEscaped(const std::string &what) { showMessage(what, currentTitle, MessageIcon::Error); }
+
+class ToolkitApp : public wxApp {
+public:
+    bool OnInit() override {
+        // A logged toolkit error would otherwise open a box at idle time.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        wxInitAllImageHandlers();
+        SetExitOnFrameDelete(true);
+        return true;
+    }
+
+    bool OnExceptionInMainLoop() override {
+        try {
+            throw;
+        } catch (const std::exception &e) {
+            reportEscaped(e.what());
+        } catch (...) {
+            reportEscaped("An unexpected error occurred.");
+        }
+        return true;
+    }
+
+    void OnUnhandledException() override {
+        std::fprintf(stderr, "%s: an unexpected error ended the program.\n", currentTitle.c_str());
+    }
+
+    // Debian's toolkit keeps its internal checks on; a failed one must not open a dialog that
+    // nobody may be there to close.
+    void OnAssertFailure(const wxChar *file, int line, const wxChar *func, const wxChar *cond,
+                         const wxChar *msg) override {
+        std::fprintf(stderr, "toolkit check failed: %s:%d: %s (%s)\n",
+                     static_cast<const char *>(wxString(file).utf8_str()), line,
+                     static_cast<const char *>(wxString(cond).utf8_str()),
+                     static_cast<const char *>(wxString(msg).utf8_str()));
+    }
+};
+
+Application *instance = nullptr;
+bool startFailed = false;
+WindowMessageService windowMessages;
+
+bool named(const char *variable) {
+    const char *value = std::getenv(variable);
+    return value && *value;
+}
+
+} // namespace
+
+bool Application::displayNamed() { return named("DISPLAY") || named("WAYLAND_DISPLAY"); }
+
+Application *Application::current() { return instance; }
+
+Application *Application::start(const std::string &title) {
+    if (instance)
+        return instance;
+    if (startFailed || !displayNamed())
+        return nullptr;
+    wxApp::SetInstance(new ToolkitApp);
+    static int argc = 1;
+    static char programName[] = "kivo";
+    static char *argv[] = {programName, nullptr};
+    if (!wxEntryStart(argc, argv)) {
+        startFailed = true;
+        return nullptr;
+    }
+    // Opening the display sets the locale from the environment; numbers written after it (the
+    // export of a preview runs now) must still use the C form.
+    std::setlocale(LC_NUMERIC, "C");
+    if (!wxTheApp || !wxTheApp->CallOnInit()) {
+        wxEntryCleanup();
+        startFailed = true;
+        return nullptr;
+    }
+    instance = new Application(title);
+    setMessageService(&windowMessages);
+    return instance;
+}
+
+Application::Application(const std::string &title) : appTitle(title) {
+    currentTitle = title;
+    if (wxTheApp)
+        wxTheApp->SetAppDisplayName(wxString::FromUTF8(title.c_str()));
+}
+
+// The toolkit stays open until the process ends: tearing it down and opening it again is not
+// supported by the web view.
+Application::~Application() = default;
+
+void Application::setTitle(const std::string &title) {
+    appTitle = title;
+    currentTitle = title;
+    if (wxTheApp)
+        wxTheApp->SetAppDisplayName(wxString::FromUTF8(title.c_str()));
+}
+
+void Application::run() {
+    if (!wxTheApp || wxTopLevelWindows.empty())
+        return;
+    wxTheApp->OnRun();
+}
+
+void Application::exitLoop() {
+    if (wxTheApp)
+        wxTheApp->ExitMainLoop();
+}
+
+void Application::callAfter(std::function<void()> step) {
+    if (wxTheApp)
+        wxTheApp->CallAfter([step = std::move(step)] { step(); });
+}
+
+void Application::pump() {
+    if (!wxTheApp)
+        return;
+    while (gtk_events_pending())
+        gtk_main_iteration_do(FALSE);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+}
+
+bool Application::pumpUntil(const std::function<bool()> &done, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return done();
+        pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// The windowed program's application object: it opens the display, owns the toolkit for the
+// rest of the process and runs the message loop. At most one exists; it is made on demand by
+// `start`, so a run that never needs a window never touches the display.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Application {
+public:
+    // True when the environment names a display (X11 or Wayland) that a window could use.
+    static bool displayNamed();
+    // The application object, opening the display on the first call. Null when no display can
+    // be opened; the caller then works without windows.
+    static Application *start(const std::string &title);
+    // The application object once started, else null.
+    static Application *current();
+
+    Application(const Application &) = delete;
+    Application &operator=(const Application &) = delete;
+
+    const std::string &title() const { return appTitle; }
+    void setTitle(const std::string &title);
+
+    // Runs the message loop until the last top-level window has closed. A loop may be run again
+    // after it has ended. An exception that escapes an event handler is shown in a message box
+    // captioned with the title, and the loop goes on.
+    void run();
+    // Ends the running loop after the current event.
+    void exitLoop();
+
+    // Runs `step` from the message loop once the events already queued have been handled.
+    static void callAfter(std::function<void()> step);
+    // Handles events until `done` answers true or `timeoutMs` has passed; returns done(). For
+    // steps that must wait for a window to show something (and for tests).
+    static bool pumpUntil(const std::function<bool()> &done, int timeoutMs);
+    // Handles the events queued now, then returns.
+    static void pump();
+
+private:
+    explicit Application(const std::string &title);
+    ~Application();
+    friend struct std::default_delete<Application>;
+
+    std::string appTitle;
+};
+
+} // namespace platform

@@ -1,0 +1,144 @@
+#include "platform/gui/Control.h"
+
+#include "platform/gui/ControlImpl.h"
+
+#include <gtk/gtk.h>
+
+#include <set>
+
+namespace platform {
+
+Control::Control() : impl(std::make_unique<Impl>()) {}
+
+Control::~Control() = default;
+
+Control::Impl &implOf(const Control &control) { return *control.impl; }
+
+bool Control::exists() const { return impl->window.get() != nullptr; }
+
+void Control::show() {
+    if (wxWindow *w = impl->window.get())
+        w->Show(true);
+}
+
+void Control::hide() {
+    if (wxWindow *w = impl->window.get())
+        w->Show(false);
+}
+
+bool Control::isShown() const {
+    wxWindow *w = impl->window.get();
+    return w && w->IsShownOnScreen();
+}
+
+Rect Control::bounds() const {
+    wxWindow *w = impl->window.get();
+    if (!w)
+        return Rect{};
+    const wxRect r = w->GetRect();
+    return Rect{r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+void Control::setBounds(const Rect &bounds) {
+    if (wxWindow *w = impl->window.get())
+        w->SetSize(bounds.left, bounds.top, bounds.width(), bounds.height());
+}
+
+Size Control::clientSize() const {
+    wxWindow *w = impl->window.get();
+    if (!w)
+        return Size{};
+    const wxSize s = w->GetClientSize();
+    return Size{s.x, s.y};
+}
+
+Point Control::clientToScreen(Point point) const {
+    wxWindow *w = impl->window.get();
+    if (!w)
+        return point;
+    const wxPoint p = w->ClientToScreen(wxPoint(point.x, point.y));
+    return Point{p.x, p.y};
+}
+
+namespace {
+
+// Windows kept covering their parents' client areas.
+std::set<wxWindow *> &alignedWindows() {
+    static std::set<wxWindow *> windows;
+    return windows;
+}
+
+} // namespace
+
+void fitAlignedChildren(wxWindow *parent, wxSize clientSize) {
+    for (wxWindow *child : parent->GetChildren()) {
+        if (alignedWindows().count(child) == 0)
+            continue;
+        child->SetSize(clientSize);
+        fitAlignedChildren(child, child->GetClientSize());
+    }
+}
+
+void Control::alignToParent() {
+    wxWindow *w = impl->window.get();
+    if (!w || !w->GetParent())
+        return;
+    if (!alignedWindows().insert(w).second)
+        return;
+    w->Bind(wxEVT_DESTROY, [w](wxWindowDestroyEvent &event) {
+        if (event.GetWindow() == w)
+            alignedWindows().erase(w);
+        event.Skip();
+    });
+    wxWindow *parent = w->GetParent();
+    wxWeakRef<wxWindow> child(w);
+    parent->Bind(wxEVT_SIZE, [parent, child](wxSizeEvent &event) {
+        if (wxWindow *c = child.get())
+            c->SetSize(parent->GetClientSize());
+        event.Skip();
+    });
+    w->SetSize(parent->GetClientSize());
+}
+
+WindowImage Control::grab() const {
+    WindowImage image;
+    wxWindow *w = impl->window.get();
+    if (!w || !w->IsShownOnScreen())
+        return image;
+    // The top-level window's drawing reads the framebuffer, children included; the client area
+    // lies at its offset inside it.
+    wxWindow *top = wxGetTopLevelParent(w);
+    GdkWindow *gdkWindow = top ? gtk_widget_get_window(top->GetHandle()) : nullptr;
+    if (!gdkWindow)
+        return image;
+    int originX = 0, originY = 0;
+    gdk_window_get_origin(gdkWindow, &originX, &originY);
+    const wxPoint client = w->ClientToScreen(wxPoint(0, 0));
+    const wxSize size = w->GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return image;
+    GdkPixbuf *pixbuf = gdk_pixbuf_get_from_window(gdkWindow, client.x - originX,
+                                                   client.y - originY, size.x, size.y);
+    if (!pixbuf)
+        return image;
+    const int width = gdk_pixbuf_get_width(pixbuf);
+    const int height = gdk_pixbuf_get_height(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const guchar *data = gdk_pixbuf_read_pixels(pixbuf);
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const guchar *row = data + size_t(y) * size_t(stride);
+        for (int x = 0; x < width; ++x) {
+            const guchar *p = row + size_t(x) * size_t(channels);
+            image.pixels[size_t(y) * size_t(width) + size_t(x)] =
+                uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+        }
+    }
+    g_object_unref(pixbuf);
+    return image;
+}
+
+} // namespace platform

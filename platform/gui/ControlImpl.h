@@ -1,0 +1,29 @@
+#pragma once
+// Private to platform_gui: the toolkit window behind a Control, and text conversions.
+
+#include "platform/gui/Control.h"
+
+#include <wx/string.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include <string>
+
+namespace platform {
+
+struct Control::Impl {
+    // Cleared by the toolkit when it destroys the window.
+    wxWeakRef<wxWindow> window;
+};
+
+Control::Impl &implOf(const Control &control);
+
+// Sizes the children kept covering `parent` (and theirs) to a new client size of it, before the
+// parent itself changes: a child larger than its parent would keep the parent from shrinking.
+void fitAlignedChildren(wxWindow *parent, wxSize clientSize);
+
+inline wxWindow *windowOf(const Control &control) { return implOf(control).window.get(); }
+inline wxString toWx(const std::string &text) { return wxString::FromUTF8(text.c_str()); }
+inline std::string fromWx(const wxString &text) { return std::string(text.utf8_str()); }
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+// A read-only text box of many lines with scroll bars.
+
+#include "platform/gui/Control.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Memo : public Control {
+public:
+    Memo(Control &parent, const Rect &bounds);
+
+    // Adds a line at the end; a text with line breaks adds one line per part.
+    void addLine(const std::string &line);
+    void clear();
+    std::vector<std::string> lines() const;
+};
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#include "platform/gui/SyntheticInput.h"
+
+#include "platform/gui/Application.h"
+
+#include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
+
+namespace platform {
+
+void SyntheticInput::press(Key key) {
+    int code = WXK_RETURN;
+    switch (key) {
+    case Key::Enter:
+        code = WXK_RETURN;
+        break;
+    case Key::Escape:
+        code = WXK_ESCAPE;
+        break;
+    case Key::Tab:
+        code = WXK_TAB;
+        break;
+    case Key::Space:
+        code = WXK_SPACE;
+        break;
+    }
+    wxUIActionSimulator().Char(code);
+}
+
+void SyntheticInput::click(Point screenPoint) {
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(screenPoint.x, screenPoint.y);
+    simulator.MouseClick();
+}
+
+std::vector<ShownWindow> shownWindows() {
+    std::vector<ShownWindow> result;
+    if (!Application::current())
+        return result;
+    GList *windows = gtk_window_list_toplevels();
+    for (GList *item = windows; item; item = item->next) {
+        GtkWidget *widget = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_mapped(widget))
+            continue;
+        ShownWindow shown;
+        if (const gchar *title = gtk_window_get_title(GTK_WINDOW(widget)))
+            shown.title = title;
+        if (GTK_IS_MESSAGE_DIALOG(widget)) {
+            gchar *text = nullptr;
+            g_object_get(widget, "text", &text, nullptr);
+            if (text)
+                shown.message = text;
+            g_free(text);
+        }
+        result.push_back(shown);
+    }
+    g_list_free(windows);
+    return result;
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Keys and clicks sent as if by the user, through the display's input extension; what the
+// focused window receives is what a person's typing would give. For checks of windows.
+
+#include "platform/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class Key { Enter, Escape, Tab, Space };
+
+class SyntheticInput {
+public:
+    static void press(Key key);
+    // A left click at a point of the desktop.
+    static void click(Point screenPoint);
+};
+
+// A top-level window on the screen, as the desktop sees it.
+struct ShownWindow {
+    std::string title;
+    // The message of a message box; empty for other windows.
+    std::string message;
+};
+
+// The top-level windows of this process that are on the screen now.
+std::vector<ShownWindow> shownWindows();
+
+} // namespace platform

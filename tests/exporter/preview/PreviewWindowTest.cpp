@@ -1,0 +1,334 @@
+// pextor's window on a display of its own: the sample design previewed and read back from the
+// screen, the warnings list, the player's failure box and the temporary movie's life. Each test
+// runs in its own process on its own X server (see CMakeLists.txt).
+
+#include "DriverTestSupport.h"
+
+#include "document/elements/Layer.h"
+#include "document/files/ModelClassFactory.h"
+#include "document/media/ImageActor.h"
+#include "document/production/Production.h"
+#include "document/production/Scene.h"
+#include "exporter/driver/PextorStartup.h"
+#include "exporter/driver/PreviewLayout.h"
+#include "exporter/driver/SwfProductionManager.h"
+#include "exporter/preview/TMainForm.h"
+#include "exporter/preview/WindowPextorWindow.h"
+#include "platform/Color.h"
+#include "platform/MessageService.h"
+#include "platform/gui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using driver_test::fileExists;
+using driver_test::ScratchFolder;
+
+// Generous: the player compiles its WebAssembly first, and parallel runs share the machine.
+constexpr int kPlayerTimeoutMs = 120000;
+
+struct Expected {
+    const char *what;
+    int x, y; // in movie pixels
+    uint32_t colour;
+};
+
+// The sample scene (examples/MakeSample.cpp), stage 480 x 320; points well inside one area each,
+// and bounding-box corners of the ellipses, which show what lies behind.
+const uint32_t kSky = platform::rgb(200, 225, 255);
+const uint32_t kGround = platform::rgb(90, 160, 70);
+const uint32_t kSun = platform::rgb(255, 210, 40);
+const uint32_t kHouse = platform::rgb(190, 80, 60);
+const uint32_t kDoor = platform::rgb(100, 60, 30);
+const uint32_t kWhite = platform::rgb(255, 255, 255);
+const uint32_t kTree = platform::rgb(40, 120, 50);
+const Expected kSample[] = {
+    {"sky, top left", 20, 20, kSky},
+    {"sky, middle", 250, 100, kSky},
+    {"ground, bottom left", 20, 300, kGround},
+    {"ground, bottom right", 460, 300, kGround},
+    {"sun, centre", 395, 65, kSun},
+    {"sky at the sun's bounding-box corner", 364, 34, kSky},
+    {"house, left part", 88, 230, kHouse},
+    {"house, right part", 200, 160, kHouse},
+    {"door, centre", 150, 220, kDoor},
+    {"house through the unfilled window", 110, 175, kHouse},
+    {"cloud, centre", 120, 52, kWhite},
+    {"sky at the cloud's bounding-box corner", 64, 34, kSky},
+    {"tree, centre", 330, 170, kTree},
+    {"ground at the tree's bounding-box corner", 293, 217, kGround},
+};
+constexpr int kSampleWidth = 480;
+constexpr int kSampleHeight = 320;
+// Colours pass through 8.8 colour transforms and the player's scaling.
+constexpr int kTolerance = 8;
+
+bool near(uint32_t a, uint32_t b) {
+    return std::abs(platform::redOf(a) - platform::redOf(b)) <= kTolerance &&
+           std::abs(platform::greenOf(a) - platform::greenOf(b)) <= kTolerance &&
+           std::abs(platform::blueOf(a) - platform::blueOf(b)) <= kTolerance;
+}
+
+std::string hex(uint32_t c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", platform::redOf(c), platform::greenOf(c),
+                  platform::blueOf(c));
+    return text;
+}
+
+// Where a movie point shows in a player of the given size: the whole stage is shown, scaled
+// evenly and centred.
+platform::Point onScreen(const Expected &e, platform::Size view) {
+    const double scale = std::min(double(view.cx) / kSampleWidth, double(view.cy) / kSampleHeight);
+    const double left = (view.cx - kSampleWidth * scale) / 2;
+    const double top = (view.cy - kSampleHeight * scale) / 2;
+    return {int32_t(left + e.x * scale + 0.5), int32_t(top + e.y * scale + 0.5)};
+}
+
+std::vector<std::string> mismatches(const platform::WindowImage &image, platform::Size view) {
+    std::vector<std::string> wrong;
+    for (const Expected &e : kSample) {
+        const platform::Point p = onScreen(e, view);
+        const uint32_t seen = image.at(p.x, p.y);
+        if (!near(seen, e.colour))
+            wrong.push_back(std::string(e.what) + ": " + hex(seen) + " instead of " +
+                            hex(e.colour));
+    }
+    return wrong;
+}
+
+std::string artefactPath(const std::string &name) {
+    return std::string(KIVO_GUI_ARTEFACTS) + "/" + name;
+}
+
+class PreviewWindowTest : public ::testing::Test {
+protected:
+    platform::ScopedRecordingMessages messages;
+    WindowPextorWindow window;
+
+    void SetUp() override {
+        pextorState() = PextorState();
+        setPextorWindow(&window);
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+    }
+    void TearDown() override { setPextorWindow(nullptr); }
+
+    std::vector<std::string> captions() {
+        std::vector<std::string> list;
+        for (const auto &shown : messages->shown())
+            list.push_back(shown.caption);
+        return list;
+    }
+};
+
+TEST_F(PreviewWindowTest, TheSampleDesignPlaysInTheWindowSizedForIt) {
+    SwfProductionManager manager;
+    std::string moviePath;
+    struct stat folderMode {};
+    bool movieThereWhileShown = false;
+    std::vector<std::string> wrong = {"no screenshot was taken"};
+    std::string caption;
+    std::string expectedCaption = "(no movie)";
+    platform::Size client;
+    bool playing = false;
+
+    window.onShown([&](TMainForm &form) {
+        moviePath = form.previewMoviePath();
+        movieThereWhileShown = !moviePath.empty() && fileExists(moviePath);
+        stat(std::filesystem::path(moviePath).parent_path().c_str(), &folderMode);
+        caption = form.form().caption();
+        std::error_code error;
+        expectedCaption = movieSizeCaption(std::filesystem::file_size(moviePath, error));
+        client = form.form().clientSize();
+        playing = platform::Application::pumpUntil([&] { return form.player().settled(); },
+                                                   kPlayerTimeoutMs) &&
+                  form.player().playing();
+        // The movie plays past its preloader first; wait until the scene shows.
+        platform::WindowImage image;
+        platform::Application::pumpUntil(
+            [&] {
+                image = form.form().grab();
+                wrong = mismatches(image, form.player().clientSize());
+                return wrong.empty();
+            },
+            kPlayerTimeoutMs);
+        if (!wrong.empty())
+            image.savePng(artefactPath("sample-preview.png"));
+        form.form().close();
+    });
+
+    const int code = runFromArguments({"-e", KIVO_SAMPLE_DESIGN, "__preview__"});
+
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(playing) << "the player did not report the movie playing";
+    for (const std::string &w : wrong)
+        ADD_FAILURE() << w;
+    EXPECT_TRUE(captions().empty()) << "a box was shown: " << captions()[0];
+    // The movie is the window's own: in a private folder while it is shown, gone with it.
+    EXPECT_TRUE(movieThereWhileShown);
+    EXPECT_EQ(folderMode.st_mode & 0777, 0700u);
+    EXPECT_FALSE(moviePath.empty() || fileExists(moviePath));
+    EXPECT_FALSE(fileExists(std::filesystem::path(moviePath).parent_path()));
+    // The movie is 480 x 320; no window manager draws a frame here, so the window is the movie
+    // and the margin.
+    EXPECT_EQ(client.cx, kSampleWidth + kMovieMargin);
+    EXPECT_EQ(client.cy, kSampleHeight + kMovieMargin);
+    EXPECT_EQ(caption, expectedCaption);
+}
+
+// A design whose one image the exporter cannot turn into the movie: the export records a warning.
+std::string saveDesignWithWarning(const ScratchFolder &folder) {
+    const std::string design = folder.file("troubled.kvd");
+    driver_test::saveDesign(design, [](Production &production) {
+        driver_test::fillWithShapes(production);
+        production.sceneAt(0)->getMainLayer()->appendChild(
+            new ImageActor("images\\missing.gif", false, 10, 10, 50, 50));
+    });
+    return design;
+}
+
+TEST_F(PreviewWindowTest, AnExportWithWarningsListsThemAndLeavesNoMovie) {
+    ScratchFolder folder;
+    SwfProductionManager manager;
+    const std::string design = saveDesignWithWarning(folder);
+    const std::string movie = folder.file("troubled.swf");
+
+    std::vector<std::string> lines;
+    std::string caption;
+    bool playerShown = true;
+    bool movieGoneWhileShown = false;
+    platform::WindowImage image;
+    window.onShown([&](TMainForm &form) {
+        lines = form.errors().lines();
+        caption = form.form().caption();
+        playerShown = form.player().isShown();
+        movieGoneWhileShown = !fileExists(movie);
+        image = form.form().grab();
+        form.form().close();
+    });
+
+    const int code = runFromArguments({"-e", design, movie});
+
+    EXPECT_EQ(code, int(kExportWarnings));
+    ASSERT_GE(manager.warningCount(), 1u);
+    // Each warning's text, line breaks and all, follows its number.
+    std::string expected;
+    for (size_t i = 0; i < manager.warningCount(); ++i)
+        expected +=
+            (i ? "\n" : "") + ("Error #" + std::to_string(i + 1)) + "\n" + manager.getWarnings()[i];
+    std::string shown;
+    for (size_t i = 0; i < lines.size(); ++i)
+        shown += (i ? "\n" : "") + lines[i];
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(caption, kPreviewerTitle);
+    EXPECT_FALSE(playerShown);
+    EXPECT_TRUE(movieGoneWhileShown);
+    EXPECT_FALSE(fileExists(movie));
+    // On the screen: the memo's white box with dark text in it, on the form's face colour.
+    ASSERT_FALSE(image.empty());
+    EXPECT_EQ(image.width, kPreviewerClientWidth);
+    EXPECT_EQ(image.height, kPreviewerClientHeight);
+    EXPECT_NE(image.at(5, 5), kWhite);
+    int dark = 0;
+    for (int y = kErrorsMemoTop + 2; y < kErrorsMemoTop + 40; ++y)
+        for (int x = kErrorsMemoLeft + 2; x < kErrorsMemoLeft + 120; ++x)
+            dark += platform::redOf(image.at(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, 20) << "no text in the errors list";
+    EXPECT_TRUE(near(image.at(kErrorsMemoLeft + 300, kErrorsMemoTop + 150), kWhite));
+    if (HasFailure())
+        image.savePng(artefactPath("warnings.png"));
+}
+
+TEST_F(PreviewWindowTest, APreviewWithWarningsListsThemInsteadOfPlaying) {
+    ScratchFolder folder;
+    SwfProductionManager manager;
+    const std::string design = saveDesignWithWarning(folder);
+    std::string moviePath = "unset";
+    std::vector<std::string> lines;
+    window.onShown([&](TMainForm &form) {
+        moviePath = form.previewMoviePath();
+        lines = form.errors().lines();
+        form.form().close();
+    });
+
+    const int code = runFromArguments({"-e", design, "__preview__"});
+
+    EXPECT_EQ(code, int(kExportWarnings));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Error #1");
+    // The temporary movie went as soon as the warnings were listed.
+    EXPECT_EQ(moviePath, "");
+    EXPECT_FALSE(fileExists(folder.file("__preview__")));
+}
+
+TEST_F(PreviewWindowTest, NoTemporaryFolderEndsWithAMessageAndTheFailureFlags) {
+    SwfProductionManager manager;
+    ScratchFolder folder;
+    const std::string locked = folder.file("locked");
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    const std::string unwritable = geteuid() == 0 ? folder.file("missing/deeper") : locked;
+    const char *old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", unwritable.c_str(), 1);
+    bool shown = false;
+    window.onShown([&](TMainForm &form) {
+        shown = true;
+        form.form().close();
+    });
+
+    const int code = runFromArguments({"-e", KIVO_SAMPLE_DESIGN, "__preview__"});
+
+    if (old)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(code, int(kExportFailed | kExportWarnings));
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(messages->shown().size(), 1u);
+    EXPECT_EQ(messages->shown()[0].caption, kPreviewerTitle);
+    EXPECT_NE(messages->shown()[0].text.find(unwritable), std::string::npos);
+}
+
+TEST_F(PreviewWindowTest, APlayerThatCannotStartGivesThePreviewFailedBox) {
+    SwfProductionManager manager;
+    ScratchFolder folder;
+    WindowPextorWindow withoutPlayer(folder.folder());
+    setPextorWindow(&withoutPlayer);
+    std::string moviePath;
+    withoutPlayer.onShown([&](TMainForm &form) {
+        moviePath = form.previewMoviePath();
+        form.form().close();
+    });
+
+    const int code = runFromArguments({"-e", KIVO_SAMPLE_DESIGN, "__preview__"});
+
+    // The movie was written without warnings; only the window could not play it.
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(captions(), std::vector<std::string>{kPreviewFailedCaption});
+    EXPECT_EQ(messages->shown()[0].text, kPreviewFailedText);
+    EXPECT_EQ(messages->shown()[0].icon, platform::MessageIcon::Warning);
+    EXPECT_FALSE(moviePath.empty() || fileExists(moviePath));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ModelClassFactory::install();
+    if (!platform::Application::start(kPreviewerTitle)) {
+        std::fprintf(stderr, "no display could be opened\n");
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,28 @@
+# Windows on a display of their own: every test here runs under tests/gui/with-xvfb.sh (its own
+# X server) and carries the label `gui`. kivo_add_gui_test(<target> <suite> <cases...>) registers
+# one CTest test per case, each in its own process.
+set(KIVO_WITH_XVFB ${CMAKE_SOURCE_DIR}/tests/gui/with-xvfb.sh)
+set(KIVO_GUI_ARTEFACTS ${CMAKE_BINARY_DIR}/gui-artefacts)
+
+get_property(player_install_added GLOBAL PROPERTY KIVO_GUI_PLAYER_INSTALL)
+if(NOT player_install_added)
+    set_property(GLOBAL PROPERTY KIVO_GUI_PLAYER_INSTALL TRUE)
+    find_program(KIVO_NPM_FOR_TESTS npm REQUIRED)
+    add_test(NAME gui_player_install
+             COMMAND ${CMAKE_COMMAND} -DNPM=${KIVO_NPM_FOR_TESTS} -DFOLDER=${KIVO_RUFFLE_INSTALL}
+                     -P ${CMAKE_SOURCE_DIR}/tests/gui/InstallPlayer.cmake)
+    set_tests_properties(gui_player_install PROPERTIES
+        LABELS gui FIXTURES_SETUP movie_player TIMEOUT 300)
+endif()
+
+function(kivo_add_gui_test target suite)
+    target_compile_definitions(${target} PRIVATE KIVO_GUI_ARTEFACTS="${KIVO_GUI_ARTEFACTS}")
+    foreach(case ${ARGN})
+        add_test(NAME ${suite}.${case}
+                 COMMAND ${KIVO_WITH_XVFB} $<TARGET_FILE:${target}> --gtest_filter=${suite}.${case})
+        # A web view and its player take two cores while they start.
+        set_tests_properties(${suite}.${case} PROPERTIES
+            LABELS gui TIMEOUT 400 PROCESSORS 2 FIXTURES_REQUIRED movie_player
+            ENVIRONMENT "LC_ALL=C.UTF-8;KIVO_RUFFLE_DIR=${KIVO_RUFFLE_DIR}")
+    endforeach()
+endfunction()

@@ -1,0 +1,164 @@
+// platform_gui on a display of its own: message boxes answered by keys, forms and their
+// controls read back from the screen, and the movie player refusing a movie it cannot play.
+// Each test runs in its own process on its own X server (see CMakeLists.txt).
+
+#include "platform/Color.h"
+#include "platform/MessageService.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/FlashPlayer.h"
+#include "platform/gui/Form.h"
+#include "platform/gui/Label.h"
+#include "platform/gui/Memo.h"
+#include "platform/gui/Panel.h"
+#include "platform/gui/SyntheticInput.h"
+#include "platform/gui/WindowMessageService.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using platform::Application;
+using platform::MessageButtons;
+using platform::MessageResult;
+
+constexpr int kShowTimeoutMs = 10000;
+constexpr int kPlayerTimeoutMs = 120000;
+
+bool boxShown(const std::string &caption, const std::string &text) {
+    for (const platform::ShownWindow &shown : platform::shownWindows())
+        if (shown.title == caption && shown.message == text)
+            return true;
+    return false;
+}
+
+TEST(WindowMessageServiceTest, ABoxOnTheScreenAnswersWithTheButtonAKeyChooses) {
+    const struct {
+        const char *name;
+        MessageButtons buttons;
+        MessageResult defaultResult;
+        platform::Key key;
+        MessageResult expected;
+    } rows[] = {
+        {"Enter on OK", MessageButtons::Ok, MessageResult::Ok, platform::Key::Enter,
+         MessageResult::Ok},
+        {"Enter on Yes/No, No the default", MessageButtons::YesNo, MessageResult::No,
+         platform::Key::Enter, MessageResult::No},
+        {"Enter on Yes/No, Yes the default", MessageButtons::YesNo, MessageResult::Yes,
+         platform::Key::Enter, MessageResult::Yes},
+        {"Escape on OK/Cancel", MessageButtons::OkCancel, MessageResult::Ok, platform::Key::Escape,
+         MessageResult::Cancel},
+    };
+    platform::WindowMessageService service;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::MessageRequest request;
+        request.text = std::string("Question: ") + row.name;
+        request.caption = "Kivo check";
+        request.icon = platform::MessageIcon::Question;
+        request.buttons = row.buttons;
+        request.defaultResult = row.defaultResult;
+        bool seen = false;
+        Application::callAfter([&] {
+            seen = Application::pumpUntil([&] { return boxShown(request.caption, request.text); },
+                                          kShowTimeoutMs);
+            platform::SyntheticInput::press(row.key);
+        });
+        const MessageResult answer = service.show(request);
+        EXPECT_TRUE(seen) << "the box never showed";
+        EXPECT_EQ(int(answer), int(row.expected));
+        EXPECT_FALSE(boxShown(request.caption, request.text));
+    }
+}
+
+TEST(FormTest, AFormShowsItsControlsWhereTheyWerePut) {
+    platform::Form form("Kivo form check", {300, 200});
+    platform::Panel panel(form);
+    panel.alignToParent();
+    platform::Label label(panel, {10, 10}, "Errors");
+    platform::Memo memo(panel, {10, 40, 290, 190});
+    memo.addLine("Error #1");
+    memo.addLine("first line\r\nsecond line");
+    form.show();
+    ASSERT_TRUE(Application::pumpUntil([&] { return form.hasBeenShown(); }, kShowTimeoutMs));
+
+    EXPECT_EQ(form.caption(), "Kivo form check");
+    EXPECT_EQ(form.clientSize().cx, 300);
+    EXPECT_EQ(form.clientSize().cy, 200);
+    EXPECT_EQ(label.text(), "Errors");
+    EXPECT_EQ(memo.lines(), (std::vector<std::string>{"Error #1", "first line", "second line"}));
+    // A smaller outer size takes although a larger client size was set first.
+    form.setSize({250, 150});
+    Application::pumpUntil([&] { return form.clientSize().cx == 250; }, kShowTimeoutMs);
+    EXPECT_EQ(form.clientSize().cx, 250);
+    EXPECT_EQ(panel.clientSize().cx, 250);
+
+    platform::WindowImage image;
+    Application::pumpUntil(
+        [&] {
+            image = form.grab();
+            return !image.empty() && image.at(100, 100) == platform::rgb(255, 255, 255);
+        },
+        kShowTimeoutMs);
+    ASSERT_EQ(image.width, 250);
+    // The memo's white box; outside it the form's face colour, which is not white.
+    EXPECT_EQ(image.at(100, 100), platform::rgb(255, 255, 255));
+    EXPECT_NE(image.at(5, 100), platform::rgb(255, 255, 255));
+
+    bool closing = false;
+    form.onClosing([&] { closing = memo.exists(); });
+    form.close();
+    Application::pumpUntil([&] { return !form.exists(); }, kShowTimeoutMs);
+    EXPECT_TRUE(closing) << "the closing handler ran after the controls had gone";
+    EXPECT_FALSE(form.exists());
+    EXPECT_FALSE(memo.exists());
+}
+
+TEST(FlashPlayerTest, AMovieThePlayerCannotPlayEndsNotPlayingWithAReason) {
+    const std::string folder = std::filesystem::temp_directory_path() / "kivo-bad-movie";
+    std::filesystem::create_directories(folder);
+    const std::string movie = folder + "/broken.swf";
+    // A movie header that promises far more than the file holds, then noise.
+    std::ofstream(movie, std::ios::binary) << "FWS\x05\xff\xff\xff\x7f" << std::string(64, '\x9c');
+
+    platform::Form form("Kivo player check", {400, 300});
+    platform::FlashPlayer player(form, KIVO_RUFFLE_DIR_FOR_TESTS);
+    ASSERT_TRUE(player.available()) << player.failure();
+    player.alignToParent();
+    player.setMovie(movie);
+    player.setPlaying(true);
+    player.show();
+    form.show();
+
+    EXPECT_TRUE(Application::pumpUntil([&] { return player.settled(); }, kPlayerTimeoutMs));
+    EXPECT_FALSE(player.playing());
+    EXPECT_FALSE(player.failure().empty());
+    std::fprintf(stderr, "player's reason: %s\n", player.failure().c_str());
+    std::filesystem::remove_all(folder);
+}
+
+TEST(FlashPlayerTest, WithoutItsFilesThePlayerSaysWhereItLooked) {
+    platform::Form form("Kivo player check", {400, 300});
+    platform::FlashPlayer player(form, "/nonexistent-player-folder");
+    EXPECT_FALSE(player.available());
+    EXPECT_NE(player.failure().find("/nonexistent-player-folder"), std::string::npos);
+    bool called = false;
+    player.onSettled([&] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(player.playing());
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!Application::start("Kivo checks")) {
+        std::fprintf(stderr, "no display could be opened\n");
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
