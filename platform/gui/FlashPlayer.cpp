@@ -91,8 +91,10 @@ const char *const kPage = R"PAGE(<!DOCTYPE html>
     console[level] = (...args) => {
       const first = typeof args[0] === "string" ? args[0] : "";
       if (first.startsWith("%cERROR") || first.startsWith("%cWARN")) {
-        const line = args.filter((a, i) => i === 0 || !String(a).startsWith("color"))
-                         .map(String).join(" ").replace(/%c/g, "").trim();
+        // Each "%c" in the first argument takes one style argument; the rest is the message.
+        const styles = (first.match(/%c/g) || []).length;
+        const line = [first.replace(/%c/g, "")].concat(args.slice(1 + styles).map(String))
+                         .join(" ").replace(/\s+/g, " ").trim();
         host("problem", line);
         if (first.startsWith("%cERROR") && !kivo.loaded) kivo.finish(false, line);
       }

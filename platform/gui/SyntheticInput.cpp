@@ -33,6 +33,27 @@ void SyntheticInput::click(Point screenPoint) {
     simulator.MouseClick();
 }
 
+bool focusShownWindow(const std::string &title) {
+    if (!Application::current())
+        return false;
+    bool found = false;
+    GList *windows = gtk_window_list_toplevels();
+    for (GList *item = windows; item && !found; item = item->next) {
+        GtkWidget *widget = GTK_WIDGET(item->data);
+        const gchar *text = gtk_window_get_title(GTK_WINDOW(widget));
+        if (!gtk_widget_get_mapped(widget) || !text || title != text)
+            continue;
+        gtk_window_present(GTK_WINDOW(widget));
+        // Without a window manager this hands the X input focus over directly.
+        gdk_window_focus(gtk_widget_get_window(widget), GDK_CURRENT_TIME);
+        found = true;
+    }
+    g_list_free(windows);
+    if (found)
+        Application::pump();
+    return found;
+}
+
 std::vector<ShownWindow> shownWindows() {
     std::vector<ShownWindow> result;
     if (!Application::current())

@@ -27,5 +27,8 @@ struct ShownWindow {
 
 // The top-level windows of this process that are on the screen now.
 std::vector<ShownWindow> shownWindows();
+// Gives the keyboard to the shown window with the title, as a window manager does for the window
+// a user picks; false when no such window is shown.
+bool focusShownWindow(const std::string &title);
 
 } // namespace platform

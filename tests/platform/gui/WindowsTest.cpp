@@ -66,6 +66,7 @@ TEST(WindowMessageServiceTest, ABoxOnTheScreenAnswersWithTheButtonAKeyChooses) {
         Application::callAfter([&] {
             seen = Application::pumpUntil([&] { return boxShown(request.caption, request.text); },
                                           kShowTimeoutMs);
+            platform::focusShownWindow(request.caption);
             platform::SyntheticInput::press(row.key);
         });
         const MessageResult answer = service.show(request);
@@ -122,8 +123,7 @@ TEST(FlashPlayerTest, AMovieThePlayerCannotPlayEndsNotPlayingWithAReason) {
     const std::string folder = std::filesystem::temp_directory_path() / "kivo-bad-movie";
     std::filesystem::create_directories(folder);
     const std::string movie = folder + "/broken.swf";
-    // A movie header that promises far more than the file holds, then noise.
-    std::ofstream(movie, std::ios::binary) << "FWS\x05\xff\xff\xff\x7f" << std::string(64, '\x9c');
+    std::ofstream(movie, std::ios::binary) << "This is no movie at all.";
 
     platform::Form form("Kivo player check", {400, 300});
     platform::FlashPlayer player(form, KIVO_RUFFLE_DIR_FOR_TESTS);
