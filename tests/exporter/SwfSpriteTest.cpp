@@ -29,18 +29,20 @@ void run(SwfSprite &sprite, const std::string &steps) {
 }
 
 std::string listOf(const SwfSprite &sprite) {
+    SwfBitWriter out;
+    sprite.write(out);
     std::string letters;
-    for (const auto &tag : sprite.tags()) {
-        switch (tag->code()) {
-        case SwfTagCode::ShowFrame:
+    for (const swfread::Tag &tag : swfread::readSingleTag(out.bytes()).spriteTags) {
+        switch (tag.code) {
+        case 1:
             letters += 'S';
             break;
-        case SwfTagCode::PlaceObject2:
+        case 26:
             letters += 'P';
             break;
-        case SwfTagCode::DoAction: {
-            const auto &records = static_cast<const SwfDoAction &>(*tag).actions().records();
-            bool prevFrameOnly = records.size() == 1 && records[0].code == SwfActionCode::PrevFrame;
+        case 12: {
+            const std::vector<swfread::Action> records = swfread::decodeDoAction(tag);
+            bool prevFrameOnly = records.size() == 1 && records[0].code == 0x05; // PrevFrame
             letters += prevFrameOnly ? 'A' : '?';
             break;
         }
