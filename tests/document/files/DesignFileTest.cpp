@@ -10,6 +10,8 @@
 #include "document/production/Scene.h"
 #include "model/SubjectChangedFlag.h"
 
+#include "tests/TestNames.h"
+
 #include <gtest/gtest.h>
 
 namespace files_test {
@@ -216,7 +218,7 @@ TEST_P(ReadGateTest, OpensOrRefusesWithTheExactBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadGateTest, ::testing::ValuesIn(gateCases()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 TEST_F(DesignFileTest, RefusalsBeforeTheGraphLeaveTheModifiedFlagAsItWas) {
     writeWholeFile(base() + ".kvd", withVersion(tinyDesign(false), 97));
