@@ -6,6 +6,8 @@
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/shapes/PolygonActor.h"
+#include "document/texts/MultiLineTextActor.h"
+#include "document/texts/TextActor.h"
 #include "exporter/run/ActorContainerExporter.h"
 #include "exporter/run/GroupExporter.h"
 #include "exporter/run/LayerExporter.h"
@@ -19,6 +21,8 @@
 #include "exporter/swf/SwfPlaceObject2.h"
 #include "exporter/swf/SwfShowFrame.h"
 #include "exporter/swf/SwfSprite.h"
+#include "exporter/texts/MultiLineTextExporter.h"
+#include "exporter/texts/TextExporter.h"
 #include "platform/Assert.h"
 
 ContainerExporter::ContainerExporter(Actor *element) : ElementExporter(element) {}
@@ -60,6 +64,10 @@ std::unique_ptr<ElementExporter> ContainerExporter::createExporterFor(Actor *chi
         return std::make_unique<EllipseExporter>(child);
     if (dynamic_cast<PolygonActor *>(child))
         return std::make_unique<PolygonExporter>(child);
+    if (dynamic_cast<TextActor *>(child))
+        return std::make_unique<TextExporter>(child);
+    if (dynamic_cast<MultiLineTextActor *>(child))
+        return std::make_unique<MultiLineTextExporter>(child);
     session().getHost().addWarning(
         "The actor: '" + child->getDescription() +
         "' could not be exported to .swf.\nActors of this type are not supported by this version "
