@@ -1,8 +1,9 @@
 // Writes the sample design: one scene whose main layer holds a few rectangles and ellipses,
 // single-line texts in each alignment and a multi-line text whose lines an action replaces.
 // Usage: make_sample [path of the design file, default sample.kvd]
-// Prints the display lines of the multi-line text and of its replacement, as the model wraps
-// them.
+// Prints each text's rectangle, and the display lines of the multi-line text and of its
+// replacement as the model wraps them, each with its width in pixels (the player check's
+// expectations come from this listing).
 
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
@@ -16,6 +17,7 @@
 #include "document/texts/MultiLineTextActor.h"
 #include "document/texts/TextActor.h"
 #include "platform/Color.h"
+#include "util/TextMeasure.h"
 
 #include <cstdio>
 #include <string>
@@ -48,15 +50,23 @@ TextActor *placeText(Layer *layer, const char *name, const char *text, uint32_t 
     return actor;
 }
 
-void printLines(const char *what, const std::vector<std::string> &lines) {
+void printRect(const Actor *actor) {
+    int16_t x = 0, y = 0, width = 0, height = 0;
+    actor->getPosition(x, y);
+    actor->getSize(width, height);
+    std::printf("%s: %d, %d, %d x %d\n", actor->getName().c_str(), x, y, width, height);
+}
+
+// Each line with its width in the font at the character height the model wraps with.
+void printLines(const char *what, const std::vector<std::string> &lines, LogFont font) {
+    font.lfHeight = -(font.lfHeight * 96 + 36) / 72;
     std::printf("%s:\n", what);
     for (const std::string &line : lines) {
-        std::string shown;
-        for (char c : line)
-            shown += c == '\r'   ? std::string("\\r")
-                     : c == '\n' ? std::string("\\n")
-                                 : std::string(1, c);
-        std::printf("  \"%s\"\n", shown.c_str());
+        const std::string shown = line.substr(0, line.find('\r'));
+        const platform::Size size =
+            measureTextExact(&font, shown.c_str(), int(shown.size()), nullptr);
+        std::printf("  %3d \"%s\"%s\n", size.cx, shown.c_str(),
+                    shown.size() < line.size() ? " (paragraph end)" : "");
     }
 }
 
@@ -86,18 +96,21 @@ int main(int argc, char **argv) {
     place<EllipseActor>(layer, "Tree", platform::rgb(40, 120, 50), 290, 120, 80, 100);
 
     // Single-line texts in the sky, one per alignment, each in a colour of its own.
-    placeText(layer, "Left text", "Left", platform::rgb(200, 0, 0), 190, 2, 150, 16,
-              TextActor::kLeftAlign);
-    placeText(layer, "Centred text", "Centre", platform::rgb(0, 0, 160), 190, 20, 150, 16,
-              TextActor::kCenterAlign);
-    placeText(layer, "Right text", "Right", platform::rgb(120, 0, 140), 190, 38, 150, 16,
-              TextActor::kRightAlign);
-    placeText(layer, "Stretched text", "Wide", platform::rgb(0, 110, 110), 190, 56, 150, 16,
-              TextActor::kStretch);
-    placeText(layer, "Auto-width text", "Auto width", platform::rgb(170, 70, 0), 190, 74, 150, 16,
-              TextActor::kAutoWidth);
+    std::vector<TextActor *> texts;
+    texts.push_back(placeText(layer, "Left text", "Left", platform::rgb(200, 0, 0), 190, 2, 150, 16,
+                              TextActor::kLeftAlign));
+    texts.push_back(placeText(layer, "Centred text", "Centre", platform::rgb(0, 0, 160), 190, 20,
+                              150, 16, TextActor::kCenterAlign));
+    texts.push_back(placeText(layer, "Right text", "Right", platform::rgb(120, 0, 140), 190, 38,
+                              150, 16, TextActor::kRightAlign));
+    texts.push_back(placeText(layer, "Stretched text", "Wide", platform::rgb(0, 110, 110), 190, 56,
+                              150, 16, TextActor::kStretch));
+    texts.push_back(placeText(layer, "Auto-width text", "Auto width", platform::rgb(170, 70, 0),
+                              190, 74, 150, 16, TextActor::kAutoWidth));
+    for (const TextActor *text : texts)
+        printRect(text);
 
-    // A multi-line text on the ground whose lines an action replaces after one second.
+    // A multi-line text on the ground whose lines an action replaces after four seconds.
     auto *notes = new MultiLineTextActor(platform::rgb(250, 240, 120), 230, 228, 220, 84);
     notes->setName("Notes");
     TextActor *inner = notes->getInnerText();
@@ -107,19 +120,20 @@ int main(int argc, char **argv) {
     inner->setFont(font);
     layer->appendChild(notes);
     std::vector<std::string> lines;
-    notes->wrapText("Texts become glyphs of embedded fonts.\r\nTwo paragraphs here.", lines);
+    notes->wrapText("Words become the outlines of their font.\r\nTwo paragraphs here.", lines);
     notes->setLines(lines);
-    printLines("lines", lines);
     std::vector<std::string> replaced;
-    notes->wrapText("After one second an action sets these lines, wrapped as the stage wraps "
-                    "them.",
+    notes->wrapText("After four seconds an action sets these lines, in the model's own line "
+                    "breaks.",
                     replaced);
-    printLines("replaced lines", replaced);
+    printRect(notes);
+    printLines("lines", lines, font);
+    printLines("replaced lines", replaced, font);
     auto *replace = new ActionScript(ActionKind::SetMultilineText);
     replace->setLines(replaced);
     replace->setTarget(notes);
-    replace->setStartTime(1000);
-    replace->setEndTime(1000);
+    replace->setStartTime(4000);
+    replace->setEndTime(4000);
     if (!notes->addScript(TriggerEvent::StartOfScene, replace)) {
         std::fprintf(stderr, "make_sample: the multi-line text refused its action\n");
         return 1;
