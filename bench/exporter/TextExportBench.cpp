@@ -72,4 +72,3 @@ void BM_ExportTexts(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_ExportTexts)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
