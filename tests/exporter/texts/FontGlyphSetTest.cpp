@@ -14,6 +14,7 @@
 #include "exporter/swf/SwfCharacterIds.h"
 #include "exporter/swf/SwfDefineFont2.h"
 #include "exporter/swf/SwfMovie.h"
+#include "exporter/swf/SwfWarnings.h"
 #include "exporter/texts/FontGlyphSet.h"
 #include "exporter/texts/FontKey.h"
 #include "exporter/texts/HFGlyph.h"
@@ -260,4 +261,16 @@ TEST(FontManagerFaces, ACharacterTheFaceLacksGetsItsMissingGlyphAndOneWarning) {
                            "place.\n");
     ASSERT_EQ(set->glyphCount(), 2);
     EXPECT_GT(set->getGlyphs()[0].shape.records().size(), 3u) << "the missing-character box";
+}
+
+TEST_F(FontGlyphSetTest, AnAdvanceBeyondItsFieldIsClampedWithAWarning) {
+    FontGlyphSet *set = fonts.glyphSetFor(fontOf("Arial", 10));
+    set->addGlyph(HFGlyph(0, 0).toShape(), 'a', 40000, 0, 0);
+    set->addGlyph(HFGlyph(0, 0).toShape(), 'b', -40000, 0, 0);
+    SwfMovie movie;
+    fonts.addFonts(movie);
+    SwfWarnings::Capture kit;
+    const swfread::Font2 font = swfread::decodeFont2(roundTrip(*movie.tags()[0]));
+    EXPECT_EQ(font.advances, (std::vector<int16_t>{32767, -32768}));
+    EXPECT_EQ(kit.texts().size(), 2u);
 }

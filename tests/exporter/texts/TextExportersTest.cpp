@@ -53,9 +53,9 @@ protected:
     // The control tags of the container's sprite with the given code, decoded.
     std::vector<swfread::Tag> spriteTags(SwfTagCode code) {
         std::vector<swfread::Tag> tags;
-        for (const auto &tag : containerExporter->sprite()->tags())
-            if (tag->code() == code)
-                tags.push_back(roundTrip(*tag));
+        for (const swfread::Tag &tag : roundTrip(*containerExporter->sprite()).spriteTags)
+            if (tag.code == static_cast<uint16_t>(code))
+                tags.push_back(tag);
         return tags;
     }
 
