@@ -219,3 +219,16 @@ TEST(HvRoduzCoreTest, DumpHeadsTheIconsOneLevelDeeper) {
     core.dump(out, 0);
     EXPECT_EQ(0u, out.str().find("HvRoduzCore:\n  Icon class name: "));
 }
+
+TEST(HvRoduzCoreTest, PageModeCentresThePageWithItsMargins) {
+    HostedRoduz host;
+    host.window.client = Size{800, 600};
+    host.core->setPageSize(200, 100, false);
+    platform::Canvas canvas(10, 10);
+    host.core->setViewOrigin(canvas);
+    // 240 x 140 with the 20-unit margins, centred in 800 x 600.
+    EXPECT_EQ((Point{300, 250}), canvas.origin());
+    host.window.client = Size{100, 100};
+    host.core->setViewOrigin(canvas);
+    EXPECT_EQ((Point{20, 20}), canvas.origin()) << "too big: the margin at the left and top";
+}

@@ -365,3 +365,27 @@ TEST(RoduzMouseTest, DraggingThePagesRightEdgePastItsLeftKeepsTheMinimumWidth) {
     dragMouse(*r.core, Point{202, 100}, {{150, 100}, {-50, 100}});
     EXPECT_EQ((Rect{0, 0, 20, 200}), r.core->getPageRect());
 }
+
+TEST(RoduzMouseTest, ADragWhosePayloadWentAwayDropsNothing) {
+    struct Target : HvRoduzCore {
+        void dragCanAccept(DragData *data) override { data->accepted = true; }
+        void dragDrop(DragData *) override { ++drops; }
+        int drops = 0;
+    };
+    Roduz r;
+    Target target;
+    r.window.dragTarget = &target;
+    auto *subject = new TestSubject;
+    r.add(Rect{0, 0, 10, 10}, Icon::kDefaultFlags | Icon::iconDragSource, subject);
+    r.core->leftButtonDown(mouseAt(5, 5));
+    r.core->mouseMove(mouseAt(6, 6));
+    r.core->mouseMove(mouseAt(7, 7));
+    ASSERT_NE(nullptr, r.core->getDragData());
+    subject->destroy();
+    EXPECT_EQ(nullptr, r.core->getDragData()->getPayload());
+    r.core->mouseMove(mouseAt(8, 8));
+    EXPECT_EQ(platform::CursorSpec::of(platform::StockCursor::No), r.window.cursor);
+    r.core->leftButtonUp(mouseAt(8, 8));
+    EXPECT_EQ(0, target.drops);
+    EXPECT_EQ(nullptr, r.core->getDragData());
+}
