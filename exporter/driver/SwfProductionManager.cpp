@@ -3,6 +3,8 @@
 #include "document/elements/Layer.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
+#include "document/scripts/ModelVisitor.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "exporter/driver/ScriptEndTimeVisitor.h"
 #include "exporter/run/ActorExportRecord.h"
 #include "exporter/run/ContainerExporter.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -39,6 +42,32 @@ public:
 
 private:
     SwfWarnings::Sink previous;
+};
+
+// Until mouse events are exported, every element whose scripts a mouse event starts is named in
+// one warning, so that the export never drops them silently.
+class MouseScriptWarner : public ModelVisitor {
+public:
+    explicit MouseScriptWarner(SwfProductionManager &manager) : manager(manager) {}
+    void visitElement(DesignElement *element) override { current = element; }
+    void visitTrigger(ScriptTrigger *trigger) override {
+        mouseTrigger = trigger->getEvent() != TriggerEvent::StartOfScene;
+    }
+    void visitScript(AbstractScript *) override {
+        // The common layers are walked more than once.
+        if (!mouseTrigger || !current || !warned.insert(current).second)
+            return;
+        manager.addWarning("The actor: '" + current->getDescription() +
+                           "' has scripts started by the mouse.\nMouse events are not "
+                           "supported by this version of the Flash exporter.\nThese scripts "
+                           "will not run in the exported .swf movie.\n");
+    }
+
+private:
+    SwfProductionManager &manager;
+    DesignElement *current = nullptr;
+    bool mouseTrigger = false;
+    std::set<DesignElement *> warned;
 };
 
 // Playing mode is on for the length of the export.
@@ -143,7 +172,12 @@ void SwfProductionManager::exportToSwf(const std::string &moviePath) {
 void SwfProductionManager::collectEvents(Production *production) {
     // Mouse events are not exported yet: no element gets an event record, so no element is
     // wrapped, no event timeline is recorded and no button is made.
-    (void)production;
+    MouseScriptWarner warner(*this);
+    production->accept(warner);
+    if (Layer *foreground = production->getForegroundLayer())
+        foreground->accept(warner);
+    if (Layer *background = production->getBackgroundLayer())
+        background->accept(warner);
 }
 
 void SwfProductionManager::recordEventTimelines() {
@@ -194,10 +228,10 @@ void SwfProductionManager::sampleSprite(ContainerExporter *exporter, int32_t len
         exporter->captureFrame();
         if (t > length)
             break;
-        if (k + 1 >= kMaxFramesPerSprite) {
+        if (k + 1 >= kMaxSampledFrames) {
             addWarning("The timeline of '" + element->getDescription() +
                        "' is longer than a .swf movie can hold; it was cut after " +
-                       std::to_string(kMaxFramesPerSprite) + " frames.\n");
+                       std::to_string(kMaxSampledFrames) + " frames.\n");
             break;
         }
     }
