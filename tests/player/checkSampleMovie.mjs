@@ -1,6 +1,7 @@
 // Exports the sample design with pextor, plays the movie in the independent player and checks
 // the screenshot: every shape of the sample scene shows in its colour at its place, the sky
-// and the ground show around them, and the player reported no error.
+// and the ground show around them, and neither the player nor the page complained on the console
+// beyond what playerConsole.mjs allows.
 //
 // Usage: node checkSampleMovie.mjs --pextor <exe> --design <sample.kvd> --work <folder>
 //                                  --modules <folder holding node_modules>
@@ -12,6 +13,7 @@ import {join, resolve} from "node:path";
 import {parseArgs} from "node:util";
 
 import {playMovie} from "./playMovie.mjs";
+import {allowedSeen, consoleFailures} from "./playerConsole.mjs";
 import {decodePng} from "./png.mjs";
 
 const {values : args} = parseArgs({
@@ -102,12 +104,10 @@ function check(ok, text) {
 const state = result.state;
 check(state.phase === "loaded", `the player loaded the movie (phase ${state.phase})`);
 check(state.errors.length === 0, `the player reported no error: ${state.errors.join("; ")}`);
-check(
-    result.consoleErrors.length === 0,
-    `the console shows no error: ${result.consoleErrors.join("; ")}`,
-);
-for (const warning of result.consoleWarnings)
-    console.log(`player warning: ${warning}`);
+for (const failure of consoleFailures(result.console))
+    check(false, failure);
+for (const allowed of allowedSeen(result.console))
+    console.log(`allowed: ${allowed}`);
 if (state.phase === "loaded") {
     check(state.swfVersion === 5, `the movie is SWF version 5 (got ${state.swfVersion})`);
     check(
