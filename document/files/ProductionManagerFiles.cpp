@@ -11,6 +11,7 @@
 #include "document/files/DesignPath.h"
 #include "document/files/FileKinds.h"
 #include "document/files/ModelClassFactory.h"
+#include "document/files/PreFormat60Converter.h"
 #include "document/files/ReadStrayCollector.h"
 #include "document/production/ProductInfo.h"
 #include "document/production/Production.h"
@@ -90,10 +91,14 @@ uint8_t oneMorePlay(uint8_t count) {
     return count == 0xFF ? count : static_cast<uint8_t>(count + 1);
 }
 
-// Designs older than format 96 store absolute actor positions and waypoints. The old-format
-// converter makes them relative to their containers in two passes over the production; until
-// it is part of the model such designs open with their positions as stored.
-void convertFromOldFormat(Production &production) { (void)production; }
+// Designs and player files older than format 96 store absolute actor positions and
+// waypoints: two passes make them relative to their containers.
+void convertFromOldFormat(Production &production) {
+    PreFormat60Converter converter;
+    production.accept(converter);
+    converter.endFirstPass();
+    production.accept(converter);
+}
 
 // The media folder of a production setting: the design folder followed by the name (a name
 // that would lead out of the design's folder gives the fallback), one trailing separator

@@ -3,9 +3,9 @@
 #include "document/elements/Layer.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
-#include "document/scripts/ModelVisitor.h"
-#include "document/scripts/ScriptTrigger.h"
 #include "exporter/driver/ScriptEndTimeVisitor.h"
+#include "exporter/events/ButtonExporter.h"
+#include "exporter/events/EventCollector.h"
 #include "exporter/run/ActorExportRecord.h"
 #include "exporter/run/ContainerExporter.h"
 #include "exporter/run/ElementExporter.h"
@@ -19,14 +19,8 @@
 #include "exporter/swf/SwfWarnings.h"
 #include "util/Rounding.h"
 
-#if __has_include("exporter/ButtonExporter.h")
-#include "exporter/ButtonExporter.h"
-#define KIVO_HAVE_BUTTON_EXPORTER 1
-#endif
-
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace {
 
@@ -42,32 +36,6 @@ public:
 
 private:
     SwfWarnings::Sink previous;
-};
-
-// Until mouse events are exported, every element whose scripts a mouse event starts is named in
-// one warning, so that the export never drops them silently.
-class MouseScriptWarner : public ModelVisitor {
-public:
-    explicit MouseScriptWarner(SwfProductionManager &manager) : manager(manager) {}
-    void visitElement(DesignElement *element) override { current = element; }
-    void visitTrigger(ScriptTrigger *trigger) override {
-        mouseTrigger = trigger->getEvent() != TriggerEvent::StartOfScene;
-    }
-    void visitScript(AbstractScript *) override {
-        // The common layers are walked more than once.
-        if (!mouseTrigger || !current || !warned.insert(current).second)
-            return;
-        manager.addWarning("The actor: '" + current->getDescription() +
-                           "' has scripts started by the mouse.\nMouse events are not "
-                           "supported by this version of the Flash exporter.\nThese scripts "
-                           "will not run in the exported .swf movie.\n");
-    }
-
-private:
-    SwfProductionManager &manager;
-    DesignElement *current = nullptr;
-    bool mouseTrigger = false;
-    std::set<DesignElement *> warned;
 };
 
 // Playing mode is on for the length of the export.
@@ -170,14 +138,14 @@ void SwfProductionManager::exportToSwf(const std::string &moviePath) {
 }
 
 void SwfProductionManager::collectEvents(Production *production) {
-    // Mouse events are not exported yet: no element gets an event record, so no element is
-    // wrapped, no event timeline is recorded and no button is made.
-    MouseScriptWarner warner(*this);
-    production->accept(warner);
+    // Records of an earlier export point at exporters that are gone.
+    exporterMap->clear();
+    EventCollector collector(*exporterMap, production);
+    production->accept(collector);
     if (Layer *foreground = production->getForegroundLayer())
-        foreground->accept(warner);
+        foreground->accept(collector);
     if (Layer *background = production->getBackgroundLayer())
-        background->accept(warner);
+        background->accept(collector);
 }
 
 void SwfProductionManager::recordEventTimelines() {
@@ -193,14 +161,8 @@ void SwfProductionManager::recordEventTimelines() {
 }
 
 void SwfProductionManager::addButtonActions(SwfExportSession &session) {
-#ifdef KIVO_HAVE_BUTTON_EXPORTER
-    for (ElementExporter *button : session.getButtons()) {
-        if (auto *made = dynamic_cast<ButtonExporter *>(button))
-            made->addActions();
-    }
-#else
-    (void)session;
-#endif
+    for (ButtonExporter *button : session.getButtons())
+        button->addActions();
 }
 
 void SwfProductionManager::sampleSprite(ContainerExporter *exporter, int32_t lengthMs,

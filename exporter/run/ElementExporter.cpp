@@ -82,7 +82,7 @@ void ElementExporter::place(bool first) {
         parent->placeChild(*this, first);
 }
 
-std::unique_ptr<SwfPlaceObject2> ElementExporter::makePlaceObject(bool first) {
+std::unique_ptr<SwfControlTag> ElementExporter::makePlaceObject(bool first) {
     Placement placement = makeMatrix(first);
     uint16_t placeDepth = SwfRange::requireU16(depth(), "placement depth");
     std::unique_ptr<SwfPlaceObject2> tag;
@@ -229,27 +229,20 @@ void ElementExporter::recordEventTimeline(ActorExportRecord &record, int32_t per
     SwfExportSession &run = session();
     ObjectExporterMap &map = run.getExporterMap();
 
-    // The sprite that holds each target's event frames: its wrapper, or its own sprite when the
-    // target is a container placed by nobody. A target with neither cannot be recorded.
+    // A target whose exporter has neither a wrapper nor a sprite of its own cannot be recorded:
+    // it is skipped, and reported once per export.
     std::vector<ContainerExporter *> holders;
     for (Actor *target : targets->getTargets()) {
-        ActorExportRecord *targetRecord = map.find(target);
-        ElementExporter *exporter = targetRecord ? targetRecord->getExporter() : nullptr;
-        ContainerExporter *holder = nullptr;
-        if (exporter) {
-            ContainerExporter *up = exporter->getParent();
-            if (up && up->wrapsTarget())
-                holder = up;
-            else if (!up)
-                holder = dynamic_cast<ContainerExporter *>(exporter);
-        }
+        ContainerExporter *holder = eventTimelineHolder(target);
         if (!holder) {
-            run.getHost().addWarning("The actor: '" + target->getDescription() +
-                                     "' is the target of a mouse action whose effect could not "
-                                     "be recorded in the exported .swf movie.\n");
+            if (run.firstReportFor(target))
+                run.getHost().addWarning(
+                    "The actor: '" + target->getDescription() +
+                    "' is the target of a mouse action whose effect could not be recorded in "
+                    "the exported .swf movie.\n");
             continue;
         }
-        exporter->beginEventCapture();
+        map.find(target)->getExporter()->beginEventCapture();
         holders.push_back(holder);
     }
     if (ProductionManager *manager = getProductionManager())
@@ -276,6 +269,20 @@ void ElementExporter::recordEventTimeline(ActorExportRecord &record, int32_t per
     }
     for (ContainerExporter *holder : holders)
         holder->closeTimeline(false);
+}
+
+ContainerExporter *ElementExporter::eventTimelineHolder(Actor *target) {
+    SwfExportSession *run = getSwfExportSession();
+    ActorExportRecord *record = run ? run->getExporterMap().find(target) : nullptr;
+    ElementExporter *exporter = record ? record->getExporter() : nullptr;
+    if (!exporter)
+        return nullptr;
+    ContainerExporter *up = exporter->getParent();
+    if (up && up->wrapsTarget())
+        return up;
+    if (!up)
+        return dynamic_cast<ContainerExporter *>(exporter);
+    return nullptr;
 }
 
 void ElementExporter::recordEventTimelines(ActorExportRecord &record, int32_t period) {

@@ -5,7 +5,6 @@
 
 #include "document/actions/ActionScript.h"
 #include "document/elements/Layer.h"
-#include "document/elements/RectangleActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "exporter/driver/PextorStartup.h"
@@ -211,48 +210,6 @@ TEST_F(ExportDriverTest, AnUnsupportedActorsLinkStaysInItsFrameAndLeavesTheScene
     const std::vector<std::string> sceneEnd = actionsOf(scene->spriteTags);
     EXPECT_FALSE(contains(sceneEnd, "getUrl:http://example.org/|"));
     EXPECT_TRUE(contains(sceneEnd, "push:n")) << "the end action goes to the next scene";
-}
-
-TEST_F(ExportDriverTest, EachElementWithMouseScriptsGetsOneWarning) {
-    SwfProductionManager manager;
-    const std::string design = folder.file("mouse.kvd");
-    saveDesign(design, [](Production &production) {
-        fillWithShapes(production);
-        Scene *scene = production.sceneAt(0);
-        scene->setUsesCommonForeground(true);
-        // Two mouse events on one shape, one on a shape of the common layer (walked with every
-        // scene that shows it and once more), and a start-of-scene script that plays as usual.
-        const struct {
-            const char *name;
-            Layer *layer;
-            std::vector<TriggerEvent> events;
-        } shapes[] = {
-            {"clicked",
-             scene->getMainLayer(),
-             {TriggerEvent::MouseClicked, TriggerEvent::MouseEnter}},
-            {"on top", production.getForegroundLayer(), {TriggerEvent::MouseDown}},
-            {"starting", scene->getMainLayer(), {TriggerEvent::StartOfScene}},
-        };
-        for (const auto &shape : shapes) {
-            auto *rectangle = new RectangleActor(0, 10, 10, 20, 20);
-            rectangle->setName(shape.name);
-            shape.layer->appendChild(rectangle);
-            for (TriggerEvent event : shape.events) {
-                auto *hide = new ActionScript(ActionKind::Hide);
-                hide->setTarget(rectangle);
-                rectangle->addScript(event, hide);
-            }
-        }
-    });
-    ASSERT_EQ(exportDesignToSwf(design, folder.file("mouse.swf")), kExportWarnings);
-    const std::vector<std::string> &warnings = manager.getWarnings();
-    ASSERT_EQ(warnings.size(), 2u);
-    const char *const named[] = {"clicked", "on top"};
-    for (size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(named[i]);
-        EXPECT_NE(warnings[i].find(named[i]), std::string::npos) << warnings[i];
-        EXPECT_NE(warnings[i].find("started by the mouse"), std::string::npos) << warnings[i];
-    }
 }
 
 TEST_F(ExportDriverTest, SeveralScenesGetTwoMainFramesEachInOrder) {
