@@ -9,13 +9,16 @@
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/files/FileKinds.h"
+#include "document/files/PreFormat60Converter.h"
 #include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/scripts/ScriptGroup.h"
 #include "document/scripts/ScriptTrigger.h"
 #include "document/scripts/TriggerEvent.h"
+#include "trov/MemoryInputStream.h"
 #include "trov/MemoryOutputStream.h"
+#include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +217,31 @@ TEST_F(OldFormatTest, OldPlayerFilesAreConvertedAsWell) {
     ASSERT_EQ(group->getChildCount(), 1u);
     EXPECT_EQ(positionOf(group), (Point{100, 100}));
     EXPECT_EQ(positionOf(group->getChildren()[0]), (Point{50, 20}));
+}
+
+// A layer met again in the same pass sets skipping, here in the first pass.
+TEST(PreFormat60ConverterRecord, HoldsTheVisitorPartAndBothFlagsAsBytes) {
+    PreFormat60Converter converter;
+    Layer layer;
+    converter.visitElement(&layer);
+    converter.visitElement(&layer);
+    auto *memory = new MemoryOutputStream;
+    ObjOutputStream out(memory, kDesignFileId, 96);
+    out.writeObject(&converter);
+    const std::vector<uint8_t> stream = memory->bytes();
+    Bytes expected; // done, second pass, skipping
+    expected.header(kDesignFileId, 96).newRecord(2718).u8(0).u8(0).u8(1);
+    EXPECT_EQ(hex(stream), hex(expected.data()));
+
+    ObjInputStream in(new MemoryInputStream(stream), kDesignFileId);
+    uint8_t tag = 0;
+    int16_t classId = 0;
+    in >> tag >> classId;
+    PreFormat60Converter read(in);
+    read.read(in);
+    EXPECT_FALSE(read.isSecondPass());
+    EXPECT_TRUE(read.isSkipping());
+    EXPECT_FALSE(read.isDone());
 }
 
 } // namespace
