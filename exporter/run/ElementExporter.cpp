@@ -146,8 +146,7 @@ ElementExporter::Placement ElementExporter::makeMatrix(bool first) {
     // Definitions are centred on the origin, so a plain element's lands on the centre of its
     // current rectangle; a sprite's origin is the container's own position.
     TwipsOffset offset = centreOffset(cw, ch);
-    if (dynamic_cast<Layer *>(element) || dynamic_cast<TimedContainer *>(element) ||
-        dynamic_cast<ContainerExporter *>(this))
+    if (originAtPosition())
         offset = TwipsOffset{};
     int32_t tx = static_cast<int32_t>(static_cast<int64_t>(x) - offset.x);
     int32_t ty = static_cast<int32_t>(static_cast<int64_t>(y) - offset.y);
@@ -186,6 +185,16 @@ ElementExporter::Placement ElementExporter::makeMatrix(bool first) {
     if (first || !sameColor(currentColor, rememberedColor))
         placement.colorTransform = makeColorTransform(currentColor, true);
     return placement;
+}
+
+bool ElementExporter::originAtPosition() {
+    // The kinds of element and exporter never change, so they are looked at once.
+    if (originKind == OriginKind::Unknown)
+        originKind = dynamic_cast<Layer *>(element) || dynamic_cast<TimedContainer *>(element) ||
+                             dynamic_cast<ContainerExporter *>(this)
+                         ? OriginKind::Position
+                         : OriginKind::Centre;
+    return originKind == OriginKind::Position;
 }
 
 TwipsOffset ElementExporter::centreOffset(int32_t width, int32_t height) const {

@@ -133,4 +133,12 @@ protected:
     bool sharedDefinition = false;
     ContainerExporter *parent = nullptr; // not owned
     Actor *element;                      // not owned
+
+private:
+    // Whether the definition's origin stands at the element's position (layers, timed
+    // containers and every container exporter) rather than at the centre of its rectangle.
+    bool originAtPosition();
+
+    enum class OriginKind : uint8_t { Unknown, Centre, Position };
+    OriginKind originKind = OriginKind::Unknown;
 };
