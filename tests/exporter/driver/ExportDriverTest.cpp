@@ -159,7 +159,11 @@ TEST_P(SceneLengthTest, ASceneGetsOneFramePerPeriodUpToTheFirstBeyondItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Durations, SceneLengthTest,
                          ::testing::Values(DurationCase{40, 0, 25, 2}, DurationCase{40, 100, 25, 4},
                                            DurationCase{1000, 2000, 1, 4},
-                                           DurationCase{70, 142, 14, 4}));
+                                           DurationCase{70, 142, 14, 4}),
+                         [](const auto &info) {
+                             return "interval" + std::to_string(info.param.interval) + "_duration" +
+                                    std::to_string(info.param.duration);
+                         });
 
 // The action tokens of every DoAction of a timeline, in order.
 std::vector<std::string> actionsOf(const std::vector<swfread::Tag> &tags) {
