@@ -389,3 +389,34 @@ TEST(RoduzMouseTest, ADragWhosePayloadWentAwayDropsNothing) {
     EXPECT_EQ(0, target.drops);
     EXPECT_EQ(nullptr, r.core->getDragData());
 }
+
+TEST(RoduzMouseTest, HoverCursorFollowsTheHandleAndTheMovableAxes) {
+    using platform::CursorSpec;
+    using platform::StockCursor;
+    const uint32_t both = Icon::kDefaultFlags & ~Icon::iconHandlesOutside;
+    const uint32_t xOnly = both & ~Icon::iconMovableY;
+    struct Row {
+        const char *name;
+        uint32_t flags;
+        Point at;
+        CursorSpec expected;
+    };
+    // The icon (20, 20)-(100, 60), selected, handles inside.
+    const Row rows[] = {
+        {"body: grab", both, {50, 40}, CursorSpec::program(platform::kCursorGrab)},
+        {"top-left corner", both, {21, 21}, CursorSpec::of(StockCursor::SizeNWSE)},
+        {"top-right corner", both, {98, 21}, CursorSpec::of(StockCursor::SizeNESW)},
+        {"bottom side", both, {60, 58}, CursorSpec::of(StockCursor::SizeNS)},
+        {"right side", both, {98, 40}, CursorSpec::of(StockCursor::SizeWE)},
+        {"left grip of a bar", xOnly, {21, 30}, CursorSpec::program(platform::kCursorSizeLeft)},
+        {"right grip of a bar", xOnly, {98, 30}, CursorSpec::program(platform::kCursorSizeRight)},
+        {"empty area", both, {150, 150}, CursorSpec::of(StockCursor::Arrow)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Roduz r;
+        r.select(r.add(Rect{20, 20, 100, 60}, row.flags));
+        r.core->mouseMove(mouseAt(row.at.x, row.at.y));
+        EXPECT_EQ(row.expected, r.window.cursor);
+    }
+}
