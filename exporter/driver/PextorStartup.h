@@ -3,8 +3,9 @@
 // "swf_export_warnings.txt" in the design's folder.
 //
 //   pextor -e <design file> <movie file>      export
-//   pextor -e <design file> __preview__       preview in the window; a build without the
-//                                             window says so and exits with 4
+//   pextor -e <design file> __preview__       preview in the window; a run without a display
+//                                             (or a build without the window) says so and
+//                                             exits with 4
 //
 // Anything else shows the usage message and exits with 1; an empty command line exits with 1
 // without it. Otherwise the exit code is the export's result flags: 0 only when the movie was
