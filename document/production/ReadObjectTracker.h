@@ -34,6 +34,9 @@ public:
     // members, and entries ended that way are skipped.
     void disposeAll();
 
+    // Deletes the effect parts (effects, time anchors and handles) made so far that no owner
+    // claimed; each owns only what it claimed itself, so nothing is deleted twice.
+    void deleteUnclaimedParts();
     // Whether the newest object made at this address has ended since. Only subjects report
     // their end; an object the tracker did not see made counts as not gone.
     bool isGone(const Pobject *object) const;

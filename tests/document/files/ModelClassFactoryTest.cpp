@@ -1,4 +1,5 @@
 #include "document/files/ModelClassFactory.h"
+#include "document/effects/SingleOwner.h"
 
 #include "model/Subject.h"
 #include "platform/MessageService.h"
@@ -53,6 +54,8 @@ TEST(ModelClassFactoryTest, EveryTableIdMakesAnObjectReportingThatId) {
         // The reader of a file ends what nobody keeps; everything else must report its end.
         if (entry.keeping == ModelClassFactory::Keeping::Owned)
             EXPECT_NE(dynamic_cast<Subject *>(object.get()), nullptr);
+        if (entry.keeping == ModelClassFactory::Keeping::ClaimedPart)
+            EXPECT_NE(dynamic_cast<SingleOwner *>(object.get()), nullptr);
         EXPECT_EQ(ModelClassFactory::find(entry.classId), &entry);
     }
     EXPECT_GE(seen.size(), 16u);
