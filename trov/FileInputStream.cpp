@@ -1,5 +1,6 @@
 #include "trov/FileInputStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 FileInputStream::FileInputStream(const char *path) {
@@ -9,6 +10,9 @@ FileInputStream::FileInputStream(const char *path) {
         failed = true;
         return;
     }
+    // Our own block stands in for the stream's buffer.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    block.reset(new uint8_t[kBufferSize]);
     // The size bounds every length read from the file.
     if (std::fseek(file, 0, SEEK_END) == 0) {
         const long end = std::ftell(file);
@@ -28,16 +32,41 @@ FileInputStream::~FileInputStream() {
         std::fclose(file);
 }
 
+bool FileInputStream::refill() {
+    blockUsed = 0;
+    blockSize = 0;
+    if (failed || !file)
+        return false;
+    blockSize = std::fread(block.get(), 1, kBufferSize, file);
+    return blockSize != 0;
+}
+
 int32_t FileInputStream::readRaw(void *buffer, int32_t length) {
     if (length <= 0)
         return length;
+    auto *out = static_cast<uint8_t *>(buffer);
+    size_t wanted = static_cast<size_t>(length);
     size_t got = 0;
-    if (!failed && file)
-        got = std::fread(buffer, 1, static_cast<size_t>(length), file);
+    while (got < wanted && !failed) {
+        if (blockUsed == blockSize) {
+            // A large read goes straight into the caller's buffer.
+            if (wanted - got >= kBufferSize && file) {
+                const size_t direct = std::fread(out + got, 1, wanted - got, file);
+                got += direct;
+                break;
+            }
+            if (!refill())
+                break;
+        }
+        const size_t piece = std::min(wanted - got, blockSize - blockUsed);
+        std::memcpy(out + got, block.get() + blockUsed, piece);
+        blockUsed += piece;
+        got += piece;
+    }
     position += got;
-    if (got < static_cast<size_t>(length)) {
+    if (got < wanted) {
         // Past the end (or a read error): the rest reads as zeros and the stream stays failed.
-        std::memset(static_cast<uint8_t *>(buffer) + got, 0, static_cast<size_t>(length) - got);
+        std::memset(out + got, 0, wanted - got);
         failed = true;
     }
     return length;

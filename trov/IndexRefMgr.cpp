@@ -4,6 +4,7 @@
 #include "trov/Pobject.h"
 #include "trov/TrovException.h"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -13,6 +14,14 @@ IndexRefMgr::IndexRefMgr() { reset(); }
 IndexRefMgr::~IndexRefMgr() { freeTable(); }
 
 int32_t IndexRefMgr::lookup(Pobject *object) {
+    // Only writers look objects up, so the index is built when the first lookup comes and then
+    // kept up with the table; a reader never pays for it. The first id of an object stays.
+    try {
+        for (; indexed < count; ++indexed)
+            index.emplace(table[static_cast<size_t>(indexed)], indexed);
+    } catch (const std::bad_alloc &) {
+        throw TrovException("Memory allocation failed for table");
+    }
     auto it = index.find(object);
     return it == index.end() ? Pobject::invalidOid : it->second;
 }
@@ -30,12 +39,6 @@ int32_t IndexRefMgr::addObject(Pobject *object) {
         capacity += kGrowth;
     }
     const int32_t id = count;
-    try {
-        // The first registration of an object keeps its id.
-        index.emplace(object, id);
-    } catch (const std::bad_alloc &) {
-        throw TrovException("Memory allocation failed for table");
-    }
     table.push_back(object); // within the reserved capacity: cannot fail
     ++count;
     return id;
@@ -56,13 +59,18 @@ void IndexRefMgr::reset() {
 void IndexRefMgr::freeTable() {
     std::vector<Pobject *>().swap(table);
     std::unordered_map<const Pobject *, int32_t>().swap(index);
+    indexed = 0;
     count = 0;
     capacity = 0;
 }
 
 bool IndexRefMgr::growTable(int32_t newCapacity) {
     try {
-        table.reserve(static_cast<size_t>(newCapacity));
+        // The counted capacity grows by kGrowth; the block itself at least doubles, so a
+        // stream of n objects copies the table a logarithmic number of times, not n / kGrowth.
+        const auto wanted = static_cast<size_t>(newCapacity);
+        if (wanted > table.capacity())
+            table.reserve(std::max(wanted, 2 * table.capacity()));
     } catch (const std::bad_alloc &) {
         return false;
     } catch (const std::length_error &) {

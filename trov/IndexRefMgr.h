@@ -34,8 +34,10 @@ protected:
 
 private:
     std::vector<Pobject *> table; // objects by id (not owned)
-    // First id of each registered object, so lookup is not a scan of the table.
+    // First id of each registered object, so lookup is not a scan of the table; it covers the
+    // first `indexed` entries of the table.
     std::unordered_map<const Pobject *, int32_t> index;
+    int32_t indexed = 0;
     int32_t count = 0;
     int32_t capacity = 0;
 };

@@ -100,6 +100,8 @@ uint8_t *InputStream::readBlob(uint32_t &length) {
     return data;
 }
 
+// Each integer is taken from the stream in one read of its bytes, most significant first.
+
 int8_t InputStream::readChar() {
     int8_t value = 0;
     readRaw(&value, 1);
@@ -112,34 +114,30 @@ uint8_t InputStream::readUChar() {
     return value;
 }
 
-int16_t InputStream::readShort() {
-    const uint8_t high = readUChar();
-    const uint8_t low = readUChar();
-    return static_cast<int16_t>(static_cast<uint16_t>((high << 8) | low));
-}
+int16_t InputStream::readShort() { return static_cast<int16_t>(readUShort()); }
 
 uint16_t InputStream::readUShort() {
-    const uint8_t high = readUChar();
-    const uint8_t low = readUChar();
-    return static_cast<uint16_t>((high << 8) | low);
+    uint8_t bytes[2] = {};
+    readRaw(bytes, 2);
+    return static_cast<uint16_t>((bytes[0] << 8) | bytes[1]);
 }
 
-int32_t InputStream::readLong() {
-    const auto high = static_cast<uint16_t>(readShort());
-    const uint16_t low = readUShort();
-    return static_cast<int32_t>((static_cast<uint32_t>(high) << 16) | low);
-}
+int32_t InputStream::readLong() { return static_cast<int32_t>(readULong()); }
 
 uint32_t InputStream::readULong() {
-    const uint16_t high = readUShort();
-    const uint16_t low = readUShort();
-    return (static_cast<uint32_t>(high) << 16) | low;
+    uint8_t bytes[4] = {};
+    readRaw(bytes, 4);
+    return (static_cast<uint32_t>(bytes[0]) << 24) | (static_cast<uint32_t>(bytes[1]) << 16) |
+           (static_cast<uint32_t>(bytes[2]) << 8) | bytes[3];
 }
 
 int64_t InputStream::readLongLong() {
-    const auto high = static_cast<uint32_t>(readLong());
-    const uint32_t low = readULong();
-    return static_cast<int64_t>((static_cast<uint64_t>(high) << 32) | low);
+    uint8_t bytes[8] = {};
+    readRaw(bytes, 8);
+    uint64_t value = 0;
+    for (uint8_t byte : bytes)
+        value = (value << 8) | byte;
+    return static_cast<int64_t>(value);
 }
 
 bool InputStream::readString(std::string &text) {

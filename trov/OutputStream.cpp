@@ -65,36 +65,33 @@ void OutputStream::writeBlob(const void *data, uint32_t length) {
     }
 }
 
+// Each integer goes to the stream in one write of its bytes, most significant first.
+
 void OutputStream::writeUChar(uint8_t value) { writeRaw(&value, 1); }
 
 void OutputStream::writeUShort(uint16_t value) {
-    writeUChar(static_cast<uint8_t>(value >> 8));
-    writeUChar(static_cast<uint8_t>(value & 0xFF));
+    const uint8_t bytes[2] = {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value & 0xFF)};
+    writeRaw(bytes, 2);
 }
 
 void OutputStream::writeULong(uint32_t value) {
-    writeUShort(static_cast<uint16_t>(value >> 16));
-    writeUShort(static_cast<uint16_t>(value & 0xFFFF));
+    const uint8_t bytes[4] = {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+                              static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value & 0xFF)};
+    writeRaw(bytes, 4);
 }
 
 void OutputStream::writeChar(int8_t value) { writeRaw(&value, 1); }
 
-void OutputStream::writeShort(int16_t value) {
-    const auto bits = static_cast<uint16_t>(value);
-    writeUChar(static_cast<uint8_t>(bits >> 8));
-    writeUChar(static_cast<uint8_t>(bits & 0xFF));
-}
+void OutputStream::writeShort(int16_t value) { writeUShort(static_cast<uint16_t>(value)); }
 
-void OutputStream::writeLong(int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    writeShort(static_cast<int16_t>(bits >> 16));
-    writeUShort(static_cast<uint16_t>(bits & 0xFFFF));
-}
+void OutputStream::writeLong(int32_t value) { writeULong(static_cast<uint32_t>(value)); }
 
 void OutputStream::writeLongLong(int64_t value) {
     const auto bits = static_cast<uint64_t>(value);
-    writeLong(static_cast<int32_t>(static_cast<uint32_t>(bits >> 32)));
-    writeULong(static_cast<uint32_t>(bits & 0xFFFFFFFFu));
+    uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
+    writeRaw(bytes, 8);
 }
 
 void OutputStream::flush() {}

@@ -43,19 +43,6 @@ Production *currentProduction() {
 
 const char *onOff(bool on) { return on ? "on" : "off"; }
 
-// A player never shows a paragraph end: the line's "\r\n" (or a final lone "\r") is left out.
-// A "\r" followed by anything else stays, with what follows it.
-std::string playerLine(const std::string &line) {
-    const std::string::size_type cr = line.find('\r');
-    if (cr == std::string::npos)
-        return line;
-    if (cr + 1 == line.size())
-        return line.substr(0, cr);
-    if (line[cr + 1] == '\n')
-        return line.substr(0, cr) + line.substr(cr + 2);
-    return line;
-}
-
 std::string readText(ObjInputStream &in, const char *field) {
     std::string value;
     if (!in.readString(value))
@@ -415,7 +402,7 @@ void ActionScript::writeActionPart(ObjOutputStream &out) const {
         const bool player = out.getFileId() == kPlayerFileId;
         out << static_cast<uint16_t>(lines.size());
         for (const std::string &line : lines)
-            out.writeString(player ? playerLine(line) : line);
+            out.writeString(player ? MultiLineTextActor::playerLine(line) : line);
         break;
     }
     case ActionKind::SetFontStyle:

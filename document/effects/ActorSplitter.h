@@ -11,6 +11,8 @@ public:
 
     ActorSplitter() = default;
     explicit ActorSplitter(ObjInputStream &in) : Pobject(in) {}
+    // Tells the read's tracker, which cannot watch a part that is no subject.
+    ~ActorSplitter() override;
 
     int16_t getClassId() const override { return classId; }
 };

@@ -1,8 +1,11 @@
 #include "document/effects/Effect.h"
 
 #include "document/effects/EffectScript.h"
+#include "document/production/ReadObjectTracker.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
+
+Effect::~Effect() { ReadObjectTracker::objectFreed(this); }
 
 bool Effect::isOutgoing() const {
     if (direction == kIn || direction == kOut)

@@ -21,6 +21,8 @@ public:
 
     Effect() = default;
     explicit Effect(ObjInputStream &in) : Pobject(in) {}
+    // Tells the read's tracker, which cannot watch a part that is no subject.
+    ~Effect() override;
     Effect(const Effect &) = delete;
     Effect &operator=(const Effect &) = delete;
 

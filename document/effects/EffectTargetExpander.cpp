@@ -1,6 +1,7 @@
 #include "document/effects/EffectTargetExpander.h"
 
 #include "document/elements/Actor.h"
+#include "document/production/ReadObjectTracker.h"
 #include "document/texts/TextActor.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
@@ -9,6 +10,8 @@ EffectTargetExpander &getEffectTargetExpander() {
     static EffectTargetExpander expander;
     return expander;
 }
+
+EffectTargetExpander::~EffectTargetExpander() { ReadObjectTracker::objectFreed(this); }
 
 void EffectTargetExpander::expand(std::vector<Actor *> &list, Actor *actor, bool split) {
     clearList(list);

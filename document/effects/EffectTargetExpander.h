@@ -15,6 +15,8 @@ public:
 
     EffectTargetExpander() = default;
     explicit EffectTargetExpander(ObjInputStream &in) : Pobject(in) {}
+    // Tells the read's tracker, which cannot watch a part that is no subject.
+    ~EffectTargetExpander() override;
 
     int16_t getClassId() const override { return classId; }
     // Record: the splitter's fields in place (it has none).

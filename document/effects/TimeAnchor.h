@@ -14,6 +14,8 @@ public:
 
     TimeAnchor() = default;
     explicit TimeAnchor(ObjInputStream &in) : Pobject(in) {}
+    // Tells the read's tracker, which cannot watch a part that is no subject.
+    ~TimeAnchor() override;
 
     int16_t getClassId() const override { return classId; }
 

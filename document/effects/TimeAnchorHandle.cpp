@@ -2,6 +2,7 @@
 
 #include "document/effects/AbsoluteTimeAnchor.h"
 #include "document/effects/RelativeTimeAnchor.h"
+#include "document/production/ReadObjectTracker.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 #include "trov/TrovException.h"
@@ -17,7 +18,10 @@ TimeAnchorHandle::TimeAnchorHandle(TimeAnchorHandle *reference, int32_t offset, 
     anchor->claimOwnership();
 }
 
-TimeAnchorHandle::~TimeAnchorHandle() { delete anchor; }
+TimeAnchorHandle::~TimeAnchorHandle() {
+    delete anchor;
+    ReadObjectTracker::objectFreed(this);
+}
 
 int32_t TimeAnchorHandle::getTime() const { return anchor->getTime(); }
 

@@ -2,6 +2,7 @@
 # that makes the actors an effect works on.
 list(APPEND DOCUMENT_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AbsoluteTimeAnchor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ActorSplitter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CompoundEffect.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CompressEffect.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Effect.cpp
@@ -17,6 +18,7 @@ list(APPEND DOCUMENT_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RotateScaleEffect.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SlideEffect.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextSplitter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TimeAnchor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TimeAnchorHandle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TypewriterEffect.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WaveEffect.cpp

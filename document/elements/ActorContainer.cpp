@@ -123,11 +123,15 @@ bool ActorContainer::adoptReadChild(Actor *actor) {
         if (above == actor)
             return false;
     }
-    if (std::find(children.begin(), children.end(), actor) != children.end())
-        return false; // listed twice
+    // Listed twice: an actor this list holds names this container as its own, unless it is a
+    // common layer that a later scene adopted too; only those are looked for in the list.
+    ActorContainer *owner = actor->getContainer();
+    if ((owner == this || (owner && dynamic_cast<Layer *>(actor))) &&
+        std::find(children.begin(), children.end(), actor) != children.end())
+        return false;
     // A common layer is shared by the scenes that show it; any other actor, and a layer listed
     // by anything but scenes, has one owner (a second owner would end it twice).
-    if (ActorContainer *owner = actor->getContainer()) {
+    if (owner) {
         const bool sharedLayer = dynamic_cast<Layer *>(actor) && dynamic_cast<Scene *>(this) &&
                                  dynamic_cast<Scene *>(owner);
         if (!sharedLayer)

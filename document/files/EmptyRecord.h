@@ -10,6 +10,8 @@ public:
 
     EmptyRecord() = default;
     explicit EmptyRecord(ObjInputStream &in) : Pobject(in) {}
+    // Tells the read's tracker, which cannot watch a record that is no subject.
+    ~EmptyRecord() override;
 
     int16_t getClassId() const override { return classId; }
 };

@@ -11,6 +11,7 @@
 #include "document/files/DesignPath.h"
 #include "document/files/FileKinds.h"
 #include "document/files/ModelClassFactory.h"
+#include "document/files/PreFormat60Converter.h"
 #include "document/files/ReadStrayCollector.h"
 #include "document/production/ProductInfo.h"
 #include "document/production/Production.h"
@@ -27,8 +28,11 @@
 #include "trov/TrovException.h"
 #include "util/Paths.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <memory>
@@ -90,10 +94,14 @@ uint8_t oneMorePlay(uint8_t count) {
     return count == 0xFF ? count : static_cast<uint8_t>(count + 1);
 }
 
-// Designs older than format 96 store absolute actor positions and waypoints. The old-format
-// converter makes them relative to their containers in two passes over the production; until
-// it is part of the model such designs open with their positions as stored.
-void convertFromOldFormat(Production &production) { (void)production; }
+// Designs and player files older than format 96 store absolute actor positions and
+// waypoints: two passes make them relative to their containers.
+void convertFromOldFormat(Production &production) {
+    PreFormat60Converter converter;
+    production.accept(converter);
+    converter.endFirstPass();
+    production.accept(converter);
+}
 
 // The media folder of a production setting: the design folder followed by the name (a name
 // that would lead out of the design's folder gives the fallback), one trailing separator
@@ -107,8 +115,37 @@ std::string mediaFolder(const std::string &designFolder, std::string name, const
     return folder;
 }
 
+// Most symbolic links followed from a design path to the file it names.
+constexpr int kMaxLinkHops = 40;
+
+// The file that saving to the path replaces: the path itself, or, when it is a symbolic link,
+// the file the link leads to (a link to a file not yet made names the file to make), so the
+// rename replaces that file and the link stays. Empty, with errno set, for a chain of links
+// that does not end.
+std::string followLinks(std::string path) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return std::string();
+        target.resize(static_cast<size_t>(length));
+        if (target.empty() || target[0] != '/') {
+            const size_t slash = path.find_last_of('/');
+            target =
+                (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + target;
+        }
+        path = target;
+    }
+    errno = ELOOP;
+    return std::string();
+}
+
 // A new file of the target's folder to write into before it replaces the target: renaming
-// within one folder is atomic, so the target is either the old or the complete new file.
+// within one folder is atomic, so the target is either the old or the complete new file. Empty,
+// with errno set, when the folder takes no new file.
 std::string makeTemporaryBeside(const std::string &target) {
     std::string pattern = target + ".XXXXXX";
     const int descriptor = mkstemp(pattern.data());
@@ -116,6 +153,11 @@ std::string makeTemporaryBeside(const std::string &target) {
         return std::string();
     close(descriptor);
     return pattern;
+}
+
+// The system's words for the error number of a failed step, or the fallback without one.
+std::string reasonFor(int error, const char *fallback) {
+    return error != 0 ? std::string(std::strerror(error)) : std::string(fallback);
 }
 
 // The permissions a file created in place of the temporary one would have had: the target's
@@ -164,9 +206,16 @@ bool ProductionManager::writeFile(const std::string &basePath, int32_t fileKind)
 
     // Written beside the target and renamed over it only when every byte has been written, so a
     // failed save keeps the previous file.
-    const std::string temporary = makeTemporaryBeside(fullPath);
-    bool written = false;
-    if (!temporary.empty()) {
+    std::string reason;
+    const std::string target = followLinks(fullPath);
+    const std::string temporary = target.empty() ? std::string() : makeTemporaryBeside(target);
+    if (target.empty()) {
+        reason = reasonFor(errno, "the path cannot be followed");
+    } else if (temporary.empty()) {
+        reason = "no new file can be made in its folder: " + reasonFor(errno, "unknown error");
+    } else {
+        bool written = false;
+        errno = 0;
         try {
             auto *file = new FileOutputStream(temporary.c_str(), false);
             ObjOutputStream out(
@@ -180,18 +229,24 @@ bool ProductionManager::writeFile(const std::string &basePath, int32_t fileKind)
         } catch (const std::exception &) {
             written = false;
         }
-        if (written) {
-            takeOverPermissions(temporary, fullPath);
-            written = syncFile(temporary) && std::rename(temporary.c_str(), fullPath.c_str()) == 0;
+        if (!written) {
+            reason = reasonFor(errno, "the data could not be written");
+        } else {
+            takeOverPermissions(temporary, target);
+            errno = 0;
+            if (!syncFile(temporary))
+                reason = reasonFor(errno, "the data could not be written to the disk");
+            else if (std::rename(temporary.c_str(), target.c_str()) != 0)
+                reason = reasonFor(errno, "the new file could not replace the old one");
         }
-        if (!written)
+        if (!reason.empty())
             std::remove(temporary.c_str());
     }
-    if (!written) {
-        showBox("The file " + fullPath +
-                    " could not be written.\n\nThe previous version of the file, if there is one, "
-                    "has been kept. Check that the folder exists, that you may write to it and "
-                    "that the disk is not full.",
+    if (!reason.empty()) {
+        showBox("The file " + fullPath + " could not be written (" + reason +
+                    ").\n\nThe previous version of the file, if there is one, has been kept. "
+                    "Check that the folder exists, that you may write to it and that the disk "
+                    "is not full.",
                 kCannotSaveCaption, platform::MessageIcon::Error);
         return false;
     }
@@ -241,6 +296,13 @@ void ProductionManager::ensureMediaFolders() {
 }
 
 void ProductionManager::open() {
+    // Made absolute before the folder changes: relative to the new folder the path would name
+    // another file, for this read and for every later save.
+    if (!filePath.empty() && isRelativePath(filePath)) {
+        char buffer[PATH_MAX];
+        if (getcwd(buffer, sizeof buffer))
+            filePath = std::string(buffer) + "/" + filePath;
+    }
     const DesignPath path = DesignPath::split(filePath);
     // The exporter's warnings file and the studio's pages are written relative to it. A folder
     // that cannot be entered leaves the current directory as it is; reading then reports the

@@ -2,6 +2,8 @@
 
 #include "document/elements/Actor.h"
 
+#include <algorithm>
+
 namespace {
 ClipboardActorSet *registeredSet = nullptr;
 } // namespace
@@ -15,7 +17,18 @@ ClipboardActorSet::~ClipboardActorSet() {
         registeredSet = nullptr;
 }
 
-void ClipboardActorSet::add(Actor *actor) { members.push_back(actor); }
+void ClipboardActorSet::add(Actor *actor) {
+    if (!actor)
+        return;
+    // Only outermost actors stay members: one that lies inside the new actor would otherwise be
+    // written twice, once alone and once inside it.
+    members.erase(std::remove_if(members.begin(), members.end(),
+                                 [actor](Actor *member) {
+                                     return member && actor->containsActor(member, nullptr);
+                                 }),
+                  members.end());
+    members.push_back(actor);
+}
 
 bool ClipboardActorSet::contains(Actor *actor) const {
     for (Actor *member : members) {

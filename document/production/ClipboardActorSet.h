@@ -21,7 +21,8 @@ public:
 
     int16_t getClassId() const override { return classId; }
 
-    // Appends the actor (not owned).
+    // Appends the actor (not owned); members that lie inside it leave the set, so the set holds
+    // outermost actors only.
     virtual void add(Actor *actor);
     // True when the actor is a member or lies inside one, at any depth.
     virtual bool contains(Actor *actor) const;

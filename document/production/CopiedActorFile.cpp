@@ -16,6 +16,7 @@
 #include "trov/TrovException.h"
 #include "util/HvVector.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -159,8 +160,13 @@ std::vector<Actor *> CopiedActorFile::paste(const std::string &path) {
         return actors;
     }
     if (read) {
-        for (Actor *actor : *read)
-            actors.push_back(actor);
+        // An entry that a container read before or after it holds, or one listed twice, would
+        // get a second owner from the caller: only the first entry of each free actor is kept.
+        for (Actor *actor : *read) {
+            if (actor && !actor->getContainer() &&
+                std::find(actors.begin(), actors.end(), actor) == actors.end())
+                actors.push_back(actor);
+        }
         read->detachAll();
         delete read;
     }

@@ -18,13 +18,14 @@ public:
     // The copy file in this user's private folder; empty when no private folder can be had.
     static std::string defaultPath();
 
-    // Writes the selected actors (in selection order; an actor inside one written before it is
-    // not written again). With cut the written actors are then deleted from the current scene,
-    // but only once the file has been written and closed without error. True when the file was
-    // written; a failure leaves the actors and the previous file as they were.
+    // Writes the selected actors (in selection order; an actor inside another selected actor is
+    // written only inside it, whichever was selected first). With cut the written actors are then
+    // deleted from the current scene, but only once the file has been written and closed without
+    // error. True when the file was written; a failure leaves the actors and the previous file as
+    // they were.
     static bool copy(const std::vector<Actor *> &selection, bool cut, const std::string &path);
 
-    // Reads the actors of a copy file; the caller owns them. Empty when there is no readable
-    // copy file.
+    // Reads the actors of a copy file; the caller owns them. Entries already held by a copied
+    // container, and repeated entries, are left out. Empty when there is no readable copy file.
     static std::vector<Actor *> paste(const std::string &path);
 };

@@ -9,6 +9,7 @@
 #include "document/production/Scene.h"
 #include "model/ColorChooser.h"
 #include "model/SubjectChangedFlag.h"
+#include "model/UpdateData.h"
 #include "platform/MessageService.h"
 
 #include "document/scripts/UnassignedTargetCheck.h"
@@ -30,12 +31,57 @@ ProductionManager::ProductionManager() {
     setSubjectChangedFlag(false);
 }
 
+ProductionManager::CurrentWatch::~CurrentWatch() { watch(nullptr); }
+
+void ProductionManager::CurrentWatch::watch(Subject *subject) {
+    if (subject == watched)
+        return;
+    if (watched)
+        watched->detach(this);
+    watched = subject;
+    if (watched)
+        watched->attach(this);
+}
+
+void ProductionManager::CurrentWatch::update(UpdateData *data) {
+    if (!data || data->getKind() != UpdateData::kGoingAway || data->getSubject() != watched)
+        return;
+    Subject *gone = watched;
+    watched->detach(this);
+    watched = nullptr;
+    manager.forgetCurrent(gone);
+}
+
+void ProductionManager::forgetCurrent(Subject *gone) {
+    if (gone == currentScene) {
+        // What was current inside the scene goes with it; the layer and element watches let go
+        // of their objects here, before those end.
+        currentScene = nullptr;
+        currentLayer = nullptr;
+        layerWatch.watch(nullptr);
+        currentElement = nullptr;
+        elementWatch.watch(nullptr);
+        return;
+    }
+    if (gone == currentLayer) {
+        // Found again lazily: the scene's main layer.
+        currentLayer = nullptr;
+    }
+    if (gone == currentElement) {
+        // Back to the scene, and views are told.
+        setCurrentElement(nullptr);
+    }
+}
+
 ProductionManager::~ProductionManager() {
     delete stockShapes;
     stockShapes = nullptr;
     currentScene = nullptr;
     currentLayer = nullptr;
     currentElement = nullptr;
+    sceneWatch.watch(nullptr);
+    layerWatch.watch(nullptr);
+    elementWatch.watch(nullptr);
     navigationTarget = nullptr;
     if (production) {
         // Nulled first: code that runs while the production goes away must not find it current.
@@ -90,6 +136,7 @@ void ProductionManager::setCurrentScene(Scene *scene, Layer *layer) {
 bool ProductionManager::selectScene(Scene *scene, Layer *layer) {
     const bool savedFlag = getSubjectChangedFlag();
     currentScene = scene;
+    sceneWatch.watch(scene);
     if (!layer && scene)
         layer = scene->getMainLayer();
     setCurrentLayer(layer);
@@ -108,12 +155,17 @@ void ProductionManager::afterSceneSelected(Scene *, bool savedFlag, Layer *) {
 }
 
 Layer *ProductionManager::getCurrentLayer() {
-    if (!currentLayer && currentScene)
+    if (!currentLayer && currentScene) {
         currentLayer = currentScene->getMainLayer();
+        layerWatch.watch(currentLayer);
+    }
     return currentLayer;
 }
 
-void ProductionManager::setCurrentLayer(Layer *layer) { currentLayer = layer; }
+void ProductionManager::setCurrentLayer(Layer *layer) {
+    currentLayer = layer;
+    layerWatch.watch(layer);
+}
 
 void ProductionManager::requestNavigation(uint8_t kind, int32_t sceneIndex, DesignElement *target) {
     navigationKind = kind;
@@ -149,11 +201,12 @@ void ProductionManager::setCurrentTime(int32_t timeMs) {
 
 bool ProductionManager::applyCurrentTime(int32_t timeMs) {
     const bool savedFlag = getSubjectChangedFlag();
-    if (timeMs < 0)
-        timeMs = 0;
     const int32_t limit = currentScene ? currentScene->getDuration(true) : kTimeLimitWithoutScene;
     if (timeMs > limit)
         timeMs = limit;
+    // A scene read with a negative duration gives a negative limit.
+    if (timeMs < 0)
+        timeMs = 0;
     currentTime = timeMs;
     if (currentScene)
         currentScene->advanceTo(timeMs);
@@ -179,6 +232,7 @@ DesignElement *ProductionManager::getCurrentElement() {
 
 void ProductionManager::setCurrentElement(DesignElement *element) {
     currentElement = element;
+    elementWatch.watch(element);
     // Selecting an element is not an edit: the notice leaves the modified flag as it was.
     const bool savedFlag = getSubjectChangedFlag();
     CurrentElementUpdate notice(element);
@@ -278,9 +332,8 @@ void ProductionManager::deleteScene(Scene *scene) {
         return;
     if (scene == currentScene) {
         // The scene is about to be destroyed: nothing current may point into it.
-        currentScene = nullptr;
-        currentLayer = nullptr;
-        currentElement = nullptr;
+        forgetCurrent(scene);
+        sceneWatch.watch(nullptr);
     }
     production->removeScene(scene);
 }

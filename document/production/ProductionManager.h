@@ -14,8 +14,14 @@
 // return the design-modified flag as it was before them, and their partner operation
 // (afterSceneSelected, afterTimeChanged, afterProductionReplaced) restores it; subclasses add
 // their view updates there.
+//
+// The current scene, layer and element are watched: when one goes away (deleted on its own or
+// with a container holding it) the manager stops pointing at it. A gone element falls back to
+// the scene (and views are told), a gone layer to the scene's main layer, a gone scene leaves
+// nothing current.
 
 #include "document/scripts/TriggerEvent.h"
+#include "model/IObserver.h"
 #include "model/Subject.h"
 
 #include <cstdint>
@@ -146,6 +152,26 @@ public:
     StockShapeLibrary *getStockShapes() const { return stockShapes; }
 
 private:
+    // Follows one current object and tells the manager when it goes away.
+    class CurrentWatch : public IObserver {
+    public:
+        explicit CurrentWatch(ProductionManager &manager) : manager(manager) {}
+        ~CurrentWatch() override;
+        CurrentWatch(const CurrentWatch &) = delete;
+        CurrentWatch &operator=(const CurrentWatch &) = delete;
+        // Lets go of the object watched so far and watches this one (null: none).
+        void watch(Subject *subject);
+        void update(UpdateData *data) override;
+        Subject *getSubject() const override { return watched; }
+
+    private:
+        ProductionManager &manager;
+        Subject *watched = nullptr;
+    };
+
+    // The watched object went away: every current pointer to it is dropped.
+    void forgetCurrent(Subject *gone);
+
     Production *production = nullptr;
     Scene *currentScene = nullptr;
     Layer *currentLayer = nullptr;
@@ -165,6 +191,9 @@ private:
     uint32_t customColors[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                  0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                  0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    CurrentWatch sceneWatch{*this};
+    CurrentWatch layerWatch{*this};
+    CurrentWatch elementWatch{*this};
 };
 
 // The registered production manager, or null before one is made and after it is destroyed.

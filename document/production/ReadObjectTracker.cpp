@@ -21,11 +21,24 @@
 
 namespace {
 ReadObjectTracker *activeTracker = nullptr;
+// The tracker whose make is running. A tracker made while another one lived has that one's make
+// as its previous factory: the nested call belongs to the next tracker out.
+ReadObjectTracker *makingTracker = nullptr;
 } // namespace
 
 Pobject *ReadObjectTracker::make(int16_t classId, ObjInputStream &in) {
-    ReadObjectTracker *tracker = activeTracker;
-    Pobject *object = tracker->previousFactory ? tracker->previousFactory(classId, in) : nullptr;
+    ReadObjectTracker *tracker = makingTracker ? makingTracker->previousTracker : activeTracker;
+    if (!tracker)
+        return nullptr;
+    Pobject *object = nullptr;
+    {
+        struct Making {
+            ReadObjectTracker *before;
+            ~Making() { makingTracker = before; }
+        } making{makingTracker};
+        makingTracker = tracker;
+        object = tracker->previousFactory ? tracker->previousFactory(classId, in) : nullptr;
+    }
     if (!object)
         return nullptr;
     auto *subject = dynamic_cast<Subject *>(object);
@@ -58,17 +71,27 @@ bool ReadObjectTracker::isGone(const Pobject *object) const {
     return found != latest.end() && goneAt[found->second];
 }
 
+bool ReadObjectTracker::markGone(const Pobject *object) {
+    // The one going away is the newest object at its address: older ones there ended before it
+    // was made.
+    auto found = latest.find(object);
+    if (found == latest.end() || goneAt[found->second])
+        return false;
+    goneAt[found->second] = true;
+    return true;
+}
+
+void ReadObjectTracker::objectFreed(const Pobject *object) {
+    for (ReadObjectTracker *tracker = activeTracker; tracker; tracker = tracker->previousTracker)
+        tracker->markGone(object);
+}
+
 void ReadObjectTracker::update(UpdateData *data) {
     if (data->getKind() != UpdateData::kGoingAway)
         return;
     Subject *subject = data->getSubject();
-    // The one going away is the newest object at its address: older ones there ended before it
-    // was made.
-    auto found = latest.find(static_cast<const Pobject *>(subject));
-    if (found == latest.end() || goneAt[found->second])
-        return;
-    goneAt[found->second] = true;
-    subject->detach(this);
+    if (markGone(static_cast<const Pobject *>(subject)))
+        subject->detach(this);
 }
 
 bool ReadObjectTracker::isOwnedByLiving(const Pobject *object) const {
@@ -118,10 +141,8 @@ void ReadObjectTracker::deleteUnclaimedParts() {
         if (subjects[i] || goneAt[i])
             continue;
         auto *part = dynamic_cast<SingleOwner *>(made[i]);
-        if (part && !part->isClaimed()) {
-            goneAt[i] = true;
-            delete made[i];
-        }
+        if (part && !part->isClaimed())
+            delete made[i]; // tells objectFreed
     }
 }
 

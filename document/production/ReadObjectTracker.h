@@ -4,7 +4,8 @@
 // read, and a record that threw has not been handed to its owner yet.
 //
 // While a tracker lives it stands in front of the installed class factory (trackers nest) and
-// watches every subject it saw made, so it knows which of them have gone away since.
+// watches every subject it saw made, so it knows which of them have gone away since. The kinds
+// it makes that are not subjects (stored tracks, empty records) tell it through objectFreed.
 
 #include "model/IObserver.h"
 #include "trov/ClassFactory.h"
@@ -37,8 +38,9 @@ public:
     // Deletes the effect parts (effects, time anchors and handles) made so far that no owner
     // claimed; each owns only what it claimed itself, so nothing is deleted twice.
     void deleteUnclaimedParts();
-    // Whether the newest object made at this address has ended since. Only subjects report
-    // their end; an object the tracker did not see made counts as not gone.
+    // Whether the newest object made at this address has ended since (subjects report it, and
+    // the other kinds through objectFreed); an object the tracker did not see made counts as
+    // not gone.
     bool isGone(const Pobject *object) const;
 
     // Whether a living owner holds the object: the container listing an actor, the production
@@ -46,11 +48,17 @@ public:
     // end action it is, or (for a script on a track) the track.
     bool isOwnedByLiving(const Pobject *object) const;
 
+    // Called by the destructor of every kind the factory makes that is not a subject: each
+    // living tracker that holds the object counts it as gone, so none ends it again.
+    static void objectFreed(const Pobject *object);
+
     void update(UpdateData *data) override;
     Subject *getSubject() const override { return nullptr; }
 
 private:
     static Pobject *make(int16_t classId, ObjInputStream &in);
+    // Marks the newest entry at the address as gone; false when there is none or it is gone.
+    bool markGone(const Pobject *object);
 
     std::vector<Pobject *> made;
     // Subjects among them as seen when made (null for other objects), parallel to made.

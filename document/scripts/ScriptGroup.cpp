@@ -3,6 +3,7 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/Actor.h"
 #include "document/paths/IPathScript.h"
+#include "document/production/ReadObjectTracker.h"
 #include "document/scripts/AbstractScript.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/ModelVisitor.h"
@@ -31,6 +32,8 @@ ScriptGroup::ScriptGroup(const AbstractScript *script)
     : continuous(script->isContinuous()), kind(script->getKind()), target(script->getTarget()) {}
 
 ScriptGroup::~ScriptGroup() {
+    // A track read from a file is no subject: the read's tracker must hear that it is gone.
+    ReadObjectTracker::objectFreed(this);
     removeDuplicates();
     // Moves of waypoints are recorded against the path steps themselves: once they are gone an
     // undo would reach freed scripts, so the history goes with them.

@@ -79,6 +79,16 @@ const char *const MultiLineTextActor::kDefaultText =
     "'tweening'.\r\nI can just deal directly with time. No need to program animations in terms "
     "of frames.";
 
+std::string MultiLineTextActor::playerLine(const std::string &line) {
+    std::string shown = line;
+    const size_t mark = shown.find(kParagraphMark);
+    if (mark != std::string::npos)
+        shown.erase(mark, 2);
+    else if (!shown.empty() && shown.back() == '\r')
+        shown.pop_back();
+    return shown;
+}
+
 std::string joinLines(const std::vector<std::string> &lines) {
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -109,7 +119,7 @@ MultiLineTextActor::~MultiLineTextActor() {
 // Record of a multi-line text actor (after the actor's part; no colour of its own):
 //   inner text                 TextActor reference
 //   line count                 uint16
-//   lines                      string each; player files strip the first "\r\n" of a line
+//   lines                      string each; player files hold playerLine of each
 // Below version 48 the inner text holds the actor's scripts: its first trigger moves here.
 // In every version the initial jitter is the inner text's.
 void MultiLineTextActor::write(ObjOutputStream &out) const {
@@ -119,19 +129,8 @@ void MultiLineTextActor::write(ObjOutputStream &out) const {
     writeTextActorRef(out, innerText);
     out << static_cast<uint16_t>(lines.size());
     const bool player = out.getFileId() == kPlayerFileId;
-    for (const std::string &line : lines) {
-        if (!player) {
-            out.writeString(line);
-            continue;
-        }
-        // The player shows each line on its own, so the paragraph mark goes; a lone "\r" is
-        // text and stays.
-        std::string shown = line;
-        const size_t mark = shown.find(kParagraphMark);
-        if (mark != std::string::npos)
-            shown.erase(mark, 2);
-        out.writeString(shown);
-    }
+    for (const std::string &line : lines)
+        out.writeString(player ? playerLine(line) : line);
 }
 
 void MultiLineTextActor::read(ObjInputStream &in) {

@@ -26,6 +26,11 @@ public:
     // The text of a new actor, as one line (not yet wrapped).
     static const char *const kDefaultText;
 
+    // A display line as a player file holds it (this actor's lines and those of "Set multiline
+    // text" actions): the player shows each line on its own, so the paragraph mark "\r\n" goes,
+    // and so does a final "\r" that has lost its "\n"; any other "\r" is text and stays.
+    static std::string playerLine(const std::string &line);
+
     // Inner text: empty, the same colour and rectangle, left aligned.
     MultiLineTextActor(uint32_t color, int16_t x, int16_t y, int16_t width, int16_t height);
     MultiLineTextActor(const MultiLineTextActor &) = delete;

@@ -206,7 +206,8 @@ int32_t TextActor::widthFor(int32_t proposedWidth, int32_t atHeight) const {
     case kRightAlign:
         return std::max(requested, needed);
     case kAutoWidth:
-        return needed;
+        // An empty text measures narrower than one pixel at most heights: the box stays usable.
+        return std::max(needed, 1);
     default:
         return requested;
     }

@@ -79,7 +79,7 @@ public:
     // half up.
     virtual int32_t scaledTextWidth(const platform::Font &font, const std::string &text,
                                     int32_t height) const;
-    // The width the alignment rule gives for a proposed size.
+    // The width the alignment rule gives for a proposed size; never below 1.
     virtual int32_t widthFor(int32_t width, int32_t height) const;
     // Brings the width to widthFor(width, height): an undoable size change when it differs,
     // else only a change notice.

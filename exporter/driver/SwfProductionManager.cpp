@@ -4,6 +4,8 @@
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "exporter/driver/ScriptEndTimeVisitor.h"
+#include "exporter/events/ButtonExporter.h"
+#include "exporter/events/EventCollector.h"
 #include "exporter/run/ActorExportRecord.h"
 #include "exporter/run/ContainerExporter.h"
 #include "exporter/run/ElementExporter.h"
@@ -16,11 +18,6 @@
 #include "exporter/swf/SwfTwips.h"
 #include "exporter/swf/SwfWarnings.h"
 #include "util/Rounding.h"
-
-#if __has_include("exporter/ButtonExporter.h")
-#include "exporter/ButtonExporter.h"
-#define KIVO_HAVE_BUTTON_EXPORTER 1
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -141,9 +138,14 @@ void SwfProductionManager::exportToSwf(const std::string &moviePath) {
 }
 
 void SwfProductionManager::collectEvents(Production *production) {
-    // Mouse events are not exported yet: no element gets an event record, so no element is
-    // wrapped, no event timeline is recorded and no button is made.
-    (void)production;
+    // Records of an earlier export point at exporters that are gone.
+    exporterMap->clear();
+    EventCollector collector(*exporterMap, production);
+    production->accept(collector);
+    if (Layer *foreground = production->getForegroundLayer())
+        foreground->accept(collector);
+    if (Layer *background = production->getBackgroundLayer())
+        background->accept(collector);
 }
 
 void SwfProductionManager::recordEventTimelines() {
@@ -159,14 +161,8 @@ void SwfProductionManager::recordEventTimelines() {
 }
 
 void SwfProductionManager::addButtonActions(SwfExportSession &session) {
-#ifdef KIVO_HAVE_BUTTON_EXPORTER
-    for (ElementExporter *button : session.getButtons()) {
-        if (auto *made = dynamic_cast<ButtonExporter *>(button))
-            made->addActions();
-    }
-#else
-    (void)session;
-#endif
+    for (ButtonExporter *button : session.getButtons())
+        button->addActions();
 }
 
 void SwfProductionManager::sampleSprite(ContainerExporter *exporter, int32_t lengthMs,

@@ -3,6 +3,7 @@
 #include "document/elements/ActorContainer.h"
 #include "document/elements/Layer.h"
 #include "document/production/Production.h"
+#include "exporter/events/TargetWrapper.h"
 #include "exporter/run/ActorExportRecord.h"
 #include "exporter/run/ObjectExporterMap.h"
 #include "exporter/run/SwfExportSession.h"
@@ -49,18 +50,35 @@ void ActorContainerExporter::buildChildExporters() {
         if (production && (child == static_cast<Actor *>(production->getForegroundLayer()) ||
                            child == static_cast<Actor *>(production->getBackgroundLayer())))
             continue;
-        std::unique_ptr<ElementExporter> exporter = createExporterFor(child);
-        if (!exporter)
-            continue;
         ActorExportRecord *record = map.find(child);
-        auto *container = dynamic_cast<ContainerExporter *>(exporter.get());
-        if (record && record->eventCount() > 0 && container)
-            container->makeButton(child);
+        const bool hasEvents = record && record->eventCount() > 0;
+        const bool wrapped = record && (record->getTargetCount() > 0 ||
+                                        (hasEvents && !dynamic_cast<ActorContainer *>(child)));
+        std::unique_ptr<ElementExporter> exporter;
+        ElementExporter *own = nullptr;
+        if (wrapped) {
+            auto wrapper = std::make_unique<TargetWrapper>(child);
+            std::unique_ptr<ElementExporter> inner = createExporterFor(child);
+            if (!inner)
+                continue;
+            own = inner.get();
+            wrapper->setInner(std::move(inner));
+            own->registerInMap();
+            exporter = std::move(wrapper);
+        } else {
+            exporter = createExporterFor(child);
+            if (!exporter)
+                continue;
+            own = exporter.get();
+        }
+        if (hasEvents)
+            if (auto *container = dynamic_cast<ContainerExporter *>(exporter.get()))
+                container->makeButton(child);
         exporter->setParent(this);
         childExporters.push_back(std::move(exporter));
-        ElementExporter &added = *childExporters.back();
-        added.registerInMap();
-        if (auto *nested = dynamic_cast<ActorContainerExporter *>(&added))
+        if (!wrapped)
+            own->registerInMap();
+        if (auto *nested = dynamic_cast<ActorContainerExporter *>(own))
             nested->buildChildExporters();
     }
 }

@@ -7,7 +7,12 @@
 #include "document/elements/EllipseActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/shapes/PolygonActor.h"
+#include "exporter/events/ButtonExporter.h"
+#include "exporter/media/AudioExporter.h"
+#include "exporter/media/ImageExporter.h"
 #include "exporter/run/ActorContainerExporter.h"
 #include "exporter/run/GroupExporter.h"
 #include "exporter/run/LayerExporter.h"
@@ -64,6 +69,10 @@ std::unique_ptr<ElementExporter> ContainerExporter::createExporterFor(Actor *chi
         return std::make_unique<EllipseExporter>(child);
     if (dynamic_cast<PolygonActor *>(child))
         return std::make_unique<PolygonExporter>(child);
+    if (dynamic_cast<ImageActor *>(child))
+        return std::make_unique<ImageExporter>(child);
+    if (auto *media = dynamic_cast<MediaActor *>(child); media && media->isAudio())
+        return std::make_unique<AudioExporter>(child);
     session().getHost().addWarning(
         "The actor: '" + child->getDescription() +
         "' could not be exported to .swf.\nActors of this type are not supported by this version "
@@ -83,7 +92,7 @@ void ContainerExporter::addControlTag(std::unique_ptr<SwfControlTag> tag) {
 }
 
 void ContainerExporter::placeChild(ElementExporter &child, bool first) {
-    if (std::unique_ptr<SwfPlaceObject2> tag = child.makePlaceObject(first))
+    if (std::unique_ptr<SwfControlTag> tag = child.makePlaceObject(first))
         addControlTag(std::move(tag));
 }
 
@@ -104,7 +113,7 @@ void ContainerExporter::closeTimeline(bool) {
 
 void ContainerExporter::showFrame() { addControlTag(std::make_unique<SwfShowFrame>()); }
 
-void ContainerExporter::makeButton(Actor *) {
-    // The invisible button of an element with mouse events belongs to the event export, which
-    // this exporter does not make yet: the element is exported without one.
+void ContainerExporter::makeButton(Actor *buttonElement) {
+    button = std::make_unique<ButtonExporter>(buttonElement);
+    button->setParent(this);
 }

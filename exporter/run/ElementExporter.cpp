@@ -82,7 +82,7 @@ void ElementExporter::place(bool first) {
         parent->placeChild(*this, first);
 }
 
-std::unique_ptr<SwfPlaceObject2> ElementExporter::makePlaceObject(bool first) {
+std::unique_ptr<SwfControlTag> ElementExporter::makePlaceObject(bool first) {
     Placement placement = makeMatrix(first);
     uint16_t placeDepth = SwfRange::requireU16(depth(), "placement depth");
     std::unique_ptr<SwfPlaceObject2> tag;
@@ -146,8 +146,7 @@ ElementExporter::Placement ElementExporter::makeMatrix(bool first) {
     // Definitions are centred on the origin, so a plain element's lands on the centre of its
     // current rectangle; a sprite's origin is the container's own position.
     TwipsOffset offset = centreOffset(cw, ch);
-    if (dynamic_cast<Layer *>(element) || dynamic_cast<TimedContainer *>(element) ||
-        dynamic_cast<ContainerExporter *>(this))
+    if (originAtPosition())
         offset = TwipsOffset{};
     int32_t tx = static_cast<int32_t>(static_cast<int64_t>(x) - offset.x);
     int32_t ty = static_cast<int32_t>(static_cast<int64_t>(y) - offset.y);
@@ -188,6 +187,16 @@ ElementExporter::Placement ElementExporter::makeMatrix(bool first) {
     return placement;
 }
 
+bool ElementExporter::originAtPosition() {
+    // The kinds of element and exporter never change, so they are looked at once.
+    if (originKind == OriginKind::Unknown)
+        originKind = dynamic_cast<Layer *>(element) || dynamic_cast<TimedContainer *>(element) ||
+                             dynamic_cast<ContainerExporter *>(this)
+                         ? OriginKind::Position
+                         : OriginKind::Centre;
+    return originKind == OriginKind::Position;
+}
+
 TwipsOffset ElementExporter::centreOffset(int32_t width, int32_t height) const {
     return TwipsOffset{-(width / 2), -(height / 2)};
 }
@@ -225,27 +234,20 @@ void ElementExporter::recordEventTimeline(ActorExportRecord &record, int32_t per
     SwfExportSession &run = session();
     ObjectExporterMap &map = run.getExporterMap();
 
-    // The sprite that holds each target's event frames: its wrapper, or its own sprite when the
-    // target is a container placed by nobody. A target with neither cannot be recorded.
+    // A target whose exporter has neither a wrapper nor a sprite of its own cannot be recorded:
+    // it is skipped, and reported once per export.
     std::vector<ContainerExporter *> holders;
     for (Actor *target : targets->getTargets()) {
-        ActorExportRecord *targetRecord = map.find(target);
-        ElementExporter *exporter = targetRecord ? targetRecord->getExporter() : nullptr;
-        ContainerExporter *holder = nullptr;
-        if (exporter) {
-            ContainerExporter *up = exporter->getParent();
-            if (up && up->wrapsTarget())
-                holder = up;
-            else if (!up)
-                holder = dynamic_cast<ContainerExporter *>(exporter);
-        }
+        ContainerExporter *holder = eventTimelineHolder(target);
         if (!holder) {
-            run.getHost().addWarning("The actor: '" + target->getDescription() +
-                                     "' is the target of a mouse action whose effect could not "
-                                     "be recorded in the exported .swf movie.\n");
+            if (run.firstReportFor(target))
+                run.getHost().addWarning(
+                    "The actor: '" + target->getDescription() +
+                    "' is the target of a mouse action whose effect could not be recorded in "
+                    "the exported .swf movie.\n");
             continue;
         }
-        exporter->beginEventCapture();
+        map.find(target)->getExporter()->beginEventCapture();
         holders.push_back(holder);
     }
     if (ProductionManager *manager = getProductionManager())
@@ -272,6 +274,20 @@ void ElementExporter::recordEventTimeline(ActorExportRecord &record, int32_t per
     }
     for (ContainerExporter *holder : holders)
         holder->closeTimeline(false);
+}
+
+ContainerExporter *ElementExporter::eventTimelineHolder(Actor *target) {
+    SwfExportSession *run = getSwfExportSession();
+    ActorExportRecord *record = run ? run->getExporterMap().find(target) : nullptr;
+    ElementExporter *exporter = record ? record->getExporter() : nullptr;
+    if (!exporter)
+        return nullptr;
+    ContainerExporter *up = exporter->getParent();
+    if (up && up->wrapsTarget())
+        return up;
+    if (!up)
+        return dynamic_cast<ContainerExporter *>(exporter);
+    return nullptr;
 }
 
 void ElementExporter::recordEventTimelines(ActorExportRecord &record, int32_t period) {

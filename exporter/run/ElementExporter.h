@@ -21,6 +21,7 @@ class ActorExportRecord;
 class Actor;
 class ContainerExporter;
 class DesignElement;
+class SwfControlTag;
 class SwfDefinitionTag;
 class SwfExportSession;
 class SwfPlaceObject2;
@@ -64,8 +65,9 @@ public:
     virtual void attach(std::unique_ptr<SwfDefinitionTag> definition, int32_t depth);
     // With a parent, the parent places this one; without, nothing.
     virtual void place(bool first);
-    // The PlaceObject2 of a first placement, or of a change; null when nothing changed.
-    virtual std::unique_ptr<SwfPlaceObject2> makePlaceObject(bool first);
+    // The PlaceObject2 of a first placement, or of a change; null when nothing changed. Elements
+    // that show nothing may answer another control tag (a sound's StartSound).
+    virtual std::unique_ptr<SwfControlTag> makePlaceObject(bool first);
     // Pixels, relative to the element's container.
     virtual ExportPoint position() const;
     virtual ExportSize designSize() const;
@@ -91,6 +93,10 @@ public:
     virtual void recordEventTimelines(ActorExportRecord &record, int32_t period);
     // Stores this exporter in its element's record.
     virtual void registerInMap();
+
+    // The sprite that holds a target's event frames: its exporter's wrapper, or its exporter
+    // itself when that is a container placed by nobody; null when it has neither.
+    static ContainerExporter *eventTimelineHolder(Actor *target);
 
     // Installs a definition the movie holds already (the shared stage rectangle, a cached
     // sound): sets sharedDefinition, so it is not added again.
@@ -121,4 +127,12 @@ protected:
     bool sharedDefinition = false;
     ContainerExporter *parent = nullptr; // not owned
     Actor *element;                      // not owned
+
+private:
+    // Whether the definition's origin stands at the element's position (layers, timed
+    // containers and every container exporter) rather than at the centre of its rectangle.
+    bool originAtPosition();
+
+    enum class OriginKind : uint8_t { Unknown, Centre, Position };
+    OriginKind originKind = OriginKind::Unknown;
 };

@@ -3,6 +3,7 @@
 #include "document/elements/Layer.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
+#include "exporter/media/WavSound.h"
 #include "exporter/run/FontManager.h"
 #include "exporter/run/LayerExporter.h"
 #include "exporter/run/ObjectExporterMap.h"
@@ -76,6 +77,7 @@ SwfExportSession::~SwfExportSession() {
     while (!sceneExporters.empty())
         sceneExporters.pop_back();
     buttons.clear();
+    sounds.clear();
     foregroundLayerExporter.reset();
     backgroundLayerExporter.reset();
     fontManager.reset();
@@ -108,6 +110,13 @@ void SwfExportSession::buildExporters() {
 }
 
 void SwfExportSession::addButton(ButtonExporter *button) { buttons.push_back(button); }
+
+SwfDefineSound *SwfExportSession::soundFor(const std::string &fileName) {
+    std::unique_ptr<WavSound> &sound = sounds[fileName];
+    if (!sound)
+        sound = std::make_unique<WavSound>(fileName, movie, host);
+    return sound->getDefinition();
+}
 
 SwfDefineShape3 *SwfExportSession::useStageRectangle() {
     if (ownedStageRectangle)

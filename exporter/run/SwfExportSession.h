@@ -8,7 +8,10 @@
 #include "exporter/swf/SwfMovie.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 class ButtonExporter;
@@ -18,7 +21,9 @@ class ObjectExporterMap;
 class Production;
 class SceneExporter;
 class SwfDefineShape3;
+class SwfDefineSound;
 class SwfExportHost;
+class WavSound;
 
 // The stage that shared rectangles are drawn at: 500 x 500 pixels, centred on the origin.
 constexpr int32_t kStageSizePixels = 500;
@@ -48,6 +53,12 @@ public:
     virtual void buildExporters();
     // Not owned: the button's container owns it.
     virtual void addButton(ButtonExporter *button);
+    // The sound of a WAV file name (exact text), made on the first request for the name: its
+    // DefineSound, or null when the file could not be used (reported once per name).
+    virtual SwfDefineSound *soundFor(const std::string &fileName);
+    // True the first time it is asked about the element, false after: a problem that repeats
+    // for an element is reported once per export.
+    bool firstReportFor(const void *element) { return reported.insert(element).second; }
 
     Production *getProduction() const { return production; }
     SwfExportHost &getHost() const { return host; }
@@ -81,6 +92,9 @@ private:
     Production *production; // not owned
     SwfExportHost &host;
     std::vector<ButtonExporter *> buttons; // not owned, in creation order
+    std::map<std::string, std::unique_ptr<WavSound>> sounds;
+    // Lookup only; never iterated, so addresses cannot reach the output.
+    std::set<const void *> reported;
     std::unique_ptr<LayerExporter> backgroundLayerExporter;
     std::unique_ptr<LayerExporter> foregroundLayerExporter;
     SwfMovie movie;

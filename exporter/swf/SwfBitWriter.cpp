@@ -4,9 +4,17 @@
 #include "exporter/swf/SwfRange.h"
 #include "platform/Assert.h"
 
+#include <cstring>
+
 namespace {
 const char *const kFile = "exporter/swf/SwfBitWriter";
-}
+// The length field of a short record header holds at most 62; 63 announces a 32-bit length.
+const uint16_t kShortLengthLimit = 0x3F;
+const size_t kLongHeader = 6;
+const size_t kShortHeader = 2;
+// The longest run of fields written at once without a heap block.
+const size_t kRunOnStack = 16;
+} // namespace
 
 void SwfBitWriter::writeU8(uint8_t value) {
     requireAligned();
@@ -15,21 +23,31 @@ void SwfBitWriter::writeU8(uint8_t value) {
 
 void SwfBitWriter::writeU16(uint16_t value) {
     requireAligned();
-    buffer.push_back(static_cast<uint8_t>(value & 0xFF));
-    buffer.push_back(static_cast<uint8_t>(value >> 8));
+    const uint8_t bytes[2] = {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)};
+    buffer.insert(buffer.end(), bytes, bytes + 2);
 }
 
 void SwfBitWriter::writeS16(int16_t value) { writeU16(static_cast<uint16_t>(value)); }
 
 void SwfBitWriter::writeU32(uint32_t value) {
     requireAligned();
-    for (int shift = 0; shift < 32; shift += 8)
-        buffer.push_back(static_cast<uint8_t>((value >> shift) & 0xFF));
+    const uint8_t bytes[4] = {
+        static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>((value >> 8) & 0xFF),
+        static_cast<uint8_t>((value >> 16) & 0xFF), static_cast<uint8_t>(value >> 24)};
+    buffer.insert(buffer.end(), bytes, bytes + 4);
 }
 
 void SwfBitWriter::writeBytes(const uint8_t *data, size_t size) {
     requireAligned();
+    if (sink && openRecords == 0 && size >= kStreamBlock) {
+        // A large block goes straight on, without passing through the buffer.
+        flush();
+        sink->take(data, size);
+        handedOn += size;
+        return;
+    }
     buffer.insert(buffer.end(), data, data + size);
+    streamIfFull();
 }
 
 void SwfBitWriter::writeBytes(const std::vector<uint8_t> &data) {
@@ -47,14 +65,14 @@ void SwfBitWriter::writeUnsignedBits(uint32_t value, int bits) {
     HV_ASSERT(bits >= 0 && bits <= 32, "bit field width 0 to 32", kFile);
     HV_ASSERT(bits == 32 || (uint64_t{value} >> bits) == 0, "value fits its unsigned bit field",
               kFile);
-    for (int bit = bits - 1; bit >= 0; --bit) {
-        pendingBits = (pendingBits << 1) | ((value >> bit) & 1u);
-        if (++bitCount == 8) {
-            buffer.push_back(static_cast<uint8_t>(pendingBits));
-            pendingBits = 0;
-            bitCount = 0;
-        }
+    // At most 7 bits wait in the register, so 32 more always fit.
+    pendingBits = (pendingBits << bits) | value;
+    bitCount += bits;
+    while (bitCount >= 8) {
+        bitCount -= 8;
+        buffer.push_back(static_cast<uint8_t>(pendingBits >> bitCount));
     }
+    pendingBits &= (uint64_t{1} << bitCount) - 1;
 }
 
 void SwfBitWriter::writeSignedBits(int32_t value, int bits) {
@@ -72,13 +90,19 @@ void SwfBitWriter::writeSignedRun(int countBits, const int32_t *values, size_t c
     int widest = (1 << countBits) - 1;
     if (widest > 32)
         widest = 32;
-    std::vector<int32_t> fields(values, values + count);
-    for (int32_t &value : fields)
-        value = SwfRange::clampSignedBits(value, widest, field);
-    int width = signedWidth(fields.data(), fields.size());
+    int32_t onStack[kRunOnStack];
+    std::vector<int32_t> onHeap;
+    int32_t *fields = onStack;
+    if (count > kRunOnStack) {
+        onHeap.resize(count);
+        fields = onHeap.data();
+    }
+    for (size_t i = 0; i < count; ++i)
+        fields[i] = SwfRange::clampSignedBits(values[i], widest, field);
+    const int width = signedWidth(fields, count);
     writeUnsignedBits(static_cast<uint32_t>(width), countBits);
-    for (int32_t value : fields)
-        writeSignedBits(value, width);
+    for (size_t i = 0; i < count; ++i)
+        writeSignedBits(fields[i], width);
 }
 
 void SwfBitWriter::align() {
@@ -89,23 +113,83 @@ void SwfBitWriter::align() {
     bitCount = 0;
 }
 
+size_t SwfBitWriter::beginRecord() {
+    requireAligned();
+    const size_t mark = buffer.size();
+    buffer.resize(mark + kLongHeader);
+    ++openRecords;
+    return mark;
+}
+
+void SwfBitWriter::endRecord(size_t mark, uint16_t code, bool longForm) {
+    requireAligned();
+    HV_ASSERT(openRecords > 0 && mark + kLongHeader <= buffer.size(), "an open record", kFile);
+    const size_t length = buffer.size() - mark - kLongHeader;
+    const auto codeBits = static_cast<uint16_t>(code << 6);
+    uint8_t *header = buffer.data() + mark;
+    if (!longForm && length < kShortLengthLimit) {
+        const auto word = static_cast<uint16_t>(codeBits | length);
+        header[0] = static_cast<uint8_t>(word & 0xFF);
+        header[1] = static_cast<uint8_t>(word >> 8);
+        // The body moves up over the room the long header would have taken.
+        std::memmove(header + kShortHeader, header + kLongHeader, length);
+        buffer.resize(buffer.size() - (kLongHeader - kShortHeader));
+    } else {
+        const auto checked = static_cast<uint32_t>(
+            SwfRange::require(static_cast<int64_t>(length), 0, INT32_MAX, "tag length"));
+        const auto word = static_cast<uint16_t>(codeBits | kShortLengthLimit);
+        header[0] = static_cast<uint8_t>(word & 0xFF);
+        header[1] = static_cast<uint8_t>(word >> 8);
+        for (int i = 0; i < 4; ++i)
+            header[2 + i] = static_cast<uint8_t>((checked >> (8 * i)) & 0xFF);
+    }
+    --openRecords;
+    streamIfFull();
+}
+
 const std::vector<uint8_t> &SwfBitWriter::bytes() const {
     requireAligned();
     return buffer;
 }
 
+std::vector<uint8_t> SwfBitWriter::takeBytes() {
+    requireAligned();
+    std::vector<uint8_t> taken = std::move(buffer);
+    buffer.clear();
+    handedOn += taken.size();
+    return taken;
+}
+
 size_t SwfBitWriter::size() const {
     requireAligned();
-    return buffer.size();
+    return handedOn + buffer.size();
+}
+
+void SwfBitWriter::flush() {
+    requireAligned();
+    HV_ASSERT(openRecords == 0, "no open record when the bytes are handed on", kFile);
+    if (!sink || buffer.empty())
+        return;
+    sink->take(buffer.data(), buffer.size());
+    handedOn += buffer.size();
+    buffer.clear();
+}
+
+void SwfBitWriter::reset() {
+    buffer.clear();
+    handedOn = 0;
+    openRecords = 0;
+    pendingBits = 0;
+    bitCount = 0;
+}
+
+void SwfBitWriter::streamIfFull() {
+    if (sink && openRecords == 0 && bitCount == 0 && buffer.size() >= kStreamBlock)
+        flush();
 }
 
 int SwfBitWriter::unsignedWidth(uint32_t value) {
-    int width = 0;
-    while (value != 0) {
-        ++width;
-        value >>= 1;
-    }
-    return width;
+    return value == 0 ? 0 : 32 - __builtin_clz(value);
 }
 
 int SwfBitWriter::signedWidth(int32_t value) {

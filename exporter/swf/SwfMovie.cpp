@@ -7,12 +7,54 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace {
+
 // Signature, version and file length precede the frame rectangle.
 const size_t kLengthOffset = 4;
+
+void putU32(uint8_t *at, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>((value >> (8 * i)) & 0xFF);
+}
+
+// Bytes of a streaming writer go to the file; the first failure is remembered.
+class FileSink : public SwfBitWriter::Sink {
+public:
+    explicit FileSink(std::FILE *file) : file(file) {}
+    void take(const uint8_t *data, size_t size) override {
+        if (ok && std::fwrite(data, 1, size, file) != size)
+            ok = false;
+    }
+    std::FILE *file;
+    bool ok = true;
+};
+
+// The partly written file goes unless the movie was completed.
+class PartFile {
+public:
+    explicit PartFile(std::string path) : path(std::move(path)) {
+        file = std::fopen(this->path.c_str(), "wb");
+    }
+    ~PartFile() {
+        if (file)
+            std::fclose(file);
+        if (!kept)
+            std::remove(path.c_str());
+    }
+    PartFile(const PartFile &) = delete;
+    PartFile &operator=(const PartFile &) = delete;
+    bool close() {
+        const bool closed = std::fclose(file) == 0;
+        file = nullptr;
+        return closed;
+    }
+    std::string path;
+    std::FILE *file = nullptr;
+    bool kept = false;
+};
+
 } // namespace
 
 void SwfMovie::add(std::unique_ptr<SwfTag> tag) { list.push_back(std::move(tag)); }
@@ -24,24 +66,27 @@ int SwfMovie::frameCount() const {
         }));
 }
 
-std::vector<uint8_t> SwfMovie::toBytes(SwfTwips width, SwfTwips height, SwfFixed8 rate) const {
-    SwfBitWriter rest; // everything after the file length
-    SwfRect{SwfTwips(0), width, SwfTwips(0), height}.write(rest);
-    rest.writeU16(rate.raw());
-    rest.writeU16(SwfRange::clampU16(frameCount(), "movie frame count"));
+void SwfMovie::writeTo(SwfBitWriter &out, SwfTwips width, SwfTwips height, SwfFixed8 rate) const {
+    out.writeU8(uint8_t{'F'});
+    out.writeU8(uint8_t{'W'});
+    out.writeU8(uint8_t{'S'});
+    out.writeU8(kVersion);
+    out.writeU32(uint32_t{0}); // the file length, filled in once known
+    SwfRect{SwfTwips(0), width, SwfTwips(0), height}.write(out);
+    out.writeU16(rate.raw());
+    out.writeU16(SwfRange::clampU16(frameCount(), "movie frame count"));
     for (const auto &tag : list)
-        tag->write(rest);
-    SwfTag::writeRecord(rest, SwfTagCode::End, {}, false);
+        tag->write(out);
+    SwfTag::writeRecord(out, SwfTagCode::End, {}, false);
+}
 
-    SwfBitWriter file;
-    file.writeU8(uint8_t{'F'});
-    file.writeU8(uint8_t{'W'});
-    file.writeU8(uint8_t{'S'});
-    file.writeU8(kVersion);
-    file.writeU32(SwfRange::requireU32(static_cast<int64_t>(kLengthOffset + 4 + rest.size()),
-                                       "movie file length"));
-    file.writeBytes(rest.bytes());
-    return file.bytes();
+std::vector<uint8_t> SwfMovie::toBytes(SwfTwips width, SwfTwips height, SwfFixed8 rate) const {
+    SwfBitWriter out;
+    writeTo(out, width, height, rate);
+    std::vector<uint8_t> bytes = out.takeBytes();
+    putU32(bytes.data() + kLengthOffset,
+           SwfRange::requireU32(static_cast<int64_t>(bytes.size()), "movie file length"));
+    return bytes;
 }
 
 SwfWriteResult SwfMovie::write(const std::string &path, SwfTwips width, SwfTwips height,
@@ -50,26 +95,25 @@ SwfWriteResult SwfMovie::write(const std::string &path, SwfTwips width, SwfTwips
         ~ResetIds() { SwfCharacterIds::reset(); }
     } resetIds;
 
-    std::vector<uint8_t> bytes = toBytes(width, height, rate);
-    std::string partPath = path + ".part";
-    {
-        std::ofstream file(partPath, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return {false, "The movie file '" + path + "' could not be created."};
-        file.write(reinterpret_cast<const char *>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        file.flush();
-        if (!file) {
-            file.close();
-            std::remove(partPath.c_str());
-            return {false, "The movie file '" + path + "' could not be written."};
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partPath, path, error);
-    if (error) {
-        std::remove(partPath.c_str());
+    // Written next to its place and renamed over it, so a failure never leaves half a movie; the
+    // tags stream to the file as they are written, and the length is filled in at the end.
+    PartFile part(path + ".part");
+    if (!part.file)
         return {false, "The movie file '" + path + "' could not be created."};
-    }
+    FileSink sink(part.file);
+    SwfBitWriter out(sink);
+    writeTo(out, width, height, rate);
+    out.flush();
+    uint8_t length[4];
+    putU32(length, SwfRange::requireU32(static_cast<int64_t>(out.size()), "movie file length"));
+    const bool written = sink.ok && std::fseek(part.file, kLengthOffset, SEEK_SET) == 0 &&
+                         std::fwrite(length, 1, sizeof length, part.file) == sizeof length;
+    if (!part.close() || !written)
+        return {false, "The movie file '" + path + "' could not be written."};
+    std::error_code error;
+    std::filesystem::rename(part.path, path, error);
+    if (error)
+        return {false, "The movie file '" + path + "' could not be created."};
+    part.kept = true;
     return {true, {}};
 }

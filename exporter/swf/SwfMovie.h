@@ -6,6 +6,8 @@
 #include "exporter/swf/SwfRect.h"
 #include "exporter/swf/SwfTag.h"
 
+class SwfBitWriter;
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,10 +38,14 @@ public:
     std::vector<uint8_t> toBytes(SwfTwips width, SwfTwips height, SwfFixed8 rate) const;
 
     // Writes the file next to its final place and renames it over the path, so a failure never
-    // leaves half a movie. Resets the character-id counter whether or not it succeeds.
+    // leaves half a movie. The bytes stream to the file as the tags are written: the movie is
+    // never held whole in memory. Resets the character-id counter whether or not it succeeds.
     [[nodiscard]] SwfWriteResult write(const std::string &path, SwfTwips width, SwfTwips height,
                                        SwfFixed8 rate) const;
 
 private:
+    // Everything, with 0 in the file length field.
+    void writeTo(SwfBitWriter &out, SwfTwips width, SwfTwips height, SwfFixed8 rate) const;
+
     std::vector<std::unique_ptr<SwfTag>> list;
 };

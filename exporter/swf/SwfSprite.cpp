@@ -3,53 +3,93 @@
 #include "exporter/swf/SwfBitWriter.h"
 #include "exporter/swf/SwfDoAction.h"
 #include "exporter/swf/SwfRange.h"
-#include "exporter/swf/SwfShowFrame.h"
 
-#include <algorithm>
+namespace {
+
+// A ShowFrame record: code 1, no body.
+const uint8_t kShowFrameRecord[2] = {0x40, 0x00};
+// An End record.
+const uint8_t kEndRecord[2] = {0x00, 0x00};
+// Id and frame count in front of the timeline.
+const size_t kSpriteHead = 4;
+// The length field of a short record header holds at most 62.
+const uint32_t kShortLengthLimit = 0x3F;
+
+// One scratch writer serves every sprite: a tag is written there, then copied to its timeline.
+SwfBitWriter &scratch() {
+    static SwfBitWriter writer;
+    return writer;
+}
+
+} // namespace
 
 void SwfSprite::add(std::unique_ptr<SwfControlTag> tag) {
-    bool showFrame = tag->code() == SwfTagCode::ShowFrame;
+    const bool showFrame = tag->code() == SwfTagCode::ShowFrame;
     if (!deferShowFrames) {
-        append(std::move(tag));
+        if (showFrame)
+            appendShowFrame();
+        else
+            append(*tag);
         return;
     }
     if (showFrame) {
         if (lastWasShowFrame)
             ++pending;
         else
-            append(std::move(tag));
+            appendShowFrame();
         lastWasShowFrame = true;
         return;
     }
+    // The tag is written first: one that fails leaves the pending ShowFrames pending.
+    SwfBitWriter &out = scratch();
+    out.reset();
+    tag->write(out);
     for (; pending > 0; --pending)
-        append(std::make_unique<SwfShowFrame>());
-    append(std::move(tag));
+        appendShowFrame();
+    recorded.append(out.bytes());
     lastWasShowFrame = false;
 }
 
 void SwfSprite::close() {
     pending = 0;
-    append(std::make_unique<SwfShowFrame>());
-    auto back = std::make_unique<SwfDoAction>();
-    back->actions().prevFrame();
-    append(std::move(back));
-    append(std::make_unique<SwfShowFrame>());
+    appendShowFrame();
+    SwfDoAction back;
+    back.actions().prevFrame();
+    append(back);
+    appendShowFrame();
     lastWasShowFrame = true;
 }
 
-int SwfSprite::frameCount() const {
-    return static_cast<int>(
-        std::count_if(list.begin(), list.end(), [](const std::unique_ptr<SwfControlTag> &tag) {
-            return tag->code() == SwfTagCode::ShowFrame;
-        }));
+void SwfSprite::write(SwfBitWriter &out) const {
+    const size_t length = kSpriteHead + recorded.size() + sizeof kEndRecord;
+    const auto checked = static_cast<uint32_t>(
+        SwfRange::require(static_cast<int64_t>(length), 0, INT32_MAX, "tag length"));
+    const auto codeBits = static_cast<uint16_t>(static_cast<uint16_t>(code()) << 6);
+    if (checked < kShortLengthLimit) {
+        out.writeU16(static_cast<uint16_t>(codeBits | checked));
+    } else {
+        out.writeU16(static_cast<uint16_t>(codeBits | kShortLengthLimit));
+        out.writeU32(checked);
+    }
+    writeBody(out);
 }
 
 void SwfSprite::writeBody(SwfBitWriter &out) const {
     out.writeU16(characterId());
     out.writeU16(SwfRange::clampU16(frameCount(), "sprite frame count"));
-    for (const auto &tag : list)
-        tag->write(out);
-    SwfTag::writeRecord(out, SwfTagCode::End, {}, false);
+    for (const std::vector<uint8_t> &chunk : recorded.chunks())
+        out.writeBytes(chunk);
+    out.writeBytes(kEndRecord, sizeof kEndRecord);
 }
 
-void SwfSprite::append(std::unique_ptr<SwfControlTag> tag) { list.push_back(std::move(tag)); }
+void SwfSprite::append(const SwfControlTag &tag) {
+    SwfBitWriter &out = scratch();
+    out.reset();
+    tag.write(out);
+    recorded.append(out.bytes());
+}
+
+void SwfSprite::appendShowFrame() {
+    recorded.append(kShowFrameRecord, sizeof kShowFrameRecord);
+    ++frames;
+}

@@ -1,6 +1,6 @@
 #pragma once
-// A tag of the movie. Each tag writes its body into a buffer of its own; SwfTag::write then puts
-// the header in front, and writeRecord is the one place that chooses the short or long form.
+// A tag of the movie. SwfTag::write puts the header in front of the body, in the short or the
+// long form (SwfBitWriter::endRecord chooses).
 
 #include "exporter/swf/SwfTagCode.h"
 
@@ -19,7 +19,7 @@ public:
     virtual void writeBody(SwfBitWriter &out) const = 0;
 
     // Header and body.
-    void write(SwfBitWriter &out) const;
+    virtual void write(SwfBitWriter &out) const;
 
     // A header of 16 bits (code × 64 + length) for bodies under 63 bytes, else the 16-bit word
     // with length 63 and a 32-bit length. Bitmap tags always take the long form, since players

@@ -112,12 +112,27 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-std::vector<std::string> TempFolder::entries() const {
+std::vector<std::string> TempFolder::entries() const { return entriesOf(folder); }
+
+std::vector<std::string> TempFolder::entriesOf(const std::string &directory) {
     std::vector<std::string> names;
-    for (auto &entry : std::filesystem::directory_iterator(folder))
+    for (auto &entry : std::filesystem::directory_iterator(directory))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+const std::vector<PlayerLineCase> &playerLineCases() {
+    static const std::vector<PlayerLineCase> cases = {
+        {"paragraph end", "first\r\n", "first"},
+        {"no mark", "plain", "plain"},
+        {"final \\r without \\n", "g\r", "g"},
+        {"\\r inside the text", "a\rb", "a\rb"},
+        {"\\r inside and a paragraph end", "a\rb\r\n", "a\rb"},
+        {"empty paragraph", "\r\n", ""},
+        {"empty line", "", ""},
+    };
+    return cases;
 }
 
 std::vector<uint8_t> readWholeFile(const std::string &path) {

@@ -36,6 +36,15 @@ private:
 
 std::string hex(const std::vector<uint8_t> &bytes);
 
+// A text line as a design stores it and as a player file holds it: the paragraph mark "\r\n"
+// (or a final "\r" without its "\n") goes, any other "\r" is text and stays.
+struct PlayerLineCase {
+    const char *name;
+    std::string stored;
+    std::string player;
+};
+const std::vector<PlayerLineCase> &playerLineCases();
+
 // A fresh temporary folder, removed with its contents when the object goes (entries the test
 // made unreadable or unwritable included).
 class TempFolder {
@@ -48,6 +57,8 @@ public:
     std::string file(const std::string &name) const { return folder + "/" + name; }
     // Names of the entries of the folder, sorted.
     std::vector<std::string> entries() const;
+    // Names of the entries of any folder, sorted.
+    static std::vector<std::string> entriesOf(const std::string &directory);
 
 private:
     std::string folder;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -122,6 +123,60 @@ TEST(SwfBitWriter, FieldWidthsAreTheSmallestThatHoldTheValue) {
 TEST(SwfBitWriter, RefusesAStringWithAZeroInside) {
     SwfBitWriter writer;
     EXPECT_THROW(writer.writeString(std::string("a\0b", 3)), SwfException);
+}
+
+// A record inside a record, with a body of 70 bytes (long header).
+void writeNestedRecord(SwfBitWriter &out, int seed) {
+    const size_t mark = out.beginRecord();
+    for (int i = 0; i < 70; ++i)
+        out.writeU8(static_cast<uint8_t>(seed + i));
+    out.endRecord(mark, 39, false);
+}
+
+// Collects what a streaming writer hands on, and the most it ever held back.
+class CollectingSink : public SwfBitWriter::Sink {
+public:
+    void take(const uint8_t *data, size_t size) override {
+        bytes.insert(bytes.end(), data, data + size);
+        ++pieces;
+    }
+    Bytes bytes;
+    int pieces = 0;
+};
+
+// The same tags, bit runs and blocks give the same bytes whether the writer keeps them or
+// streams them; the streaming one hands them on in pieces and holds back no whole movie.
+TEST(SwfBitWriter, AStreamingWriterGivesTheBytesOfAKeepingOne) {
+    const Bytes block(SwfBitWriter::kStreamBlock + 5, 0x5A);
+    auto write = [&](SwfBitWriter &out, size_t &mostHeld) {
+        mostHeld = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const size_t mark = out.beginRecord();
+            out.writeFlag(i % 2 == 1);
+            const int32_t run[] = {i, -i, 3};
+            out.writeSignedRun(5, run, "test run");
+            out.align();
+            if (i % 100 == 0) // a nested record and a body past the short header's reach
+                writeNestedRecord(out, i);
+            out.endRecord(mark, 26, false);
+            mostHeld = std::max(mostHeld, out.bytes().size());
+        }
+        out.writeBytes(block);
+        out.writeU16(uint16_t{0});
+    };
+    SwfBitWriter keeping;
+    size_t keptMost = 0;
+    write(keeping, keptMost);
+
+    CollectingSink sink;
+    SwfBitWriter streaming(sink);
+    size_t streamedMost = 0;
+    write(streaming, streamedMost);
+    EXPECT_EQ(streaming.size(), keeping.size());
+    streaming.flush();
+    EXPECT_TRUE(sink.bytes == keeping.bytes());
+    EXPECT_GT(sink.pieces, 3);
+    EXPECT_LT(streamedMost, SwfBitWriter::kStreamBlock + 200);
 }
 
 TEST(SwfBitWriterDeathTest, StopsOnAByteWriteInsideABitRun) {

@@ -2,6 +2,7 @@
 #include "exporter/swf/SwfBitWriter.h"
 #include "exporter/swf/SwfCharacterIds.h"
 #include "exporter/swf/SwfDoAction.h"
+#include "exporter/swf/SwfException.h"
 #include "exporter/swf/SwfFrameLabel.h"
 #include "exporter/swf/SwfPlaceObject2.h"
 #include "exporter/swf/SwfShowFrame.h"
@@ -29,18 +30,20 @@ void run(SwfSprite &sprite, const std::string &steps) {
 }
 
 std::string listOf(const SwfSprite &sprite) {
+    SwfBitWriter out;
+    sprite.write(out);
     std::string letters;
-    for (const auto &tag : sprite.tags()) {
-        switch (tag->code()) {
-        case SwfTagCode::ShowFrame:
+    for (const swfread::Tag &tag : swfread::readSingleTag(out.bytes()).spriteTags) {
+        switch (tag.code) {
+        case 1:
             letters += 'S';
             break;
-        case SwfTagCode::PlaceObject2:
+        case 26:
             letters += 'P';
             break;
-        case SwfTagCode::DoAction: {
-            const auto &records = static_cast<const SwfDoAction &>(*tag).actions().records();
-            bool prevFrameOnly = records.size() == 1 && records[0].code == SwfActionCode::PrevFrame;
+        case 12: {
+            const std::vector<swfread::Action> records = swfread::decodeDoAction(tag);
+            bool prevFrameOnly = records.size() == 1 && records[0].code == 0x05; // PrevFrame
             letters += prevFrameOnly ? 'A' : '?';
             break;
         }
@@ -119,6 +122,28 @@ TEST(SwfSprite, DefineSpriteHoldsIdFrameCountTagsAndEndButNoPendingFrames) {
     ASSERT_EQ(tag.spriteTags.size(), 2u);
     EXPECT_EQ(swfread::decodeFrameLabel(tag.spriteTags[0]), "e0_a1");
     EXPECT_EQ(tag.spriteTags[1].code, 1);
+}
+
+// Tags become bytes when added: one that cannot be written is refused there and changes nothing.
+TEST(SwfSprite, AddedTagsAreWrittenAtOnceAndARefusedOneChangesNothing) {
+    SwfCharacterIds::reset();
+    SwfSprite sprite(true);
+    run(sprite, "PSS");
+    const size_t before = sprite.timeline().size();
+    EXPECT_THROW(sprite.add(std::make_unique<SwfPlaceObject2>(1, false)), SwfException);
+    EXPECT_EQ(sprite.timeline().size(), before);
+    EXPECT_EQ(sprite.pendingShowFrames(), 1);
+    EXPECT_EQ(listOf(sprite), "PS");
+
+    // The pending ShowFrame comes before the next tag that is written.
+    sprite.add(std::make_unique<SwfFrameLabel>("first"));
+    run(sprite, "S");
+    SwfBitWriter out;
+    sprite.write(out);
+    swfread::Tag tag = swfread::readSingleTag(out.bytes());
+    ASSERT_EQ(tag.spriteTags.size(), 5u);
+    EXPECT_EQ(swfread::decodeFrameLabel(tag.spriteTags[3]), "first");
+    EXPECT_EQ(tag.spriteFrameCount, 3);
 }
 
 TEST(SwfSprite, CloseLeavesTheSpriteOnItsLastFrameWithAChange) {

@@ -70,6 +70,8 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 //   settleFrames frames the movie plays before the first screenshot (default: its frame count
 //                plus a few, at least one second), enough to pass the preloader and dispatcher
 //   timeoutMs    limit for loading and for the screenshots to settle
+//   steps        optional list of async (page) => {...} actions (mouse moves, clicks); after
+//                each the picture is let settle again and screenshot into the result's shots
 // Returns { png, state, consoleErrors, consoleWarnings }. Throws when the browser cannot start
 // or the player never reports the movie as loaded.
 export async function playMovie(options) {
@@ -135,23 +137,31 @@ export async function playMovie(options) {
         // and then counts as settled once two screenshots in a row are the same.
         const settleFrames = options.settleFrames || state.numFrames + 5;
         const frameRate = state.frameRate > 0 ? state.frameRate : 12;
-        await sleep(Math.max(1000, (settleFrames * 1000) / frameRate));
         const clip = {x : 0, y : 0, width : state.width, height : state.height};
-        let previous = await page.screenshot({clip, type : "png"});
-        const deadline = Date.now() + timeoutMs;
-        let png = null;
-        while (Date.now() < deadline) {
-            await sleep(250);
-            const next = await page.screenshot({clip, type : "png"});
-            if (next.equals(previous)) {
-                png = next;
-                break;
+        const settle = async (waitMs) => {
+            await sleep(waitMs);
+            let previous = await page.screenshot({clip, type : "png"});
+            const deadline = Date.now() + timeoutMs;
+            while (Date.now() < deadline) {
+                await sleep(250);
+                const next = await page.screenshot({clip, type : "png"});
+                if (next.equals(previous))
+                    return {png : next, settled : true};
+                previous = next;
             }
-            previous = next;
+            return {png : previous, settled : false};
+        };
+        const first = await settle(Math.max(1000, (settleFrames * 1000) / frameRate));
+        const png = first.settled ? first.png : null;
+        const previous = first.png;
+        const shots = [];
+        for (const step of options.steps || []) {
+            await step(page);
+            shots.push(await settle(500));
         }
         state = await page.evaluate(() => window.playerState);
         state.settled = png !== null;
-        return {png : png || previous, state, consoleErrors, consoleWarnings};
+        return {png : png || previous, state, consoleErrors, consoleWarnings, shots};
     } finally {
         if (context)
             await context.close().catch(() => {});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -288,6 +289,54 @@ TEST(FileStreams, EndOfFileIsSticky) {
     EXPECT_EQ(in.readChar(), 0);
     EXPECT_FALSE(in.isOk());
     EXPECT_EQ(in.readLong(), 0);
+    EXPECT_FALSE(in.isOk());
+}
+
+// Streams buffer their bytes: values that straddle the buffer's edge, a block larger than the
+// buffer and many small fields all reach the file and come back in order, and the end of the
+// file is still found exactly.
+TEST(FileStreams, ValuesAcrossTheBufferEdgeAndLargeBlocksRoundTrip) {
+    TempFile file;
+    const Bytes large = [] {
+        Bytes bytes(FileOutputStream::kBufferSize + 1000);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<uint8_t>(i * 7);
+        return bytes;
+    }();
+    // 3 bytes short of the buffer, so the next 64-bit value straddles its edge.
+    const Bytes lead(FileOutputStream::kBufferSize - 3, 0xAB);
+    constexpr int kSmall = 20000;
+    {
+        FileOutputStream out(file.path.c_str(), false);
+        out.writeRaw(lead.data(), static_cast<int32_t>(lead.size()));
+        out.writeLongLong(-2);
+        out.writeBlob(large.data(), static_cast<uint32_t>(large.size()));
+        for (int i = 0; i < kSmall; ++i)
+            out.writeShort(static_cast<int16_t>(i - 10000));
+        out.writeString("end");
+        EXPECT_TRUE(out.close());
+    }
+    FileInputStream in(file.path.c_str());
+    EXPECT_EQ(in.remaining(), lead.size() + 8 + 4 + large.size() + 2 * kSmall + 4);
+    Bytes readLead(lead.size());
+    in.readRaw(readLead.data(), static_cast<int32_t>(readLead.size()));
+    EXPECT_EQ(readLead, lead);
+    EXPECT_EQ(in.readLongLong(), -2);
+    uint32_t length = 0;
+    std::unique_ptr<uint8_t[]> blob(in.readBlob(length));
+    ASSERT_EQ(length, large.size());
+    EXPECT_TRUE(std::equal(large.begin(), large.end(), blob.get()));
+    for (int i = 0; i < kSmall; ++i) {
+        if (in.readShort() != static_cast<int16_t>(i - 10000)) {
+            ADD_FAILURE() << "small field " << i;
+            break;
+        }
+    }
+    std::string text;
+    EXPECT_TRUE(in.readString(text));
+    EXPECT_EQ(text, "end");
+    EXPECT_TRUE(in.isOk());
+    EXPECT_EQ(in.readUChar(), 0);
     EXPECT_FALSE(in.isOk());
 }
 

@@ -172,25 +172,22 @@ TEST_F(ActionRecordTest, StoredKind62OfANewerFileReadsAndWritesItsByte) {
 }
 
 TEST_F(ActionRecordTest, MultilineLinesLoseTheirParagraphEndOnlyInPlayerFiles) {
-    const std::vector<std::string> lines = {"first\r\n", "plain", "lone\r", "a\rb"};
+    std::vector<std::string> lines;
+    Bytes design = actionHead(kDesignFileId, kDesignFileVersion, 0, 32);
+    design.u16(static_cast<uint16_t>(document_test::playerLineCases().size()));
+    for (const document_test::PlayerLineCase &row : document_test::playerLineCases()) {
+        SCOPED_TRACE(row.name);
+        lines.push_back(row.stored);
+        design.str(row.stored);
+        Owned<ActionScript> action(new ActionScript(ActionKind::SetMultilineText));
+        action->setLines({row.stored});
+        const Bytes player =
+            actionHead(kPlayerFileId, kDesignFileVersion, 0, 32).u16(1).str(row.player);
+        EXPECT_EQ(hex(player.data()), hex(streamOf(*action, kPlayerFileId, kDesignFileVersion)));
+    }
     Owned<ActionScript> action(new ActionScript(ActionKind::SetMultilineText));
     action->setLines(lines);
-
-    const Bytes design = actionHead(kDesignFileId, kDesignFileVersion, 0, 32)
-                             .u16(4)
-                             .str("first\r\n")
-                             .str("plain")
-                             .str("lone\r")
-                             .str("a\rb");
     EXPECT_EQ(hex(design.data()), hex(streamOf(*action, kDesignFileId, kDesignFileVersion)));
-
-    const Bytes player = actionHead(kPlayerFileId, kDesignFileVersion, 0, 32)
-                             .u16(4)
-                             .str("first")
-                             .str("plain")
-                             .str("lone")
-                             .str("a\rb");
-    EXPECT_EQ(hex(player.data()), hex(streamOf(*action, kPlayerFileId, kDesignFileVersion)));
 
     Owned<ActionScript> back = readAs<ActionScript>(design.data(), kDesignFileId);
     ASSERT_TRUE(back);

@@ -1,6 +1,7 @@
 #include "document/files/ModelClassFactory.h"
-#include "document/effects/SingleOwner.h"
 
+#include "document/effects/SingleOwner.h"
+#include "document/production/ReadObjectTracker.h"
 #include "model/Subject.h"
 #include "platform/MessageService.h"
 #include "trov/ClassFactory.h"
@@ -10,28 +11,116 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
 
-// Every class id that design, player and copied-actor files may hold. Classes arrive with the
-// parts of the model that define them; the factory must never make an id outside this set.
-const std::set<int16_t> kStoredClassIds = {
-    1100, 1102, 1103, 1107, 1108, 1109, 1111, 1115, 1116, 1118, 1120, 1121, 1123, 1130,
-    1132, 1134, 1135, 1138, 1140, 1147, 1148, 1149, 1157, 3302, 3303, 3308, 3312, 3313,
-    3314, 3315, 3321, 3323, 3701, 3702, 3703, 3900, 3901, 4106, 4309, 4511, 4712, 4913,
-    5114, 7101, 7102, 7103, 7104, 7110, 7111, 7115, 7116, 7118, 7119, 7120};
+// Which classes of the stored-id table the factory makes today.
+enum class Made {
+    Now,
+    // Pending: the classes come with the menus, menu items, decorations and banners. Until they
+    // land the factory gives null for these ids; the change that adds a class turns its row
+    // into Now.
+    WithMenus,
+};
 
-// Persistent classes that no file holds: abstract bases and objects that are never streamed.
-const int16_t kNeverMadeIds[] = {1163, 1122, 3300, 3318, 3319, 3700,
-                                 7900, 2837, 2832, 2700, 2718, 2716};
+struct StoredClass {
+    int16_t classId;
+    const char *className;
+    Made made;
+};
+
+// Every class id that design, player and copied-actor files may hold, with the class it makes.
+// The ids are part of the file format.
+const StoredClass kStoredClasses[] = {
+    {1100, "Actor", Made::Now},
+    {1102, "TextActor", Made::Now},
+    {1103, "LegacyIntensityScript", Made::Now},
+    {1107, "ImageActor", Made::Now},
+    {1108, "MediaActor", Made::Now},
+    {1109, "PathScript", Made::Now},
+    {1111, "WaypointScript", Made::Now},
+    {1115, "RectangleActor", Made::Now},
+    {1116, "EllipseActor", Made::Now},
+    {1118, "LegacyUrlLinkScript", Made::Now},
+    {1120, "Production", Made::Now},
+    {1121, "Scene", Made::Now},
+    {1123, "ColoredActor", Made::Now},
+    {1130, "DesignElement", Made::Now},
+    {1132, "ActionScript", Made::Now},
+    {1134, "ScriptTrigger", Made::Now},
+    {1135, "ActorContainer", Made::Now},
+    {1138, "TimedContainer", Made::Now},
+    {1140, "MultiLineTextActor", Made::Now},
+    {1147, "AttributeScript", Made::Now},
+    {1148, "ColorScript", Made::Now},
+    {1149, "ScriptGroup", Made::Now},
+    {1157, "PolygonActor", Made::Now},
+    {3302, "EffectActor", Made::Now},
+    {3303, "EffectScript", Made::Now},
+    {3308, "RotateEffect", Made::Now},
+    {3312, "FadeEffect", Made::Now},
+    {3313, "WipeEffect", Made::Now},
+    {3314, "SlideEffect", Made::Now},
+    {3315, "IrisEffect", Made::Now},
+    {3321, "NoEffect", Made::Now},
+    {3323, "EffectTargetExpander", Made::Now},
+    {3701, "AbsoluteTimeAnchor", Made::Now},
+    {3702, "TimeAnchorHandle", Made::Now},
+    {3703, "RelativeTimeAnchor", Made::Now},
+    {3900, "ActorSplitter", Made::Now},
+    {3901, "TextSplitter", Made::Now},
+    {4106, "ExImplodeEffect", Made::Now},
+    {4309, "TypewriterEffect", Made::Now},
+    {4511, "CompressEffect", Made::Now},
+    {4712, "WaveEffect", Made::Now},
+    {4913, "FlyEffect", Made::Now},
+    {5114, "RotateScaleEffect", Made::Now},
+    {7101, "EmptyRecord", Made::Now},
+    {7102, "MenuActor", Made::WithMenus},
+    {7103, "MenuItem", Made::WithMenus},
+    {7104, "TextDecoration", Made::WithMenus},
+    {7110, "BannerActor", Made::WithMenus},
+    {7111, "CompositeActor", Made::Now},
+    {7115, "ActorGroup", Made::Now},
+    {7116, "Layer", Made::Now},
+    {7118, "BulletDecoration", Made::WithMenus},
+    {7119, "HighlightDecoration", Made::WithMenus},
+    {7120, "BorderDecoration", Made::WithMenus},
+};
 
 // Superseded records are read by their old classes, which report (and so write) the id of
 // their successor.
 const std::map<int16_t, int16_t> kReportedIds = {{1103, 1147}, {1118, 1132}};
+
+const StoredClass *storedClass(int16_t classId) {
+    for (const StoredClass &row : kStoredClasses) {
+        if (row.classId == classId)
+            return &row;
+    }
+    return nullptr;
+}
+
+std::string rowName(const StoredClass &row) {
+    return std::to_string(row.classId) + " " + row.className;
+}
+
+// The name of the object's own class, as written in the source.
+std::string classNameOf(const Pobject &object) {
+    int status = 0;
+    char *name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && name ? name : typeid(object).name();
+    std::free(name);
+    return text;
+}
 
 ObjInputStream *emptyStream() {
     static std::vector<uint8_t> header = {0xCA, 0xFE, 0xDE, 0x51, 0, 96, 0, 0, 0, 0};
@@ -39,36 +128,72 @@ ObjInputStream *emptyStream() {
     return &stream;
 }
 
-TEST(ModelClassFactoryTest, EveryTableIdMakesAnObjectReportingThatId) {
-    ASSERT_EQ(kStoredClassIds.size(), 54u);
-    std::set<int16_t> seen;
-    for (const ModelClassFactory::Entry &entry : ModelClassFactory::table()) {
-        SCOPED_TRACE(entry.className);
-        EXPECT_TRUE(kStoredClassIds.count(entry.classId)) << entry.classId;
-        EXPECT_TRUE(seen.insert(entry.classId).second) << "listed twice";
-        std::unique_ptr<Pobject> object(ModelClassFactory::create(entry.classId, *emptyStream()));
-        ASSERT_NE(object, nullptr);
-        const auto reported = kReportedIds.find(entry.classId);
-        EXPECT_EQ(object->getClassId(),
-                  reported == kReportedIds.end() ? entry.classId : reported->second);
-        // The reader of a file ends what nobody keeps; everything else must report its end.
-        if (entry.keeping == ModelClassFactory::Keeping::Owned)
-            EXPECT_NE(dynamic_cast<Subject *>(object.get()), nullptr);
-        if (entry.keeping == ModelClassFactory::Keeping::ClaimedPart)
-            EXPECT_NE(dynamic_cast<SingleOwner *>(object.get()), nullptr);
-        EXPECT_EQ(ModelClassFactory::find(entry.classId), &entry);
-    }
-    EXPECT_GE(seen.size(), 16u);
+TEST(ModelClassFactoryTest, TheStoredIdTableListsFiftyFourDistinctIds) {
+    std::set<int16_t> ids;
+    for (const StoredClass &row : kStoredClasses)
+        ids.insert(row.classId);
+    EXPECT_EQ(ids.size(), 54u);
+    EXPECT_EQ(std::size(kStoredClasses), 54u);
 }
 
-TEST(ModelClassFactoryTest, NeverMadeAndUnknownIdsGiveNone) {
-    for (int16_t id : kNeverMadeIds) {
-        SCOPED_TRACE(id);
-        EXPECT_EQ(ModelClassFactory::create(id, *emptyStream()), nullptr);
+TEST(ModelClassFactoryTest, EveryStoredIdMakesItsClassOrIsStillPending) {
+    for (const StoredClass &row : kStoredClasses) {
+        SCOPED_TRACE(rowName(row));
+        std::unique_ptr<Pobject> object(ModelClassFactory::create(row.classId, *emptyStream()));
+        if (row.made != Made::Now) {
+            EXPECT_FALSE(object) << "the factory makes this class now: its row is no "
+                                    "longer pending";
+            continue;
+        }
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(classNameOf(*object), row.className);
+        const auto reported = kReportedIds.find(row.classId);
+        EXPECT_EQ(object->getClassId(),
+                  reported == kReportedIds.end() ? row.classId : reported->second);
+        const ModelClassFactory::Entry *entry = ModelClassFactory::find(row.classId);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_STREQ(entry->className, row.className);
+        // The reader of a file ends what nobody keeps; everything else must report its end.
+        if (entry->keeping == ModelClassFactory::Keeping::Owned) {
+            EXPECT_NE(dynamic_cast<Subject *>(object.get()), nullptr);
+        }
+        // Parts that one owner claims: what nobody claimed is ended after a read.
+        if (entry->keeping == ModelClassFactory::Keeping::ClaimedPart) {
+            EXPECT_NE(dynamic_cast<SingleOwner *>(object.get()), nullptr);
+        }
     }
-    for (int16_t id : {int16_t(0), int16_t(-1), int16_t(1101), int16_t(30132), int16_t(28660)}) {
-        SCOPED_TRACE(id);
-        EXPECT_EQ(ModelClassFactory::create(id, *emptyStream()), nullptr);
+}
+
+// A failed read ends what it made through its tracker: whatever ends one of those objects
+// first, subject or not, must tell the tracker, or it would be ended twice.
+TEST(ModelClassFactoryTest, EveryObjectMadeTellsTheReadTrackerItsEnd) {
+    ScopedModelObjectFactory guard(&ModelClassFactory::create);
+    for (const ModelClassFactory::Entry &entry : ModelClassFactory::table()) {
+        SCOPED_TRACE(entry.className);
+        ReadObjectTracker tracker;
+        Pobject *object = getModelObjectFactory()(entry.classId, *emptyStream());
+        ASSERT_NE(object, nullptr);
+        if (auto *subject = dynamic_cast<Subject *>(object))
+            subject->destroy();
+        else
+            delete object;
+        EXPECT_TRUE(tracker.isGone(object));
+    }
+}
+
+// Abstract bases, walks, profiles, the shape library, the copied-actor set and unknown ids
+// alike: no record of them can be read.
+TEST(ModelClassFactoryTest, NoOtherIdMakesAnything) {
+    for (const ModelClassFactory::Entry &entry : ModelClassFactory::table()) {
+        const StoredClass *row = storedClass(entry.classId);
+        EXPECT_TRUE(row && row->made == Made::Now) << entry.classId << " " << entry.className;
+    }
+    for (int id = -32768; id <= 32767; ++id) {
+        const auto classId = static_cast<int16_t>(id);
+        if (storedClass(classId))
+            continue;
+        std::unique_ptr<Pobject> object(ModelClassFactory::create(classId, *emptyStream()));
+        EXPECT_EQ(object, nullptr) << classId;
     }
 }
 

@@ -4,12 +4,17 @@
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/files/FileKinds.h"
 #include "document/production/ClipboardActorSet.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeScript.h"
 #include "trov/ClassFactory.h"
+#include "trov/Container.h"
+#include "trov/FileOutputStream.h"
+#include "trov/ObjOutputStream.h"
+#include "util/HvVector.h"
 
 #include <gtest/gtest.h>
 
@@ -77,16 +82,56 @@ TEST_F(CopiedActorFileTest, SetRegistersWhileItLivesAndSeesInsideMembers) {
     EXPECT_EQ(getClipboardActorSet(), nullptr);
 }
 
-TEST_F(CopiedActorFileTest, GroupThenMemberCopiesTheGroupOnly) {
+TEST_F(CopiedActorFileTest, GroupAndItsMemberCopyTheGroupOnlyInEitherOrder) {
     auto *group = new ActorGroup();
     auto *member = new RectangleActor(0, 1, 1, 5, 5);
     group->appendChild(member);
     layer->appendChild(group);
     const std::string path = folder.file("copy");
-    ASSERT_TRUE(CopiedActorFile::copy({group, member}, false, path));
+    const struct {
+        const char *name;
+        std::vector<Actor *> selection;
+    } rows[] = {
+        {"group then member", {group, member}},
+        {"member then group", {member, group}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(CopiedActorFile::copy(row.selection, false, path));
+        std::vector<Actor *> pasted = CopiedActorFile::paste(path);
+        ASSERT_EQ(pasted.size(), 1u);
+        auto *copiedGroup = dynamic_cast<ActorGroup *>(pasted[0]);
+        ASSERT_NE(copiedGroup, nullptr);
+        EXPECT_EQ(copiedGroup->getChildCount(), 1u);
+        destroyAll(pasted);
+    }
+}
+
+TEST_F(CopiedActorFileTest, PasteDropsEntriesAlreadyHeldOrRepeated) {
+    // A copy file listing a member, its group and the group again: only the group comes out,
+    // once, so the caller never gives one actor two owners.
+    auto *group = new ActorGroup();
+    auto *member = new RectangleActor(0, 1, 1, 5, 5);
+    group->appendChild(member);
+    layer->appendChild(group);
+    const std::string path = folder.file("copy");
+    {
+        ClipboardActorSet set;
+        set.add(group);
+        ObjOutputStream out(new FileOutputStream(path.c_str(), false), kCopyFileId,
+                            static_cast<int16_t>(kCopyFileVersion));
+        HvVector<Actor *> entries(false);
+        entries.push_back(member);
+        entries.push_back(group);
+        entries.push_back(group);
+        writeContainer(out, &entries);
+        ASSERT_TRUE(out.isOk());
+    }
     std::vector<Actor *> pasted = CopiedActorFile::paste(path);
     ASSERT_EQ(pasted.size(), 1u);
-    EXPECT_NE(dynamic_cast<ActorGroup *>(pasted[0]), nullptr);
+    auto *copiedGroup = dynamic_cast<ActorGroup *>(pasted[0]);
+    ASSERT_NE(copiedGroup, nullptr);
+    EXPECT_EQ(copiedGroup->getChildCount(), 1u);
     destroyAll(pasted);
 }
 

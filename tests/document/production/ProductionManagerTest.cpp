@@ -1,6 +1,7 @@
 #include "document/production/ProductionManager.h"
 
 #include "ProductionTestSupport.h"
+#include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/production/CurrentElementUpdate.h"
@@ -114,6 +115,9 @@ TEST(ProductionManagerTest, TimeIsClampedToTheScene) {
         {"never ends: capped", TimedContainer::kNeverEnds, 700000, 600000},
         {"no scene", 0, 20000, 10000},
         {"no scene, negative", 0, -1, 0},
+        // Stored durations are not checked when read: a negative one still keeps the time at 0.
+        {"scene of negative duration", -300, 1000, 0},
+        {"scene of negative duration, asked negative", -300, -5, 0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -239,6 +243,70 @@ TEST(ProductionManagerTest, CurrentElementAndLayerFallBackToTheScene) {
     manager.detach(&log);
     EXPECT_EQ(log.entries,
               (std::vector<std::string>{"element untitled", "element -", "element -", "scene P1"}));
+}
+
+TEST(ProductionManagerTest, DeletingWhatIsCurrentFallsBackToTheSceneAndMainLayer) {
+    enum class Deleted { Element, ItsGroup, ItsLayer };
+    const struct {
+        const char *name;
+        Deleted deleted;
+    } rows[] = {
+        {"the element itself", Deleted::Element},
+        {"the group holding it", Deleted::ItsGroup},
+        {"the layer holding it", Deleted::ItsLayer},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ProductionManager manager;
+        Production *production = productionWithScenes(manager, "P", 1);
+        manager.setProduction(production);
+        Scene *scene = production->sceneAt(0);
+        auto *layer = new Layer();
+        scene->appendChild(layer);
+        auto *group = new ActorGroup();
+        auto *actor = new RectangleActor(0, 0, 0, 10, 10);
+        actor->setName("actor");
+        group->appendChild(actor);
+        layer->appendChild(group);
+        manager.setCurrentLayer(layer);
+        NoticeLog log;
+        manager.attach(&log);
+        manager.setCurrentElement(actor);
+
+        switch (row.deleted) {
+        case Deleted::Element:
+            group->deleteChild(actor);
+            break;
+        case Deleted::ItsGroup:
+            layer->deleteChild(group);
+            break;
+        case Deleted::ItsLayer:
+            scene->deleteChild(layer);
+            break;
+        }
+        EXPECT_EQ(manager.getCurrentElement(), scene);
+        EXPECT_EQ(manager.getCurrentLayer(),
+                  row.deleted == Deleted::ItsLayer ? scene->getMainLayer() : layer);
+        manager.detach(&log);
+        // Views learn that the selection fell back.
+        EXPECT_EQ(log.entries, (std::vector<std::string>{"element actor", "element -"}));
+    }
+}
+
+TEST(ProductionManagerTest, ElementLeftCurrentBeforeItWasDeletedIsForgotten) {
+    // Once another element is current, deleting the earlier one changes nothing.
+    ProductionManager manager;
+    Production *production = productionWithScenes(manager, "P", 1);
+    manager.setProduction(production);
+    Layer *layer = production->sceneAt(0)->getMainLayer();
+    auto *first = new RectangleActor(0, 0, 0, 10, 10);
+    auto *second = new RectangleActor(0, 20, 0, 10, 10);
+    layer->appendChild(first);
+    layer->appendChild(second);
+    manager.setCurrentElement(first);
+    manager.setCurrentElement(second);
+    layer->deleteChild(first);
+    EXPECT_EQ(manager.getCurrentElement(), second);
 }
 
 TEST(ProductionManagerTest, OutlinesFollowTheModeAndPlaying) {

@@ -4,10 +4,13 @@
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/files/EmptyRecord.h"
 #include "document/files/FileKinds.h"
+#include "document/files/ModelClassFactory.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeScript.h"
+#include "document/scripts/ScriptGroup.h"
 #include "model/Subject.h"
 #include "trov/ClassFactory.h"
 #include "trov/MemoryInputStream.h"
@@ -137,4 +140,29 @@ TEST(ReadObjectTrackerTest, AnObjectMadeWhereAnEndedOneLayIsStillEnded) {
     EXPECT_FALSE(tracker.isGone(second));
     tracker.disposeAll();
     EXPECT_EQ(ReusedSubject::ended, 2); // the second one too, and nothing twice
+}
+
+// Stored tracks and empty records are no subjects: whoever frees one (the stray collection, a
+// failed read) must not leave the trackers holding it to end it again, nor take a new object
+// made at its address for it.
+TEST(ReadObjectTrackerTest, HearsWhenAnObjectThatIsNoSubjectIsFreed) {
+    ScopedModelObjectFactory guard(&ModelClassFactory::create);
+    for (int16_t classId : {ScriptGroup::classId, EmptyRecord::classId}) {
+        SCOPED_TRACE(classId == ScriptGroup::classId ? "stored track" : "empty record");
+        Bytes header;
+        header.header(kDesignFileId, 96);
+        ObjInputStream in(new MemoryInputStream(header.data()), kDesignFileId);
+        ReadObjectTracker outer;
+        ReadObjectTracker tracker;
+        Pobject *first = getModelObjectFactory()(classId, in);
+        ASSERT_NE(first, nullptr);
+        delete first;
+        EXPECT_TRUE(tracker.isGone(first));
+        EXPECT_TRUE(outer.isGone(first));
+        // The allocator usually hands the same address to the next object of the size.
+        Pobject *second = getModelObjectFactory()(classId, in);
+        EXPECT_FALSE(tracker.isGone(second));
+        tracker.disposeAll(); // ends the second one once and the first one not again (ASan)
+        EXPECT_TRUE(outer.isGone(second));
+    }
 }

@@ -208,6 +208,22 @@ TEST_F(MultiLineTextActorTest, PropertiesEditTextAlignmentAndFont) {
     EXPECT_EQ((Lines{"aaa", "bbb", "ccc"}), actor->getLines());
 }
 
+TEST_F(MultiLineTextActorTest, PlayerFilesHoldTheLinesWithoutParagraphMarks) {
+    Owned<MultiLineTextActor> actor = multiLine(200, 100);
+    Lines stored;
+    for (const document_test::PlayerLineCase &row : document_test::playerLineCases())
+        stored.push_back(row.stored);
+    actor->setLines(stored);
+    const std::vector<uint8_t> player = writeRecord(actor.get(), kPlayerFileId, kPlayerFileVersion);
+    Owned<MultiLineTextActor> read(readFirst<MultiLineTextActor>(player, kPlayerFileId));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(stored.size(), read->getLines().size());
+    for (size_t i = 0; i < stored.size(); ++i) {
+        SCOPED_TRACE(document_test::playerLineCases()[i].name);
+        EXPECT_EQ(document_test::playerLineCases()[i].player, read->getLines()[i]);
+    }
+}
+
 TEST_F(MultiLineTextActorTest, DescriptionNamesTheKind) {
     Owned<MultiLineTextActor> actor = multiLine(200, 100);
     actor->setName("notes");
@@ -230,12 +246,6 @@ TEST_F(MultiLineTextActorTest, RecordHoldsTheActorPartInnerTextAndLines) {
               document_test::hex(recordBody(writeRecord(actor.get()))));
     EXPECT_EQ(document_test::hex(design.data()),
               document_test::hex(recordBody(writeRecord(actor.get(), kCopyFileId))));
-
-    // The player shows lines without paragraph marks; a lone "\r" is text.
-    const std::vector<uint8_t> player = writeRecord(actor.get(), kPlayerFileId, kPlayerFileVersion);
-    Owned<MultiLineTextActor> read(readFirst<MultiLineTextActor>(player, kPlayerFileId));
-    ASSERT_TRUE(read);
-    EXPECT_EQ((Lines{"one", "a\rb two", ""}), read->getLines());
 
     Owned<MultiLineTextActor> again(
         readFirst<MultiLineTextActor>(writeRecord(actor.get()), kDesignFileId));

@@ -134,6 +134,20 @@ TEST_F(TextActorTest, AutoWidthShrinksTheBoxWithOneUndoableChange) {
     EXPECT_EQ(300, width);
 }
 
+TEST_F(TextActorTest, EmptyAutoWidthActorKeepsAUsableBox) {
+    // An empty text measures one pixel at the reference height, which rounds to 0 at the
+    // actor's height.
+    Owned<TextActor> actor = textActor("", 300, 100, TextActor::kAutoWidth);
+    int16_t width = 0;
+    int16_t height = 0;
+    actor->getSize(width, height);
+    EXPECT_EQ(1, width);
+    EXPECT_EQ(1, actor->widthFor(0, 100));
+    actor->setSize(50, 100, Actor::kRecordChange);
+    actor->getSize(width, height);
+    EXPECT_EQ(1, width);
+}
+
 TEST_F(TextActorTest, ResizingInModeZeroKeepsAlignedBoxesAroundTheText) {
     Owned<TextActor> actor = textActor("Hello", 300, 100, TextActor::kLeftAlign);
     actor->setSize(50, 100, Actor::kRecordChange);

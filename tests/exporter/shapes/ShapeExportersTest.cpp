@@ -153,10 +153,10 @@ struct Placed {
 // Every PlaceObject2 of the container's sprite, in order.
 std::vector<Placed> placementsIn(const ContainerExporter &container) {
     std::vector<Placed> placements;
-    for (const auto &tag : container.sprite()->tags()) {
-        if (tag->code() != SwfTagCode::PlaceObject2)
+    for (const swfread::Tag &tag : roundTrip(*container.sprite()).spriteTags) {
+        if (tag.code != static_cast<uint16_t>(SwfTagCode::PlaceObject2))
             continue;
-        swfread::PlaceObject2 place = swfread::decodePlaceObject2(roundTrip(*tag));
+        swfread::PlaceObject2 place = swfread::decodePlaceObject2(tag);
         placements.push_back({place.depth, place});
     }
     return placements;

@@ -1,0 +1,10 @@
+# Mouse events: the event walk, target wrappers, buttons and event timelines.
+kivo_add_test(exporter_events_tests LIBS exporter SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SwfBitReader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SwfReader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/DriverTestSupport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/media/MediaTestFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/run/RunTestSupport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/events/EventExportTest.cpp
+)
+target_include_directories(exporter_events_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})

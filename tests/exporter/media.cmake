@@ -1,0 +1,11 @@
+# Image and audio exporters and their readers.
+kivo_add_test(exporter_media_tests LIBS exporter SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SwfBitReader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SwfReader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/DriverTestSupport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/media/MediaTestFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/media/AudioExporterTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/media/ImageExporterTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/media/MediaReadersTest.cpp
+)
+target_include_directories(exporter_media_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
