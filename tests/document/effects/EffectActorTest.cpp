@@ -1,5 +1,6 @@
 // Effect actors: wrapping, the three phases over the scene's thirds, regenerating, unwrapping.
 #include "EffectTestSupport.h"
+#include "tests/TestNames.h"
 
 #include "didavude/undo/ChangeManager.h"
 #include "document/effects/EffectActor.h"
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, PhaseThirdsTest,
                          ::testing::Values(ThirdsCase{"NineSeconds", 9000, 3000},
                                            ThirdsCase{"NeverEnding", 600000, 3333},
                                            ThirdsCase{"JustBelowNeverEnding", 599999, 199999}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 // Thirds of 0 ms: the time line keeps no two starts on one millisecond, so the later phases
 // start 1 ms apart.

@@ -1,5 +1,6 @@
 // Primitive effects: windows, fades, slides, rotations and names.
 #include "EffectTestSupport.h"
+#include "tests/TestNames.h"
 
 #include "document/effects/EffectActor.h"
 #include "document/effects/EffectScript.h"
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"OutMiddle", Effect::kOut, 20, 40, 1000, 600, 800},
                       // Stored percents beyond 0..100 count as their bounds.
                       WindowCase{"PercentsBeyondTheBounds", Effect::kIn, -50, 150, 1000, 0, 1000}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test_names::ByName());
 
 struct SlideCase {
     const char *name;
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlideCase{
                           "Mode17ParabolaStartsAtOwnHeight", 17, 1, true, 0, {50, 10, 100, 40}},
                       SlideCase{"Mode17ParabolaTopIsThePoint", 17, 1, true, 1, {10, 60, 100, 40}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test_names::ByName());
 
 class PhaseEffectTest : public EffectFixture {
 protected:
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, EffectNameTest,
                                            NameCase{"View", 1, "Fade out", "Slide out", "Rotate"},
                                            NameCase{"Departure", 2, "Fade out", "Slide out",
                                                     "Rotate"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 } // namespace
 } // namespace effects_test

@@ -2,6 +2,7 @@
 #include "document/effects/AbsoluteTimeAnchor.h"
 #include "document/effects/RelativeTimeAnchor.h"
 #include "document/effects/TimeAnchorHandle.h"
+#include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChainCase{"EndLaterPushesTheNextPhase", 1, 5000, 0, 5000, 5000, 8000},
                       ChainCase{"LockedStartMovesThePreviousEnd", 2, 4000, 0, 4000, 4000, 7000},
                       ChainCase{"EndBeforeItsStartMovesTheStart", 1, -100, -100, -100, -100, 2900}),
-    [](const auto &info) { return std::string(info.param.name); });
+    test_names::ByName());
 
 TEST(TimeAnchorTest, LockedAnchorMovesItsReferenceByItsOffset) {
     TimeAnchorHandle reference(1000);
