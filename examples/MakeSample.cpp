@@ -1,6 +1,12 @@
-// Writes the sample design: one scene whose main layer holds a few rectangles and ellipses.
+// Writes the sample design: one scene whose main layer holds a few rectangles and ellipses,
+// single-line texts in each alignment and a multi-line text whose lines an action replaces.
 // Usage: make_sample [path of the design file, default sample.kvd]
+// Prints each text's rectangle, and the display lines of the multi-line text and of its
+// replacement as the model wraps them, each with its width in pixels (the player check's
+// expectations come from this listing).
 
+#include "document/actions/ActionKind.h"
+#include "document/actions/ActionScript.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
@@ -8,10 +14,14 @@
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
+#include "document/texts/MultiLineTextActor.h"
+#include "document/texts/TextActor.h"
 #include "platform/Color.h"
+#include "util/TextMeasure.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +32,42 @@ T *place(Layer *layer, const char *name, uint32_t color, int16_t x, int16_t y, i
     actor->setName(name);
     layer->appendChild(actor);
     return actor;
+}
+
+constexpr int32_t kBold = 700;
+
+// A bold "Arial" text in the alignment; its width follows the alignment's rule.
+TextActor *placeText(Layer *layer, const char *name, const char *text, uint32_t color, int16_t x,
+                     int16_t y, int16_t width, int16_t height, int8_t alignment) {
+    auto *actor = new TextActor(text, color, x, y, width, height);
+    actor->setName(name);
+    LogFont font = actor->getFont();
+    font.lfWeight = kBold;
+    actor->setFont(font);
+    layer->appendChild(actor);
+    actor->setAlignment(alignment);
+    actor->resetPlayState();
+    return actor;
+}
+
+void printRect(const Actor *actor) {
+    int16_t x = 0, y = 0, width = 0, height = 0;
+    actor->getPosition(x, y);
+    actor->getSize(width, height);
+    std::printf("%s: %d, %d, %d x %d\n", actor->getName().c_str(), x, y, width, height);
+}
+
+// Each line with its width in the font at the character height the model wraps with.
+void printLines(const char *what, const std::vector<std::string> &lines, LogFont font) {
+    font.lfHeight = -(font.lfHeight * 96 + 36) / 72;
+    std::printf("%s:\n", what);
+    for (const std::string &line : lines) {
+        const std::string shown = line.substr(0, line.find('\r'));
+        const platform::Size size =
+            measureTextExact(&font, shown.c_str(), int(shown.size()), nullptr);
+        std::printf("  %3d \"%s\"%s\n", size.cx, shown.c_str(),
+                    shown.size() < line.size() ? " (paragraph end)" : "");
+    }
 }
 
 } // namespace
@@ -48,6 +94,51 @@ int main(int argc, char **argv) {
     frame->setOutlineWidth(3);
     place<EllipseActor>(layer, "Cloud", platform::rgb(255, 255, 255), 60, 30, 120, 45);
     place<EllipseActor>(layer, "Tree", platform::rgb(40, 120, 50), 290, 120, 80, 100);
+
+    // Single-line texts in the sky, one per alignment, each in a colour of its own.
+    std::vector<TextActor *> texts;
+    texts.push_back(placeText(layer, "Left text", "Left", platform::rgb(200, 0, 0), 190, 2, 150, 16,
+                              TextActor::kLeftAlign));
+    texts.push_back(placeText(layer, "Centred text", "Centre", platform::rgb(0, 0, 160), 190, 20,
+                              150, 16, TextActor::kCenterAlign));
+    texts.push_back(placeText(layer, "Right text", "Right", platform::rgb(120, 0, 140), 190, 38,
+                              150, 16, TextActor::kRightAlign));
+    texts.push_back(placeText(layer, "Stretched text", "Wide", platform::rgb(0, 110, 110), 190, 56,
+                              150, 16, TextActor::kStretch));
+    texts.push_back(placeText(layer, "Auto-width text", "Auto width", platform::rgb(170, 70, 0),
+                              190, 74, 150, 16, TextActor::kAutoWidth));
+    for (const TextActor *text : texts)
+        printRect(text);
+
+    // A multi-line text on the ground whose lines an action replaces after four seconds.
+    auto *notes = new MultiLineTextActor(platform::rgb(250, 240, 120), 230, 228, 220, 84);
+    notes->setName("Notes");
+    TextActor *inner = notes->getInnerText();
+    LogFont font = inner->getFont();
+    font.lfHeight = 11;
+    font.lfWeight = kBold;
+    inner->setFont(font);
+    layer->appendChild(notes);
+    std::vector<std::string> lines;
+    notes->wrapText("Words become the outlines of their font.\r\nTwo paragraphs here.", lines);
+    notes->setLines(lines);
+    std::vector<std::string> replaced;
+    notes->wrapText("After four seconds an action sets these lines, in the model's own line "
+                    "breaks.",
+                    replaced);
+    printRect(notes);
+    printLines("lines", lines, font);
+    printLines("replaced lines", replaced, font);
+    auto *replace = new ActionScript(ActionKind::SetMultilineText);
+    replace->setLines(replaced);
+    replace->setTarget(notes);
+    replace->setStartTime(4000);
+    replace->setEndTime(4000);
+    if (!notes->addScript(TriggerEvent::StartOfScene, replace)) {
+        std::fprintf(stderr, "make_sample: the multi-line text refused its action\n");
+        return 1;
+    }
+    notes->resetPlayState();
 
     manager.setFilePath(path);
     if (!manager.save(false)) {

@@ -382,6 +382,104 @@ Size Font::textExtent(const char *text, int length) const {
     return size;
 }
 
+namespace {
+
+// Collects FreeType's decomposition of an outline as contours of line and spline runs.
+struct OutlineCollector {
+    GlyphOutline *out = nullptr;
+    OutlinePoint current;
+    // Cubic pieces stray from the curve by at most this much (16.16 pixels).
+    double tolerance = 0;
+
+    // 26.6 to 16.16, kept within the 32-bit range.
+    static int32_t fixed(FT_Pos v) {
+        return int32_t(std::clamp<int64_t>(int64_t(v) * 1024, INT32_MIN, INT32_MAX));
+    }
+    static OutlinePoint point(const FT_Vector *v) { return {fixed(v->x), fixed(v->y)}; }
+
+    OutlineRun &run(OutlineRun::Kind kind) {
+        std::vector<OutlineRun> &runs = out->contours.back().runs;
+        if (runs.empty() || runs.back().kind != kind || kind == OutlineRun::Kind::QSpline)
+            runs.push_back(OutlineRun{kind, {}});
+        return runs.back();
+    }
+
+    static int moveTo(const FT_Vector *to, void *user) {
+        auto *self = static_cast<OutlineCollector *>(user);
+        self->out->contours.push_back(OutlineContour{point(to), {}});
+        self->current = point(to);
+        return 0;
+    }
+    static int lineTo(const FT_Vector *to, void *user) {
+        auto *self = static_cast<OutlineCollector *>(user);
+        OutlinePoint p = point(to);
+        // The closing line back to a start the contour has reached already draws nothing.
+        if (self->out->contours.empty() || p == self->current)
+            return 0;
+        self->run(OutlineRun::Kind::Line).points.push_back(p);
+        self->current = p;
+        return 0;
+    }
+    static int conicTo(const FT_Vector *control, const FT_Vector *to, void *user) {
+        auto *self = static_cast<OutlineCollector *>(user);
+        if (self->out->contours.empty())
+            return 0;
+        OutlineRun &spline = self->run(OutlineRun::Kind::QSpline);
+        spline.points.push_back(point(control));
+        spline.points.push_back(point(to));
+        self->current = point(to);
+        return 0;
+    }
+    static int cubicTo(const FT_Vector *c1, const FT_Vector *c2, const FT_Vector *to, void *user) {
+        auto *self = static_cast<OutlineCollector *>(user);
+        if (self->out->contours.empty())
+            return 0;
+        for (const QuadPiece &piece :
+             cubicToQuadratics(self->current, point(c1), point(c2), point(to), self->tolerance)) {
+            OutlineRun &spline = self->run(OutlineRun::Kind::QSpline);
+            spline.points.push_back(piece.control);
+            spline.points.push_back(piece.end);
+        }
+        self->current = point(to);
+        return 0;
+    }
+};
+
+} // namespace
+
+bool Font::glyphOutline(uint8_t code, GlyphOutline &out) const {
+    out.contours.clear();
+    FT_Face face = d->face;
+    if (FT_Load_Glyph(face, d->glyphIndex(code), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return false;
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+        return false;
+    if (slot->outline.n_points == 0)
+        return true;
+    if (d->oblique) {
+        FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
+        FT_Outline_Transform(&slot->outline, &shear);
+    }
+    if (d->embolden)
+        FT_Outline_Embolden(&slot->outline, 64);
+
+    OutlineCollector collector;
+    collector.out = &out;
+    // About one 1024th of the em, and never below a sixty-fourth of a pixel.
+    collector.tolerance = std::max<double>(d->metrics.pixelsPerEm * 64.0, 1024.0);
+    FT_Outline_Funcs funcs{};
+    funcs.move_to = &OutlineCollector::moveTo;
+    funcs.line_to = &OutlineCollector::lineTo;
+    funcs.conic_to = &OutlineCollector::conicTo;
+    funcs.cubic_to = &OutlineCollector::cubicTo;
+    if (FT_Outline_Decompose(&slot->outline, &funcs, &collector) != 0) {
+        out.contours.clear();
+        return false;
+    }
+    return true;
+}
+
 char32_t ansiToUnicode(uint8_t code) {
     if (code >= 0x80 && code < 0xA0)
         return kAnsiHigh[code - 0x80];

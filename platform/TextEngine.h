@@ -9,6 +9,7 @@
 // kerning, so every program of the system lays out a text alike.
 
 #include "platform/Geometry.h"
+#include "platform/GlyphOutline.h"
 
 #include <cstdint>
 #include <memory>
@@ -90,6 +91,11 @@ public:
     AbcWidth charAbcWidth(uint8_t code) const;
     int32_t charAdvance(uint8_t code) const;
     bool hasGlyph(uint8_t code) const;
+    // The outline of the character at the font's size, unhinted, slanted or thickened as the
+    // measurements are; a code the face has no glyph for gives the face's missing-character
+    // glyph. A glyph without ink (the space) has no contour. False when the face cannot give an
+    // outline (a bitmap-only face).
+    bool glyphOutline(uint8_t code, GlyphOutline &out) const;
 
     // Width: the sum of the advances of the first `length` characters; height: the cell
     // height. A negative length counts as 0.

@@ -10,6 +10,8 @@
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
 #include "document/shapes/PolygonActor.h"
+#include "document/texts/MultiLineTextActor.h"
+#include "document/texts/TextActor.h"
 #include "exporter/events/ButtonExporter.h"
 #include "exporter/media/AudioExporter.h"
 #include "exporter/media/ImageExporter.h"
@@ -26,6 +28,8 @@
 #include "exporter/swf/SwfPlaceObject2.h"
 #include "exporter/swf/SwfShowFrame.h"
 #include "exporter/swf/SwfSprite.h"
+#include "exporter/texts/MultiLineTextExporter.h"
+#include "exporter/texts/TextExporter.h"
 #include "platform/Assert.h"
 
 ContainerExporter::ContainerExporter(Actor *element) : ElementExporter(element) {}
@@ -69,6 +73,10 @@ std::unique_ptr<ElementExporter> ContainerExporter::createExporterFor(Actor *chi
         return std::make_unique<EllipseExporter>(child);
     if (dynamic_cast<PolygonActor *>(child))
         return std::make_unique<PolygonExporter>(child);
+    if (dynamic_cast<TextActor *>(child))
+        return std::make_unique<TextExporter>(child);
+    if (dynamic_cast<MultiLineTextActor *>(child))
+        return std::make_unique<MultiLineTextExporter>(child);
     if (dynamic_cast<ImageActor *>(child))
         return std::make_unique<ImageExporter>(child);
     if (auto *media = dynamic_cast<MediaActor *>(child); media && media->isAudio())

@@ -1,15 +1,46 @@
 #pragma once
-// The fonts that the design's texts use, embedded in the movie's sixth frame. No text element is
-// exported yet, so no font is collected and addFonts adds no tag.
+// The fonts of one export run: one glyph set per embedded font, in the order first asked for.
+// Every character a text shows is collected before the first text is defined, and the font
+// definitions enter the movie once, in the main timeline's sixth frame.
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FontGlyphSet;
+class FontKey;
 class Production;
 class SwfMovie;
+struct LogFont;
 
 class FontManager {
 public:
-    virtual ~FontManager() = default;
-    // Collects the characters every text of the production (and its common layers) shows.
-    virtual void collectFonts(Production *production);
-    // One DefineFont2 per font used, in the order first used.
+    using Warn = std::function<void(const std::string &)>;
+
+    // `warn` receives the warnings of every font (it may be empty).
+    explicit FontManager(Warn warn = {});
+    // Deletes the glyph sets.
+    virtual ~FontManager();
+    FontManager(const FontManager &) = delete;
+    FontManager &operator=(const FontManager &) = delete;
+
+    // The first set, in creation order, that matches the key; otherwise a new set for the key,
+    // appended. A new set whose face is not installed is reported, naming both faces.
+    virtual FontGlyphSet *glyphSetFor(const LogFont &key);
+    // Each set's font definition into the movie, in creation order.
     virtual void addFonts(SwfMovie &movie);
+    // The font usage walk over the production, then its common foreground and background
+    // layers.
+    virtual void collectFonts(Production *production);
+
+    const std::vector<std::unique_ptr<FontGlyphSet>> &glyphSets() const { return sets; }
+
+protected:
+    // The source of a new set's outlines and metrics.
+    virtual std::unique_ptr<FontKey> openFont(const LogFont &key);
+
+private:
+    std::vector<std::unique_ptr<FontGlyphSet>> sets;
+    Warn warn;
 };

@@ -65,7 +65,9 @@ std::unique_ptr<SwfDefineShape3> makeStageRectangle(int32_t lineWidthPixels) {
 }
 
 SwfExportSession::SwfExportSession(Production *production, SwfExportHost &host)
-    : production(production), host(host), fontManager(std::make_unique<FontManager>()) {
+    : production(production), host(host),
+      fontManager(std::make_unique<FontManager>(
+          [&host](const std::string &text) { host.addWarning(text); })) {
     previousSession = currentSession;
     currentSession = this;
     ownedStageRectangle = makeStageRectangle(0);

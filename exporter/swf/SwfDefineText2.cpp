@@ -14,6 +14,9 @@ const size_t kGlyphsPerRecord = 127;
 SwfDefineText2::Widths SwfDefineText2::widths() const {
     // Both widths come from the glyph entries that writeBody writes.
     Widths result{1, 1};
+    if (fontGlyphCount > 0)
+        result.glyphBits =
+            std::max(result.glyphBits, SwfBitWriter::unsignedWidth(fontGlyphCount - 1));
     for (const Record &record : list) {
         for (const Glyph &glyph : record.glyphs) {
             result.glyphBits = std::max(result.glyphBits, SwfBitWriter::unsignedWidth(glyph.index));

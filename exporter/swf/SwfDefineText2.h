@@ -36,6 +36,9 @@ public:
         : boundsValue(bounds), matrixValue(matrix) {}
 
     void addRecord(Record record) { list.push_back(std::move(record)); }
+    // The number of glyphs of the font the records use: the glyph index field is then wide
+    // enough for every index of that font, whichever glyphs the records name.
+    void setFontGlyphCount(uint32_t count) { fontGlyphCount = count; }
 
     const SwfRect &bounds() const { return boundsValue; }
     const SwfMatrix &matrix() const { return matrixValue; }
@@ -55,4 +58,5 @@ private:
     SwfRect boundsValue;
     SwfMatrix matrixValue;
     std::vector<Record> list;
+    uint32_t fontGlyphCount = 0;
 };

@@ -1,6 +1,8 @@
 // Exports the sample design with pextor, plays the movie in the independent player and checks
 // the screenshot: every shape of the sample scene shows in its colour at its place, the sky
-// and the ground show around them, and the player reported no error.
+// and the ground show around them, the texts show where their rectangles and alignments put
+// them (sampleTextChecks.mjs), and the player reported no error. A second screenshot, after the
+// multi-line text's action has run, shows the lines the action set.
 //
 // Usage: node checkSampleMovie.mjs --pextor <exe> --design <sample.kvd> --work <folder>
 //                                  --modules <folder holding node_modules>
@@ -13,6 +15,7 @@ import {parseArgs} from "node:util";
 
 import {playMovie} from "./playMovie.mjs";
 import {decodePng} from "./png.mjs";
+import {checkReplacedLines, checkTexts} from "./sampleTextChecks.mjs";
 
 const {values : args} = parseArgs({
     options : {
@@ -84,7 +87,13 @@ const png = join(work, "sample.png");
 
 execFileSync(resolve(args.pextor), [ "-e", resolve(args.design), swf ], {stdio : "inherit"});
 
-const result = await playMovie({swf, modules : args.modules});
+// The multi-line text's action runs 4 seconds into the scene: the first screenshot, taken about
+// a second in, shows the design's lines, the one after this wait the lines the action set.
+const result = await playMovie({
+    swf,
+    modules : args.modules,
+    steps : [ async (page) => page.waitForTimeout(5000) ],
+});
 if (result.png)
     writeFileSync(png, result.png);
 
@@ -128,7 +137,16 @@ if (result.png) {
         const ok = seen && seen.every((channel, i) => Math.abs(channel - colour[i]) <= tolerance);
         check(ok, `${what} at (${x}, ${y}): expected rgb(${colour}), saw rgb(${seen})`);
     }
+    checkTexts(image, check);
     console.log(`screenshot: ${png}`);
+}
+check(result.shots && result.shots.length === 1 && result.shots[0].settled,
+      "a still screenshot after the multi-line text's action");
+if (result.shots && result.shots.length === 1) {
+    const after = join(work, "sample-after.png");
+    writeFileSync(after, result.shots[0].png);
+    checkReplacedLines(decodePng(result.shots[0].png), check);
+    console.log(`screenshot after the action: ${after}`);
 }
 
 console.log(`${passed} passed, ${failed} failed`);

@@ -1,0 +1,113 @@
+#include "exporter/texts/FontGlyphSet.h"
+
+#include "exporter/swf/SwfDefineFont2.h"
+#include "exporter/swf/SwfMovie.h"
+#include "exporter/texts/FontKey.h"
+#include "exporter/texts/HFGlyph.h"
+#include "platform/TextEngine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Above this weight a font is bold.
+constexpr int32_t kNormalWeight = 400;
+
+std::string codeText(uint8_t code) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%u (U+%04X)", unsigned(code),
+                  unsigned(platform::ansiToUnicode(code)));
+    return text;
+}
+
+} // namespace
+
+FontGlyphSet::FontGlyphSet(std::unique_ptr<FontKey> source, Warn warn)
+    : outlines(std::move(source)), warn(std::move(warn)) {
+    const LogFont &key = outlines->getKey();
+    font = std::make_unique<SwfDefineFont2>(key.faceName());
+    id = font->characterId();
+    font->encoding = SwfDefineFont2::Encoding::Ansi;
+    font->italic = key.lfItalic != 0;
+    font->bold = key.lfWeight > kNormalWeight;
+    font->layout = SwfDefineFont2::Layout{};
+}
+
+FontGlyphSet::~FontGlyphSet() = default;
+
+std::string FontGlyphSet::describeFont() const { return outlines->getKey().faceName(); }
+
+void FontGlyphSet::addFontTo(SwfMovie &movie) {
+    if (!font)
+        return;
+    for (const Glyph &glyph : glyphs)
+        font->addGlyph(glyph.shape, glyph.code, glyph.advance);
+    movie.add(std::move(font));
+}
+
+bool FontGlyphSet::contains(uint8_t code) const { return indexOf(code) >= 0; }
+
+void FontGlyphSet::addChar(uint8_t code) {
+    if (!outlines->hasCharacter(code) && warn)
+        warn("The font '" + describeFont() + "' has no glyph for the character " + codeText(code) +
+             "; the exported .swf movie shows the font's missing-character glyph in its "
+             "place.\n");
+    std::optional<FontKey::GlyphMetrics> metrics;
+    std::optional<SwfShape> shape = outlines->glyph(code, metrics);
+    if (!shape) {
+        if (outlines->refusedLastOutline() && warn)
+            warn("The outline of the character " + codeText(code) + " in the font '" +
+                 describeFont() +
+                 "' has more points than a .swf font glyph can hold; the character is left "
+                 "blank in the exported .swf movie.\n");
+        // A character without a shape is still a glyph of the font, drawn blank, so texts keep
+        // their spacing and the definition never refers to nothing.
+        shape = HFGlyph(0, 0).toShape();
+    }
+    if (!metrics)
+        metrics = FontKey::GlyphMetrics{};
+    addGlyph(std::move(*shape), code, metrics->advance, metrics->a, metrics->c);
+}
+
+void FontGlyphSet::addGlyph(SwfShape shape, uint8_t code, int32_t advance, int32_t a, int32_t c) {
+    auto at =
+        std::upper_bound(glyphs.begin(), glyphs.end(), code,
+                         [](uint8_t value, const Glyph &glyph) { return value < glyph.code; });
+    glyphs.insert(at, Glyph{std::move(shape), code, a, advance, c});
+}
+
+int32_t FontGlyphSet::indexOf(uint8_t code) const {
+    auto at =
+        std::lower_bound(glyphs.begin(), glyphs.end(), code,
+                         [](const Glyph &glyph, uint8_t value) { return glyph.code < value; });
+    if (at == glyphs.end() || at->code != code)
+        return -1;
+    return static_cast<int32_t>(at - glyphs.begin());
+}
+
+int32_t FontGlyphSet::glyphMetrics(int32_t index, int32_t &a, int32_t &c) const {
+    if (index < 0 || index >= glyphCount()) {
+        a = 0;
+        c = 0;
+        return 0;
+    }
+    const Glyph &glyph = glyphs[static_cast<size_t>(index)];
+    a = glyph.a;
+    c = glyph.c;
+    return glyph.advance;
+}
+
+bool FontGlyphSet::matches(const LogFont &key) const { return outlines->matches(key); }
+
+void FontGlyphSet::addText(const std::string &text) {
+    for (char ch : text) {
+        if (ch == '\0')
+            break;
+        if (ch == '\n' || ch == '\r')
+            continue;
+        const auto code = static_cast<uint8_t>(ch);
+        if (!contains(code))
+            addChar(code);
+    }
+}
