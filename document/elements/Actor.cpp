@@ -9,7 +9,6 @@
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
 #include "document/scripts/ScriptGroup.h"
-#include "document/scripts/ScriptRepairNotice.h"
 #include "document/scripts/ScriptTrigger.h"
 #include "document/scripts/TargetedScript.h"
 #include "model/property/IntProperty.h"
@@ -162,11 +161,8 @@ void Actor::read(ObjInputStream &in) {
                 in >> script;
                 if (!script)
                     continue;
-                // A script that another element of the file holds already would be ended twice.
-                if (script->getTrack()) {
-                    ScriptRepairNotice::sharedScript();
+                if (!AbstractScript::mayTakeRead(in, *script))
                     continue;
-                }
                 script->setTarget(this);
                 addScript(TriggerEvent::StartOfScene, script);
             }

@@ -10,6 +10,7 @@
 #include "util/HvVector.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -119,8 +120,6 @@ AbstractProperty *ColoredActor::makeOutlineWidthProperty(int ownerClassId, int n
 }
 
 void ColoredActor::applyOutlineChoice(const ChoiceProperty &choice) {
-    if (choice.selected < 0 || static_cast<size_t>(choice.selected) >= choice.choices.size())
-        return;
-    setOutlineWidth(
-        static_cast<uint8_t>(choice.choices[static_cast<size_t>(choice.selected)]->value));
+    if (const std::optional<int> width = choice.selectedValue())
+        setOutlineWidth(static_cast<uint8_t>(*width));
 }

@@ -6,7 +6,6 @@
 #include "document/files/FileKinds.h"
 #include "document/scripts/ModelVisitor.h"
 #include "document/scripts/ScriptGroup.h"
-#include "document/scripts/ScriptRepairNotice.h"
 #include "document/scripts/ScriptTrigger.h"
 #include "document/scripts/TargetedScript.h"
 #include "document/scripts/WaypointUnionAccumulator.h"
@@ -156,11 +155,7 @@ void DesignElement::read(ObjInputStream &in) {
             }
             trigger->setOwnerOfAll(this);
             if (version < kVersionWithTriggerEvent) {
-                if (firstScript && firstScript->getTrack()) {
-                    // Named by another element of the file already: keeping it here too would
-                    // end it twice.
-                    ScriptRepairNotice::sharedScript();
-                } else if (firstScript) {
+                if (firstScript && AbstractScript::mayTakeRead(in, *firstScript)) {
                     firstScript->setTarget(dynamic_cast<Actor *>(this));
                     trigger->addScript(firstScript, this, true);
                 }

@@ -6,7 +6,6 @@
 #include "document/files/FileKinds.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
-#include "document/scripts/ScriptRepairNotice.h"
 #include "document/scripts/TargetedScript.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
@@ -155,11 +154,8 @@ void Scene::read(ObjInputStream &in) {
     endAction = nullptr;
     if (version >= kVersionWithTransitions) {
         in >> endAction;
-        // A script another element or track already holds would be ended twice.
-        if (endAction && (endAction->getOwner() || endAction->getTrack())) {
-            ScriptRepairNotice::sharedScript();
+        if (endAction && !AbstractScript::mayTakeRead(in, *endAction))
             endAction = nullptr;
-        }
         if (endAction) {
             endAction->setOwner(this);
             if (version < kVersionWithEndActionOwnTarget)

@@ -2,6 +2,7 @@
 
 #include "document/elements/Actor.h"
 #include "document/scripts/ModelVisitor.h"
+#include "document/scripts/ScriptRepairNotice.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 
@@ -27,3 +28,11 @@ AbstractScript *readAbstractScriptRef(ObjInputStream &in) {
 }
 
 void writeAbstractScriptRef(ObjOutputStream &out, const AbstractScript *script) { out << script; }
+
+bool AbstractScript::mayTakeRead(ObjInputStream &in, const AbstractScript &script) {
+    if (script.getTrack() || script.getOwner() || in.isBeingRead(&script)) {
+        ScriptRepairNotice::sharedScript();
+        return false;
+    }
+    return true;
+}

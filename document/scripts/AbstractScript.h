@@ -62,6 +62,13 @@ public:
     ScriptGroup *getTrack() const { return track; }
     void setTrack(ScriptGroup *group) { track = group; }
 
+    // Whether a reader may take a script it has just read (a trigger, a stored track, a scene's
+    // end action, an old actor's script list): not when a track or an element holds it already
+    // (it would be ended twice), nor while its own record is still open (the reader lies inside
+    // it). A refused script is told to the user with the repair box and left to the read's
+    // stray collection. Duplicates within one reader are the reader's own to report first.
+    static bool mayTakeRead(ObjInputStream &in, const AbstractScript &script);
+
 private:
     ScriptGroup *track = nullptr;       // not owned
     AbstractScript *next = nullptr;     // not owned

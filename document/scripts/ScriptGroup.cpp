@@ -252,11 +252,8 @@ void ScriptGroup::read(ObjInputStream &in) {
             ScriptRepairNotice::duplicateWhileLoading();
             continue;
         }
-        // A script that another track or element already holds would be freed twice.
-        if (script->getTrack() || script->getOwner()) {
-            ScriptRepairNotice::sharedScript();
+        if (!AbstractScript::mayTakeRead(in, *script))
             continue;
-        }
         insertSorted(script);
     }
     AbstractScript *before = nullptr;

@@ -303,12 +303,9 @@ void ScriptTrigger::read(ObjInputStream &in) {
             ScriptRepairNotice::nullScript();
             continue;
         }
-        // A script this trigger holds already is refused by addScript with its own box; one
-        // that another element's trigger holds would be freed twice.
-        if (!findGroupOf(script) && (script->getTrack() || script->getOwner())) {
-            ScriptRepairNotice::sharedScript();
+        // A script this trigger holds already is refused by addScript with its own box.
+        if (!findGroupOf(script) && !AbstractScript::mayTakeRead(in, *script))
             continue;
-        }
         addScript(script, nullptr, false);
     }
 }

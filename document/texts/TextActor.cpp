@@ -13,6 +13,7 @@
 #include "util/TextMeasure.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -142,10 +143,8 @@ void TextActor::applyProperty(AbstractProperty *property) {
         break;
     case kAlignmentProperty:
         if (auto *choice = dynamic_cast<ChoiceProperty *>(property)) {
-            if (choice->selected >= 0 &&
-                static_cast<size_t>(choice->selected) < choice->choices.size())
-                setAlignment(static_cast<int8_t>(
-                    choice->choices[static_cast<size_t>(choice->selected)]->value));
+            if (const std::optional<int> value = choice->selectedValue())
+                setAlignment(static_cast<int8_t>(*value));
         }
         break;
     case kFontProperty:

@@ -13,3 +13,9 @@ void ChoiceProperty::addChoice(Choice *choice, int currentValue) {
     if (choice->value == currentValue)
         selected = int(choices.size()) - 1;
 }
+
+std::optional<int> ChoiceProperty::selectedValue() const {
+    if (selected < 0 || static_cast<size_t>(selected) >= choices.size())
+        return std::nullopt;
+    return choices[static_cast<size_t>(selected)]->value;
+}

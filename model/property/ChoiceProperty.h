@@ -6,6 +6,8 @@
 #include "model/property/Property.h"
 #include "util/HvVector.h"
 
+#include <optional>
+
 class ChoiceProperty : public Property {
 public:
     ChoiceProperty(const std::string &name, const std::string &description, int classId,
@@ -16,6 +18,9 @@ public:
     // currentValue, it becomes the selected choice, so with several matches the last wins.
     // A null choice is ignored.
     virtual void addChoice(Choice *choice, int currentValue);
+    // The value of the selected choice; none when `selected` names no choice (an empty list, or
+    // an index a caller set out of range).
+    std::optional<int> selectedValue() const;
 
     int selected = 0;
     HvVector<Choice *> choices{true};

@@ -1,5 +1,7 @@
 #include "DocumentTestSupport.h"
 
+#include "document/files/FileKinds.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +122,22 @@ std::vector<std::string> TempFolder::entriesOf(const std::string &directory) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool endsWith(const std::vector<uint8_t> &bytes, const Bytes &tail) {
+    const std::vector<uint8_t> &end = tail.data();
+    return bytes.size() >= end.size() &&
+           std::equal(end.begin(), end.end(),
+                      bytes.end() - static_cast<std::ptrdiff_t>(end.size()));
+}
+
+const std::vector<StreamKind> &everyStreamKind() {
+    static const std::vector<StreamKind> kinds = {
+        {"design", kDesignFileId, kDesignFileVersion},
+        {"player", kPlayerFileId, kPlayerFileVersion},
+        {"copy", kCopyFileId, kCopyFileVersion},
+    };
+    return kinds;
 }
 
 const std::vector<PlayerLineCase> &playerLineCases() {

@@ -36,6 +36,18 @@ private:
 
 std::string hex(const std::vector<uint8_t> &bytes);
 
+// Whether the bytes end with the tail's bytes (the fields a record writes last).
+bool endsWith(const std::vector<uint8_t> &bytes, const Bytes &tail);
+
+// A kind of stream a record is written to, with the format version that kind is written with.
+struct StreamKind {
+    const char *name;
+    int32_t fileId;
+    uint16_t version;
+};
+// Design, player and copied-actor streams.
+const std::vector<StreamKind> &everyStreamKind();
+
 // A text line as a design stores it and as a player file holds it: the paragraph mark "\r\n"
 // (or a final "\r" without its "\n") goes, any other "\r" is text and stays.
 struct PlayerLineCase {

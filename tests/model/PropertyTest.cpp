@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class CountedChoice : public Choice {
@@ -30,19 +32,31 @@ TEST(Property, ChoiceSelectsTheLastChoiceMatchingTheCurrentValue) {
         std::initializer_list<int> values;
         int current;
         int selected;
+        std::optional<int> selectedValue;
     };
     const Row rows[] = {
-        {{-1, 0, 1}, 1, 2},   {{-1, 0, 1}, 7, 0}, {{-1, 0, 1}, -1, 0},
-        {{5, 6, 5, 7}, 5, 2}, {{}, 3, 0},
+        {{-1, 0, 1}, 1, 2, 1},   {{-1, 0, 1}, 7, 0, -1},   {{-1, 0, 1}, -1, 0, -1},
+        {{5, 6, 5, 7}, 5, 2, 5}, {{}, 3, 0, std::nullopt},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.current);
         ChoiceProperty *property = choicesOf(row.values, row.current);
         EXPECT_EQ(property->selected, row.selected);
+        EXPECT_EQ(property->selectedValue(), row.selectedValue);
         EXPECT_EQ(property->choices.size(), row.values.size());
         delete property;
     }
     EXPECT_EQ(CountedChoice::alive, 0);
+}
+
+TEST(Property, ChoiceIndexOutOfRangeHasNoSelectedValue) {
+    for (int index : {-1, 3, 1000}) {
+        SCOPED_TRACE(index);
+        ChoiceProperty *property = choicesOf({10, 20, 30}, 20);
+        property->selected = index;
+        EXPECT_EQ(property->selectedValue(), std::nullopt);
+        delete property;
+    }
 }
 
 TEST(Property, OwningListDeletesPropertiesAndTheirChoices) {

@@ -3,6 +3,8 @@
 #include "trov/MemoryInputStream.h"
 #include "trov/MemoryOutputStream.h"
 
+#include "tests/TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,13 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"empty blob",
                      [](OutputStream &o) { o.writeBlob(nullptr, 0); },
                      {0x00, 0x00, 0x00, 0x00}}),
-    [](const auto &info) {
-        std::string name = info.param.name;
-        for (char &ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    test_names::ByName());
 
 TEST(TokenStream, ReadsBackEveryKindOfValue) {
     MemoryOutputStream out;

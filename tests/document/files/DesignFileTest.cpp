@@ -10,6 +10,8 @@
 #include "document/production/Scene.h"
 #include "model/SubjectChangedFlag.h"
 
+#include "tests/TestNames.h"
+
 #include <gtest/gtest.h>
 
 namespace files_test {
@@ -20,32 +22,9 @@ using platform::MessageIcon;
 const char *const kErrorReading = "Error reading file - possible causes:\n\n- it was created with "
                                   "a newer version of Kivo studio\n\n- it may be corrupted";
 
-// The element and actor part of a layer or scene as written at version 86 and later: design
-// files carry the name and the visible and locked flags, player files neither.
-void elementPart(Bytes &b, bool player, const std::string &name) {
-    if (!player)
-        b.str(name);
-    b.u16(0); // no triggers
-    if (!player)
-        b.u8(1).u8(0);
-}
-
-// The actor part of a layer or scene: shown (since 84), intensity, rectangle, jitter, shadow,
-// rotation (since 80).
-void containerActorPart(Bytes &b, uint16_t version) {
-    if (version >= 84)
-        b.u8(1);
-    b.u16(10000);
-    b.u16(0).u16(0).u16(32000).u16(32000);
-    b.u8(0).u8(0);
-    if (version >= 80)
-        b.u16(0);
-}
-
 void emptyLayer(Bytes &b, bool player, const std::string &name, uint16_t version = 96) {
-    b.newRecord(7116);
-    elementPart(b, player, name);
-    containerActorPart(b, version);
+    b.newRecord(7116).elementPart(version, player, name);
+    b.actorPart(version, 0, 0, Layer::kSize, Layer::kSize);
     b.u16(0); // no children
 }
 
@@ -58,7 +37,7 @@ std::vector<uint8_t> tinyDesign(bool player, uint16_t version = 0,
     Bytes b;
     b.header(player ? int32_t(0xCAFEBEEF) : int32_t(0xCAFEDE51), version);
     b.newRecord(1120); // object 0: the production
-    elementPart(b, player, "untitled");
+    b.elementPart(version, player, "untitled");
     b.u16(500).u16(260); // player size
     b.u8(0);             // play count
     if (version >= 68)
@@ -70,8 +49,8 @@ std::vector<uint8_t> tinyDesign(bool player, uint16_t version = 0,
     }
     b.u16(static_cast<uint16_t>(1 + moreCount));
     b.newRecord(1121); // object 1: the scene
-    elementPart(b, player, "untitled");
-    containerActorPart(b, version);
+    b.elementPart(version, player, "untitled");
+    b.actorPart(version, 0, 0, Layer::kSize, Layer::kSize);
     b.u16(1);
     emptyLayer(b, player, "Main layer", version); // object 2
     b.u32(10000);                                 // duration
@@ -239,7 +218,7 @@ TEST_P(ReadGateTest, OpensOrRefusesWithTheExactBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadGateTest, ::testing::ValuesIn(gateCases()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         test_names::ByName());
 
 TEST_F(DesignFileTest, RefusalsBeforeTheGraphLeaveTheModifiedFlagAsItWas) {
     writeWholeFile(base() + ".kvd", withVersion(tinyDesign(false), 97));
@@ -266,8 +245,7 @@ TEST_F(DesignFileTest, RecordsTheDesignDoesNotHoldAreEnded) {
     emptyLayer(strays, false, "Stray layer");
     strays.newRecord(7101); // empty record
     strays.newRecord(1115); // a rectangle where a scene is read
-    elementPart(strays, false, "Stray rectangle");
-    strays.u8(1).u16(10000).u16(1).u16(2).u16(3).u16(4).u8(0).u8(0).u16(0);
+    strays.elementPart(96, false, "Stray rectangle").actorPart(96, 1, 2, 3, 4);
     strays.u32(0xFF).u8(0).u8(0).u8(0); // colour, corner rounding, outline
     writeWholeFile(base() + ".kvd", tinyDesign(false, 96, strays, 3));
     ASSERT_TRUE(manager.readFile(base(), kDesignFileId, true));

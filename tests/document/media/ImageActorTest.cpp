@@ -48,19 +48,10 @@ TEST(ImageActorTest, EveryStreamKindCarriesTheSameFields) {
     Owned<ImageActor> image(new ImageActor("pics/a.jpg", false, 0, 0, 10, 10));
     image->setFadeStyle(ImageActor::kFadeHorizontalBlinds);
     const Bytes tail = Bytes().str("pics/a.jpg").u8(0).u8(5);
-    const struct {
-        const char *name;
-        int32_t fileId;
-        uint16_t version;
-    } rows[] = {{"design", kDesignFileId, kDesignFileVersion},
-                {"player", kPlayerFileId, kPlayerFileVersion},
-                {"copy", kCopyFileId, kCopyFileVersion}};
-    for (const auto &row : rows) {
+    for (const document_test::StreamKind &row : document_test::everyStreamKind()) {
         SCOPED_TRACE(row.name);
         const std::vector<uint8_t> stream = writeRecord(image.get(), row.fileId, row.version);
-        ASSERT_GE(stream.size(), tail.data().size());
-        EXPECT_TRUE(std::equal(tail.data().begin(), tail.data().end(),
-                               stream.end() - static_cast<std::ptrdiff_t>(tail.data().size())));
+        EXPECT_TRUE(document_test::endsWith(stream, tail));
         Owned<ImageActor> read(readFirst<ImageActor>(stream, row.fileId));
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->getFileName(), "pics/a.jpg");

@@ -65,14 +65,7 @@ TEST(MediaActorTest, EveryStreamKindReadsBackBothKinds) {
     Owned<MediaActor> cycler(new MediaActor("spin", "jpg", 7, 250, true, 0, 0, 10, 10, false));
     cycler->setInitialState(MediaActor::kStop);
     Owned<MediaActor> audio = makeAudio("tune.wav");
-    const struct {
-        const char *name;
-        int32_t fileId;
-        uint16_t version;
-    } rows[] = {{"design", kDesignFileId, kDesignFileVersion},
-                {"player", kPlayerFileId, kPlayerFileVersion},
-                {"copy", kCopyFileId, kCopyFileVersion}};
-    for (const auto &row : rows) {
+    for (const document_test::StreamKind &row : document_test::everyStreamKind()) {
         SCOPED_TRACE(row.name);
         Owned<MediaActor> readCycler(
             readFirst<MediaActor>(writeRecord(cycler.get(), row.fileId, row.version), row.fileId));

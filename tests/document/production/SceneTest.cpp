@@ -9,8 +9,12 @@
 #include "document/production/ProductionManager.h"
 #include "document/production/ReadObjectTracker.h"
 #include "document/scripts/AttributeScript.h"
+#include "document/scripts/ScriptGroup.h"
 #include "model/SubjectChangedFlag.h"
+#include "platform/MessageService.h"
 #include "trov/ClassFactory.h"
+#include "trov/MemoryInputStream.h"
+#include "trov/ObjInputStream.h"
 #include "trov/TrovException.h"
 
 #include <gtest/gtest.h>
@@ -232,9 +236,7 @@ TEST_F(SceneTest, PlayerRecordLeavesOutTheLayerReferences) {
     // The element parts differ too (no names or flags); the tail holds no layer references.
     Bytes tail;
     tail.u32(0xFFFFFF).null().null();
-    ASSERT_GE(player.size(), tail.data().size());
-    EXPECT_TRUE(std::equal(tail.data().begin(), tail.data().end(),
-                           player.end() - static_cast<long>(tail.data().size())));
+    EXPECT_TRUE(document_test::endsWith(player, tail));
     EXPECT_LT(player.size(), design.size());
 }
 
@@ -444,6 +446,33 @@ TEST_F(SceneTest, PlayerRecordGetsANewMainLayerHoldingEverything) {
     ASSERT_EQ(main->getChildCount(), 1u);
     // The old main layer now lies inside the new one.
     EXPECT_NE(dynamic_cast<Layer *>(main->getChildren()[0]), nullptr);
+}
+
+TEST_F(SceneTest, EndActionThatATrackHoldsIsSkippedWithTheBox) {
+    platform::ScopedRecordingMessages messages;
+    const uint16_t v = 96;
+    AttributeScript *script = new AttributeScript(3);
+    Bytes body;
+    // Record 0, a stored track holding record 1, the script; then a scene naming it as its end
+    // action.
+    body.header(kDesignFileId, v).newRecord(ScriptGroup::classId).u8(1).u8(3).u16(1);
+    body.append(writeObjectBytes(script, kDesignFileId, v)).null();
+    delete script;
+    body.newRecord(Scene::classId).elementPart(v, false, "n").actorPart(v, 0, 0, 100, 100);
+    body.u16(1).newRecord(Layer::classId).elementPart(v, false, "m").actorPart(v, 0, 0, 5, 5);
+    body.u16(0); // record 3, the main layer, with no actors
+    body.u32(5000).u16(50).str("Scene").u32(0xFFFFFF).u8(1).u8(0).u8(1).u32(0xFFFFFF);
+    body.null().ref(1);        // production, end action
+    body.ref(3).null().null(); // main, foreground and background layers
+
+    ObjInputStream in(new MemoryInputStream(body.data()), kDesignFileId);
+    std::unique_ptr<ScriptGroup> track(dynamic_cast<ScriptGroup *>(in.readObject()));
+    ScenePtr scene(dynamic_cast<Scene *>(in.readObject()));
+    ASSERT_TRUE(track && scene);
+    EXPECT_EQ(track->getScripts().size(), 1u);
+    EXPECT_EQ(scene->getEndAction(), nullptr);
+    ASSERT_EQ(messages->shown().size(), 1u);
+    EXPECT_NE(messages->shown()[0].text.find("more than one element"), std::string::npos);
 }
 
 TEST_F(SceneTest, EndActionOfKindSixMakesTheSceneEndless) {

@@ -1,5 +1,7 @@
 #include "document/scripts/ProfileCurve.h"
 
+#include "tests/TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -90,7 +92,8 @@ TEST_P(EvaluateCurveTest, GivesTheTableValue) {
                     evaluateCurve(c.from, c.to, c.start, c.end, c.t, c.profileByte, c.cycleWord));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EvaluateCurveTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, EvaluateCurveTest, ::testing::ValuesIn(kCases),
+                         test_names::ByName());
 
 TEST(EvaluateCurve, ExtremeTimesStayDefinedAndClamped) {
     constexpr int32_t lo = std::numeric_limits<int32_t>::min();

@@ -193,6 +193,49 @@ TEST_F(ScriptTriggerStreamTest, TrackRecordSkipsARepeatedScriptAndKeepsStartOrde
     delete read;
 }
 
+TEST_F(ScriptTriggerStreamTest, TrackRecordSkipsAScriptATriggerHoldsWithTheBox) {
+    TestAction *action = new TestAction(110, 100);
+    RawTrigger trigger({action});
+    RawGroup group({action});
+    const std::vector<uint8_t> bytes = streamOf({&trigger, &group});
+    delete action;
+
+    ObjInputStream in(new MemoryInputStream(bytes), kDesignFileId);
+    auto *holder = dynamic_cast<ScriptTrigger *>(in.readObject());
+    auto *track = dynamic_cast<ScriptGroup *>(in.readObject());
+    ASSERT_NE(nullptr, holder);
+    ASSERT_NE(nullptr, track);
+    EXPECT_EQ(1u, holder->getGroups().size());
+    EXPECT_TRUE(track->getScripts().empty());
+    ASSERT_EQ(1u, messages->shown().size());
+    EXPECT_NE(std::string::npos, messages->shown()[0].text.find("more than one element"));
+    delete track;
+    holder->destroy();
+}
+
+TEST_F(ScriptTriggerStreamTest, ScriptNamedFromInsideItsOwnRecordIsNotTaken) {
+    // The action's record holds its target's record, whose trigger names the action again
+    // while the action is still being read.
+    auto *target = new Actor(0, 0, 10, 10);
+    auto *action = new TestAction(110, 100);
+    action->setTarget(target);
+    target->addScript(TriggerEvent::StartOfScene, action);
+    const std::vector<uint8_t> bytes = streamOf(action);
+    target->deleteAllScripts();
+    target->destroy();
+
+    ReadObjectTracker made;
+    ObjInputStream in(new MemoryInputStream(bytes), kDesignFileId);
+    auto *read = dynamic_cast<TestAction *>(in.readObject());
+    ASSERT_NE(nullptr, read);
+    ASSERT_NE(nullptr, read->getTarget());
+    EXPECT_EQ(nullptr, read->getOwner());
+    EXPECT_EQ(nullptr, read->getTarget()->firstScript(TriggerEvent::StartOfScene));
+    ASSERT_EQ(1u, messages->shown().size());
+    EXPECT_NE(std::string::npos, messages->shown()[0].text.find("more than one element"));
+    made.disposeAll();
+}
+
 // The record of an actor of format version 49: no name, no triggers, 32-bit geometry, jitter,
 // shadow, then two lists of script references.
 class OldActor : public Pobject {

@@ -7,6 +7,8 @@
 #include "document/scripts/ScriptTrigger.h"
 #include "platform/MessageService.h"
 
+#include "tests/TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -124,7 +126,8 @@ TEST_P(TrackRuleTest, FilesScriptsIntoNamedTracks) {
     EXPECT_EQ(c.secondName, trigger.getGroups().back()->getName());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TrackRuleTest, ::testing::ValuesIn(kTrackCases));
+INSTANTIATE_TEST_SUITE_P(Table, TrackRuleTest, ::testing::ValuesIn(kTrackCases),
+                         test_names::ByName());
 
 TEST_F(ScriptTriggerTest, RemovingTheMiddleScriptJoinsItsNeighbours) {
     ScriptTrigger trigger(TriggerEvent::StartOfScene);

@@ -221,19 +221,10 @@ TEST(PolygonActorTest, EveryStreamKindCarriesThePointsAndReadsThemBack) {
     ShapeFactory factory;
     Owned<PolygonActor> polygon = polygonWith(100, 50, {{0, 25}, {100, 0}, {90, 50}}, true);
     const Bytes tail = Bytes().u32(3).u16(0).u16(5000).u16(10000).u16(0).u16(9000).u16(10000).u8(1);
-    const struct {
-        const char *name;
-        int32_t fileId;
-        uint16_t version;
-    } rows[] = {{"design", kDesignFileId, kDesignFileVersion},
-                {"player", kPlayerFileId, kPlayerFileVersion},
-                {"copy", kCopyFileId, kCopyFileVersion}};
-    for (const auto &row : rows) {
+    for (const document_test::StreamKind &row : document_test::everyStreamKind()) {
         SCOPED_TRACE(row.name);
         const std::vector<uint8_t> stream = writeRecord(polygon.get(), row.fileId, row.version);
-        ASSERT_GE(stream.size(), tail.data().size());
-        EXPECT_TRUE(std::equal(tail.data().begin(), tail.data().end(),
-                               stream.end() - static_cast<std::ptrdiff_t>(tail.data().size())));
+        EXPECT_TRUE(document_test::endsWith(stream, tail));
         Owned<PolygonActor> read(readFirst<PolygonActor>(stream, row.fileId));
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(read->isOutline());

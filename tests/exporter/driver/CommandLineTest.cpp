@@ -6,6 +6,8 @@
 #include "exporter/driver/StderrPextorWindow.h"
 #include "platform/MessageService.h"
 
+#include "tests/TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -42,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"quotes inside a word", "-e\tx\"a b\"c  d", 3, {"-e", "xa bc", "d"}},
         SplitCase{"empty quoted word", R"(-e "" x)", 3, {"-e", "", "x"}},
         SplitCase{"open quote runs to the end", R"(-e "a  b)", 2, {"-e", "a  b"}},
-        SplitCase{"leading and trailing blanks", "  -e  a  b  ", 3, {"-e", "a", "b"}}));
+        SplitCase{"leading and trailing blanks", "  -e  a  b  ", 3, {"-e", "a", "b"}}),
+    test_names::ByName());
 
 TEST(SplitCommandLine, LongWordsAreKeptWhole) {
     const std::string longPath(700, 'p');

@@ -155,7 +155,11 @@ TEST_P(SceneLengthTest, ASceneGetsOneFramePerPeriodUpToTheFirstBeyondItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Durations, SceneLengthTest,
                          ::testing::Values(DurationCase{40, 0, 25, 2}, DurationCase{40, 100, 25, 4},
                                            DurationCase{1000, 2000, 1, 4},
-                                           DurationCase{70, 142, 14, 4}));
+                                           DurationCase{70, 142, 14, 4}),
+                         [](const auto &info) {
+                             return "interval" + std::to_string(info.param.interval) + "_duration" +
+                                    std::to_string(info.param.duration);
+                         });
 
 TEST_F(ExportDriverTest, SeveralScenesGetTwoMainFramesEachInOrder) {
     SwfProductionManager manager;

@@ -30,15 +30,15 @@ TEST_P(FrameRateTest, RateAndPeriodFollowTheFirstSceneInterval) {
     EXPECT_EQ(SwfProductionManager::framePeriodFor(rate), c.period);
 }
 
-INSTANTIATE_TEST_SUITE_P(Intervals, FrameRateTest,
-                         ::testing::Values(RateCase{40, 25, 40}, RateCase{70, 14, 71},
-                                           RateCase{45, 22, 45}, RateCase{1000, 1, 1000},
-                                           RateCase{1500, 1, 1000}, RateCase{65535, 1, 1000},
-                                           // 0 would divide by zero: the default interval
-                                           RateCase{0, 25, 40},
-                                           // the rate byte of the movie header holds 255
-                                           RateCase{1, 255, 4}, RateCase{3, 255, 4},
-                                           RateCase{4, 250, 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Intervals, FrameRateTest,
+    ::testing::Values(RateCase{40, 25, 40}, RateCase{70, 14, 71}, RateCase{45, 22, 45},
+                      RateCase{1000, 1, 1000}, RateCase{1500, 1, 1000}, RateCase{65535, 1, 1000},
+                      // 0 would divide by zero: the default interval
+                      RateCase{0, 25, 40},
+                      // the rate byte of the movie header holds 255
+                      RateCase{1, 255, 4}, RateCase{3, 255, 4}, RateCase{4, 250, 4}),
+    [](const auto &info) { return "interval" + std::to_string(info.param.interval); });
 
 // A container that remembers every time it is advanced to.
 class RecordingContainer : public TimedContainer {

@@ -237,7 +237,10 @@ TEST_P(DispatcherBranchTest, BranchOffsetsFollowTheDigitsOfTheLastIndex) {
 INSTANTIATE_TEST_SUITE_P(Scenes, DispatcherBranchTest,
                          ::testing::Values(BranchCase{1, 72, 17, "0"}, BranchCase{10, 72, 17, "9"},
                                            BranchCase{12, 73, 18, "11"},
-                                           BranchCase{101, 74, 19, "100"}));
+                                           BranchCase{101, 74, 19, "100"}),
+                         [](const auto &info) {
+                             return "scenes" + std::to_string(info.param.sceneCount);
+                         });
 
 struct NavigationCase {
     uint8_t kind;
@@ -265,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       "push:mainplay", "goto:play", "setTarget:"}},
                       NavigationCase{2, navigation("n")}, NavigationCase{3, navigation("p")},
                       NavigationCase{4, navigation("g")}, NavigationCase{5, navigation("p")},
-                      NavigationCase{0, {}}, NavigationCase{6, {}}, NavigationCase{255, {}}));
+                      NavigationCase{0, {}}, NavigationCase{6, {}}, NavigationCase{255, {}}),
+    [](const auto &info) { return "kind" + std::to_string(info.param.kind); });
 
 } // namespace
 } // namespace driver_test
