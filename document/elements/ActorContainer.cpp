@@ -102,6 +102,10 @@ void ActorContainer::destroyChildren() {
 
 void ActorContainer::releaseChildren() { children.clear(); }
 
+bool ActorContainer::ownsChild(const Actor *actor) const {
+    return std::find(children.begin(), children.end(), actor) != children.end();
+}
+
 bool ActorContainer::adoptReadChild(Actor *actor) {
     if (!actor || actor == this)
         return false;

@@ -1,5 +1,7 @@
 #include "exporter/run/ContainerExporter.h"
+#include "exporter/run/EffectActorExporter.h"
 
+#include "document/effects/EffectActor.h"
 #include "document/elements/ActorContainer.h"
 #include "document/elements/ActorGroup.h"
 #include "document/elements/EllipseActor.h"
@@ -60,6 +62,8 @@ void ContainerExporter::captureFrame() {
 std::unique_ptr<ElementExporter> ContainerExporter::createExporterFor(Actor *child) {
     if (dynamic_cast<Layer *>(child))
         return std::make_unique<LayerExporter>(child);
+    if (dynamic_cast<EffectActor *>(child))
+        return std::make_unique<EffectActorExporter>(child);
     if (dynamic_cast<ActorGroup *>(child))
         return std::make_unique<GroupExporter>(child);
     if (dynamic_cast<ActorContainer *>(child))
