@@ -535,4 +535,79 @@ void Canvas::setPixel(int32_t x, int32_t y, uint32_t color) {
     paintDeviceRect(*d, x + d->origin.x, y + d->origin.y, 1, 1, color, false);
 }
 
+namespace {
+
+// Inverts the pixels with an even x + y of one device rectangle straight in the image memory.
+void invertEvenPixels(uint32_t *pixels, int stride, int32_t width, int32_t height, int32_t l,
+                      int32_t t, int32_t r, int32_t b) {
+    l = std::max(l, 0);
+    t = std::max(t, 0);
+    r = std::min(r, width);
+    b = std::min(b, height);
+    for (int32_t y = t; y < b; ++y) {
+        uint32_t *row = pixels + size_t(y) * size_t(stride);
+        for (int32_t x = l + ((l + y) & 1); x < r; x += 2)
+            row[x] ^= 0x00FFFFFFu;
+    }
+}
+
+} // namespace
+
+void Canvas::drawFocusRect(const Rect &r) {
+    if (r.isEmpty())
+        return;
+    int32_t l = r.left + d->origin.x, t = r.top + d->origin.y;
+    int32_t w = r.width(), h = r.height();
+    // The frame's four sides without overlaps: a pixel inverted twice would show nothing.
+    Rect sides[4];
+    int count = 0;
+    if (w <= 2 || h <= 2) {
+        sides[count++] = Rect{l, t, l + w, t + h};
+    } else {
+        sides[count++] = Rect{l, t, l + w, t + 1};
+        sides[count++] = Rect{l, t + h - 1, l + w, t + h};
+        sides[count++] = Rect{l, t + 1, l + 1, t + h - 1};
+        sides[count++] = Rect{l + w - 1, t + 1, l + w, t + h - 1};
+    }
+    if (d->surface) {
+        // An image of our own: a few hundred pixels are quicker to flip than to composite.
+        cairo_surface_flush(d->surface);
+        auto *pixels = reinterpret_cast<uint32_t *>(cairo_image_surface_get_data(d->surface));
+        if (!pixels)
+            return;
+        int stride = cairo_image_surface_get_stride(d->surface) / 4;
+        for (int i = 0; i < count; ++i)
+            invertEvenPixels(pixels, stride, d->width, d->height, sides[i].left, sides[i].top,
+                             sides[i].right, sides[i].bottom);
+        cairo_surface_mark_dirty_rectangle(d->surface, l, t, w, h);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const Rect &side = sides[i];
+        for (int32_t y = side.top; y < side.bottom; ++y)
+            for (int32_t x = side.left + ((side.left + y) & 1); x < side.right; x += 2)
+                cairo_rectangle(d->cr, x, y, 1, 1);
+    }
+    setPaint(d->cr, 0, true);
+    cairo_fill(d->cr);
+    cairo_set_operator(d->cr, CAIRO_OPERATOR_OVER);
+}
+
+void Canvas::fillRects(const Rect *rects, int count, const Brush &brush) {
+    if (!rects || count <= 0 || brush.style == BrushStyle::Null)
+        return;
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        if (rects[i].isEmpty())
+            continue;
+        cairo_rectangle(d->cr, rects[i].left + d->origin.x, rects[i].top + d->origin.y,
+                        rects[i].width(), rects[i].height());
+        any = true;
+    }
+    if (!any)
+        return;
+    setPaint(d->cr, brush.color, false);
+    cairo_fill(d->cr);
+}
+
 } // namespace platform

@@ -131,6 +131,11 @@ public:
     void frameRect(const Rect &r, const Brush &brush);
     // One pixel set to a colour (raster operation not used).
     void setPixel(int32_t x, int32_t y, uint32_t color);
+    // Inverts every other pixel of a one-pixel frame just inside the rectangle (those whose
+    // device x + y is even), so drawing the same frame twice leaves the surface as it was.
+    void drawFocusRect(const Rect &r);
+    // Fills several rectangles with one brush at once (overlaps are painted once).
+    void fillRects(const Rect *rects, int count, const Brush &brush);
 
     // Makes the drawing visible in the surface (pixelAt does this itself).
     void flush();

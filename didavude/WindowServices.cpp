@@ -1,0 +1,3 @@
+#include "didavude/WindowServices.h"
+
+WindowServices::~WindowServices() = default;

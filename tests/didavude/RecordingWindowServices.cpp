@@ -1,0 +1,53 @@
+#include "RecordingWindowServices.h"
+
+#include <algorithm>
+
+using platform::Point;
+using platform::Rect;
+
+bool RecordingWindowServices::invalidateRect(const Rect &logical, bool) {
+    invalidated.push_back(logical);
+    return true;
+}
+
+bool RecordingWindowServices::invalidateAll() {
+    ++invalidAllCount;
+    return true;
+}
+
+Point RecordingWindowServices::deviceToLogical(Point device) const {
+    return Point{device.x + deviceOffset.x, device.y + deviceOffset.y};
+}
+
+int RecordingWindowServices::messageBox(const std::string &text, const std::string &, uint32_t) {
+    messages.push_back(text);
+    return 1;
+}
+
+bool RecordingWindowServices::trackContextMenu(HvMenu &, Point, bool) {
+    ++menusShown;
+    return true;
+}
+
+HvRoduzCore *RecordingWindowServices::dragTargetAt(Point device, Point &targetDevice) {
+    targetDevice = device;
+    return dragTarget;
+}
+
+Rect RecordingWindowServices::invalidUnion() const {
+    if (invalidated.empty())
+        return Rect{};
+    Rect u = invalidated.front();
+    for (const Rect &r : invalidated) {
+        u.left = std::min(u.left, r.left);
+        u.top = std::min(u.top, r.top);
+        u.right = std::max(u.right, r.right);
+        u.bottom = std::max(u.bottom, r.bottom);
+    }
+    return u;
+}
+
+void RecordingWindowServices::resetInvalid() {
+    invalidated.clear();
+    invalidAllCount = 0;
+}
