@@ -14,6 +14,7 @@
 #include "document/scripts/ScriptGroup.h"
 #include "document/scripts/ScriptTrigger.h"
 #include "document/texts/MultiLineTextActor.h"
+#include "document/texts/TextActor.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,40 @@ TEST(MenuActorTest, OldMenuRecordsGetTheirBulletFromTheMenuAndFontPointsFromTheI
             EXPECT_EQ(menu->bulletDecoration->shapeIndex, 0);
         }
     }
+}
+
+TEST(MenuActorTest, AnOldMenuTakesItsBoxOutOfItsChildrenAndItsContainerGetsItOnRelink) {
+    // No production is open: reading the old record must not need one.
+    Bytes bytes;
+    bytes.header(kDesignFileId, 68).newRecord(MenuActor::classId);
+    bytes.elementPart(68, false, "menu").actorPart(68, 5, 5, 100, 100).u16(1);
+    bytes.newRecord(MultiLineTextActor::classId)
+        .elementPart(68, false, "box")
+        .actorPart(68, 0, 200, 300, 50)
+        .newRecord(TextActor::classId)
+        .elementPart(68, false, "inner")
+        .actorPart(68, 0, 200, 300, 50)
+        .u32(0)
+        .str("SansSerif")
+        .u8(0)
+        .u32(10)
+        .str("")
+        .u8(0xFF)
+        .u16(0);
+    bytes.u32(0xFFFFFF).u32(0xFF).u32(0).u8(0).u32(18).u16(0).null();
+    ModelFactory factory;
+    Owned<ActorContainer> layer(new ActorContainer(0, 0, 400, 300));
+    auto *menu = readFirst<MenuActor>(bytes.data(), kDesignFileId);
+    ASSERT_NE(menu, nullptr);
+    layer->appendChild(menu);
+    MultiLineTextActor *box = menu->getDescriptionText();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(menu->getChildCount(), 0u);
+    EXPECT_EQ(box->getContainer(), nullptr);
+    EXPECT_TRUE(menu->descriptionTextMoved);
+    menu->relinkScripts();
+    EXPECT_EQ(box->getContainer(), layer.get());
+    EXPECT_EQ(layer->getChildCount(), 2u);
 }
 
 } // namespace
