@@ -10,7 +10,7 @@
 
 class FileInputStream : public InputStream {
 public:
-    static constexpr size_t kBufferSize = 64 * 1024;
+    static constexpr size_t kBufferSize = 16 * 1024;
 
     explicit FileInputStream(const char *path);
     ~FileInputStream() override;

@@ -11,7 +11,7 @@
 
 class FileOutputStream : public OutputStream {
 public:
-    static constexpr size_t kBufferSize = 64 * 1024;
+    static constexpr size_t kBufferSize = 16 * 1024;
 
     explicit FileOutputStream(const char *path, bool append = false);
     // Flushes and closes the file.

@@ -4,7 +4,6 @@
 
 #include "trov/RefMgr.h"
 
-#include <unordered_map>
 #include <vector>
 
 class IndexRefMgr : public RefMgr {
@@ -34,9 +33,17 @@ protected:
 
 private:
     std::vector<Pobject *> table; // objects by id (not owned)
-    // First id of each registered object, so lookup is not a scan of the table; it covers the
-    // first `indexed` entries of the table.
-    std::unordered_map<const Pobject *, int32_t> index;
+    // Puts an object in the index unless it is there already (the first id stays).
+    void indexObject(const Pobject *object, int32_t id);
+
+    // First id of each registered object, so lookup is not a scan of the table: an open-
+    // addressed table (a power of two of slots, at most half full, probed linearly) without a
+    // heap block per entry. It covers the first `indexed` entries of the table.
+    struct Slot {
+        const Pobject *object = nullptr;
+        int32_t id = 0;
+    };
+    std::vector<Slot> index;
     int32_t indexed = 0;
     int32_t count = 0;
     int32_t capacity = 0;

@@ -111,6 +111,10 @@ bool ActorContainer::releaseChild(Actor *actor) {
     return true;
 }
 
+bool ActorContainer::ownsChild(const Actor *actor) const {
+    return std::find(children.begin(), children.end(), actor) != children.end();
+}
+
 bool ActorContainer::adoptReadChild(Actor *actor) {
     if (!actor || actor == this)
         return false;

@@ -59,14 +59,18 @@ public:
     // Sets the rectangle to the union of the children; true when it changed.
     virtual bool fitBoundsToChildren();
     virtual bool boundsFollowChildren();
+    // Whether the container owns the actor: one of its children, or (for kinds that keep
+    // actors of their own outside the child list) one of those.
+    virtual bool ownsChild(const Actor *actor) const;
+
+    // Destroys every child and empties the list; each child leaves the list before it ends.
+    void destroyChildren();
 
     const std::vector<Actor *> &getChildren() const { return children; }
     size_t getChildCount() const { return children.size(); }
     int16_t getBoundsHoldCount() const { return boundsHoldCount; }
 
 protected:
-    // Destroys every child and empties the list.
-    void destroyChildren();
     // Takes every child out of the list without ending any (a scene moving old-format actors
     // into its main layer).
     void releaseChildren();

@@ -3,6 +3,26 @@
 #include "document/actions/ActionScript.h"
 #include "document/actions/LegacyIntensityScript.h"
 #include "document/actions/LegacyUrlLinkScript.h"
+#include "document/effects/AbsoluteTimeAnchor.h"
+#include "document/effects/ActorSplitter.h"
+#include "document/effects/CompressEffect.h"
+#include "document/effects/EffectActor.h"
+#include "document/effects/EffectScript.h"
+#include "document/effects/EffectTargetExpander.h"
+#include "document/effects/ExImplodeEffect.h"
+#include "document/effects/FadeEffect.h"
+#include "document/effects/FlyEffect.h"
+#include "document/effects/IrisEffect.h"
+#include "document/effects/NoEffect.h"
+#include "document/effects/RelativeTimeAnchor.h"
+#include "document/effects/RotateEffect.h"
+#include "document/effects/RotateScaleEffect.h"
+#include "document/effects/SlideEffect.h"
+#include "document/effects/TextSplitter.h"
+#include "document/effects/TimeAnchorHandle.h"
+#include "document/effects/TypewriterEffect.h"
+#include "document/effects/WaveEffect.h"
+#include "document/effects/WipeEffect.h"
 #include "document/elements/Actor.h"
 #include "document/elements/ActorContainer.h"
 #include "document/elements/ActorGroup.h"
@@ -43,6 +63,10 @@ template <class T> Pobject *make(ObjInputStream &in) { return new T(in); }
 
 template <class T> ModelClassFactory::Entry owned(const char *name) {
     return {T::classId, name, &make<T>, ModelClassFactory::Keeping::Owned};
+}
+
+template <class T> ModelClassFactory::Entry part(const char *name) {
+    return {T::classId, name, &make<T>, ModelClassFactory::Keeping::ClaimedPart};
 }
 
 template <class T> ModelClassFactory::Entry neverKept(const char *name) {
@@ -90,6 +114,28 @@ std::vector<ModelClassFactory::Entry> makeTable() {
         owned<BulletDecoration>("BulletDecoration"),
         owned<HighlightDecoration>("HighlightDecoration"),
         owned<BorderDecoration>("BorderDecoration"),
+        // Effect actors with their phases, anchors and effects.
+        owned<EffectActor>("EffectActor"),
+        owned<EffectScript>("EffectScript"),
+        part<AbsoluteTimeAnchor>("AbsoluteTimeAnchor"),
+        part<RelativeTimeAnchor>("RelativeTimeAnchor"),
+        part<TimeAnchorHandle>("TimeAnchorHandle"),
+        part<FadeEffect>("FadeEffect"),
+        part<SlideEffect>("SlideEffect"),
+        part<RotateEffect>("RotateEffect"),
+        part<NoEffect>("NoEffect"),
+        part<WaveEffect>("WaveEffect"),
+        part<RotateScaleEffect>("RotateScaleEffect"),
+        part<FlyEffect>("FlyEffect"),
+        part<TypewriterEffect>("TypewriterEffect"),
+        part<ExImplodeEffect>("ExImplodeEffect"),
+        part<CompressEffect>("CompressEffect"),
+        part<WipeEffect>("WipeEffect"),
+        part<IrisEffect>("IrisEffect"),
+        // Known ids that no file holds: nothing claims one, so a read ends it as a stray.
+        part<EffectTargetExpander>("EffectTargetExpander"),
+        part<ActorSplitter>("ActorSplitter"),
+        part<TextSplitter>("TextSplitter"),
     };
     std::sort(entries.begin(), entries.end(),
               [](const auto &a, const auto &b) { return a.classId < b.classId; });

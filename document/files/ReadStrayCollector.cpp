@@ -1,5 +1,6 @@
 #include "document/files/ReadStrayCollector.h"
 
+#include "document/effects/EffectScript.h"
 #include "document/elements/Actor.h"
 #include "document/elements/ActorContainer.h"
 #include "document/elements/DesignElement.h"
@@ -50,6 +51,14 @@ bool isKnownKind(const Pobject *object) {
 } // namespace
 
 bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
+    // Effect phases that no effect actor confirmed keep their times fixed from now on, while
+    // every anchor they lean on is still there; then the effect parts nobody claimed go.
+    for (Pobject *object : tracker.objects()) {
+        auto *phase = tracker.isGone(object) ? nullptr : dynamic_cast<EffectScript *>(object);
+        if (phase && !phase->getEffectActor())
+            phase->resolveReferences();
+    }
+    tracker.deleteUnclaimedParts();
     HeldObjects held;
     root.accept(held);
 

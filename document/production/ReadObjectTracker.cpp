@@ -1,5 +1,6 @@
 #include "document/production/ReadObjectTracker.h"
 
+#include "document/effects/SingleOwner.h"
 #include "document/elements/DesignElement.h"
 #include "document/elements/Layer.h"
 #include "document/files/EmptyRecord.h"
@@ -110,7 +111,7 @@ bool ReadObjectTracker::isOwnedByLiving(const Pobject *object) const {
                 return true;
         }
         const ActorContainer *container = actor->getContainer();
-        if (alive(container) && lists(container->getChildren(), actor))
+        if (alive(container) && container->ownsChild(actor))
             return true;
         // A common layer that no scene holds is its production's.
         for (size_t i = 0; i < made.size(); ++i) {
@@ -135,7 +136,18 @@ bool ReadObjectTracker::isOwnedByLiving(const Pobject *object) const {
     return false;
 }
 
+void ReadObjectTracker::deleteUnclaimedParts() {
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (subjects[i] || goneAt[i])
+            continue;
+        auto *part = dynamic_cast<SingleOwner *>(made[i]);
+        if (part && !part->isClaimed())
+            delete made[i]; // tells objectFreed
+    }
+}
+
 void ReadObjectTracker::disposeAll() {
+    deleteUnclaimedParts();
     // Ownership first. A layer that several scenes list (a common layer) stays with the first of
     // them, the scene whose record made it, so that it is ended after its owner and only once;
     // a production lets that scene end a common layer it holds.

@@ -35,6 +35,9 @@ public:
     // members, and entries ended that way are skipped.
     void disposeAll();
 
+    // Deletes the effect parts (effects, time anchors and handles) made so far that no owner
+    // claimed; each owns only what it claimed itself, so nothing is deleted twice.
+    void deleteUnclaimedParts();
     // Whether the newest object made at this address has ended since (subjects report it, and
     // the other kinds through objectFreed); an object the tracker did not see made counts as
     // not gone.

@@ -1,5 +1,5 @@
-// pextor: exports a saved design to a Flash movie. See exporter/PextorStartup.h for the command
-// line and the exit code.
+// pextor: exports a saved design to a Flash movie. See exporter/driver/PextorStartup.h for the
+// command line and the exit code.
 
 #include "document/files/ModelClassFactory.h"
 #include "exporter/driver/PextorStartup.h"

@@ -57,7 +57,9 @@ int runWithWords(PextorState &state) {
         if (!(result & kExportWarnings))
             return static_cast<int>(result);
     }
-    return pextorWindow().run(state);
+    // A caller that waits for the exit learns the result even when the window showed it.
+    const int windowCode = pextorWindow().run(state);
+    return windowCode != 0 ? windowCode : static_cast<int>(state.exportResult);
 }
 
 bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }

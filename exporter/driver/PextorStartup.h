@@ -2,14 +2,15 @@
 // pextor's outside: the command line, the exit code and the warnings file
 // "swf_export_warnings.txt" in the design's folder.
 //
-//   pextor -e <design file> <movie file>      export; exit code 0 once the export has ended
+//   pextor -e <design file> <movie file>      export
 //   pextor -e <design file> __preview__       preview in the window; a build without the
 //                                             window says so and exits with 4
 //
 // Anything else shows the usage message and exits with 1; an empty command line exits with 1
-// without it. Whether the export recorded warnings is told by the warnings file, not the exit
-// code: an export with warnings shows them in the window (which deletes the movie) and exits with
-// 0 when it is closed.
+// without it. Otherwise the exit code is the export's result flags: 0 only when the movie was
+// written and no warning was recorded, 2 when warnings were recorded (the window lists them and
+// the movie is deleted), 2 | 8 when the export failed. With the window, the code is given once
+// it is closed.
 
 #include <array>
 #include <cstdint>

@@ -1,15 +1,16 @@
 #pragma once
 // pextor's window: it lists the warnings of an export (and removes the movie, which is not
 // delivered then) or previews the movie. The runner calls it when an export recorded warnings or
-// a preview was asked for, and returns what it returns as the exit code. A windowed build installs
-// its own; without one, StderrPextorWindow stands in.
+// a preview was asked for. A windowed build installs its own; without one, StderrPextorWindow
+// stands in.
 
 struct PextorState;
 
 class PextorWindow {
 public:
     virtual ~PextorWindow() = default;
-    // Shows the window for the state and returns the exit code once it is closed.
+    // Shows the window for the state and returns 0 once it is closed; the exit code is then the
+    // export's result flags. A window that could not be shown returns its own exit code.
     virtual int run(PextorState &state) = 0;
 };
 

@@ -190,10 +190,10 @@ void SwfProductionManager::sampleSprite(ContainerExporter *exporter, int32_t len
         exporter->captureFrame();
         if (t > length)
             break;
-        if (k + 1 >= kMaxFramesPerSprite) {
+        if (k + 1 >= kMaxSampledFrames) {
             addWarning("The timeline of '" + element->getDescription() +
                        "' is longer than a .swf movie can hold; it was cut after " +
-                       std::to_string(kMaxFramesPerSprite) + " frames.\n");
+                       std::to_string(kMaxSampledFrames) + " frames.\n");
             break;
         }
     }

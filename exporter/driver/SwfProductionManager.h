@@ -36,8 +36,12 @@ public:
     static constexpr int32_t kBackgroundIndex = 1;
     // The period sampling starts from before the frame rate is known (ms).
     static constexpr int32_t kInitialFramePeriod = 40;
-    // A sprite's frame count is a 16-bit field of the movie; sampling stops there.
+    // A sprite's frame count is a 16-bit field of the movie.
     static constexpr int32_t kMaxFramesPerSprite = 65535;
+    // Frames a sprite gets after its sampled ones: closing it adds two (one for the end of a
+    // finite scene). Sampling stops early enough for them to fit.
+    static constexpr int32_t kClosingFrames = 2;
+    static constexpr int32_t kMaxSampledFrames = kMaxFramesPerSprite - kClosingFrames;
     // The rate is an 8.8 value whose whole part is one byte.
     static constexpr int32_t kMaxFrameRate = 255;
 
@@ -54,7 +58,8 @@ public:
     // Records the frames of one sprite: the exporter's element is reset and its start-of-scene
     // scripts activated, the exporter is defined at the index, and the element is advanced one
     // frame period at a time, each step captured, until the first time beyond the length (ms).
-    // An endless length runs three frames past the end of the last start-of-scene script.
+    // An endless length runs three frames past the end of the last start-of-scene script. At
+    // most kMaxSampledFrames are captured; a longer timeline is cut with a warning.
     virtual void sampleSprite(ContainerExporter *exporter, int32_t lengthMs, int32_t index);
     // The movie action for the pending navigation request whose target is the element, or null
     // when there is none; a request it answers is cleared.

@@ -1,5 +1,7 @@
 #include "exporter/run/ContainerExporter.h"
+#include "exporter/run/EffectActorExporter.h"
 
+#include "document/effects/EffectActor.h"
 #include "document/elements/ActorContainer.h"
 #include "document/elements/ActorGroup.h"
 #include "document/elements/EllipseActor.h"
@@ -12,6 +14,7 @@
 #include "document/texts/TextActor.h"
 #include "exporter/events/ButtonExporter.h"
 #include "exporter/media/AudioExporter.h"
+#include "exporter/media/ImageCyclerExporter.h"
 #include "exporter/media/ImageExporter.h"
 #include "exporter/run/ActorContainerExporter.h"
 #include "exporter/run/GroupExporter.h"
@@ -59,6 +62,8 @@ void ContainerExporter::captureFrame() {
 std::unique_ptr<ElementExporter> ContainerExporter::createExporterFor(Actor *child) {
     if (dynamic_cast<Layer *>(child))
         return std::make_unique<LayerExporter>(child);
+    if (dynamic_cast<EffectActor *>(child))
+        return std::make_unique<EffectActorExporter>(child);
     if (dynamic_cast<ActorGroup *>(child))
         return std::make_unique<GroupExporter>(child);
     if (dynamic_cast<ActorContainer *>(child))
@@ -75,8 +80,11 @@ std::unique_ptr<ElementExporter> ContainerExporter::createExporterFor(Actor *chi
         return std::make_unique<MultiLineTextExporter>(child);
     if (dynamic_cast<ImageActor *>(child))
         return std::make_unique<ImageExporter>(child);
-    if (auto *media = dynamic_cast<MediaActor *>(child); media && media->isAudio())
-        return std::make_unique<AudioExporter>(child);
+    if (auto *media = dynamic_cast<MediaActor *>(child)) {
+        if (media->isAudio())
+            return std::make_unique<AudioExporter>(child);
+        return std::make_unique<ImageCyclerExporter>(child);
+    }
     session().getHost().addWarning(
         "The actor: '" + child->getDescription() +
         "' could not be exported to .swf.\nActors of this type are not supported by this version "

@@ -213,6 +213,10 @@ void ElementExporter::captureFrame() { endOfFrame(); }
 
 void ElementExporter::endOfFrame() {
     place(false);
+    addNavigationAction();
+}
+
+void ElementExporter::addNavigationAction() {
     std::unique_ptr<SwfDoAction> action = session().getHost().makeNavigationAction(element);
     if (!action)
         return;

@@ -112,6 +112,12 @@ public:
     static SwfExportSession &session();
 
 protected:
+    // The DoAction of a navigation request this frame made for the element, into the parent's
+    // sprite (or the exporter's own sprite without a parent). Every exporter answers it, also
+    // one that keeps its placement: an unanswered request would outlive the frame and be
+    // answered by a later one.
+    void addNavigationAction();
+
     SwfDefinitionTag *definitionTag = nullptr; // owned by the movie once attached
     int32_t depthValue = -1;
     // The colour and opacity to show in the next frame.

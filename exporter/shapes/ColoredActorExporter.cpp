@@ -33,4 +33,6 @@ void ColoredActorExporter::endOfFrame() {
     updateColor();
     if (dynamic_cast<ColoredActor *>(element))
         ElementExporter::endOfFrame();
+    else
+        addNavigationAction();
 }

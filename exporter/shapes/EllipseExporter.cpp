@@ -81,7 +81,9 @@ void EllipseExporter::define(int32_t depth) {
     // a stored value beyond it would wind the outline round several times.
     const float sweep = std::clamp(static_cast<float>(ellipse->getSweepAngle()), 0.0f, kFullTurn);
     records = SwfShape();
-    const bool wedge = sweep < kFullTurn && line == 0;
+    // Below a full turn the path runs through the centre, outlined or filled: an outline
+    // strokes both radii.
+    const bool wedge = sweep < kFullTurn;
     const Vector first = pointAt(wedge ? sweep : 0);
     penX = roundHalfUp(first.x);
     penY = roundHalfUp(first.y);

@@ -7,8 +7,8 @@
 //
 // The definition draws the design sweep from angle 0 (at the right,
 // counter-clockwise on screen); the placement's rotation turns it to the
-// actor's start angle. A filled ellipse below 360 degrees is a pie wedge closed
-// through the centre; an outlined one is the arc alone, as the stage draws it.
+// actor's start angle. Below 360 degrees the path is a pie wedge through the
+// centre, filled or outlined: an outline strokes both radii as well as the arc.
 
 #include "exporter/shapes/ColoredActorExporter.h"
 #include "exporter/swf/SwfShape.h"

@@ -23,10 +23,12 @@ void RectangleExporter::updateColor() {
 }
 
 void RectangleExporter::endOfFrame() {
-    if (substitute)
-        updateColor();
-    else
+    if (!substitute) {
         ColoredActorExporter::endOfFrame();
+        return;
+    }
+    updateColor();
+    addNavigationAction();
 }
 
 void RectangleExporter::define(int32_t depth) {

@@ -6,7 +6,8 @@
 //
 // Made for any other element, it is the substitute for an actor of a kind that
 // cannot be exported: a red 1-pixel outline of the element's design rectangle,
-// placed once and never moved, scaled or recoloured.
+// placed once and never moved, scaled or recoloured. A navigation action of the
+// element (a scene link, a URL) still reaches the movie in its frame.
 
 #include "exporter/shapes/ColoredActorExporter.h"
 
@@ -22,7 +23,8 @@ public:
     ExportSize designSize() const override;
     // The substitute is red whatever the element's colour.
     void updateColor() override;
-    // The substitute keeps its first placement.
+    // The substitute keeps its first placement but answers the navigation
+    // requests of its element.
     void endOfFrame() override;
 
     bool isSubstitute() const { return substitute; }

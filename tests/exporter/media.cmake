@@ -7,5 +7,8 @@ kivo_add_test(exporter_media_tests LIBS exporter SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/media/AudioExporterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/media/ImageExporterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/media/MediaReadersTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/media/MediaSampleTest.cpp
 )
 target_include_directories(exporter_media_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(exporter_media_tests PRIVATE
+    KIVO_MEDIA_SAMPLE_FOLDER="${CMAKE_SOURCE_DIR}/examples/media")

@@ -1,7 +1,8 @@
 // Exports the media sample with pextor, plays the movie in the independent player and checks
 // the screenshots: the JPEG picture's colours where the photo stands, the backdrop through the
 // GIF badge's transparent pixels, and what the mouse does: pointing at the button lights it
-// blue, clicking it lights the lamp yellow. The player must report no error or warning.
+// blue, clicking it lights the lamp yellow. The console must show no complaint beyond what
+// playerConsole.mjs allows.
 //
 // Usage: node checkMediaMovie.mjs --pextor <exe> --design <media.kvd> --work <folder>
 //                                 --modules <folder holding node_modules>
@@ -13,6 +14,7 @@ import {join, resolve} from "node:path";
 import {parseArgs} from "node:util";
 
 import {playMovie} from "./playMovie.mjs";
+import {allowedSeen, consoleFailures} from "./playerConsole.mjs";
 import {decodePng} from "./png.mjs";
 
 const {values : args} = parseArgs({
@@ -92,12 +94,10 @@ function check(ok, text) {
 const state = result.state;
 check(state.phase === "loaded", `the player loaded the movie (phase ${state.phase})`);
 check(state.errors.length === 0, `the player reported no error: ${state.errors.join("; ")}`);
-check(
-    result.consoleErrors.length === 0,
-    `the console shows no error: ${result.consoleErrors.join("; ")}`,
-);
-const playerWarnings = result.consoleWarnings.filter((text) => /^%c(WARN|ERROR)/.test(text));
-check(playerWarnings.length === 0, `the player logged no warning: ${playerWarnings.join("; ")}`);
+for (const failure of consoleFailures(result.console))
+    check(false, failure);
+for (const allowed of allowedSeen(result.console))
+    console.log(`allowed: ${allowed}`);
 if (state.phase === "loaded")
     check(state.settled, "the movie settled on a still picture");
 

@@ -1,8 +1,9 @@
 // Exports the sample design with pextor, plays the movie in the independent player and checks
 // the screenshot: every shape of the sample scene shows in its colour at its place, the sky
 // and the ground show around them, the texts show where their rectangles and alignments put
-// them (sampleTextChecks.mjs), and the player reported no error. A second screenshot, after the
-// multi-line text's action has run, shows the lines the action set.
+// them (sampleTextChecks.mjs), and neither the player nor the page complained on the console
+// beyond what playerConsole.mjs allows. A second screenshot, after the multi-line text's action
+// has run, shows the lines the action set.
 //
 // Usage: node checkSampleMovie.mjs --pextor <exe> --design <sample.kvd> --work <folder>
 //                                  --modules <folder holding node_modules>
@@ -14,6 +15,7 @@ import {join, resolve} from "node:path";
 import {parseArgs} from "node:util";
 
 import {playMovie} from "./playMovie.mjs";
+import {allowedSeen, consoleFailures} from "./playerConsole.mjs";
 import {decodePng} from "./png.mjs";
 import {checkReplacedLines, checkTexts} from "./sampleTextChecks.mjs";
 
@@ -111,12 +113,10 @@ function check(ok, text) {
 const state = result.state;
 check(state.phase === "loaded", `the player loaded the movie (phase ${state.phase})`);
 check(state.errors.length === 0, `the player reported no error: ${state.errors.join("; ")}`);
-check(
-    result.consoleErrors.length === 0,
-    `the console shows no error: ${result.consoleErrors.join("; ")}`,
-);
-for (const warning of result.consoleWarnings)
-    console.log(`player warning: ${warning}`);
+for (const failure of consoleFailures(result.console))
+    check(false, failure);
+for (const allowed of allowedSeen(result.console))
+    console.log(`allowed: ${allowed}`);
 if (state.phase === "loaded") {
     check(state.swfVersion === 5, `the movie is SWF version 5 (got ${state.swfVersion})`);
     check(

@@ -12,6 +12,8 @@ import {tmpdir} from "node:os";
 import {dirname, extname, join, normalize, resolve, sep} from "node:path";
 import {fileURLToPath} from "node:url";
 
+import {consoleFailures, watchConsole} from "./playerConsole.mjs";
+
 const here = dirname(fileURLToPath(import.meta.url));
 
 const mimeTypes = {
@@ -72,8 +74,9 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 //   timeoutMs    limit for loading and for the screenshots to settle
 //   steps        optional list of async (page) => {...} actions (mouse moves, clicks); after
 //                each the picture is let settle again and screenshot into the result's shots
-// Returns { png, state, consoleErrors, consoleWarnings }. Throws when the browser cannot start
-// or the player never reports the movie as loaded.
+// Returns { png, state, console, shots }, console being the watch of playerConsole.mjs (judge it
+// with consoleFailures). Throws when the browser cannot start or the player never reports the
+// movie as loaded.
 export async function playMovie(options) {
     const modules = resolve(options.modules);
     const requireFromModules = createRequire(join(modules, "package.json"));
@@ -112,15 +115,7 @@ export async function playMovie(options) {
             ],
         });
         const page = context.pages()[0] || (await context.newPage());
-        const consoleErrors = [];
-        const consoleWarnings = [];
-        page.on("console", (message) => {
-            if (message.type() === "error")
-                consoleErrors.push(message.text());
-            if (message.type() === "warning")
-                consoleWarnings.push(message.text());
-        });
-        page.on("pageerror", (error) => consoleErrors.push("page error: " + error.message));
+        const consoleWatch = watchConsole(page);
 
         const port = server.address().port;
         await page.goto(`http://127.0.0.1:${port}/player.html`, {timeout : timeoutMs});
@@ -130,7 +125,7 @@ export async function playMovie(options) {
         });
         let state = await page.evaluate(() => window.playerState);
         if (state.phase !== "loaded") {
-            return {png : null, state, consoleErrors, consoleWarnings};
+            return {png : null, state, console : consoleWatch, shots : []};
         }
 
         // The player exposes no frame counter, so the movie plays for a fixed number of frames
@@ -161,7 +156,7 @@ export async function playMovie(options) {
         }
         state = await page.evaluate(() => window.playerState);
         state.settled = png !== null;
-        return {png : png || previous, state, consoleErrors, consoleWarnings, shots};
+        return {png : png || previous, state, console : consoleWatch, shots};
     } finally {
         if (context)
             await context.close().catch(() => {});
@@ -180,6 +175,7 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
     const result = await playMovie({swf, modules});
     if (result.png)
         writeFileSync(out, result.png);
-    console.log(JSON.stringify({...result, png : result.png ? out : null}, null, 2));
-    process.exit(result.png && result.state.errors.length === 0 ? 0 : 1);
+    const failures = consoleFailures(result.console);
+    console.log(JSON.stringify({...result, png : result.png ? out : null, failures}, null, 2));
+    process.exit(result.png && result.state.errors.length === 0 && failures.length === 0 ? 0 : 1);
 }

@@ -118,6 +118,29 @@ TEST_F(RefMgrTest, IndexTableGrowsInStepsAndKeepsFirstIds) {
     EXPECT_EQ(manager.lookup(&leaves[0]), Pobject::invalidOid);
 }
 
+// The index answers every registered object with its first id, also for objects registered
+// after the first lookup and across many growths of the index.
+TEST_F(RefMgrTest, IndexFindsEveryObjectByItsFirstIdAfterItGrows) {
+    IndexRefMgr manager;
+    std::vector<Leaf> leaves(20000);
+    EXPECT_EQ(manager.addObject(&leaves[0]), 0);
+    EXPECT_EQ(manager.addObject(&leaves[1]), 1);
+    EXPECT_EQ(manager.addObject(&leaves[0]), 2); // registered twice: the first id stays
+    EXPECT_EQ(manager.lookup(&leaves[0]), 0);
+    EXPECT_EQ(manager.lookup(&leaves[2]), Pobject::invalidOid);
+    for (size_t i = 2; i < leaves.size(); ++i)
+        manager.addObject(&leaves[i]);
+    for (size_t i = 1; i < leaves.size(); ++i) {
+        const auto expected = static_cast<int32_t>(i == 1 ? 1 : i + 1);
+        if (manager.lookup(&leaves[i]) != expected) {
+            ADD_FAILURE() << "object " << i << " has id " << manager.lookup(&leaves[i]);
+            break;
+        }
+    }
+    EXPECT_EQ(manager.lookup(&leaves[0]), 0);
+    EXPECT_EQ(manager.lookup(nullptr), Pobject::invalidOid);
+}
+
 class ExhaustedIndexRefMgr : public IndexRefMgr {
 protected:
     bool growTable(int32_t newCapacity) override {

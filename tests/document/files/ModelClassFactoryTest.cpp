@@ -1,5 +1,6 @@
 #include "document/files/ModelClassFactory.h"
 
+#include "document/effects/SingleOwner.h"
 #include "document/production/ReadObjectTracker.h"
 #include "model/Subject.h"
 #include "platform/MessageService.h"
@@ -25,10 +26,9 @@ namespace {
 // Which classes of the stored-id table the factory makes today.
 enum class Made {
     Now,
-    // Pending: the classes come with the effect actor, its effects, time anchors and
-    // splitters, or with the menus, menu items, decorations and banners. Until they land the
-    // factory gives null for these ids; the change that adds a class turns its row into Now.
-    WithEffects,
+    // Pending: the classes come with the menus, menu items, decorations and banners. Until they
+    // land the factory gives null for these ids; the change that adds a class turns its row
+    // into Now.
     WithMenus,
 };
 
@@ -64,26 +64,26 @@ const StoredClass kStoredClasses[] = {
     {1148, "ColorScript", Made::Now},
     {1149, "ScriptGroup", Made::Now},
     {1157, "PolygonActor", Made::Now},
-    {3302, "EffectActor", Made::WithEffects},
-    {3303, "EffectScript", Made::WithEffects},
-    {3308, "RotateEffect", Made::WithEffects},
-    {3312, "FadeEffect", Made::WithEffects},
-    {3313, "WipeEffect", Made::WithEffects},
-    {3314, "SlideEffect", Made::WithEffects},
-    {3315, "IrisEffect", Made::WithEffects},
-    {3321, "NoEffect", Made::WithEffects},
-    {3323, "EffectTargetExpander", Made::WithEffects},
-    {3701, "AbsoluteTimeAnchor", Made::WithEffects},
-    {3702, "TimeAnchorHandle", Made::WithEffects},
-    {3703, "RelativeTimeAnchor", Made::WithEffects},
-    {3900, "ActorSplitter", Made::WithEffects},
-    {3901, "TextSplitter", Made::WithEffects},
-    {4106, "ExImplodeEffect", Made::WithEffects},
-    {4309, "TypewriterEffect", Made::WithEffects},
-    {4511, "CompressEffect", Made::WithEffects},
-    {4712, "WaveEffect", Made::WithEffects},
-    {4913, "FlyEffect", Made::WithEffects},
-    {5114, "RotateScaleEffect", Made::WithEffects},
+    {3302, "EffectActor", Made::Now},
+    {3303, "EffectScript", Made::Now},
+    {3308, "RotateEffect", Made::Now},
+    {3312, "FadeEffect", Made::Now},
+    {3313, "WipeEffect", Made::Now},
+    {3314, "SlideEffect", Made::Now},
+    {3315, "IrisEffect", Made::Now},
+    {3321, "NoEffect", Made::Now},
+    {3323, "EffectTargetExpander", Made::Now},
+    {3701, "AbsoluteTimeAnchor", Made::Now},
+    {3702, "TimeAnchorHandle", Made::Now},
+    {3703, "RelativeTimeAnchor", Made::Now},
+    {3900, "ActorSplitter", Made::Now},
+    {3901, "TextSplitter", Made::Now},
+    {4106, "ExImplodeEffect", Made::Now},
+    {4309, "TypewriterEffect", Made::Now},
+    {4511, "CompressEffect", Made::Now},
+    {4712, "WaveEffect", Made::Now},
+    {4913, "FlyEffect", Made::Now},
+    {5114, "RotateScaleEffect", Made::Now},
     {7101, "EmptyRecord", Made::Now},
     {7102, "MenuActor", Made::Now},
     {7103, "MenuItem", Made::Now},
@@ -156,6 +156,10 @@ TEST(ModelClassFactoryTest, EveryStoredIdMakesItsClassOrIsStillPending) {
         // The reader of a file ends what nobody keeps; everything else must report its end.
         if (entry->keeping == ModelClassFactory::Keeping::Owned) {
             EXPECT_NE(dynamic_cast<Subject *>(object.get()), nullptr);
+        }
+        // Parts that one owner claims: what nobody claimed is ended after a read.
+        if (entry->keeping == ModelClassFactory::Keeping::ClaimedPart) {
+            EXPECT_NE(dynamic_cast<SingleOwner *>(object.get()), nullptr);
         }
     }
 }

@@ -1,15 +1,19 @@
-// pextor's command line: how a text splits into words, and the exit codes and messages of the
-// command lines that are refused.
+// pextor's command line: how a text splits into words, the exit codes and messages of the
+// command lines that are refused, and the exit code of an export.
+
+#include "DriverTestSupport.h"
 
 #include "exporter/driver/PextorStartup.h"
 #include "exporter/driver/PextorWindow.h"
 #include "exporter/driver/StderrPextorWindow.h"
+#include "exporter/driver/SwfProductionManager.h"
 #include "platform/MessageService.h"
 
 #include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -107,6 +111,42 @@ TEST_F(RefusedCommandLineTest, APreviewNeedsTheWindowedBuild) {
     EXPECT_EQ(messages->shown()[0].text, StderrPextorWindow::kPreviewUnavailableText);
     EXPECT_EQ(messages->shown()[0].caption, "Kivo Flash Previewer");
     EXPECT_TRUE(listing.str().empty());
+}
+
+// The exit code tells a caller that waits for pextor how the export went, also after the window
+// listed the warnings.
+TEST(ExportExitCode, IsZeroOnlyForAMovieWrittenWithoutWarnings) {
+    using driver_test::fillWithShapes;
+    using driver_test::saveDesign;
+    const struct {
+        const char *row;
+        const char *design;
+        const char *movie;
+        int exitCode;
+    } rows[] = {
+        {"clean export", "shapes.kvd", "shapes.swf", 0},
+        {"movie cannot be written", "shapes.kvd", "no such folder/shapes.swf",
+         int(kExportWarnings)},
+        {"design missing", "missing.kvd", "missing.swf", int(kExportWarnings | kExportFailed)},
+        {"design corrupt", "corrupt.kvd", "corrupt.swf", int(kExportWarnings | kExportFailed)},
+    };
+    driver_test::ScratchFolder folder;
+    platform::ScopedRecordingMessages messages;
+    std::ostringstream listing;
+    StderrPextorWindow window(listing);
+    setPextorWindow(&window);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.row);
+        SwfProductionManager manager;
+        saveDesign(folder.file("shapes.kvd"), fillWithShapes);
+        { std::ofstream(folder.file("corrupt.kvd"), std::ios::binary) << "not a design\x01\x02"; }
+        pextorState() = PextorState();
+        EXPECT_EQ(runFromArguments({"-e", folder.file(row.design), folder.file(row.movie)}),
+                  row.exitCode);
+        EXPECT_EQ(driver_test::fileExists(folder.file(row.movie)), row.exitCode == 0)
+            << "a movie only for a clean export";
+    }
+    setPextorWindow(nullptr);
 }
 
 } // namespace

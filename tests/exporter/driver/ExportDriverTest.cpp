@@ -3,6 +3,8 @@
 
 #include "DriverTestSupport.h"
 
+#include "document/actions/ActionScript.h"
+#include "document/elements/Layer.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "exporter/driver/PextorStartup.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,7 @@
 namespace driver_test {
 namespace {
 
+constexpr uint16_t kDoAction = 12;
 constexpr uint16_t kPlaceObject2 = 26;
 constexpr uint16_t kDefineSprite = 39;
 
@@ -161,6 +165,57 @@ INSTANTIATE_TEST_SUITE_P(Durations, SceneLengthTest,
                                     std::to_string(info.param.duration);
                          });
 
+// The action tokens of every DoAction of a timeline, in order.
+std::vector<std::string> actionsOf(const std::vector<swfread::Tag> &tags) {
+    std::vector<std::string> tokens;
+    for (const swfread::Tag *tag : tagsWithCode(tags, kDoAction)) {
+        const std::vector<std::string> more = describe(swfread::decodeDoAction(*tag));
+        tokens.insert(tokens.end(), more.begin(), more.end());
+    }
+    return tokens;
+}
+
+bool contains(const std::vector<std::string> &tokens, const std::string &token) {
+    return std::find(tokens.begin(), tokens.end(), token) != tokens.end();
+}
+
+TEST_F(ExportDriverTest, AnUnsupportedActorsLinkStaysInItsFrameAndLeavesTheSceneEndAlone) {
+    SwfProductionManager manager;
+    const std::string design = folder.file("links.kvd");
+    saveDesign(design, [](Production &production) {
+        fillWithShapes(production);
+        Scene *scene = production.sceneAt(0);
+        scene->setDuration(200);
+        // A plain actor is exported as the red outline.
+        auto *odd = new Actor(30, 40, 60, 20);
+        scene->getMainLayer()->appendChild(odd);
+        auto *link = new ActionScript(ActionKind::GoToUrl);
+        link->setUrl("http://example.org/");
+        link->setTarget(odd);
+        odd->addScript(TriggerEvent::StartOfScene, link);
+        auto *next = new ActionScript(ActionKind::NextScene);
+        next->setTarget(scene);
+        scene->setEndAction(next);
+    });
+    ASSERT_EQ(exportDesignToSwf(design, folder.file("links.swf")), kExportWarnings);
+    ASSERT_EQ(manager.warningCount(), 1); // the red outline's
+    const swfread::Movie movie = swfread::readMovie(readFile(folder.file("links.swf")));
+    const swfread::Tag *scene = sceneSprite(movie, 0);
+    ASSERT_NE(scene, nullptr);
+    const swfread::Tag *layer = nullptr;
+    for (const swfread::Tag *tag : tagsWithCode(scene->spriteTags, kPlaceObject2)) {
+        const swfread::PlaceObject2 place = swfread::decodePlaceObject2(*tag);
+        if (place.name == "l1" && place.characterId)
+            layer = findSprite(movie, *place.characterId);
+    }
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(contains(actionsOf(layer->spriteTags), "getUrl:http://example.org/|"))
+        << "the link plays in the frame that made it";
+    const std::vector<std::string> sceneEnd = actionsOf(scene->spriteTags);
+    EXPECT_FALSE(contains(sceneEnd, "getUrl:http://example.org/|"));
+    EXPECT_TRUE(contains(sceneEnd, "push:n")) << "the end action goes to the next scene";
+}
+
 TEST_F(ExportDriverTest, SeveralScenesGetTwoMainFramesEachInOrder) {
     SwfProductionManager manager;
     const std::string design = folder.file("three.kvd");
@@ -234,8 +289,7 @@ TEST_F(ExportDriverTest, ABatchExportWithWarningsListsThemAndDeletesTheMovie) {
     const std::string design = folder.file("shapes.kvd");
     saveDesign(design, fillWithShapes);
     const std::string movieFile = folder.file("shapes.swf");
-    EXPECT_EQ(runFromArguments({"-e", design, movieFile}), 0);
-    EXPECT_EQ(pextorState().exportResult, kExportWarnings);
+    EXPECT_EQ(runFromArguments({"-e", design, movieFile}), int(kExportWarnings));
     EXPECT_FALSE(fileExists(movieFile));
     EXPECT_NE(listing.str().find("Error #1\nAn element could not be exported.\n"),
               std::string::npos)

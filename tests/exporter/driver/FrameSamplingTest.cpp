@@ -8,6 +8,8 @@
 #include "exporter/driver/ScriptEndTimeVisitor.h"
 #include "exporter/driver/SwfProductionManager.h"
 #include "exporter/run/ContainerExporter.h"
+#include "exporter/swf/SwfShowFrame.h"
+#include "exporter/swf/SwfSprite.h"
 #include "platform/MessageService.h"
 
 #include <gtest/gtest.h>
@@ -123,11 +125,23 @@ TEST_F(SampleSpriteTest, AnEndlessSpriteWithoutScriptsGetsFourFrames) {
     EXPECT_EQ(container->times, every40Until(120));
 }
 
-TEST_F(SampleSpriteTest, AnOverlongTimelineIsCutAtTheMovieLimitWithAWarning) {
-    manager.sampleSprite(&exporter, SwfProductionManager::kEndless - 1, 0);
-    EXPECT_EQ(exporter.captures, SwfProductionManager::kMaxFramesPerSprite);
+// An exporter whose sprite shows a frame at every capture, as one whose element changes in
+// every frame does.
+class ShowingExporter : public CountingExporter {
+public:
+    using CountingExporter::CountingExporter;
+    SwfSprite sprite;
+    void captureFrame() override { sprite.add(std::make_unique<SwfShowFrame>()); }
+};
+
+TEST_F(SampleSpriteTest, AnOverlongTimelineIsCutSoThatTheClosedSpriteFitsTheMovie) {
+    ShowingExporter showing(container);
+    manager.sampleSprite(&showing, SwfProductionManager::kEndless - 1, 0);
+    showing.sprite.close();
+    EXPECT_EQ(showing.sprite.frameCount(), 65535);
     ASSERT_EQ(manager.warningCount(), 1);
-    EXPECT_NE(manager.getWarnings()[0].find("65535 frames"), std::string::npos);
+    EXPECT_NE(manager.getWarnings()[0].find("was cut after 65533 frames"), std::string::npos)
+        << manager.getWarnings()[0];
 }
 
 TEST(ScriptEndTimeVisitor, FindsTheLatestEndOfTheEventOnly) {

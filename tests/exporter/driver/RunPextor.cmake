@@ -1,5 +1,5 @@
-# Runs the built pextor from the outside: exit codes of good and bad command lines, the movie
-# written, and no warnings file for a clean export.
+# Runs the built pextor from the outside: exit codes of good and bad command lines and of exports
+# that fail, the movie written, and no warnings file for a clean export.
 #   cmake -DPEXTOR=<program> -DSAMPLE=<design> -DWORK=<scratch folder> -P RunPextor.cmake
 
 file(REMOVE_RECURSE "${WORK}")
@@ -50,9 +50,9 @@ if(NOT head STREQUAL "46575305")
     message(FATAL_ERROR "the movie does not start with FWS 5: ${head}")
 endif()
 
-# A design that cannot be opened: exit 0 once the warnings are listed, the warnings file holds
-# the fixed text, no movie.
-expect_exit(0 -e "${WORK}/design folder/missing.kvd" "${WORK}/missing.swf")
+# A design that cannot be opened: once the warnings are listed, exit with the result flags
+# 2 | 8; the warnings file holds the fixed text, no movie.
+expect_exit(10 -e "${WORK}/design folder/missing.kvd" "${WORK}/missing.swf")
 if(EXISTS "${WORK}/missing.swf")
     message(FATAL_ERROR "a movie was written for a design that cannot be opened")
 endif()
@@ -63,3 +63,13 @@ endif()
 if(NOT lastError MATCHES "Error #1")
     message(FATAL_ERROR "the warnings were not listed: ${lastError}")
 endif()
+
+# A corrupt design fails the same way.
+file(WRITE "${WORK}/design folder/corrupt.kvd" "this is no design")
+expect_exit(10 -e "${WORK}/design folder/corrupt.kvd" "${WORK}/corrupt.swf")
+if(EXISTS "${WORK}/corrupt.swf")
+    message(FATAL_ERROR "a movie was written for a corrupt design")
+endif()
+
+# A movie that cannot be written is a warning: exit 2.
+expect_exit(2 -e "${design}" "${WORK}/no such folder/movie.swf")

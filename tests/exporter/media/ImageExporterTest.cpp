@@ -7,6 +7,7 @@
 
 #include "document/elements/Layer.h"
 #include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "exporter/driver/PextorStartup.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -200,6 +202,50 @@ TEST_F(ImageExporterTest, ANameWithoutAKnownExtensionGivesAnEmptyShape) {
     const swfread::Shape3 shape = imageShape(movie);
     EXPECT_TRUE(shape.fills.empty());
     EXPECT_TRUE(shape.records.empty());
+}
+
+TEST_F(ImageExporterTest, AnImageCyclerSwapsOneShapePerFrameFile) {
+    const std::vector<uint8_t> map{0, 0, 0, 255, 255, 255};
+    for (int i = 0; i < 2; ++i)
+        writeFile(folder.file("images/spin" + std::to_string(i) + ".gif"),
+                  platform::writeGif(gifImage(2, 2, map, {0, 1, 1, static_cast<uint8_t>(i)}), 2));
+    const std::string design = folder.file("cycler.kvd");
+    saveDesign(design, [&](Production &production) {
+        production.sceneAt(0)->setDuration(400);
+        auto *cycler = new MediaActor("images/spin", "gif", 3, 100, true, 30, 40, 100, 50, false);
+        cycler->setInitialState(MediaActor::kLoop);
+        production.sceneAt(0)->getMainLayer()->appendChild(cycler);
+    });
+    ASSERT_EQ(exportDesignToSwf(design, folder.file("cycler.swf")) & 8u, 0u);
+    const swfread::Movie movie = swfread::readMovie(readFile(folder.file("cycler.swf")));
+    // Frame 2's file is missing: reported, and drawn red.
+    ASSERT_EQ(manager.warningCount(), 1);
+    EXPECT_EQ(manager.getWarnings()[0],
+              "The image file: 'images/spin2.gif' could not be opened.\n");
+    EXPECT_EQ(tagsWithCode(movie.tags, kDefineBitsLossless).size(), 2u);
+
+    // The frame shapes in frame order (ids by fill kind): bitmap, bitmap, red.
+    std::vector<uint16_t> shapes;
+    for (const swfread::Tag *tag : tagsWithCode(movie.tags, kDefineShape3)) {
+        swfread::Shape3 shape = swfread::decodeShape3(*tag);
+        if (shape.bounds.xMax == 1000 && shape.bounds.yMax == 500)
+            shapes.push_back(shape.id);
+    }
+    ASSERT_EQ(shapes.size(), 3u);
+    std::sort(shapes.begin(), shapes.end());
+
+    // Sampled every 40 ms, a frame steps at the first sample 100 ms after the last step: at 120,
+    // 240 and 360 ms, to 1, 2 and 0.
+    std::vector<uint16_t> shown;
+    for (const swfread::Tag &tag : movie.tags)
+        if (tag.code == 39)
+            for (const swfread::Tag *place : tagsWithCode(tag.spriteTags, 26)) {
+                swfread::PlaceObject2 p = swfread::decodePlaceObject2(*place);
+                if (p.characterId &&
+                    std::find(shapes.begin(), shapes.end(), *p.characterId) != shapes.end())
+                    shown.push_back(*p.characterId);
+            }
+    EXPECT_EQ(shown, (std::vector<uint16_t>{shapes[0], shapes[1], shapes[2], shapes[0]}));
 }
 
 TEST(ImageFillScaleTest, ScalesTruncateAndClampInsteadOfOverflowing) {

@@ -1,11 +1,13 @@
 #include "run/RunTestSupport.h"
 
+#include "document/effects/EffectActor.h"
 #include "document/elements/ActorGroup.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/production/Scene.h"
 #include "exporter/run/ActorExportRecord.h"
+#include "exporter/run/EffectActorExporter.h"
 #include "exporter/run/LayerExporter.h"
 #include "exporter/run/SceneExporter.h"
 #include "exporter/swf/SwfCharacterIds.h"
@@ -315,6 +317,45 @@ TEST(ContainerExporterTest, TwoRunsGiveTheSameBytes) {
     std::vector<uint8_t> second = exportOnce();
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);
+}
+
+} // namespace
+
+namespace {
+
+// The movie shows what an effect actor generated, in the effect actor's place: its sprite is
+// placed where the target stood and holds the generated copies, never the target itself.
+TEST(ContainerExporterTest, EffectActorIsASpriteOfItsGeneratedActorsWhereTheTargetStood) {
+    Design design;
+    design.scene->setDuration(9000);
+    auto *target = new RectangleActor(kBlue, 40, 30, 100, 50);
+    design.layer->appendChild(target);
+    EffectActor *wrapper = EffectActor::wrap(target);
+    ASSERT_NE(wrapper, nullptr);
+    wrapper->rebuild();
+    RecordingHost host;
+    SwfExportSession session(design.production, host);
+    session.buildExporters();
+    exportScene(session, 2);
+
+    const SceneExporter *scene = session.getSceneExporters()[0].get();
+    const auto *layer = dynamic_cast<const ContainerExporter *>(childAt(scene, 0));
+    const auto *effect = dynamic_cast<const EffectActorExporter *>(childAt(layer, 0));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->instanceNameText(), "e1");
+    ASSERT_EQ(effect->getChildExporters().size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(childAt(effect, i)->getElement(),
+                  wrapper->getGeneratedContainer()->getChildren()[i]);
+
+    swfread::Movie movie = readBack(session);
+    std::vector<swfread::PlaceObject2> inLayer =
+        placements(spriteById(movie, idOf(layer))->spriteTags);
+    ASSERT_EQ(inLayer.size(), 1u);
+    ASSERT_TRUE(inLayer[0].matrix);
+    EXPECT_EQ(inLayer[0].matrix->translateX, 40 * 20);
+    EXPECT_EQ(inLayer[0].matrix->translateY, 30 * 20);
+    EXPECT_TRUE(host.warnings.empty());
 }
 
 } // namespace

@@ -312,48 +312,45 @@ TEST_F(ShapeExportTest, CircleArcControlPointLiesWhereTheEndTangentsMeet) {
 }
 
 TEST_F(ShapeExportTest, PiesRunFromTheSweepEndThroughTheCentre) {
+    // 100 x 50 pixels: half axes 1000 x 500 twips, less half the stroke when outlined.
     const struct {
+        const char *row;
         int16_t sweep;
+        int32_t outline;
         Pen start;
         std::vector<double> arcEnds;
     } rows[] = {
-        {90, {0, -500}, {45, 90}},
-        {100, {-174, -492}, {45, 90, 100}},
-        {0, {1000, 0}, {}},
-        {-30, {1000, 0}, {}}, // a stored negative sweep draws no arc
+        {"sweep 90", 90, 0, {0, -500}, {45, 90}},
+        {"sweep 100", 100, 0, {-174, -492}, {45, 90, 100}},
+        {"sweep 0", 0, 0, {1000, 0}, {}},
+        {"stored negative sweep: no arc", -30, 0, {1000, 0}, {}},
+        {"outlined sweep 90: radii stroked too", 90, 2, {0, -480}, {45, 90}},
+        {"outlined sweep 0", 0, 2, {980, 0}, {}},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.sweep);
+        SCOPED_TRACE(row.row);
         Owned<EllipseActor> ellipse(new EllipseActor(kRed, 0, 0, 100, 50));
         ellipse->setSweepAngle(row.sweep);
+        ellipse->setOutlineWidth(row.outline);
         EllipseExporter exporter(ellipse.get());
         exporter.define(1);
         const swfread::Shape3 shape = shapeOf(exporter);
         expectBounds(shape, -1000, -500, 1000, 500);
-        expectStart(shape, row.start, true);
+        expectStart(shape, row.start, row.outline == 0);
+        if (row.outline > 0) {
+            ASSERT_EQ(shape.lines.size(), 1u);
+            EXPECT_EQ(shape.lines[0].width, row.outline * 20);
+        }
+        const int32_t inset = row.outline * 10;
         const std::vector<Segment> segments = segmentsOf(shape);
         ASSERT_EQ(segments.size(), 2 + row.arcEnds.size());
         EXPECT_FALSE(segments[0].curved);
         EXPECT_EQ(segments[0].to, (Pen{0, 0})) << "to the centre";
         EXPECT_FALSE(segments[1].curved);
-        EXPECT_EQ(segments[1].to, (Pen{1000, 0})) << "out to angle 0";
-        expectArcs(curvesOf(segments), 1000, 500, row.arcEnds);
+        EXPECT_EQ(segments[1].to, (Pen{1000 - inset, 0})) << "out to angle 0";
+        expectArcs(curvesOf(segments), 1000 - inset, 500 - inset, row.arcEnds);
         EXPECT_EQ(segments.back().to, row.start) << "closed";
     }
-}
-
-TEST_F(ShapeExportTest, OutlinedArcIsTheArcAloneInsideTheBounds) {
-    Owned<EllipseActor> ellipse(new EllipseActor(kRed, 0, 0, 100, 50));
-    ellipse->setSweepAngle(90);
-    ellipse->setOutlineWidth(2);
-    EllipseExporter exporter(ellipse.get());
-    exporter.define(1);
-    const swfread::Shape3 shape = shapeOf(exporter);
-    expectBounds(shape, -1000, -500, 1000, 500);
-    expectStart(shape, {980, 0}, false);
-    EXPECT_EQ(shape.lines[0].width, 40);
-    const std::vector<Segment> segments = segmentsOf(shape);
-    expectArcs(segments, 980, 480, {45, 90}); // no radii: only the two curves
 }
 
 TEST_F(ShapeExportTest, OversizedAndEmptyEllipses) {
