@@ -254,13 +254,14 @@ TEST(FontManagerFaces, ACharacterTheFaceLacksGetsItsMissingGlyphAndOneWarning) {
     std::vector<std::string> warnings;
     FontManager fonts([&warnings](const std::string &text) { warnings.push_back(text); });
     FontGlyphSet *set = fonts.glyphSetFor(fontOf("Arial", 10));
-    set->addText("\x81\x81\xE9");
+    // 0x80 is the euro sign and 0xE9 e acute in the Western code page: the face has both.
+    set->addText("\x81\x81\xE9\x80");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "The font 'Arial' has no glyph for the character 129 (U+0081); the "
                            "exported .swf movie shows the font's missing-character glyph in its "
                            "place.\n");
-    ASSERT_EQ(set->glyphCount(), 2);
-    EXPECT_GT(set->getGlyphs()[0].shape.records().size(), 3u) << "the missing-character box";
+    ASSERT_EQ(set->glyphCount(), 3);
+    EXPECT_GT(set->getGlyphs()[1].shape.records().size(), 3u) << "the missing-character box";
 }
 
 TEST_F(FontGlyphSetTest, AnAdvanceBeyondItsFieldIsClampedWithAWarning) {
