@@ -102,6 +102,15 @@ void ActorContainer::destroyChildren() {
 
 void ActorContainer::releaseChildren() { children.clear(); }
 
+bool ActorContainer::releaseChild(Actor *actor) {
+    auto it = std::find(children.begin(), children.end(), actor);
+    if (it == children.end())
+        return false;
+    children.erase(it);
+    actor->setContainer(nullptr);
+    return true;
+}
+
 bool ActorContainer::ownsChild(const Actor *actor) const {
     return std::find(children.begin(), children.end(), actor) != children.end();
 }

@@ -74,6 +74,9 @@ protected:
     // Takes every child out of the list without ending any (a scene moving old-format actors
     // into its main layer).
     void releaseChildren();
+    // Takes one direct child out of the list without ending it, asking anyone or touching the
+    // production; it belongs to no container then. False when it is not a child.
+    bool releaseChild(Actor *actor);
     // Adds a child read from a stream: the container becomes this, no notice, no refit.
     // Refused (false) for an actor that would make the tree a cycle or be owned twice (this
     // container, one above it or one whose child list is being read; a scene; an actor that

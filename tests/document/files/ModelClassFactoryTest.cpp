@@ -85,16 +85,16 @@ const StoredClass kStoredClasses[] = {
     {4913, "FlyEffect", Made::Now},
     {5114, "RotateScaleEffect", Made::Now},
     {7101, "EmptyRecord", Made::Now},
-    {7102, "MenuActor", Made::WithMenus},
-    {7103, "MenuItem", Made::WithMenus},
-    {7104, "TextDecoration", Made::WithMenus},
+    {7102, "MenuActor", Made::Now},
+    {7103, "MenuItem", Made::Now},
+    {7104, "TextDecoration", Made::Now},
     {7110, "BannerActor", Made::WithMenus},
     {7111, "CompositeActor", Made::Now},
     {7115, "ActorGroup", Made::Now},
     {7116, "Layer", Made::Now},
-    {7118, "BulletDecoration", Made::WithMenus},
-    {7119, "HighlightDecoration", Made::WithMenus},
-    {7120, "BorderDecoration", Made::WithMenus},
+    {7118, "BulletDecoration", Made::Now},
+    {7119, "HighlightDecoration", Made::Now},
+    {7120, "BorderDecoration", Made::Now},
 };
 
 // Superseded records are read by their old classes, which report (and so write) the id of

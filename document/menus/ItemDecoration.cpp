@@ -1,0 +1,5 @@
+#include "document/menus/ItemDecoration.h"
+
+#include "document/production/JavaFont.h"
+
+int32_t pointsToPixels(int32_t points) { return mulDiv(points, 96, 72); }
