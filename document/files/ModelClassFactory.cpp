@@ -36,12 +36,6 @@
 #include "document/files/EmptyRecord.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
-#include "document/menus/BorderDecoration.h"
-#include "document/menus/BulletDecoration.h"
-#include "document/menus/HighlightDecoration.h"
-#include "document/menus/MenuActor.h"
-#include "document/menus/MenuItem.h"
-#include "document/menus/TextDecoration.h"
 #include "document/paths/ColorScript.h"
 #include "document/paths/PathScript.h"
 #include "document/paths/WaypointScript.h"
@@ -108,12 +102,6 @@ std::vector<ModelClassFactory::Entry> makeTable() {
         owned<MultiLineTextActor>("MultiLineTextActor"),
         owned<ImageActor>("ImageActor"),
         owned<MediaActor>("MediaActor"),
-        owned<MenuActor>("MenuActor"),
-        owned<MenuItem>("MenuItem"),
-        owned<TextDecoration>("TextDecoration"),
-        owned<BulletDecoration>("BulletDecoration"),
-        owned<HighlightDecoration>("HighlightDecoration"),
-        owned<BorderDecoration>("BorderDecoration"),
         // Effect actors with their phases, anchors and effects.
         owned<EffectActor>("EffectActor"),
         owned<EffectScript>("EffectScript"),

@@ -1,4 +1,5 @@
 #include "../elements/ElementTestSupport.h"
+#include "MenuTestFactory.h"
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/ActorGroup.h"
@@ -25,10 +26,7 @@ using namespace elementtest;
 
 namespace {
 
-struct ModelFactory {
-    ModelFactory() : guard(&ModelClassFactory::create) {}
-    ScopedModelObjectFactory guard;
-};
+using menu_test::ModelFactory;
 
 template <class T> Owned<T> readBack(const std::vector<uint8_t> &bytes) {
     ModelFactory factory;

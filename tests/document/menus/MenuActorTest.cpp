@@ -1,5 +1,6 @@
 #include "document/menus/MenuActor.h"
 #include "../elements/ElementTestSupport.h"
+#include "MenuTestFactory.h"
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/ActorGroup.h"
@@ -25,10 +26,7 @@ using namespace elementtest;
 
 namespace {
 
-struct ModelFactory {
-    ModelFactory() : guard(&ModelClassFactory::create) {}
-    ScopedModelObjectFactory guard;
-};
+using menu_test::ModelFactory;
 
 std::vector<int> rectOf(const Actor *actor) {
     int16_t x = 0, y = 0, w = 0, h = 0;
