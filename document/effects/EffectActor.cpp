@@ -181,18 +181,18 @@ void EffectActor::rebuild() {
         return;
     generatedContainer->destroyChildren();
     for (int phase = 0; phase < 3; ++phase) {
-        if (EffectScript *script = phaseScript(phase))
+        if (EffectScript *script = getPhaseScript(phase))
             script->getGeneratedActors().clear();
     }
     if (rebuildHold != 0 || !target)
         return;
     for (int phase = 0; phase < 3; ++phase) {
-        if (EffectScript *script = phaseScript(phase))
+        if (EffectScript *script = getPhaseScript(phase))
             script->generate(target);
     }
 }
 
-EffectScript *EffectActor::phaseScript(int phase) const {
+EffectScript *EffectActor::getPhaseScript(int phase) const {
     switch (phase) {
     case 0:
         return arrivalScript;
@@ -205,17 +205,15 @@ EffectScript *EffectActor::phaseScript(int phase) const {
     }
 }
 
-EffectScript *EffectActor::getPhaseScript(int phase) const { return phaseScript(phase); }
-
 void EffectActor::setEffect(int phase, Effect *effect) {
-    if (EffectScript *script = phaseScript(phase))
+    if (EffectScript *script = getPhaseScript(phase))
         script->setEffect(effect);
     else
         delete effect; // handed over all the same
 }
 
 Effect *EffectActor::getEffect(int phase) const {
-    EffectScript *script = phaseScript(phase);
+    EffectScript *script = getPhaseScript(phase);
     return script ? script->getEffect() : nullptr;
 }
 
@@ -232,7 +230,7 @@ Actor *EffectActor::unwrap() {
     RebuildHold hold(rebuildHold);
     if (ScriptTrigger *trigger = findTrigger(TriggerEvent::StartOfScene)) {
         for (int phase = 0; phase < 3; ++phase) {
-            if (EffectScript *script = phaseScript(phase)) {
+            if (EffectScript *script = getPhaseScript(phase)) {
                 trigger->removeScript(script);
                 script->destroy();
             }
@@ -252,7 +250,7 @@ Actor *EffectActor::unwrap() {
 void EffectActor::effectsChanged() {
     rebuild();
     for (int phase = 0; phase < 3; ++phase) {
-        if (EffectScript *script = phaseScript(phase))
+        if (EffectScript *script = getPhaseScript(phase))
             script->changed();
     }
 }

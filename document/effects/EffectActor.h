@@ -75,7 +75,6 @@ public:
     int32_t getRebuildHold() const { return rebuildHold; }
 
 private:
-    EffectScript *phaseScript(int phase) const;
     // The phases that this effect actor's record confirms (see read).
     void confirmPhases();
 
