@@ -45,16 +45,15 @@ BannerActor::BannerActor(const std::string &text)
 BannerActor::BannerActor(ObjInputStream &in) : CompositeActor(in) {}
 
 BannerActor::~BannerActor() {
-    if (textDecoration)
-        textDecoration->destroy();
+    delete textDecoration;
     textDecoration = nullptr;
 }
 
 void BannerActor::setTextDecoration(TextDecoration *decoration) {
     if (!decoration)
         decoration = makeDefaultDecoration();
-    if (textDecoration && textDecoration != decoration)
-        textDecoration->destroy();
+    if (textDecoration != decoration)
+        delete textDecoration;
     textDecoration = decoration;
 }
 
@@ -94,7 +93,11 @@ void BannerActor::read(ObjInputStream &in) {
     duration = kOldDuration;
     if (in.getVersion() >= kVersionWithDuration)
         in >> duration;
+    // The caption style is the banner's alone: a record naming one that another owner took is
+    // corrupt. A record of another class reads as none, and the default takes its place.
     TextDecoration *decoration = readObjectAs<TextDecoration>(in);
+    if (decoration && !decoration->claimOwnership())
+        throw TrovException("BannerActor: textDecoration: held by another owner");
     setTextDecoration(decoration);
 }
 

@@ -61,7 +61,7 @@ public:
     explicit BannerActor(ObjInputStream &in);
     BannerActor(const BannerActor &) = delete;
     BannerActor &operator=(const BannerActor &) = delete;
-    // Ends the text decoration, then the container part ends the generated actors.
+    // Deletes the text decoration, then the container part ends the generated actors.
     ~BannerActor() override;
 
     int16_t getClassId() const override { return classId; }
@@ -84,8 +84,8 @@ public:
     int32_t getDuration() const { return duration; }
     void setDuration(int32_t ms) { duration = ms; }
     TextDecoration *getTextDecoration() const { return textDecoration; }
-    // Ends the decoration held before; the banner owns the new one (never null: null sets the
-    // default).
+    // Deletes the decoration held before; the banner owns the new one (never null: null sets
+    // the default).
     void setTextDecoration(TextDecoration *decoration);
 
 protected:

@@ -1,6 +1,8 @@
 #include "BannerTestSupport.h"
 #include "document/elements/RectangleActor.h"
+#include "document/menus/BulletDecoration.h"
 #include "document/paths/WaypointScript.h"
+#include "document/production/ReadObjectTracker.h"
 #include "document/scripts/ScriptGroup.h"
 #include "document/scripts/ScriptTrigger.h"
 #include "document/texts/TextActor.h"
@@ -363,6 +365,79 @@ TEST(BannerActorTest, ATruncatedRecordIsRefused) {
     BannerFactory factory;
     ObjInputStream in(new MemoryInputStream(handWritten(96, cut)), kDesignFileId);
     EXPECT_THROW(in.readObject(), TrovException);
+}
+
+// A composite holding two banners: the first with its own caption style (object 2 of the
+// stream), the second with the record given.
+std::vector<uint8_t> twoBanners(const Bytes &secondDecoration, const Bytes &after = Bytes()) {
+    Bytes bytes;
+    bytes.header(kDesignFileId, 96)
+        .newRecord(CompositeActor::classId)
+        .elementPart(96, false, "pair")
+        .actorPart(96, 0, 0, 10, 10)
+        .u16(2)
+        .newRecord(BannerActor::classId)
+        .elementPart(96, false, "first")
+        .actorPart(96, 0, 0, 10, 10)
+        .u16(0)
+        .append(bannerTail("A", 1, 0, 2500))
+        .append(defaultDecoration())
+        .newRecord(BannerActor::classId)
+        .elementPart(96, false, "second")
+        .actorPart(96, 0, 0, 10, 10)
+        .u16(0)
+        .append(bannerTail("B", 1, 0, 2500))
+        .append(secondDecoration)
+        .append(after);
+    return bytes.data();
+}
+
+TEST(BannerActorTest, ACaptionStyleThatTwoBannersClaimMakesTheRecordCorrupt) {
+    BannerFactory factory;
+    Bytes shared;
+    shared.ref(2);
+    {
+        ReadObjectTracker tracker;
+        ObjInputStream in(new MemoryInputStream(twoBanners(shared)), kDesignFileId);
+        EXPECT_THROW(in.readObject(), TrovException);
+        tracker.disposeAll();
+    }
+    // The check passes banners that each have their own.
+    ReadObjectTracker tracker;
+    ObjInputStream in(new MemoryInputStream(twoBanners(defaultDecoration())), kDesignFileId);
+    Pobject *pair = in.readObject();
+    ASSERT_NE(dynamic_cast<CompositeActor *>(pair), nullptr);
+    EXPECT_EQ(static_cast<CompositeActor *>(pair)->getChildCount(), 2u);
+    tracker.disposeAll();
+}
+
+TEST(BannerActorTest, ACaptionStyleNobodyClaimsIsEndedAfterTheRead) {
+    BannerFactory factory;
+    ReadObjectTracker tracker;
+    // The second banner names a bullet instead: it takes the default, and the bullet is a stray;
+    // so is a caption style after the composite.
+    Bytes bullet;
+    bullet.newRecord(BulletDecoration::classId).u8(0).u32(0).u16(0);
+    ObjInputStream in(new MemoryInputStream(twoBanners(bullet, defaultDecoration())),
+                      kDesignFileId);
+    Owned<CompositeActor> pair(dynamic_cast<CompositeActor *>(in.readObject()));
+    ASSERT_NE(pair, nullptr);
+    Pobject *strayCaption = in.readObject();
+    ASSERT_NE(dynamic_cast<TextDecoration *>(strayCaption), nullptr);
+    auto *second = dynamic_cast<BannerActor *>(pair->getChildren().at(1));
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->getTextDecoration(), nullptr);
+    EXPECT_EQ(second->getTextDecoration()->font.lfHeight, 48);
+    std::vector<Pobject *> bullets;
+    for (Pobject *object : tracker.objects()) {
+        if (dynamic_cast<BulletDecoration *>(object))
+            bullets.push_back(object);
+    }
+    ASSERT_EQ(bullets.size(), 1u);
+    tracker.deleteUnclaimedParts();
+    EXPECT_TRUE(tracker.isGone(bullets[0]));
+    EXPECT_TRUE(tracker.isGone(strayCaption));
+    EXPECT_FALSE(tracker.isGone(second->getTextDecoration()));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A banner that measures with fixed widths, a 400 x 300 production to play it in, and a class
-// factory that knows the banner and its caption style.
+// A banner that measures with fixed widths, a 400 x 300 production to play it in, and the
+// model's class factory.
 
 #include "../elements/ElementTestSupport.h"
 #include "document/banners/BannerActor.h"
@@ -40,19 +40,9 @@ protected:
     }
 };
 
-inline Pobject *makeWithBanners(int16_t classId, ObjInputStream &in) {
-    switch (classId) {
-    case BannerActor::classId:
-        return new BannerActor(in);
-    case TextDecoration::classId:
-        return new TextDecoration(in);
-    default:
-        return ModelClassFactory::create(classId, in);
-    }
-}
-
+// Installs the model's class factory for the lifetime of the object.
 struct BannerFactory {
-    BannerFactory() : guard(&makeWithBanners) {}
+    BannerFactory() : guard(&ModelClassFactory::create) {}
     ScopedModelObjectFactory guard;
 };
 
