@@ -16,31 +16,15 @@
 // passes.
 
 import {execFileSync} from "node:child_process";
-import {mkdirSync, readFileSync, writeFileSync} from "node:fs";
+import {readFileSync, writeFileSync} from "node:fs";
 import {join, resolve} from "node:path";
-import {parseArgs} from "node:util";
 
 import {checkFrame} from "./effectFrameChecks.mjs";
-import {allowedSeen, consoleFailures} from "./playerConsole.mjs";
+import {exportDesign, keepShot, movieCheckArgs, Tally} from "./movieCheck.mjs";
 import {playMovie} from "./playMovie.mjs";
-import {decodePng} from "./png.mjs";
 import {stopSceneAt} from "./swfStopAt.mjs";
 
-const {values : args} = parseArgs({
-    options : {
-        "pextor" : {type : "string"},
-        "play-state" : {type : "string"},
-        "design" : {type : "string"},
-        "work" : {type : "string"},
-        "modules" : {type : "string"},
-    },
-});
-for (const name of ["pextor", "play-state", "design", "work", "modules"]) {
-    if (!args[name]) {
-        console.error(`checkEffectsMovie: --${name} is missing`);
-        process.exit(2);
-    }
-}
+const args = movieCheckArgs("checkEffectsMovie", [ "play-state" ]);
 
 // Effects whose picture changes within the arrival, and those that show nothing while arriving
 // but the target while on view; the check must catch a picture of the wrong frame for each.
@@ -49,21 +33,11 @@ const hiddenWhileArriving = [ "Wipe effect", "Iris effect" ];
 // How far the wrong frame of the arrival lies from the right one.
 const wrongFrameOffset = 10;
 
-let passed = 0;
-let failed = 0;
-function check(ok, text) {
-    if (ok) {
-        passed++;
-    } else {
-        failed++;
-        console.log(`FAILED: ${text}`);
-    }
-}
+const tally = new Tally();
+const check = tally.check;
 
+const swf = exportDesign(args, "effects");
 const work = resolve(args.work);
-mkdirSync(work, {recursive : true});
-const swf = join(work, "effects.swf");
-execFileSync(resolve(args.pextor), [ "-e", resolve(args.design), swf ], {stdio : "inherit"});
 const movie = readFileSync(swf);
 
 // The frame period as the movie plays it: 1000 / rate, rounded half up, in whole milliseconds.
@@ -112,19 +86,10 @@ for (let i = 0; i < 3; ++i) {
         traces : stopped.traces,
         timeoutMs : 60000,
     });
-    const state = result.state;
-    check(state.phase === "loaded", `${what}: the player loaded the movie (${state.phase})`);
-    check(state.errors.length === 0, `${what}: the player reported no error: ${state.errors}`);
-    for (const failure of consoleFailures(result.console))
-        check(false, `${what}: ${failure}`);
-    for (const allowed of allowedSeen(result.console))
-        console.log(`allowed: ${allowed}`);
-    check(state.settled, `${what}: the stopped movie shows a still picture`);
-    const png = join(work, `effects-frame${frame}.png`);
-    writeFileSync(png, result.png);
-    console.log(`${what}: ${stopped.sprites.length} sprites stopped, screenshot ${png}`);
+    console.log(`${what}: ${stopped.sprites.length} sprites stopped`);
+    tally.checkPlayer(result);
+    const image = keepShot(args, `effects-frame${frame}`, result.png);
 
-    const image = decodePng(result.png);
     const perEffect = new Map();
     checkFrame(image, expected, background, (effect, ok, text) => {
         perEffect.set(effect, (perEffect.get(effect) || 0) + 1);
@@ -153,5 +118,4 @@ const wrongForView = failingEffects(pictures[1], model.frames[0]);
 for (const name of hiddenWhileArriving.filter((n) => names.has(n)))
     check(wrongForView.has(name), `the view picture judged by the arrival's fails for ${name}`);
 
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+tally.finish();
