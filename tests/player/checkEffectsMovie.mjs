@@ -111,11 +111,12 @@ function failingEffects(image, frame) {
 }
 const names = new Set(model.frames[0].effects.map((effect) => effect.name));
 const wrongForArrival = failingEffects(pictures[0], model.frames[3]);
-for (const name of movingWhileArriving.filter((n) => names.has(n)))
-    check(wrongForArrival.has(name),
+for (const name of movingWhileArriving)
+    check(names.has(name) && wrongForArrival.has(name),
           `the arrival picture judged by frame ${wrongArrival} fails for ${name}`);
 const wrongForView = failingEffects(pictures[1], model.frames[0]);
-for (const name of hiddenWhileArriving.filter((n) => names.has(n)))
-    check(wrongForView.has(name), `the view picture judged by the arrival's fails for ${name}`);
+for (const name of hiddenWhileArriving)
+    check(names.has(name) && wrongForView.has(name),
+          `the view picture judged by the arrival's fails for ${name}`);
 
 tally.finish();
