@@ -33,6 +33,14 @@ void SyntheticInput::click(Point screenPoint) {
     simulator.MouseClick();
 }
 
+void SyntheticInput::moveMouse(Point screenPoint) {
+    wxUIActionSimulator().MouseMove(screenPoint.x, screenPoint.y);
+}
+
+void SyntheticInput::pressLeft() { wxUIActionSimulator().MouseDown(); }
+
+void SyntheticInput::releaseLeft() { wxUIActionSimulator().MouseUp(); }
+
 bool focusShownWindow(const std::string &title) {
     if (!Application::current())
         return false;

@@ -16,6 +16,10 @@ public:
     static void press(Key key);
     // A left click at a point of the desktop.
     static void click(Point screenPoint);
+    // The mouse moved to a point of the desktop; the left button pressed or released there.
+    static void moveMouse(Point screenPoint);
+    static void pressLeft();
+    static void releaseLeft();
 };
 
 // A top-level window on the screen, as the desktop sees it.
