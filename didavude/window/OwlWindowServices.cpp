@@ -1,6 +1,7 @@
 #include "didavude/window/OwlWindowServices.h"
 
 #include "didavude/HvRoduzCore.h"
+#include "didavude/window/GridOptionsDlg.h"
 #include "didavude/window/HvOwlRoduz.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Clipboard.h"
@@ -164,7 +165,11 @@ bool OwlWindowServices::trackContextMenu(HvMenu &, Point, bool) {
     return false;
 }
 
-void OwlWindowServices::showGridOptions(HvRoduzCore &) {}
+void OwlWindowServices::showGridOptions(HvRoduzCore &core) {
+    GridOptionsDlg dialog(&core, &window->window());
+    if (dialog.run() == platform::kIdOk)
+        dialog.apply();
+}
 
 bool OwlWindowServices::hasScroller() const { return window->window().hasScrollBars(); }
 

@@ -9,4 +9,5 @@ target_include_directories(didavude_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DI
 target_link_libraries(didavude_window_tests PRIVATE didavude_window GTest::gtest)
 kivo_add_window_test(didavude_window_tests RoduzWindowTest
     TheMouseSelectsMovesAndResizesAnIconOneUndoStepPerRelease
-    AnIconGoesToTheOtherWindowByDragAndByTheClipboard)
+    AnIconGoesToTheOtherWindowByDragAndByTheClipboard
+    GridOptionsRefuseStepsOutsideOneToFourHundredAndSetBothSteps)

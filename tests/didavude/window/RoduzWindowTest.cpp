@@ -10,7 +10,9 @@
 #include "didavude/window/HvOwlRoduz.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/Form.h"
+#include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 #include "trov/ClassFactory.h"
 #include "trov/ObjInputStream.h"
@@ -32,6 +34,8 @@ constexpr int kTimeoutMs = 5000;
 const uint32_t kWhite = platform::rgb(255, 255, 255);
 const uint32_t kGreen = 0x00FF00; // TestIcon's fill
 const uint32_t kGridGrey = platform::rgb(128, 128, 128);
+const char *const kProblem =
+    "Illegal value entered for grid size. Please enter a value in the range 1-400.";
 
 // A subject the clipboard can carry: a position, known to the test's class factory.
 class PlacedSubject : public Subject {
@@ -282,6 +286,79 @@ TEST(RoduzWindowTest, AnIconGoesToTheOtherWindowByDragAndByTheClipboard) {
     EXPECT_EQ(sourceCore->getIcons()->size(), 1u) << "copy keeps the source's icons";
     if (HasFailure())
         b.keepEvidence(image, "roduz-paste");
+}
+
+TEST(RoduzWindowTest, GridOptionsRefuseStepsOutsideOneToFourHundredAndSetBothSteps) {
+    auto *core = new HvRoduzCore;
+    RoduzForm a("Roduz A", Point{20, 20}, core);
+    core->setGridSize(25, 10);
+    ASSERT_TRUE(a.show());
+    auto dialogUp = [] { return platform::windowShown("Grid Options"); };
+    auto enterInStep = [](const std::string &text) {
+        return [text] {
+            platform::focusShownWindow("Grid Options");
+            platform::Dialog *dialog = platform::Dialog::running();
+            dialog->setText(104, "");
+            dialog->focus(104);
+            platform::SyntheticInput::type(text);
+            platform::SyntheticInput::press(platform::Key::Enter);
+        };
+    };
+    auto answerProblem = [] {
+        platform::focusShownWindow("Invalid grid size");
+        platform::SyntheticInput::press(platform::Key::Enter);
+    };
+    std::string shownStep;
+    bool shownUnticked = false;
+    platform::ScriptedUser user;
+    user.when("the dialog with the roduz's step", dialogUp,
+              [&] {
+                  platform::Dialog *dialog = platform::Dialog::running();
+                  shownStep = dialog->text(104);
+                  shownUnticked = !dialog->checked(101) && !dialog->checked(102);
+                  const Rect box = dialog->controlBounds(101);
+                  platform::SyntheticInput::click(
+                      dialog->clientToScreen({box.left + 6, (box.top + box.bottom) / 2}));
+              })
+        .when(
+            "Show grid ticked", [] { return platform::Dialog::running()->checked(101); },
+            enterInStep("0"));
+    for (const char *refused : {"401", "ten", "-5"}) {
+        user.when(
+                std::string("the range message before ") + refused,
+                [] { return platform::windowShown("Invalid grid size", kProblem); }, answerProblem)
+            .when(
+                std::string("the dialog still open for ") + refused,
+                [&] { return !platform::windowShown("Invalid grid size") && dialogUp(); },
+                enterInStep(refused));
+    }
+    user.when(
+            "the range message before 400",
+            [] { return platform::windowShown("Invalid grid size", kProblem); }, answerProblem)
+        .when(
+            "the dialog still open for 400",
+            [&] { return !platform::windowShown("Invalid grid size") && dialogUp(); },
+            enterInStep("400"));
+    user.start();
+    EXPECT_TRUE(a.roduz->doCommand(HvOwlRoduz::kCmGridOptions));
+    EXPECT_TRUE(user.finished()) << "gave up at: " << user.gaveUpAt();
+    EXPECT_EQ(shownStep, "25");
+    EXPECT_TRUE(shownUnticked);
+    EXPECT_EQ(core->getGridSize(), (platform::Size{400, 400})) << "both steps take the value";
+    EXPECT_TRUE(core->getGridVisible());
+    EXPECT_FALSE(core->getSnapToGrid());
+
+    // Cancel changes nothing.
+    platform::ScriptedUser canceller;
+    canceller.when("the dialog again", dialogUp, [] {
+        platform::focusShownWindow("Grid Options");
+        platform::Dialog::running()->setText(104, "1");
+        platform::SyntheticInput::press(platform::Key::Escape);
+    });
+    canceller.start();
+    a.roduz->doCommand(HvOwlRoduz::kCmGridOptions);
+    EXPECT_TRUE(canceller.finished()) << "gave up at: " << canceller.gaveUpAt();
+    EXPECT_EQ(core->getGridSize(), (platform::Size{400, 400}));
 }
 
 } // namespace
