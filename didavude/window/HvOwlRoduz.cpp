@@ -3,6 +3,7 @@
 #include "didavude/HvRoduzCore.h"
 #include "didavude/window/OwlWindowServices.h"
 #include "platform/Canvas.h"
+#include "platform/gui/Application.h"
 #include "trov/TrovException.h"
 
 #include <exception>
@@ -127,6 +128,14 @@ bool HvOwlRoduz::doCommand(int32_t id) {
     default:
         return false;
     }
+}
+
+void HvOwlRoduz::postCommand(int32_t id) {
+    std::weak_ptr<int> alive = life;
+    platform::Application::callAfter([this, alive, id] {
+        if (!alive.expired())
+            doCommand(id);
+    });
 }
 
 bool HvOwlRoduz::isCommandEnabled(int32_t id) const {

@@ -63,6 +63,9 @@ public:
     // Commands by id, and whether each is enabled now; false for ids this window does not
     // handle.
     bool doCommand(int32_t id);
+    // Runs the command once the events queued now have been handled (nothing if this window
+    // has gone by then).
+    void postCommand(int32_t id);
     bool isCommandEnabled(int32_t id) const;
 
     virtual bool idleAction();
@@ -110,6 +113,7 @@ public:
     void sizeChanged(platform::Size clientSize) override;
     void captureLost() override;
     void scrolled() override;
+    void idle() override { idleAction(); }
     void windowGone() override;
 
 private:
@@ -121,4 +125,6 @@ private:
     HvRoduzCore *core = nullptr;
     std::unique_ptr<OwlWindowServices> services;
     ViewMapping viewMapping;
+    // Expires with the window, so a posted command knows it has gone.
+    std::shared_ptr<int> life = std::make_shared<int>(0);
 };

@@ -3,6 +3,8 @@
 #include "didavude/HvRoduzCore.h"
 #include "didavude/window/GridOptionsDlg.h"
 #include "didavude/window/HvOwlRoduz.h"
+#include "menu/HvMenu.h"
+#include "menu/PlatformMenuPopup.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/DrawingWindow.h"
@@ -160,9 +162,15 @@ int OwlWindowServices::messageBox(const std::string &text, const std::string &ca
 
 void OwlWindowServices::setCaption(const std::string &text) { window->window().setLabel(text); }
 
-bool OwlWindowServices::trackContextMenu(HvMenu &, Point, bool) {
-    // No pop-up menu in the windowed layer yet: the core treats this as a menu not shown.
-    return false;
+bool OwlWindowServices::trackContextMenu(HvMenu &menu, Point logical, bool) {
+    if (!window->window().exists())
+        return false;
+    const std::optional<int32_t> chosen = PlatformMenuPopup::track(
+        menu.getHandle(), window->window(), window->mapping().toDevice(logical));
+    // The choice arrives after the press that opened the menu has been handled, as a command.
+    if (chosen)
+        window->postCommand(*chosen);
+    return true;
 }
 
 void OwlWindowServices::showGridOptions(HvRoduzCore &core) {

@@ -171,6 +171,11 @@ public:
                 c->captureLost();
         });
         Bind(wxEVT_KEY_DOWN, &DrawingSurface::onKey, this);
+        Bind(wxEVT_IDLE, [this](wxIdleEvent &e) {
+            e.Skip();
+            if (DrawingWindowClient *c = client())
+                c->idle();
+        });
         Bind(wxEVT_SIZE, [this](wxSizeEvent &e) {
             e.Skip();
             if (DrawingWindowClient *c = client()) {

@@ -36,6 +36,8 @@ public:
     // The capture ended without a button release (another window or the desktop took it).
     virtual void captureLost() {}
     virtual void scrolled() {}
+    // The message loop has nothing else to do.
+    virtual void idle() {}
     // The toolkit destroyed the window (its frame closed); nothing more arrives.
     virtual void windowGone() {}
 };

@@ -51,6 +51,12 @@ void SyntheticInput::moveMouse(Point screenPoint) {
     wxUIActionSimulator().MouseMove(screenPoint.x, screenPoint.y);
 }
 
+void SyntheticInput::rightClick(Point screenPoint) {
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(screenPoint.x, screenPoint.y);
+    simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+}
+
 void SyntheticInput::pressLeft() { wxUIActionSimulator().MouseDown(); }
 
 void SyntheticInput::releaseLeft() { wxUIActionSimulator().MouseUp(); }

@@ -20,6 +20,8 @@ public:
     static void click(Point screenPoint);
     // The mouse moved to a point of the desktop; the left button pressed or released there.
     static void moveMouse(Point screenPoint);
+    // A right click at a point of the desktop.
+    static void rightClick(Point screenPoint);
     static void pressLeft();
     static void releaseLeft();
 };

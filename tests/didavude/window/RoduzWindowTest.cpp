@@ -8,10 +8,12 @@
 #include "didavude/HvRoduzCore.h"
 #include "didavude/undo/ChangeManager.h"
 #include "didavude/window/HvOwlRoduz.h"
+#include "didavude/window/OwlWindowServices.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Form.h"
+#include "platform/gui/PopupMenu.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 #include "trov/ClassFactory.h"
@@ -156,6 +158,7 @@ TEST(RoduzWindowTest, TheMouseSelectsMovesAndResizesAnIconOneUndoStepPerRelease)
     ChangeManager::dropHistory();
     TestSubject subject;
     auto *core = new HvRoduzCore;
+    core->scrollable = true;
     RoduzForm a("Roduz A", Point{20, 20}, core);
     core->setGridSize(25, 25);
     core->setGridVisible(true);
@@ -231,6 +234,22 @@ TEST(RoduzWindowTest, TheMouseSelectsMovesAndResizesAnIconOneUndoStepPerRelease)
     Application::pumpUntil([&] { return a.roduz->window().bufferGeneration() > buffers; },
                            kTimeoutMs);
     EXPECT_EQ(a.roduz->window().bufferGeneration(), buffers + 1);
+
+    // Content beyond the client area brings the scroll bars; scrolled, it shows.
+    const platform::Size before = a.roduz->getServices()->getScrollRange();
+    EXPECT_EQ(before, (platform::Size{0, 0})) << "everything fitted";
+    auto *far = new TestIcon(core, Rect{500, 300, 540, 330});
+    far->fill = platform::rgb(0, 0, 255);
+    core->addIcon(far, false);
+    const platform::Size range = a.roduz->getServices()->getScrollRange();
+    EXPECT_GT(range.cx, 0);
+    EXPECT_GT(range.cy, 0);
+    core->scrollTo(Point{range.cx, range.cy});
+    image = a.grabWhen([&](const platform::WindowImage &i) {
+        return a.roduz->mapping().scroll.x > 0 && a.pixel(i, Point{520, 315}) == far->fill;
+    });
+    EXPECT_EQ(a.pixel(image, Point{520, 315}), far->fill);
+    EXPECT_GT(a.roduz->mapping().scroll.y, 0);
     if (HasFailure())
         a.keepEvidence(a.roduz->window().grab(), "roduz-edit");
     ChangeManager::dropHistory();
@@ -286,6 +305,21 @@ TEST(RoduzWindowTest, AnIconGoesToTheOtherWindowByDragAndByTheClipboard) {
     EXPECT_EQ(sourceCore->getIcons()->size(), 1u) << "copy keeps the source's icons";
     if (HasFailure())
         b.keepEvidence(image, "roduz-paste");
+
+    // A right click on the icon opens its menu; the entry chosen reaches the icon.
+    platform::ScriptedUser user;
+    user.when(
+        "the icon's menu open", [] { return platform::PopupMenu::isOpen(); },
+        [] {
+            platform::SyntheticInput::press(platform::Key::Down);
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
+    user.start();
+    Application::pumpUntil([] { return false; }, 500);
+    platform::SyntheticInput::rightClick(a.toScreen(Point{60, 55}));
+    Application::pumpUntil([&] { return !icon->commands.empty(); }, kTimeoutMs);
+    EXPECT_TRUE(user.finished()) << "gave up at: " << user.gaveUpAt();
+    ASSERT_EQ(icon->commands.size(), 1u);
 }
 
 TEST(RoduzWindowTest, GridOptionsRefuseStepsOutsideOneToFourHundredAndSetBothSteps) {
