@@ -1,7 +1,10 @@
 // Saving and opening design files of 1,000 to 100,000 actors. Reports the time per actor
 // (which should not grow with the size of the design) and the peak heap bytes per actor while
-// a design is opened (goal: under 2 KB), counted by the global allocation functions below.
+// a design is opened (goal: under 2 KB), counted by the global allocation functions of
+// bench/support.
 
+#include "bench/support/BenchFolder.h"
+#include "bench/support/HeapPeak.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
@@ -10,63 +13,21 @@
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
-#include "platform/MessageService.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 namespace {
 
-// Heap bytes in use and their peak; each block carries its size in front of it.
-std::atomic<size_t> inUse{0};
-std::atomic<size_t> peak{0};
-constexpr size_t kHeader = alignof(std::max_align_t);
-
-void *allocate(size_t size) {
-    auto *block = static_cast<unsigned char *>(std::malloc(size + kHeader));
-    if (!block)
-        throw std::bad_alloc();
-    *reinterpret_cast<size_t *>(block) = size;
-    const size_t now = inUse.fetch_add(size) + size;
-    size_t seen = peak.load();
-    while (now > seen && !peak.compare_exchange_weak(seen, now)) {
-    }
-    return block + kHeader;
-}
-
-void release(void *pointer) {
-    if (!pointer)
-        return;
-    auto *block = static_cast<unsigned char *>(pointer) - kHeader;
-    inUse.fetch_sub(*reinterpret_cast<size_t *>(block));
-    std::free(block);
-}
-
 constexpr int kActorsPerScene = 1000;
 
-class Silent : public platform::MessageService {
-public:
-    platform::MessageResult show(const platform::MessageRequest &r) override {
-        return r.defaultResult;
-    }
-};
-
 struct Setup {
-    Setup() {
-        platform::setMessageService(&messages);
-        ModelClassFactory::install();
-        folder = (std::filesystem::temp_directory_path() / "kivo-document-bench").string();
-        std::filesystem::create_directories(folder);
-    }
-    Silent messages;
+    Setup() { ModelClassFactory::install(); }
+    BenchFolder folder{"kivo-document-bench"};
     ProductionManager manager;
-    std::string folder;
 };
 
 Setup &setup() {
@@ -93,7 +54,9 @@ Production *makeProduction(ProductionManager &manager, int actors) {
     return production;
 }
 
-std::string basePath(int actors) { return setup().folder + "/design-" + std::to_string(actors); }
+std::string basePath(int actors) {
+    return setup().folder.path() + "/design-" + std::to_string(actors);
+}
 
 void BM_SaveDesign(benchmark::State &state) {
     const int actors = static_cast<int>(state.range(0));
@@ -119,11 +82,10 @@ void BM_OpenDesign(benchmark::State &state) {
     manager.setProduction(nullptr);
     size_t worst = 0;
     for (auto _ : state) {
-        const size_t before = inUse.load();
-        peak.store(before);
+        const size_t before = heap_peak::start();
         if (!manager.readFile(basePath(actors), kDesignFileId, false))
             state.SkipWithError("the design could not be read");
-        worst = std::max(worst, peak.load() - before);
+        worst = std::max(worst, heap_peak::since(before));
         state.PauseTiming();
         manager.setProduction(nullptr);
         state.ResumeTiming();
@@ -138,12 +100,5 @@ BENCHMARK(BM_SaveDesign)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 BENCHMARK(BM_OpenDesign)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-void *operator new(size_t size) { return allocate(size); }
-void *operator new[](size_t size) { return allocate(size); }
-void operator delete(void *pointer) noexcept { release(pointer); }
-void operator delete[](void *pointer) noexcept { release(pointer); }
-void operator delete(void *pointer, size_t) noexcept { release(pointer); }
-void operator delete[](void *pointer, size_t) noexcept { release(pointer); }
 
 BENCHMARK_MAIN();

@@ -1,8 +1,10 @@
 // Exporting designs of N rectangles, each moved along a waypoint step and faded by a linear
 // intensity script over the whole scene, for F frames. Reports the time per actor-frame, the
-// peak heap held during the export (counted by the global allocation functions below) and the
-// movie's bytes per actor-frame. See README.md for the goals.
+// peak heap held during the export (counted by the global allocation functions of bench/support)
+// and the movie's bytes per actor-frame. See README.md for the goals.
 
+#include "bench/support/BenchFolder.h"
+#include "bench/support/HeapPeak.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/paths/WaypointScript.h"
@@ -11,69 +13,20 @@
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/AttributeScript.h"
 #include "exporter/driver/SwfProductionManager.h"
-#include "platform/MessageService.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-// Heap bytes in use and their peak; each block carries its size in front of it.
-std::atomic<size_t> inUse{0};
-std::atomic<size_t> peak{0};
-constexpr size_t kHeader = alignof(std::max_align_t);
-
-void *allocate(size_t size) {
-    auto *block = static_cast<unsigned char *>(std::malloc(size + kHeader));
-    if (!block)
-        throw std::bad_alloc();
-    *reinterpret_cast<size_t *>(block) = size;
-    const size_t now = inUse.fetch_add(size) + size;
-    size_t seen = peak.load();
-    while (now > seen && !peak.compare_exchange_weak(seen, now)) {
-    }
-    return block + kHeader;
-}
-
-void release(void *pointer) {
-    if (!pointer)
-        return;
-    auto *block = static_cast<unsigned char *>(pointer) - kHeader;
-    inUse.fetch_sub(*reinterpret_cast<size_t *>(block));
-    std::free(block);
-}
 
 // Frames are sampled every 40 ms (25 per second).
 constexpr int32_t kPeriod = 40;
 
-class Silent : public platform::MessageService {
-public:
-    platform::MessageResult show(const platform::MessageRequest &r) override {
-        return r.defaultResult;
-    }
-};
-
 struct Setup {
-    Setup() {
-        platform::setMessageService(&messages);
-        char pattern[] = "/tmp/kivo-export-bench-XXXXXX";
-        if (const char *made = mkdtemp(pattern))
-            folder = made;
-    }
-    ~Setup() {
-        std::error_code ignored;
-        if (!folder.empty())
-            std::filesystem::remove_all(folder, ignored);
-    }
-    Silent messages;
+    BenchFolder folder{"kivo-export-bench"};
     SwfProductionManager manager;
-    std::string folder;
 };
 
 Setup &setup() {
@@ -116,13 +69,12 @@ void BM_Export(benchmark::State &state) {
     const int frames = static_cast<int>(state.range(1));
     SwfProductionManager &manager = setup().manager;
     manager.setProduction(makeProduction(manager, actors, frames));
-    const std::string movie = setup().folder + "/movie.swf";
+    const std::string movie = setup().folder.path() + "/movie.swf";
     size_t worst = 0;
     for (auto _ : state) {
-        const size_t before = inUse.load();
-        peak.store(before);
+        const size_t before = heap_peak::start();
         manager.exportToSwf(movie);
-        worst = std::max(worst, peak.load() - before);
+        worst = std::max(worst, heap_peak::since(before));
         if (manager.warningCount() != 0)
             state.SkipWithError(manager.getWarnings()[0].c_str());
     }
@@ -146,12 +98,5 @@ BENCHMARK(BM_Export)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-void *operator new(size_t size) { return allocate(size); }
-void *operator new[](size_t size) { return allocate(size); }
-void operator delete(void *pointer) noexcept { release(pointer); }
-void operator delete[](void *pointer) noexcept { release(pointer); }
-void operator delete(void *pointer, size_t) noexcept { release(pointer); }
-void operator delete[](void *pointer, size_t) noexcept { release(pointer); }
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // glyph is embedded once per font however many texts show it, so the movie grows with the
 // distinct characters, not with the texts. Reports the movie's size and the embedded glyphs.
 
+#include "bench/support/BenchFolder.h"
 #include "document/elements/Layer.h"
 #include "document/files/ModelClassFactory.h"
 #include "document/production/Production.h"
@@ -11,12 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -48,12 +46,12 @@ Production *makeTexts(int count, std::set<std::pair<int, char>> &glyphs) {
 
 void BM_ExportTexts(benchmark::State &state) {
     ModelClassFactory::install();
-    char folder[] = "/tmp/kivo-text-bench-XXXXXX";
-    if (!mkdtemp(folder)) {
+    const BenchFolder folder("kivo-text-bench");
+    if (folder.path().empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::string movie = std::string(folder) + "/texts.swf";
+    const std::string movie = folder.path() + "/texts.swf";
     std::set<std::pair<int, char>> glyphs;
     SwfProductionManager manager;
     manager.setProduction(makeTexts(int(state.range(0)), glyphs));
@@ -65,8 +63,6 @@ void BM_ExportTexts(benchmark::State &state) {
     state.counters["movie_bytes"] = double(info.st_size);
     state.counters["distinct_glyphs"] = double(glyphs.size());
     state.counters["warnings"] = double(manager.getWarnings().size());
-    std::remove(movie.c_str());
-    rmdir(folder);
 }
 
 } // namespace

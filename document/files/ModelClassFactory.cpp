@@ -36,6 +36,12 @@
 #include "document/files/EmptyRecord.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
+#include "document/menus/BorderDecoration.h"
+#include "document/menus/BulletDecoration.h"
+#include "document/menus/HighlightDecoration.h"
+#include "document/menus/MenuActor.h"
+#include "document/menus/MenuItem.h"
+#include "document/menus/TextDecoration.h"
 #include "document/paths/ColorScript.h"
 #include "document/paths/PathScript.h"
 #include "document/paths/WaypointScript.h"
@@ -102,6 +108,13 @@ std::vector<ModelClassFactory::Entry> makeTable() {
         owned<MultiLineTextActor>("MultiLineTextActor"),
         owned<ImageActor>("ImageActor"),
         owned<MediaActor>("MediaActor"),
+        // Menus; each item and decoration belongs to the one menu that claims it.
+        owned<MenuActor>("MenuActor"),
+        part<MenuItem>("MenuItem"),
+        part<TextDecoration>("TextDecoration"),
+        part<BulletDecoration>("BulletDecoration"),
+        part<HighlightDecoration>("HighlightDecoration"),
+        part<BorderDecoration>("BorderDecoration"),
         // Effect actors with their phases, anchors and effects.
         owned<EffectActor>("EffectActor"),
         owned<EffectScript>("EffectScript"),

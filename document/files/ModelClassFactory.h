@@ -20,8 +20,8 @@ public:
         // A Subject that an owner in the graph (a container, a trigger, a track, the production)
         // takes over and ends.
         Owned,
-        // A part of an effect (an effect, a time anchor or handle) that exactly one owner claims
-        // and deletes; one that nobody claimed is ended after the read.
+        // A part that exactly one owner claims and deletes (an effect, a time anchor or handle,
+        // a menu item or decoration); one that nobody claimed is ended after the read.
         ClaimedPart,
         // A record that no reader keeps (records of superseded content, tracks that triggers
         // rebuild): whoever reads a file ends it after the read.

@@ -5,6 +5,8 @@
 #include "document/elements/ActorContainer.h"
 #include "document/elements/DesignElement.h"
 #include "document/files/EmptyRecord.h"
+#include "document/menus/MenuActor.h"
+#include "document/menus/MenuItem.h"
 #include "document/production/Production.h"
 #include "document/production/ReadObjectTracker.h"
 #include "document/production/Scene.h"
@@ -13,6 +15,7 @@
 #include "document/scripts/ScriptGroup.h"
 #include "document/scripts/ScriptTrigger.h"
 #include "document/scripts/TargetedScript.h"
+#include "document/texts/MultiLineTextActor.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -20,8 +23,8 @@
 
 namespace {
 
-// Everything the production holds: its elements with their triggers, tracks and scripts, and
-// the scenes' end actions.
+// Everything the production holds: its elements with their triggers, tracks and scripts, the
+// scenes' end actions and the menus' links.
 class HeldObjects : public ModelVisitor {
 public:
     void visitElement(DesignElement *element) override {
@@ -30,6 +33,8 @@ public:
             if (scene->getEndAction())
                 held.insert(scene->getEndAction());
         }
+        if (auto *menu = dynamic_cast<MenuActor *>(element))
+            holdMenuParts(*menu);
     }
     void visitTrigger(ScriptTrigger *trigger) override { held.insert(trigger); }
     void visitGroup(ScriptGroup *group) override { held.insert(group); }
@@ -38,6 +43,18 @@ public:
     bool holds(const Pobject *object) const { return held.count(object) != 0; }
 
 private:
+    // The items' links, which no trigger lists, and an old menu's description box, which joins
+    // the menu's container only when the design is relinked.
+    void holdMenuParts(MenuActor &menu) {
+        for (MenuItem *item : menu.items) {
+            if (item->getLink())
+                held.insert(item->getLink());
+        }
+        MultiLineTextActor *box = menu.getDescriptionText();
+        if (box && menu.descriptionTextMoved && !box->getContainer() && !held.count(box))
+            box->accept(*this);
+    }
+
     std::unordered_set<const Pobject *> held;
 };
 

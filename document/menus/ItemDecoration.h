@@ -1,12 +1,15 @@
 #pragma once
 // How one kind of decoration draws every item of a menu: the room it needs beside an item's
 // caption and, on a rebuild, the actor it makes for one item with the hover scripts that go with
-// it. Decorations are persistent style records owned by their menu; they hold no items.
+// it. Decorations are persistent style records owned by one menu (or banner); they hold no
+// items. A reader claims a decoration before keeping it: a record naming one that another owner
+// took already is corrupt, and one that nobody claimed is ended after the read.
 //
 // Sides: 0 is the space left of the caption, 1 the caption itself, 2 the space right of it.
 
+#include "document/effects/SingleOwner.h"
 #include "model/LogFont.h"
-#include "model/Subject.h"
+#include "trov/Pobject.h"
 
 #include <cstdint>
 #include <string>
@@ -35,7 +38,7 @@ struct ItemLayout {
     int32_t height = 0;
 };
 
-class ItemDecoration : public Subject {
+class ItemDecoration : public Pobject, public SingleOwner {
 public:
     static constexpr int16_t classId = 7117;
 
@@ -53,7 +56,14 @@ public:
     static constexpr int kRightSide = 2;
 
     ItemDecoration() = default;
-    explicit ItemDecoration(ObjInputStream &in) : Subject(in) {}
+    explicit ItemDecoration(ObjInputStream &in) : Pobject(in) {}
+    // A copy belongs to nobody yet.
+    ItemDecoration(const ItemDecoration &other) : Pobject(other) {}
+    ItemDecoration &operator=(const ItemDecoration &) = delete;
+    // Tells the read's tracker, which cannot watch an object that is no subject.
+    ~ItemDecoration() override;
+
+    int16_t getClassId() const override { return classId; }
 
     // The pixels the decoration needs for the item on the side.
     virtual int32_t space(const ItemLayout &item, int side) const = 0;

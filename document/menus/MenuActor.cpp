@@ -10,12 +10,15 @@
 #include "document/menus/TextDecoration.h"
 #include "document/production/ClipboardActorSet.h"
 #include "document/production/ProductionManager.h"
+#include "document/scripts/TargetedScript.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
+#include "trov/TrovException.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -29,8 +32,18 @@ int16_t clamp16(int64_t value) {
 
 template <class T> void replaceOwned(T *&slot, T *value) {
     if (slot && slot != value)
-        slot->destroy();
+        delete slot;
     slot = value;
+}
+
+// A decoration reference of the menu's record: null, or a decoration that no other owner has
+// claimed (else the record is corrupt). A record of another class reads as none.
+template <class T> T *readDecoration(ObjInputStream &in, const char *field) {
+    T *decoration = readObjectAs<T>(in);
+    if (decoration && !decoration->claimOwnership())
+        throw TrovException(
+            (std::string("MenuActor: ") + field + ": held by another owner").c_str());
+    return decoration;
 }
 
 struct DefaultItem {
@@ -80,7 +93,7 @@ MenuActor::MenuActor(ObjInputStream &in) : CompositeActor(in) {}
 
 MenuActor::~MenuActor() {
     for (MenuItem *item : items)
-        item->destroy();
+        delete item;
     items.clear();
     decorations.clear();
     replaceOwned(textDecoration, static_cast<TextDecoration *>(nullptr));
@@ -154,22 +167,18 @@ void MenuActor::read(ObjInputStream &in) {
     for (uint16_t i = 0; i < count; ++i) {
         MenuItem *item = nullptr;
         in >> item;
-        if (item)
-            items.push_back(item);
+        if (!item)
+            continue;
+        if (!item->claimOwnership())
+            throw TrovException("MenuActor: items: held by another owner");
+        items.push_back(item);
+        item->takeReadLink(in, this);
     }
-    TextDecoration *text = nullptr;
-    in >> text;
-    setTextDecoration(text);
+    setTextDecoration(readDecoration<TextDecoration>(in, "text decoration"));
     if (version >= kVersionWithDescriptionBox) {
-        HighlightDecoration *highlight = nullptr;
-        BorderDecoration *border = nullptr;
-        BulletDecoration *bullet = nullptr;
-        in >> highlight;
-        setHighlightDecoration(highlight);
-        in >> border;
-        setBorderDecoration(border);
-        in >> bullet;
-        setBulletDecoration(bullet);
+        setHighlightDecoration(readDecoration<HighlightDecoration>(in, "highlight decoration"));
+        setBorderDecoration(readDecoration<BorderDecoration>(in, "border decoration"));
+        setBulletDecoration(readDecoration<BulletDecoration>(in, "bullet decoration"));
     } else if (style == kVertical) {
         if (bulletSide != BulletDecoration::kLeft && bulletSide != BulletDecoration::kRight)
             bulletSide = BulletDecoration::kLeft;
@@ -206,6 +215,7 @@ std::string MenuActor::getDescription() const {
 }
 
 void MenuActor::relinkScripts() {
+    forgetBoxInsideMenu();
     ActorContainer::relinkScripts();
     for (MenuItem *item : items)
         item->resolveLink();
@@ -222,7 +232,33 @@ void MenuActor::relinkScripts() {
 bool MenuActor::hasScriptUsing(Actor *actor, bool excludeSelf, bool detach) {
     if (detach && actor && actor == descriptionText)
         descriptionText = nullptr;
+    // The items' links are scripts of the menu too: one left aiming at an ended actor would be
+    // written, and copied into the next rebuild, as a dangling target.
+    if (actor && !(excludeSelf && actor == this)) {
+        for (MenuItem *item : items) {
+            TargetedScript *link = item->getLink();
+            if (!link || !link->usesActor(actor, false))
+                continue;
+            if (!detach)
+                return true;
+            link->setTarget(nullptr);
+        }
+    }
     return ActorContainer::hasScriptUsing(actor, excludeSelf, detach);
+}
+
+void MenuActor::forgetBoxInsideMenu() {
+    // A box among the menu's own actors would end with the next rebuild's children.
+    if (descriptionText && !descriptionTextMoved && containsActor(descriptionText, nullptr))
+        descriptionText = nullptr;
+}
+
+bool MenuActor::keepsLink(const AbstractScript *script) const {
+    for (const MenuItem *item : items) {
+        if (item->holdsLink(script))
+            return true;
+    }
+    return false;
 }
 
 void MenuActor::collectDecorations() {
@@ -276,6 +312,7 @@ int32_t MenuActor::listHeight() const {
 void MenuActor::rebuild() {
     int16_t mx = 0, my = 0;
     getPosition(mx, my);
+    forgetBoxInsideMenu();
     destroyChildren();
     int16_t productionWidth = 0, productionHeight = 0;
     if (ProductionManager *manager = getProductionManager())

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class AbstractScript;
 class BorderDecoration;
 class BulletDecoration;
 class HighlightDecoration;
@@ -46,7 +47,8 @@ public:
     // Binds the item links and, for an old record, moves the description box taken out of
     // the children into the menu's container.
     void relinkScripts() override;
-    // With detach, the menu forgets its description box when it is the actor.
+    // With detach, the menu forgets its description box when it is the actor, and item links
+    // aiming at the actor lose their target; without, a link aiming at it counts as a use.
     bool hasScriptUsing(Actor *actor, bool excludeSelf, bool detach) override;
 
     // Destroys the children (observers told first) and makes a group per item.
@@ -62,6 +64,9 @@ public:
     virtual void collectDecorations();
     virtual MultiLineTextActor *getDescriptionText() const { return descriptionText; }
     virtual bool isButton() const { return style == kButton; }
+
+    // Whether one of the items owns the script as its link.
+    bool keepsLink(const AbstractScript *script) const;
 
     // The height of the item list: the items' boxes (and borders, vertically) plus menuMargin.
     int32_t listHeight() const;
@@ -83,4 +88,8 @@ public:
     HighlightDecoration *highlightDecoration = nullptr; // owned
     BorderDecoration *borderDecoration = nullptr;       // owned
     std::vector<ItemDecoration *> decorations;          // not owned
+
+private:
+    // Forgets a description box that lies inside the menu itself (a corrupt file's).
+    void forgetBoxInsideMenu();
 };

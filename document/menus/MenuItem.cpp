@@ -7,6 +7,7 @@
 #include "document/menus/ItemDecoration.h"
 #include "document/menus/MenuActor.h"
 #include "document/menus/TextDecoration.h"
+#include "document/production/ReadObjectTracker.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/AttributeScript.h"
 #include "document/scripts/TargetedScript.h"
@@ -27,17 +28,37 @@ int16_t clamp16(int64_t value) {
 
 MenuItem::MenuItem(MenuActor *menu, const std::string &caption) : caption(caption), menu(menu) {}
 
-MenuItem::MenuItem(ObjInputStream &in) : Subject(in) {}
+MenuItem::MenuItem(ObjInputStream &in) : Pobject(in) {}
 
 MenuItem::~MenuItem() {
     if (link)
         link->destroy();
+    ReadObjectTracker::objectFreed(this);
 }
 
 void MenuItem::setLink(TargetedScript *script) {
     if (link && link != script)
         link->destroy();
     link = script;
+    if (link)
+        link->setOwner(menu);
+}
+
+void MenuItem::setMenu(MenuActor *owner) {
+    menu = owner;
+    if (link)
+        link->setOwner(menu);
+}
+
+bool MenuItem::holdsLink(const AbstractScript *script) const { return script && link == script; }
+
+void MenuItem::takeReadLink(ObjInputStream &in, MenuActor *owner) {
+    menu = owner;
+    TargetedScript *script = readLink;
+    readLink = nullptr;
+    if (script && !AbstractScript::mayTakeRead(in, *script))
+        script = nullptr;
+    setLink(script);
 }
 
 // Record: caption string; menu reference; line count uint16 and the lines; link reference.
@@ -54,7 +75,9 @@ void MenuItem::read(ObjInputStream &in) {
     group = nullptr;
     if (!in.readString(caption))
         throw TrovException("MenuItem: bad caption");
-    in >> menu;
+    // The menu that claims the item becomes its menu; the stored reference only names it.
+    menu = nullptr;
+    readObjectAs<MenuActor>(in);
     uint16_t count = 0;
     in >> count;
     descriptionLines.clear();
@@ -65,7 +88,8 @@ void MenuItem::read(ObjInputStream &in) {
         descriptionLines.emplace_back(line);
         delete[] line;
     }
-    setLink(readTargetedScriptRef(in));
+    setLink(nullptr);
+    readLink = readTargetedScriptRef(in);
 }
 
 ItemLayout MenuItem::layout() const {

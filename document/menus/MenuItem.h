@@ -2,20 +2,26 @@
 // One entry of a menu: its caption, the lines its menu's description box shows while the mouse
 // is over it, and the action a click performs. A rebuild of the menu makes the item's group
 // (its actors and hover scripts); the item only points at the newest one.
+//
+// An item belongs to exactly one menu. A reader claims it (a second claim makes the record
+// corrupt); an item that nobody claimed is ended after the read. The item owns its link only
+// once its menu has claimed it: a stray item never ends a script that something else holds.
 
-#include "model/Subject.h"
+#include "document/effects/SingleOwner.h"
+#include "trov/Pobject.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class AbstractScript;
 class ActorGroup;
 class MenuActor;
 class MultiLineTextActor;
 class TargetedScript;
 struct ItemLayout;
 
-class MenuItem : public Subject {
+class MenuItem : public Pobject, public SingleOwner {
 public:
     static constexpr int16_t classId = 7103;
 
@@ -23,13 +29,18 @@ public:
     explicit MenuItem(ObjInputStream &in);
     MenuItem(const MenuItem &) = delete;
     MenuItem &operator=(const MenuItem &) = delete;
-    // Ends the link.
+    // Ends the link; tells the read's tracker, which cannot watch an object that is no subject.
     ~MenuItem() override;
 
     int16_t getClassId() const override { return classId; }
     void write(ObjOutputStream &out) const override;
-    // Null lines are skipped; a link that is not a targeted script reads as none.
+    // Null lines are skipped; a link that is not a targeted script reads as none. The link
+    // read is only noted: the menu that claims the item takes it (takeReadLink).
     void read(ObjInputStream &in) override;
+    // Called by the menu that claimed the item while it reads: the item belongs to the menu,
+    // and takes the link it read unless a track or another element holds that script already
+    // (the user is told; the script is left to the read's stray collection).
+    void takeReadLink(ObjInputStream &in, MenuActor *owner);
 
     // The largest room any decoration of the menu needs on the side; 0 without decorations.
     virtual int32_t decorationSpace(int side) const;
@@ -57,12 +68,14 @@ public:
     const std::string &getCaption() const { return caption; }
     void setCaption(const std::string &text) { caption = text; }
     MenuActor *getMenu() const { return menu; }
-    void setMenu(MenuActor *owner) { menu = owner; }
+    void setMenu(MenuActor *owner);
     const std::vector<std::string> &getDescriptionLines() const { return descriptionLines; }
     void setDescriptionLines(const std::vector<std::string> &lines) { descriptionLines = lines; }
     TargetedScript *getLink() const { return link; }
-    // Ends the link held before; the item owns the new one.
+    // Ends the link held before; the item owns the new one, which belongs to the item's menu.
     void setLink(TargetedScript *script);
+    // Whether the item owns the script as its link.
+    bool holdsLink(const AbstractScript *script) const;
 
 private:
     std::string caption;
@@ -70,4 +83,6 @@ private:
     MenuActor *menu = nullptr;   // not owned
     std::vector<std::string> descriptionLines;
     TargetedScript *link = nullptr; // owned
+    // The link of the record read, until the claiming menu takes it; never owned.
+    TargetedScript *readLink = nullptr;
 };

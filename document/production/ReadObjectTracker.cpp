@@ -4,6 +4,7 @@
 #include "document/elements/DesignElement.h"
 #include "document/elements/Layer.h"
 #include "document/files/EmptyRecord.h"
+#include "document/menus/MenuActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AbstractScript.h"
@@ -130,6 +131,9 @@ bool ReadObjectTracker::isOwnedByLiving(const Pobject *object) const {
         // A script on a track goes with the track's trigger.
         if (script->getTrack())
             return true;
+        // A menu item's link goes with its menu.
+        if (auto *menu = dynamic_cast<const MenuActor *>(script->getOwner()))
+            return alive(menu) && menu->keepsLink(script);
         auto *scene = dynamic_cast<const Scene *>(script->getOwner());
         return alive(scene) && scene->getEndAction() == script;
     }

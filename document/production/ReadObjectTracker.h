@@ -45,7 +45,7 @@ public:
 
     // Whether a living owner holds the object: the container listing an actor, the production
     // listing a scene or keeping a common layer, the element listing a trigger, the scene whose
-    // end action it is, or (for a script on a track) the track.
+    // end action it is, the menu whose item links to it, or (for a script on a track) the track.
     bool isOwnedByLiving(const Pobject *object) const;
 
     // Called by the destructor of every kind the factory makes that is not a subject: each

@@ -23,9 +23,23 @@ void SyntheticInput::press(Key key) {
     case Key::Space:
         code = WXK_SPACE;
         break;
+    case Key::Up:
+        code = WXK_UP;
+        break;
+    case Key::Down:
+        code = WXK_DOWN;
+        break;
+    case Key::Left:
+        code = WXK_LEFT;
+        break;
+    case Key::Right:
+        code = WXK_RIGHT;
+        break;
     }
     wxUIActionSimulator().Char(code);
 }
+
+void SyntheticInput::type(const std::string &text) { wxUIActionSimulator().Text(text.c_str()); }
 
 void SyntheticInput::click(Point screenPoint) {
     wxUIActionSimulator simulator;

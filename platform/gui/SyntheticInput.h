@@ -9,11 +9,13 @@
 
 namespace platform {
 
-enum class Key { Enter, Escape, Tab, Space };
+enum class Key { Enter, Escape, Tab, Space, Up, Down, Left, Right };
 
 class SyntheticInput {
 public:
     static void press(Key key);
+    // Types the text into the focused window, key by key (ASCII letters, digits and signs).
+    static void type(const std::string &text);
     // A left click at a point of the desktop.
     static void click(Point screenPoint);
 };

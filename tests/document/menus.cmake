@@ -6,4 +6,5 @@ kivo_add_test(document_menus_tests
         ${CMAKE_CURRENT_LIST_DIR}/elements/ElementTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/menus/ItemDecorationTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/menus/MenuActorTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/menus/MenuFileTest.cpp
 )

@@ -1,6 +1,7 @@
 # platform_gui on a display of its own (label gui).
 include(${CMAKE_SOURCE_DIR}/tests/gui/gui.cmake)
-add_executable(platform_gui_tests ${CMAKE_CURRENT_LIST_DIR}/gui/WindowsTest.cpp)
+add_executable(platform_gui_tests ${CMAKE_CURRENT_LIST_DIR}/gui/WindowsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui/DialogTest.cpp)
 target_link_libraries(platform_gui_tests PRIVATE platform_gui GTest::gtest)
 target_compile_definitions(platform_gui_tests PRIVATE
     KIVO_RUFFLE_DIR_FOR_TESTS="${KIVO_RUFFLE_DIR}")
@@ -10,3 +11,7 @@ kivo_add_gui_test(platform_gui_tests FormTest AFormShowsItsControlsWhereTheyWere
 kivo_add_gui_test(platform_gui_tests FlashPlayerTest
     AMovieThePlayerCannotPlayEndsNotPlayingWithAReason
     WithoutItsFilesThePlayerSaysWhereItLooked)
+kivo_add_gui_test(platform_gui_tests DialogTest
+    BadInputKeepsTheDialogOpenWithItsMessageUntilItIsMended
+    EscapeCancelsAndTheCallersValuesStay
+    IntegersAreReadOnlyWhenTheWholeFieldIsANumber)

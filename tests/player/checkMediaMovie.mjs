@@ -8,29 +8,10 @@
 //                                 --modules <folder holding node_modules>
 // Writes <work>/media.swf and <work>/media-<n>.png; exits 0 when every check passes.
 
-import {execFileSync} from "node:child_process";
-import {mkdirSync, writeFileSync} from "node:fs";
-import {join, resolve} from "node:path";
-import {parseArgs} from "node:util";
-
 import {playMovie} from "./playMovie.mjs";
-import {allowedSeen, consoleFailures} from "./playerConsole.mjs";
-import {decodePng} from "./png.mjs";
+import {exportDesign, keepShot, movieCheckArgs, Tally} from "./movieCheck.mjs";
 
-const {values : args} = parseArgs({
-    options : {
-        pextor : {type : "string"},
-        design : {type : "string"},
-        work : {type : "string"},
-        modules : {type : "string"},
-    },
-});
-for (const name of ["pextor", "design", "work", "modules"]) {
-    if (!args[name]) {
-        console.error(`checkMediaMovie: --${name} is missing`);
-        process.exit(2);
-    }
-}
+const args = movieCheckArgs("checkMediaMovie");
 
 // The media sample (examples/MakeMediaSample.cpp), stage 480 x 320 pixels:
 //   Backdrop  rectangle   0,   0, 480 x 320  (230, 230, 200)
@@ -65,11 +46,7 @@ const lampOn = {what : "lamp after the click", at : lamp, colour : [ 255, 220, 0
 // off; JPEG pictures a few more.
 const tolerance = 6;
 
-const work = resolve(args.work);
-mkdirSync(work, {recursive : true});
-const swf = join(work, "media.swf");
-
-execFileSync(resolve(args.pextor), [ "-e", resolve(args.design), swf ], {stdio : "inherit"});
+const swf = exportDesign(args, "media");
 
 const result = await playMovie({
     swf,
@@ -80,39 +57,12 @@ const result = await playMovie({
     ],
 });
 
-let passed = 0;
-let failed = 0;
-function check(ok, text) {
-    if (ok) {
-        passed++;
-    } else {
-        failed++;
-        console.log(`FAILED: ${text}`);
-    }
-}
-
-const state = result.state;
-check(state.phase === "loaded", `the player loaded the movie (phase ${state.phase})`);
-check(state.errors.length === 0, `the player reported no error: ${state.errors.join("; ")}`);
-for (const failure of consoleFailures(result.console))
-    check(false, failure);
-for (const allowed of allowedSeen(result.console))
-    console.log(`allowed: ${allowed}`);
-if (state.phase === "loaded")
-    check(state.settled, "the movie settled on a still picture");
+const tally = new Tally();
+const check = tally.check;
+tally.checkPlayer(result);
 
 function checkShot(png, name, expectations) {
-    const file = join(work, `media-${name}.png`);
-    writeFileSync(file, png);
-    const image = decodePng(png);
-    for (const {what, at, colour, tolerance : own} of expectations) {
-        const [x, y] = at;
-        const seen = x < image.width && y < image.height ? image.pixel(x, y) : null;
-        const limit = own || tolerance;
-        const ok = seen && seen.every((channel, i) => Math.abs(channel - colour[i]) <= limit);
-        check(ok, `${name}: ${what} at (${x}, ${y}): expected rgb(${colour}), saw rgb(${seen})`);
-    }
-    console.log(`screenshot: ${file}`);
+    tally.checkColours(keepShot(args, `media-${name}`, png), expectations, tolerance, name);
 }
 
 if (result.png)
@@ -124,5 +74,4 @@ if (result.shots.length === 2) {
     checkShot(result.shots[1].png, "clicked", [...still, pointed, lampOn ]);
 }
 
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+tally.finish();

@@ -9,30 +9,11 @@
 //                                  --modules <folder holding node_modules>
 // Writes <work>/sample.swf and <work>/sample.png; exits 0 when every check passes.
 
-import {execFileSync} from "node:child_process";
-import {mkdirSync, writeFileSync} from "node:fs";
-import {join, resolve} from "node:path";
-import {parseArgs} from "node:util";
-
 import {playMovie} from "./playMovie.mjs";
-import {allowedSeen, consoleFailures} from "./playerConsole.mjs";
-import {decodePng} from "./png.mjs";
+import {exportDesign, keepShot, movieCheckArgs, Tally} from "./movieCheck.mjs";
 import {checkReplacedLines, checkTexts} from "./sampleTextChecks.mjs";
 
-const {values : args} = parseArgs({
-    options : {
-        pextor : {type : "string"},
-        design : {type : "string"},
-        work : {type : "string"},
-        modules : {type : "string"},
-    },
-});
-for (const name of ["pextor", "design", "work", "modules"]) {
-    if (!args[name]) {
-        console.error(`checkSampleMovie: --${name} is missing`);
-        process.exit(2);
-    }
-}
+const args = movieCheckArgs("checkSampleMovie");
 
 // The sample scene (examples/MakeSample.cpp), stage 480 x 320 pixels, drawn in this order:
 //   Sky     rectangle   0,   0, 480 x 200  (200, 225, 255)
@@ -82,12 +63,7 @@ const expectations = [
 // below the design value; the tolerance still tells every colour of the scene apart.
 const tolerance = 6;
 
-const work = resolve(args.work);
-mkdirSync(work, {recursive : true});
-const swf = join(work, "sample.swf");
-const png = join(work, "sample.png");
-
-execFileSync(resolve(args.pextor), [ "-e", resolve(args.design), swf ], {stdio : "inherit"});
+const swf = exportDesign(args, "sample");
 
 // The multi-line text's action runs 4 seconds into the scene: the first screenshot, taken about
 // a second in, shows the design's lines, the one after this wait the lines the action set.
@@ -96,58 +72,30 @@ const result = await playMovie({
     modules : args.modules,
     steps : [ async (page) => page.waitForTimeout(5000) ],
 });
-if (result.png)
-    writeFileSync(png, result.png);
 
-let passed = 0;
-let failed = 0;
-function check(ok, text) {
-    if (ok) {
-        passed++;
-    } else {
-        failed++;
-        console.log(`FAILED: ${text}`);
-    }
-}
-
+const tally = new Tally();
+const check = tally.check;
+tally.checkPlayer(result);
 const state = result.state;
-check(state.phase === "loaded", `the player loaded the movie (phase ${state.phase})`);
-check(state.errors.length === 0, `the player reported no error: ${state.errors.join("; ")}`);
-for (const failure of consoleFailures(result.console))
-    check(false, failure);
-for (const allowed of allowedSeen(result.console))
-    console.log(`allowed: ${allowed}`);
 if (state.phase === "loaded") {
     check(state.swfVersion === 5, `the movie is SWF version 5 (got ${state.swfVersion})`);
     check(
         state.width === 480 && state.height === 320,
         `the stage is 480 x 320 (got ${state.width} x ${state.height})`,
     );
-    check(state.settled, "the movie settled on a still picture");
 }
 if (result.png) {
-    const image = decodePng(result.png);
+    const image = keepShot(args, "sample", result.png);
     check(
         image.width === 480 && image.height === 320,
         `the screenshot is 480 x 320 (got ${image.width} x ${image.height})`,
     );
-    for (const {what, at, colour} of expectations) {
-        const [x, y] = at;
-        const seen = x < image.width && y < image.height ? image.pixel(x, y) : null;
-        const ok = seen && seen.every((channel, i) => Math.abs(channel - colour[i]) <= tolerance);
-        check(ok, `${what} at (${x}, ${y}): expected rgb(${colour}), saw rgb(${seen})`);
-    }
+    tally.checkColours(image, expectations, tolerance);
     checkTexts(image, check);
-    console.log(`screenshot: ${png}`);
 }
 check(result.shots && result.shots.length === 1 && result.shots[0].settled,
       "a still screenshot after the multi-line text's action");
-if (result.shots && result.shots.length === 1) {
-    const after = join(work, "sample-after.png");
-    writeFileSync(after, result.shots[0].png);
-    checkReplacedLines(decodePng(result.shots[0].png), check);
-    console.log(`screenshot after the action: ${after}`);
-}
+if (result.shots && result.shots.length === 1)
+    checkReplacedLines(keepShot(args, "sample-after", result.shots[0].png), check);
 
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+tally.finish();

@@ -26,10 +26,8 @@ namespace {
 // Which classes of the stored-id table the factory makes today.
 enum class Made {
     Now,
-    // Pending: the menus, menu items, decorations and banners. Their classes exist, but files
-    // may hold them only once reading them ends every stray and shared record (a menu item's
-    // link script is not yet walked by the model walks); until then the factory gives null for
-    // these ids, and the change that registers a class turns its row into Now.
+    // Pending: the banners. Until their class is registered the factory gives null for the id;
+    // the change that registers it turns its row into Now.
     WithMenus,
 };
 
@@ -86,16 +84,16 @@ const StoredClass kStoredClasses[] = {
     {4913, "FlyEffect", Made::Now},
     {5114, "RotateScaleEffect", Made::Now},
     {7101, "EmptyRecord", Made::Now},
-    {7102, "MenuActor", Made::WithMenus},
-    {7103, "MenuItem", Made::WithMenus},
-    {7104, "TextDecoration", Made::WithMenus},
+    {7102, "MenuActor", Made::Now},
+    {7103, "MenuItem", Made::Now},
+    {7104, "TextDecoration", Made::Now},
     {7110, "BannerActor", Made::WithMenus},
     {7111, "CompositeActor", Made::Now},
     {7115, "ActorGroup", Made::Now},
     {7116, "Layer", Made::Now},
-    {7118, "BulletDecoration", Made::WithMenus},
-    {7119, "HighlightDecoration", Made::WithMenus},
-    {7120, "BorderDecoration", Made::WithMenus},
+    {7118, "BulletDecoration", Made::Now},
+    {7119, "HighlightDecoration", Made::Now},
+    {7120, "BorderDecoration", Made::Now},
 };
 
 // Superseded records are read by their old classes, which report (and so write) the id of

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,9 @@ namespace {
 
 using menu_test::ModelFactory;
 
-template <class T> Owned<T> readBack(const std::vector<uint8_t> &bytes) {
+template <class T> std::unique_ptr<T> readBack(const std::vector<uint8_t> &bytes) {
     ModelFactory factory;
-    return Owned<T>(readFirst<T>(bytes, kDesignFileId));
+    return std::unique_ptr<T>(readFirst<T>(bytes, kDesignFileId));
 }
 
 // The rectangle of an actor as (x, y, width, height).
@@ -90,14 +91,14 @@ TEST(ItemDecorationTest, DefaultsWriteTheirGoldenRecordsAndReadBackTheSame) {
     };
     for (const GoldenCase &row : cases) {
         SCOPED_TRACE(row.name);
-        Owned<ItemDecoration> decoration(row.make());
+        std::unique_ptr<ItemDecoration> decoration(row.make());
         Bytes expected;
         expected.header(kDesignFileId, kDesignFileVersion)
             .newRecord(decoration->getClassId())
             .append(row.body);
         const std::vector<uint8_t> bytes = writeRecord(decoration.get());
         EXPECT_EQ(bytes, expected.data());
-        Owned<ItemDecoration> read = readBack<ItemDecoration>(bytes);
+        std::unique_ptr<ItemDecoration> read = readBack<ItemDecoration>(bytes);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->getClassId(), decoration->getClassId());
         EXPECT_EQ(writeRecord(read.get()), bytes);
@@ -162,7 +163,7 @@ TEST(ItemDecorationTest, OldAndOutOfRangeFieldsReadWithTheirFallbacks) {
         SCOPED_TRACE(row.name);
         Bytes bytes;
         bytes.header(kDesignFileId, row.version).newRecord(row.classId).append(row.body);
-        Owned<ItemDecoration> read = readBack<ItemDecoration>(bytes.data());
+        std::unique_ptr<ItemDecoration> read = readBack<ItemDecoration>(bytes.data());
         ASSERT_NE(read, nullptr);
         row.check(read.get());
     }

@@ -1,0 +1,624 @@
+#include "platform/gui/Dialog.h"
+
+#include "platform/gui/ControlImpl.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/settings.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <map>
+
+namespace platform {
+
+namespace {
+
+constexpr int kFontPixelHeight = 11;
+// The 52 letters whose average width makes the horizontal dialog unit.
+const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+Dialog *innermost = nullptr;
+
+std::function<void(int32_t)> &helpHandler() {
+    static std::function<void(int32_t)> handler;
+    return handler;
+}
+
+// Runs a handler of the dialog's user code; no exception may reach the toolkit's loop.
+void guarded(const std::function<void()> &step) {
+    try {
+        step();
+    } catch (const std::exception &e) {
+        showMessage(e.what(), "Error", MessageIcon::Error);
+    } catch (...) {
+        showMessage("An unexpected error occurred.", "Error", MessageIcon::Error);
+    }
+}
+
+} // namespace
+
+struct Dialog::Widgets {
+    struct Entry {
+        ControlKind kind = ControlKind::Label;
+        uint32_t style = 0;
+        wxWindow *window = nullptr;
+        // A label's text as given: the shown one has line breaks where it wraps.
+        std::string labelText;
+    };
+
+    class Window : public wxDialog {
+    public:
+        Window(wxWindow *parent, const wxString &caption)
+            : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
+                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {
+            SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+            SetFont(wxFont(wxFontInfo(wxSize(0, kFontPixelHeight))
+                               .Family(wxFONTFAMILY_SWISS)
+                               .FaceName("MS Sans Serif")));
+            // Enter and Escape are ours (below), not the toolkit's guesses.
+            SetEscapeId(wxID_NONE);
+            SetAffirmativeId(wxID_NONE);
+        }
+        // Cleared when the Dialog goes; events after that are dropped.
+        Dialog *owner = nullptr;
+    };
+
+    Window *window = nullptr;
+    std::map<int32_t, Entry> controls;
+    int32_t baseX = 6;
+    int32_t baseY = 13;
+    std::map<int32_t, std::function<void()>> commandHandlers;
+    std::map<int32_t, std::function<void()>> changeHandlers;
+
+    const Entry *find(int32_t id) const {
+        auto it = controls.find(id);
+        return it == controls.end() || !window ? nullptr : &it->second;
+    }
+    Entry *find(int32_t id) {
+        auto it = controls.find(id);
+        return it == controls.end() || !window ? nullptr : &it->second;
+    }
+    // The id of a control window of this dialog, or 0.
+    int32_t idOf(const wxWindow *w) const {
+        for (const auto &[id, entry] : controls)
+            if (entry.window == w)
+                return id;
+        return 0;
+    }
+};
+
+namespace {
+
+using Widgets = Dialog::Widgets;
+
+// Windows' rounding of a scaled dialog unit (MulDiv).
+int32_t scaled(int32_t units, int32_t base, int32_t divisor) {
+    const int64_t product = int64_t(units) * base;
+    return int32_t(product >= 0 ? (product + divisor / 2) / divisor
+                                : -((-product + divisor / 2) / divisor));
+}
+
+void wrapLabel(Widgets::Entry &entry) {
+    auto *label = static_cast<wxStaticText *>(entry.window);
+    const int width = label->GetSize().x;
+    label->SetLabel(toWx(entry.labelText));
+    if (width > 0)
+        label->Wrap(width);
+}
+
+wxWindow *makeControl(Widgets::Window *parent, const DialogControl &row, const wxRect &r) {
+    const wxString text = toWx(row.text ? row.text : "");
+    const uint32_t s = row.style;
+    switch (row.kind) {
+    case ControlKind::Label: {
+        long style = wxST_NO_AUTORESIZE;
+        style |= (s & DialogStyle::Centre)  ? wxALIGN_CENTRE_HORIZONTAL
+                 : (s & DialogStyle::Right) ? wxALIGN_RIGHT
+                                            : wxALIGN_LEFT;
+        return new wxStaticText(parent, wxID_ANY, wxEmptyString, r.GetPosition(), r.GetSize(),
+                                style);
+    }
+    case ControlKind::Edit: {
+        long style = 0;
+        if (s & DialogStyle::Multiline)
+            style |= wxTE_MULTILINE;
+        if (s & DialogStyle::ReadOnly)
+            style |= wxTE_READONLY;
+        if (s & DialogStyle::Password)
+            style |= wxTE_PASSWORD;
+        return new wxTextCtrl(parent, wxID_ANY, text, r.GetPosition(), r.GetSize(), style);
+    }
+    case ControlKind::Button:
+    case ControlKind::DefaultButton: {
+        auto *button = new wxButton(parent, wxID_ANY, text, r.GetPosition(), r.GetSize());
+        if (row.kind == ControlKind::DefaultButton)
+            button->SetDefault();
+        return button;
+    }
+    case ControlKind::CheckBox:
+        return new wxCheckBox(parent, wxID_ANY, text, r.GetPosition(), r.GetSize());
+    case ControlKind::RadioButton:
+        return new wxRadioButton(parent, wxID_ANY, text, r.GetPosition(), r.GetSize(),
+                                 (s & DialogStyle::Group) ? wxRB_GROUP : 0);
+    case ControlKind::GroupBox:
+        return new wxStaticBox(parent, wxID_ANY, text, r.GetPosition(), r.GetSize());
+    case ControlKind::ListBox:
+        return new wxListBox(parent, wxID_ANY, r.GetPosition(), r.GetSize(), 0, nullptr,
+                             wxLB_SINGLE | ((s & DialogStyle::Sorted) ? wxLB_SORT : 0));
+    case ControlKind::ComboBox: {
+        long style = (s & DialogStyle::Editable) ? wxCB_DROPDOWN : wxCB_READONLY;
+        if (s & DialogStyle::Sorted)
+            style |= wxCB_SORT;
+        // The row's height includes the dropped list; the closed box takes its own height.
+        return new wxComboBox(parent, wxID_ANY, wxEmptyString, r.GetPosition(), wxSize(r.width, -1),
+                              0, nullptr, style);
+    }
+    case ControlKind::Frame:
+        return new wxPanel(parent, wxID_ANY, r.GetPosition(), r.GetSize(),
+                           (s & DialogStyle::Sunken) ? wxBORDER_SUNKEN : wxBORDER_NONE);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Dialog::Dialog(const DialogTemplate &layout, Control *parent)
+    : table(layout), widgets(std::make_unique<Widgets>()) {
+    wxWindow *parentWindow = parent ? windowOf(*parent) : nullptr;
+    auto *window = new Widgets::Window(parentWindow, toWx(layout.caption ? layout.caption : ""));
+    window->owner = this;
+    widgets->window = window;
+    impl->window = window;
+
+    const wxSize letters = window->GetTextExtent(kAlphabet);
+    widgets->baseX = std::max(1, (letters.x / 26 + 1) / 2);
+    widgets->baseY = std::max(1, window->GetCharHeight());
+    const Rect client = toPixels({0, 0, layout.cx, layout.cy});
+    window->SetClientSize(client.width(), client.height());
+
+    for (size_t i = 0; i < layout.controlCount; ++i) {
+        const DialogControl &row = layout.controls[i];
+        const Rect r = toPixels(row.rect);
+        wxWindow *w = makeControl(window, row, wxRect(r.left, r.top, r.width(), r.height()));
+        if (!w)
+            continue;
+        Widgets::Entry &entry = widgets->controls[row.id];
+        entry.kind = row.kind;
+        entry.style = row.style;
+        entry.window = w;
+        if (row.kind == ControlKind::Label) {
+            entry.labelText = row.text ? row.text : "";
+            wrapLabel(entry);
+        }
+        if (row.style & DialogStyle::Disabled)
+            w->Enable(false);
+        if (row.style & DialogStyle::Hidden)
+            w->Show(false);
+        const int32_t id = row.id;
+        switch (row.kind) {
+        case ControlKind::Button:
+        case ControlKind::DefaultButton:
+            w->Bind(wxEVT_BUTTON, [window, id](wxCommandEvent &) {
+                if (window->owner)
+                    window->owner->dispatchCommand(id);
+            });
+            break;
+        case ControlKind::CheckBox:
+            w->Bind(wxEVT_CHECKBOX, [window, id](wxCommandEvent &) {
+                if (window->owner)
+                    window->owner->dispatchCommand(id);
+            });
+            break;
+        case ControlKind::RadioButton:
+            w->Bind(wxEVT_RADIOBUTTON, [window, id](wxCommandEvent &) {
+                if (window->owner)
+                    window->owner->dispatchCommand(id);
+            });
+            break;
+        case ControlKind::Edit:
+            w->Bind(wxEVT_TEXT, [window, id](wxCommandEvent &) {
+                if (window->owner)
+                    window->owner->dispatchChange(id);
+            });
+            break;
+        case ControlKind::ListBox:
+            w->Bind(wxEVT_LISTBOX, [window, id](wxCommandEvent &) {
+                if (window->owner)
+                    window->owner->dispatchChange(id);
+            });
+            break;
+        case ControlKind::ComboBox:
+            w->Bind(wxEVT_COMBOBOX, [window, id](wxCommandEvent &) {
+                if (window->owner)
+                    window->owner->dispatchChange(id);
+            });
+            w->Bind(wxEVT_TEXT, [window, id](wxCommandEvent &) {
+                if (window->owner)
+                    window->owner->dispatchChange(id);
+            });
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Enter presses the focused button, else the default button, else OK; a multi-line edit
+    // keeps its Enter. Escape is Cancel whether or not the dialog shows a Cancel button.
+    window->Bind(wxEVT_CHAR_HOOK, [window](wxKeyEvent &event) {
+        Dialog *self = window->owner;
+        const int key = event.GetKeyCode();
+        if (!self || event.GetModifiers() != wxMOD_NONE) {
+            event.Skip();
+            return;
+        }
+        if (key == WXK_ESCAPE) {
+            self->dispatchCommand(kIdCancel);
+            return;
+        }
+        if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {
+            event.Skip();
+            return;
+        }
+        wxWindow *focus = wxWindow::FindFocus();
+        if (auto *text = dynamic_cast<wxTextCtrl *>(focus); text && text->IsMultiLine()) {
+            event.Skip();
+            return;
+        }
+        if (dynamic_cast<wxButton *>(focus))
+            if (const int32_t id = self->widgets->idOf(focus)) {
+                self->dispatchCommand(id);
+                return;
+            }
+        for (const auto &[id, entry] : self->widgets->controls)
+            if (entry.kind == ControlKind::DefaultButton && entry.window->IsShown() &&
+                entry.window->IsEnabled()) {
+                self->dispatchCommand(id);
+                return;
+            }
+        self->dispatchCommand(kIdOk);
+    });
+    window->Bind(wxEVT_CLOSE_WINDOW, [window](wxCloseEvent &event) {
+        if (window->owner && event.CanVeto()) {
+            event.Veto();
+            window->owner->dispatchCommand(kIdCancel);
+            return;
+        }
+        if (window->IsModal())
+            window->EndModal(kIdCancel);
+        else
+            window->Hide();
+    });
+
+    if (parentWindow)
+        window->CentreOnParent(wxBOTH);
+    else
+        window->Centre(wxBOTH);
+}
+
+Dialog::~Dialog() {
+    if (widgets->window) {
+        widgets->window->owner = nullptr;
+        if (widgets->window->IsModal())
+            widgets->window->EndModal(kIdCancel);
+        widgets->window->Destroy();
+    }
+    if (innermost == this)
+        innermost = outer;
+}
+
+int32_t Dialog::run() {
+    Widgets::Window *window = widgets->window;
+    if (!window || inRun)
+        return kIdCancel;
+    endResult = 0;
+    inRun = true;
+    outer = innermost;
+    innermost = this;
+    guarded([this] { setupWindow(); });
+    // A handler run by the set-up may already have ended the dialog.
+    if (endResult == 0)
+        window->ShowModal();
+    innermost = outer;
+    inRun = false;
+    if (endResult == 0)
+        endResult = kIdCancel;
+    return endResult;
+}
+
+void Dialog::end(int32_t result) {
+    endResult = result;
+    if (widgets->window && widgets->window->IsModal())
+        widgets->window->EndModal(result);
+}
+
+bool Dialog::isRunning() const { return inRun; }
+
+Dialog *Dialog::running() { return innermost; }
+
+void Dialog::setupWindow() { toControls(); }
+
+void Dialog::press(int32_t id) { dispatchCommand(id); }
+
+bool Dialog::closeIfValid() {
+    std::optional<MessageRequest> problem = fromControls();
+    if (problem) {
+        messageService().show(*problem);
+        return false;
+    }
+    end(kIdOk);
+    return true;
+}
+
+void Dialog::dispatchCommand(int32_t id) {
+    auto it = widgets->commandHandlers.find(id);
+    if (it != widgets->commandHandlers.end()) {
+        // The handler may replace itself while it runs.
+        std::function<void()> handler = it->second;
+        guarded(handler);
+        return;
+    }
+    switch (id) {
+    case kIdOk:
+        guarded([this] { closeIfValid(); });
+        break;
+    case kIdCancel:
+        end(kIdCancel);
+        break;
+    case kIdHelp:
+        if (helpHandler())
+            guarded([this] { helpHandler()(table.helpContext); });
+        break;
+    default:
+        break;
+    }
+}
+
+void Dialog::dispatchChange(int32_t id) {
+    auto it = widgets->changeHandlers.find(id);
+    if (it == widgets->changeHandlers.end())
+        return;
+    std::function<void()> handler = it->second;
+    guarded(handler);
+}
+
+void Dialog::onCommand(int32_t id, std::function<void()> handler) {
+    widgets->commandHandlers[id] = std::move(handler);
+}
+
+void Dialog::onChange(int32_t id, std::function<void()> handler) {
+    widgets->changeHandlers[id] = std::move(handler);
+}
+
+void Dialog::setHelpHandler(std::function<void(int32_t)> handler) {
+    helpHandler() = std::move(handler);
+}
+
+std::string Dialog::caption() const {
+    return widgets->window ? fromWx(widgets->window->GetTitle()) : std::string();
+}
+
+void Dialog::setCaption(const std::string &caption) {
+    if (widgets->window)
+        widgets->window->SetTitle(toWx(caption));
+}
+
+void Dialog::centreOnDesktop() {
+    if (widgets->window)
+        widgets->window->Centre(wxBOTH);
+}
+
+bool Dialog::hasControl(int32_t id) const { return widgets->find(id) != nullptr; }
+
+std::string Dialog::text(int32_t id) const {
+    const Widgets::Entry *e = widgets->find(id);
+    if (!e)
+        return {};
+    switch (e->kind) {
+    case ControlKind::Label:
+        return e->labelText;
+    case ControlKind::Edit:
+        return fromWx(static_cast<wxTextCtrl *>(e->window)->GetValue());
+    case ControlKind::ComboBox:
+        return fromWx(static_cast<wxComboBox *>(e->window)->GetValue());
+    case ControlKind::ListBox: {
+        auto *list = static_cast<wxListBox *>(e->window);
+        const int index = list->GetSelection();
+        return index == wxNOT_FOUND ? std::string() : fromWx(list->GetString(index));
+    }
+    case ControlKind::Frame:
+        return {};
+    default:
+        return fromWx(e->window->GetLabel());
+    }
+}
+
+void Dialog::setText(int32_t id, const std::string &text) {
+    Widgets::Entry *e = widgets->find(id);
+    if (!e)
+        return;
+    switch (e->kind) {
+    case ControlKind::Label:
+        e->labelText = text;
+        wrapLabel(*e);
+        break;
+    case ControlKind::Edit:
+        static_cast<wxTextCtrl *>(e->window)->ChangeValue(toWx(text));
+        break;
+    case ControlKind::ComboBox:
+        static_cast<wxComboBox *>(e->window)->ChangeValue(toWx(text));
+        break;
+    case ControlKind::ListBox: {
+        auto *list = static_cast<wxListBox *>(e->window);
+        const int index = list->FindString(toWx(text), true);
+        if (index != wxNOT_FOUND)
+            list->SetSelection(index);
+        break;
+    }
+    case ControlKind::Frame:
+        break;
+    default:
+        e->window->SetLabel(toWx(text));
+        break;
+    }
+}
+
+std::optional<int32_t> Dialog::integer(int32_t id) const {
+    const std::string value = text(id);
+    const char *begin = value.c_str();
+    while (*begin == ' ' || *begin == '\t')
+        ++begin;
+    if (*begin == '\0')
+        return std::nullopt;
+    // strtol would take leading blanks after the sign and a "0x" never; check the digits first.
+    const char *p = begin;
+    if (*p == '-' || *p == '+')
+        ++p;
+    if (*p < '0' || *p > '9')
+        return std::nullopt;
+    errno = 0;
+    char *end = nullptr;
+    const long long parsed = std::strtoll(begin, &end, 10);
+    if (errno == ERANGE || parsed < INT32_MIN || parsed > INT32_MAX)
+        return std::nullopt;
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    if (*end != '\0')
+        return std::nullopt;
+    return int32_t(parsed);
+}
+
+void Dialog::setInteger(int32_t id, int32_t value) { setText(id, std::to_string(value)); }
+
+bool Dialog::checked(int32_t id) const {
+    const Widgets::Entry *e = widgets->find(id);
+    if (!e)
+        return false;
+    if (e->kind == ControlKind::CheckBox)
+        return static_cast<wxCheckBox *>(e->window)->GetValue();
+    if (e->kind == ControlKind::RadioButton)
+        return static_cast<wxRadioButton *>(e->window)->GetValue();
+    return false;
+}
+
+void Dialog::setChecked(int32_t id, bool on) {
+    Widgets::Entry *e = widgets->find(id);
+    if (!e)
+        return;
+    if (e->kind == ControlKind::CheckBox)
+        static_cast<wxCheckBox *>(e->window)->SetValue(on);
+    else if (e->kind == ControlKind::RadioButton && on)
+        static_cast<wxRadioButton *>(e->window)->SetValue(true);
+}
+
+bool Dialog::isEnabled(int32_t id) const {
+    const Widgets::Entry *e = widgets->find(id);
+    return e && e->window->IsEnabled();
+}
+
+void Dialog::enable(int32_t id, bool on) {
+    if (Widgets::Entry *e = widgets->find(id))
+        e->window->Enable(on);
+}
+
+bool Dialog::isVisible(int32_t id) const {
+    const Widgets::Entry *e = widgets->find(id);
+    return e && e->window->IsShown();
+}
+
+void Dialog::setVisible(int32_t id, bool on) {
+    if (Widgets::Entry *e = widgets->find(id))
+        e->window->Show(on);
+}
+
+void Dialog::focus(int32_t id) {
+    Widgets::Entry *e = widgets->find(id);
+    if (!e)
+        return;
+    e->window->SetFocus();
+    if (e->kind == ControlKind::Edit)
+        static_cast<wxTextCtrl *>(e->window)->SelectAll();
+}
+
+namespace {
+
+wxItemContainer *listOf(const Widgets::Entry *e) {
+    if (!e)
+        return nullptr;
+    if (e->kind == ControlKind::ListBox)
+        return static_cast<wxListBox *>(e->window);
+    if (e->kind == ControlKind::ComboBox)
+        return static_cast<wxComboBox *>(e->window);
+    return nullptr;
+}
+
+} // namespace
+
+void Dialog::clearList(int32_t id) {
+    if (wxItemContainer *list = listOf(widgets->find(id)))
+        list->Clear();
+}
+
+int32_t Dialog::addString(int32_t id, const std::string &text) {
+    wxItemContainer *list = listOf(widgets->find(id));
+    return list ? list->Append(toWx(text)) : -1;
+}
+
+int32_t Dialog::listCount(int32_t id) const {
+    const wxItemContainer *list = listOf(widgets->find(id));
+    return list ? int32_t(list->GetCount()) : 0;
+}
+
+std::string Dialog::listText(int32_t id, int32_t index) const {
+    const wxItemContainer *list = listOf(widgets->find(id));
+    if (!list || index < 0 || unsigned(index) >= list->GetCount())
+        return {};
+    return fromWx(list->GetString(unsigned(index)));
+}
+
+int32_t Dialog::selection(int32_t id) const {
+    const wxItemContainer *list = listOf(widgets->find(id));
+    if (!list)
+        return -1;
+    const int index = list->GetSelection();
+    return index == wxNOT_FOUND ? -1 : index;
+}
+
+void Dialog::setSelection(int32_t id, int32_t index) {
+    wxItemContainer *list = listOf(widgets->find(id));
+    if (!list)
+        return;
+    if (index >= 0 && unsigned(index) < list->GetCount())
+        list->SetSelection(index);
+    else
+        list->SetSelection(wxNOT_FOUND);
+}
+
+Rect Dialog::controlBounds(int32_t id) const {
+    const Widgets::Entry *e = widgets->find(id);
+    if (!e)
+        return {};
+    const wxRect r = e->window->GetRect();
+    return Rect{r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+Rect Dialog::toPixels(const DialogRect &units) const {
+    const int32_t left = scaled(units.x, widgets->baseX, 4);
+    const int32_t top = scaled(units.y, widgets->baseY, 8);
+    const int32_t right = scaled(units.x + units.cx, widgets->baseX, 4);
+    const int32_t bottom = scaled(units.y + units.cy, widgets->baseY, 8);
+    return Rect{left, top, right, bottom};
+}
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#pragma once
+// A modal dialog built from a constant layout table (DialogTemplate.h). Code reaches its controls
+// by id and binds handlers by id; a derived dialog fills the controls from its copy of the data
+// in `toControls` and checks and takes them back in `fromControls`. The default OK (button 1, or
+// Enter) ends the dialog only when `fromControls` finds nothing wrong; otherwise the problem is
+// shown as a message box and the dialog stays open. Cancel (button 2, Escape, the close box)
+// ends it with kIdCancel and takes nothing.
+
+#include "platform/MessageService.h"
+#include "platform/gui/Control.h"
+#include "platform/gui/DialogTemplate.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Dialog : public Control {
+public:
+    // Builds the dialog and its controls, hidden, in the dialog font. With a parent the dialog
+    // is owned by it and centred on it; without one it is centred on the desktop.
+    explicit Dialog(const DialogTemplate &layout, Control *parent = nullptr);
+    ~Dialog() override;
+
+    const DialogTemplate &layout() const { return table; }
+
+    // Shows the dialog and handles events until it ends; answers the id it ended with. Runs
+    // `setupWindow` first (by default: `toControls`).
+    int32_t run();
+    // Ends the running dialog with a result (kIdOk, kIdCancel, kIdYes, ...). Outside `run` it
+    // only records the result.
+    void end(int32_t result);
+    // True while `run` is under way.
+    bool isRunning() const;
+    // The id the dialog ended with; 0 while it has not ended.
+    int32_t result() const { return endResult; }
+    // The innermost dialog running now, or null: what a check of a window reaches.
+    static Dialog *running();
+
+    // As if the user clicked the control: the handler bound to the id, else the default of
+    // buttons 1, 2 and 9.
+    void press(int32_t id);
+    // The default of button 1: takes the controls with `fromControls`; ends with kIdOk when
+    // they are sound, else shows the problem and stays open. Answers whether it ended.
+    bool closeIfValid();
+
+    // Runs when the control is clicked (buttons, check boxes, radio buttons) instead of the
+    // default; one handler per id.
+    void onCommand(int32_t id, std::function<void()> handler);
+    // Runs when the control's value changes by the user's hand (edit text, list selection).
+    void onChange(int32_t id, std::function<void()> handler);
+    // The help handler for button 9 of every dialog: it gets the layout's help context. The
+    // application installs it once.
+    static void setHelpHandler(std::function<void(int32_t helpContext)> handler);
+
+    std::string caption() const;
+    void setCaption(const std::string &caption);
+    void centreOnDesktop();
+
+    bool hasControl(int32_t id) const;
+    std::string text(int32_t id) const;
+    void setText(int32_t id, const std::string &text);
+    // The control's text as a signed decimal integer: blanks around it are allowed, anything
+    // else (letters, an empty field, a value beyond 32 bits) gives nothing.
+    std::optional<int32_t> integer(int32_t id) const;
+    void setInteger(int32_t id, int32_t value);
+    bool checked(int32_t id) const;
+    void setChecked(int32_t id, bool on);
+    bool isEnabled(int32_t id) const;
+    void enable(int32_t id, bool on);
+    bool isVisible(int32_t id) const;
+    void setVisible(int32_t id, bool on);
+    // Gives the control the keyboard focus (an edit's text selected, as Tab does).
+    void focus(int32_t id);
+
+    // Lists and drop-down lists.
+    void clearList(int32_t id);
+    // Adds a line (at its sorted place for sorted lists); answers its index.
+    int32_t addString(int32_t id, const std::string &text);
+    int32_t listCount(int32_t id) const;
+    std::string listText(int32_t id, int32_t index) const;
+    // The selected line, -1 for none.
+    int32_t selection(int32_t id) const;
+    void setSelection(int32_t id, int32_t index);
+
+    // The control's rectangle in the dialog's client area, in pixels; empty for an unknown id.
+    Rect controlBounds(int32_t id) const;
+    // A rectangle in dialog units in pixels of this dialog's font.
+    Rect toPixels(const DialogRect &units) const;
+
+    struct Widgets;
+
+protected:
+    // Before the dialog is first shown in `run`; the default fills the controls.
+    virtual void setupWindow();
+    // Fills the controls from the dialog's copy of the data.
+    virtual void toControls() {}
+    // Takes the controls back into the copy; answers the message to show when the input is bad.
+    virtual std::optional<MessageRequest> fromControls() { return std::nullopt; }
+
+private:
+    void dispatchCommand(int32_t id);
+    void dispatchChange(int32_t id);
+
+    const DialogTemplate table;
+    std::unique_ptr<Widgets> widgets;
+    int32_t endResult = 0;
+    bool inRun = false;
+    Dialog *outer = nullptr;
+};
+
+} // namespace platform

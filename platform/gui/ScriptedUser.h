@@ -1,0 +1,45 @@
+#pragma once
+// A user's steps for checks of windows that run message loops of their own (modal dialogs,
+// message boxes, pop-up menus): each step waits until its condition holds, then acts once. A
+// timer drives the steps from whichever loop is running, so no step ever blocks a loop.
+//
+// When no step has been taken for `patienceMs`, the user gives up: the step it waited for is
+// recorded and every running dialog, box and menu is closed with Escape or Cancel, so a broken
+// check fails instead of hanging.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class ScriptedUser {
+public:
+    explicit ScriptedUser(int32_t patienceMs = 20000);
+    ~ScriptedUser();
+    ScriptedUser(const ScriptedUser &) = delete;
+    ScriptedUser &operator=(const ScriptedUser &) = delete;
+
+    // Adds a step: once `ready` answers true, `act` runs. The first step waits for start().
+    ScriptedUser &when(const std::string &name, std::function<bool()> ready,
+                       std::function<void()> act);
+    // Starts working through the steps in order.
+    void start();
+    // True when every step has been taken.
+    bool finished() const;
+    // The step the user gave up waiting for; empty when it did not give up.
+    const std::string &gaveUpAt() const { return stuckStep; }
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state;
+    std::string stuckStep;
+};
+
+// True when a top-level window with that title is on the screen; with a non-empty message, only
+// a message box showing that message counts.
+bool windowShown(const std::string &title, const std::string &message = "");
+
+} // namespace platform

@@ -1,0 +1,185 @@
+// Dialogs built from layout tables, used as a person would: the controls where the table puts
+// them, typed into, answered with Enter and Escape, and bad input keeping the dialog open.
+
+#include "platform/gui/Dialog.h"
+#include "platform/Color.h"
+#include "platform/MessageService.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/ScriptedUser.h"
+#include "platform/gui/SyntheticInput.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using platform::Application;
+using platform::ControlKind;
+using platform::Dialog;
+using platform::ScriptedUser;
+using platform::SyntheticInput;
+
+constexpr int32_t kIdValue = 1001;
+constexpr int32_t kIdValueLabel = 1004;
+constexpr int32_t kIdTick = 101;
+constexpr int32_t kIdWhite = 300;
+
+const platform::DialogControl kRows[] = {
+    {kIdValueLabel, ControlKind::Label, {7, 10, 70, 8}, "Width"},
+    {kIdValue, ControlKind::Edit, {80, 8, 60, 14}, ""},
+    {kIdTick, ControlKind::CheckBox, {7, 30, 120, 10}, "Keep it"},
+    {kIdWhite, ControlKind::Frame, {7, 50, 40, 20}, "", platform::DialogStyle::Sunken},
+    {platform::kIdOk, ControlKind::DefaultButton, {150, 6, 50, 14}, "OK"},
+    {platform::kIdCancel, ControlKind::Button, {150, 24, 50, 14}, "Cancel"},
+};
+const platform::DialogTemplate kLayout{27999, "Kivo dialog check", 210, 80, 0, kRows};
+
+const char kProblemCaption[] = "Invalid value entered. Please try again.";
+
+// Edits a copy of one integer and a flag; the caller's values change only after OK.
+class WidthDialog : public Dialog {
+public:
+    WidthDialog(int32_t &width, bool &keep) : Dialog(kLayout), width(width), keep(keep) {}
+
+protected:
+    void toControls() override {
+        setInteger(kIdValue, width);
+        setChecked(kIdTick, keep);
+    }
+    std::optional<platform::MessageRequest> fromControls() override {
+        const std::optional<int32_t> value = integer(kIdValue);
+        if (!value) {
+            platform::MessageRequest problem;
+            problem.text = text(kIdValueLabel);
+            problem.caption = kProblemCaption;
+            problem.icon = platform::MessageIcon::Warning;
+            return problem;
+        }
+        width = *value;
+        keep = checked(kIdTick);
+        return std::nullopt;
+    }
+
+private:
+    int32_t &width;
+    bool &keep;
+};
+
+bool dialogUp() { return platform::windowShown(kLayout.caption); }
+
+platform::Point centreOnScreen(const Dialog &dialog, int32_t id) {
+    const platform::Rect r = dialog.controlBounds(id);
+    return dialog.clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+TEST(DialogTest, BadInputKeepsTheDialogOpenWithItsMessageUntilItIsMended) {
+    int32_t width = 7;
+    bool keep = false;
+    WidthDialog dialog(width, keep);
+    bool stayedOpen = false;
+    ScriptedUser user;
+    user.when("the dialog on the screen", dialogUp,
+              [&] {
+                  platform::focusShownWindow(kLayout.caption);
+                  dialog.focus(kIdValue);
+                  SyntheticInput::type("12a");
+                  SyntheticInput::press(platform::Key::Enter);
+              })
+        .when(
+            "the box about the bad value",
+            [] { return platform::windowShown(kProblemCaption, "Width"); },
+            [] {
+                platform::focusShownWindow(kProblemCaption);
+                SyntheticInput::press(platform::Key::Enter);
+            })
+        .when(
+            "the box gone, the dialog still there",
+            [&] { return !platform::windowShown(kProblemCaption) && dialogUp(); },
+            [&] {
+                stayedOpen = dialog.isRunning();
+                platform::focusShownWindow(kLayout.caption);
+                dialog.focus(kIdValue);
+                SyntheticInput::type("-42");
+                SyntheticInput::click(centreOnScreen(dialog, kIdTick));
+            })
+        .when(
+            "the tick shown", [&] { return dialog.checked(kIdTick); },
+            [&] {
+                dialog.focus(kIdValue);
+                SyntheticInput::press(platform::Key::Enter);
+            });
+    user.start();
+    EXPECT_EQ(dialog.run(), platform::kIdOk);
+    EXPECT_TRUE(user.finished()) << "gave up at: " << user.gaveUpAt();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(width, -42);
+    EXPECT_TRUE(keep);
+}
+
+TEST(DialogTest, EscapeCancelsAndTheCallersValuesStay) {
+    int32_t width = 7;
+    bool keep = true;
+    WidthDialog dialog(width, keep);
+    platform::WindowImage image;
+    ScriptedUser user;
+    const platform::Rect edit = dialog.toPixels(kRows[1].rect);
+    const platform::Point editMiddle{(edit.left + edit.right) / 2, (edit.top + edit.bottom) / 2};
+    user.when(
+        "the dialog painted on the screen",
+        [&] {
+            image = dialog.grab();
+            return dialogUp() &&
+                   image.at(editMiddle.x, editMiddle.y) == platform::rgb(255, 255, 255);
+        },
+        [&] {
+            platform::focusShownWindow(kLayout.caption);
+            dialog.focus(kIdValue);
+            SyntheticInput::type("99");
+            SyntheticInput::press(platform::Key::Escape);
+        });
+    user.start();
+    EXPECT_EQ(dialog.run(), platform::kIdCancel);
+    EXPECT_TRUE(user.finished()) << "gave up at: " << user.gaveUpAt();
+    EXPECT_EQ(width, 7);
+    EXPECT_TRUE(keep);
+
+    // The table's rectangles in dialog units are where the controls are on the screen: the
+    // edit's white field inside its rectangle, the dialog's face colour just outside it.
+    ASSERT_FALSE(image.empty());
+    // Dialog units scale alike across the dialog: the edit starts at 80 of 210 units across and
+    // 8 of 80 units down.
+    const platform::Size client = dialog.clientSize();
+    EXPECT_NEAR(dialog.controlBounds(kIdValue).left, client.cx * 80 / 210, 1);
+    EXPECT_NEAR(dialog.controlBounds(kIdValue).top, client.cy * 8 / 80, 1);
+    EXPECT_NE(image.at(edit.left - 3, editMiddle.y), platform::rgb(255, 255, 255));
+}
+
+TEST(DialogTest, IntegersAreReadOnlyWhenTheWholeFieldIsANumber) {
+    int32_t width = 0;
+    bool keep = false;
+    WidthDialog dialog(width, keep);
+    const struct {
+        const char *text;
+        std::optional<int32_t> expected;
+    } rows[] = {
+        {"12", 12},
+        {" -5 ", -5},
+        {"+3", 3},
+        {"-2147483648", INT32_MIN},
+        {"12a", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"1 2", std::nullopt},
+        {"0x10", std::nullopt},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        dialog.setText(kIdValue, row.text);
+        EXPECT_EQ(dialog.integer(kIdValue), row.expected);
+    }
+}
+
+} // namespace
