@@ -11,7 +11,10 @@ class HvMenuItem;
 
 class PlatformMenu {
 public:
-    // The owner-draw flag of an entry.
+    // Flags of an entry.
+    static constexpr uint32_t kGrayed = 0x0001;   // shown dimmed, cannot be chosen
+    static constexpr uint32_t kDisabled = 0x0002; // cannot be chosen
+    static constexpr uint32_t kChecked = 0x0008;  // shown with a tick
     static constexpr uint32_t kOwnerDraw = 0x0100;
 
     enum class Kind { Entry, Separator, SubMenu };

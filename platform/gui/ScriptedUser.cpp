@@ -1,6 +1,7 @@
 #include "platform/gui/ScriptedUser.h"
 
 #include "platform/gui/Dialog.h"
+#include "platform/gui/PopupMenu.h"
 #include "platform/gui/SyntheticInput.h"
 
 #include <wx/timer.h>
@@ -54,12 +55,16 @@ struct ScriptedUser::State : public wxTimer {
         }
     }
 
-    // Escape to whatever window is on top, Cancel to any running dialog.
+    // Escape to an open menu or message box, else Cancel to the innermost running dialog.
     void closeEverything() {
+        if (PopupMenu::isOpen()) {
+            SyntheticInput::press(Key::Escape);
+            return;
+        }
         for (const ShownWindow &shown : shownWindows())
-            if (focusShownWindow(shown.title)) {
+            if (!shown.message.empty() && focusShownWindow(shown.title)) {
                 SyntheticInput::press(Key::Escape);
-                break;
+                return;
             }
         if (Dialog *dialog = Dialog::running())
             dialog->end(kIdCancel);

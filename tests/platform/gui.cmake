@@ -1,3 +1,9 @@
+# platform_gui without a display: the settings file, the desktop launcher.
+kivo_add_test(platform_gui_logic_tests LIBS platform_gui SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/gui/DesktopLauncherTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui/SettingsTest.cpp
+)
+
 # platform_gui on a display of its own (label gui).
 include(${CMAKE_SOURCE_DIR}/tests/gui/gui.cmake)
 add_executable(platform_gui_tests ${CMAKE_CURRENT_LIST_DIR}/gui/WindowsTest.cpp

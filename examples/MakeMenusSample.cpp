@@ -1,0 +1,176 @@
+// Writes the menus sample: a home scene with a three-item vertical menu whose items go to the
+// three other scenes, a horizontal menu and a button that opens a web page; each other scene
+// shows its title and a button back home. Every scene rests on its last frame.
+// Usage: make_menus_sample [path of the design file, default menus.kvd]
+//
+// Each group of the home scene is made by one function below; a new group is one more function
+// and one more call in main.
+
+#include "document/actions/ActionKind.h"
+#include "document/actions/ActionScript.h"
+#include "document/elements/Layer.h"
+#include "document/elements/RectangleActor.h"
+#include "document/elements/TimedContainer.h"
+#include "document/files/ModelClassFactory.h"
+#include "document/menus/MenuActor.h"
+#include "document/menus/MenuItem.h"
+#include "document/menus/TextDecoration.h"
+#include "document/production/Production.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
+#include "document/texts/TextActor.h"
+#include "platform/Color.h"
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int16_t kStageWidth = 560;
+constexpr int16_t kStageHeight = 420;
+
+// The scenes the vertical menu leads to, after the home scene (index 0), with their colours.
+struct Destination {
+    const char *name;
+    uint32_t background;
+};
+const Destination kDestinations[] = {
+    {"Products", platform::rgb(200, 230, 255)},
+    {"Support", platform::rgb(210, 245, 200)},
+    {"Contact", platform::rgb(255, 225, 200)},
+};
+
+ActionScript *sceneLink(int32_t sceneIndex) {
+    auto *link = new ActionScript(ActionKind::GoToScene);
+    link->setDestinationSceneIndex(sceneIndex);
+    return link;
+}
+
+ActionScript *urlLink(const std::string &url) {
+    auto *link = new ActionScript(ActionKind::GoToUrl);
+    link->setUrl(url);
+    return link;
+}
+
+// The menu's items become the captions given, without description lines.
+void setItems(MenuActor *menu, const std::vector<std::string> &captions) {
+    for (MenuItem *item : menu->items)
+        delete item;
+    menu->items.clear();
+    for (const std::string &caption : captions)
+        menu->items.push_back(new MenuItem(menu, caption));
+}
+
+// The menu joins the layer at (x, y) and is built.
+MenuActor *place(Layer *layer, MenuActor *menu, const char *name, int16_t x, int16_t y) {
+    menu->setName(name);
+    menu->setPosition(x, y, Actor::kSetQuietly);
+    layer->appendChild(menu);
+    menu->rebuild();
+    menu->resetPlayState();
+    return menu;
+}
+
+Scene *newScene(Production *production, const char *name, uint32_t background) {
+    auto *scene = new Scene(production);
+    production->insertScene(scene, -1);
+    scene->setSceneName(name);
+    scene->setBackgroundColor(background);
+    // The movie rests on the scene's last frame, so what the mouse changed stays.
+    scene->setDuration(TimedContainer::kNeverEnds);
+    return scene;
+}
+
+void addTitle(Layer *layer, const char *text, uint32_t color) {
+    auto *title = new TextActor(text, color, 360, 20, 180, 40);
+    title->setName("Title");
+    LogFont font = title->getFont();
+    font.lfHeight = 24;
+    font.lfWeight = 700;
+    title->setFont(font);
+    title->setAlignment(TextActor::kLeftAlign);
+    layer->appendChild(title);
+    title->resetPlayState();
+}
+
+// Three items, each going to one of the other scenes.
+void addVerticalMenu(Layer *layer) {
+    auto *menu = new MenuActor(false);
+    menu->showDescription = false;
+    std::vector<std::string> captions;
+    for (const Destination &destination : kDestinations)
+        captions.push_back(destination.name);
+    setItems(menu, captions);
+    for (size_t i = 0; i < menu->items.size(); ++i)
+        menu->items[i]->setLink(sceneLink(static_cast<int32_t>(i + 1)));
+    place(layer, menu, "Scene menu", 20, 70);
+}
+
+// Items side by side, with a caption style of its own and no bullet.
+void addHorizontalMenu(Layer *layer) {
+    auto *menu = new MenuActor(false);
+    menu->style = MenuActor::kHorizontal;
+    menu->showDescription = false;
+    menu->setBulletDecoration(nullptr);
+    menu->textDecoration->normalColor = platform::rgb(255, 255, 255);
+    menu->textDecoration->hoverColor = platform::rgb(255, 230, 0);
+    menu->textDecoration->boldOnHover = true;
+    menu->textDecoration->font.lfWeight = 400;
+    setItems(menu, {"News", "Events", "About"});
+    place(layer, menu, "Top menu", 20, 20);
+}
+
+// One item that opens a web page.
+void addUrlButton(Layer *layer) {
+    auto *button = new MenuActor(true);
+    setItems(button, {"Visit our site"});
+    button->items[0]->setLink(urlLink("https://example.com/"));
+    place(layer, button, "Web button", 240, 70);
+}
+
+// A button going back to the home scene.
+void addHomeButton(Layer *layer) {
+    auto *button = new MenuActor(true);
+    setItems(button, {"Home"});
+    button->items[0]->setLink(sceneLink(0));
+    place(layer, button, "Home button", 20, 30);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const std::string path = argc > 1 ? argv[1] : "menus.kvd";
+    ModelClassFactory::install();
+    ProductionManager manager;
+    manager.setProduction(manager.newProduction());
+    Production *production = manager.getProduction();
+    production->setPlayerSize(kStageWidth, kStageHeight);
+    Scene *home = production->sceneAt(0);
+    home->setSceneName("Home");
+    home->setBackgroundColor(platform::rgb(245, 245, 240));
+    home->setDuration(TimedContainer::kNeverEnds);
+    // The links name the scenes by index: every scene exists before the menus are made.
+    for (const Destination &destination : kDestinations)
+        newScene(production, destination.name, destination.background);
+
+    Layer *layer = home->getMainLayer();
+    addTitle(layer, "Welcome", platform::rgb(40, 40, 40));
+    addHorizontalMenu(layer);
+    addVerticalMenu(layer);
+    addUrlButton(layer);
+    for (size_t i = 0; i < std::size(kDestinations); ++i) {
+        Layer *destination = production->sceneAt(static_cast<int32_t>(i + 1))->getMainLayer();
+        addTitle(destination, kDestinations[i].name, platform::rgb(20, 40, 120));
+        addHomeButton(destination);
+    }
+
+    manager.setFilePath(path);
+    if (!manager.save(false)) {
+        std::fprintf(stderr, "make_menus_sample: %s could not be written\n", path.c_str());
+        return 1;
+    }
+    std::printf("make_menus_sample: wrote %s\n", path.c_str());
+    return 0;
+}
