@@ -18,6 +18,8 @@ public:
     static void type(const std::string &text);
     // A left click at a point of the desktop.
     static void click(Point screenPoint);
+    // The pointer moved to a point of the desktop, no button pressed.
+    static void moveTo(Point screenPoint);
 };
 
 // A top-level window on the screen, as the desktop sees it.
@@ -26,6 +28,17 @@ struct ShownWindow {
     // The message of a message box; empty for other windows.
     std::string message;
 };
+
+// An entry of a pop-up menu on the screen (sub-menus included), where a click would reach it.
+struct ShownMenuEntry {
+    // The text without its mnemonic marks.
+    std::string text;
+    Rect screenRect;
+    bool enabled = true;
+};
+
+// The entries of the pop-up menus open now: each menu top to bottom, the menus in no set order.
+std::vector<ShownMenuEntry> shownMenuEntries();
 
 // The top-level windows of this process that are on the screen now.
 std::vector<ShownWindow> shownWindows();
