@@ -125,7 +125,7 @@ TEST(PopupMenuTest, TheEntryClickedWithTheMouseComesBackAsItsCommand) {
     deeper
         .when(
             "the menu open", [] { return shownEntry("More").has_value(); },
-            [] { platform::SyntheticInput::moveTo(middleOf("More")); })
+            [] { platform::SyntheticInput::moveMouse(middleOf("More")); })
         .when(
             "the sub-menu open", [] { return shownEntry("Delete").has_value(); },
             [] { clickEntry("Delete"); });
