@@ -3,6 +3,7 @@
 #include "document/actions/ActionScript.h"
 #include "document/actions/LegacyIntensityScript.h"
 #include "document/actions/LegacyUrlLinkScript.h"
+#include "document/banners/BannerActor.h"
 #include "document/effects/AbsoluteTimeAnchor.h"
 #include "document/effects/ActorSplitter.h"
 #include "document/effects/CompressEffect.h"
@@ -115,6 +116,8 @@ std::vector<ModelClassFactory::Entry> makeTable() {
         part<BulletDecoration>("BulletDecoration"),
         part<HighlightDecoration>("HighlightDecoration"),
         part<BorderDecoration>("BorderDecoration"),
+        // Banners; each claims its caption style.
+        owned<BannerActor>("BannerActor"),
         // Effect actors with their phases, anchors and effects.
         owned<EffectActor>("EffectActor"),
         owned<EffectScript>("EffectScript"),

@@ -415,8 +415,9 @@ void Dialog::setCaption(const std::string &caption) {
 }
 
 void Dialog::centreOnDesktop() {
+    // Without the flag the toolkit centres a dialog on its parent.
     if (widgets->window)
-        widgets->window->Centre(wxBOTH);
+        widgets->window->Centre(wxBOTH | wxCENTRE_ON_SCREEN);
 }
 
 bool Dialog::hasControl(int32_t id) const { return widgets->find(id) != nullptr; }
@@ -472,6 +473,12 @@ void Dialog::setText(int32_t id, const std::string &text) {
         e->window->SetLabel(toWx(text));
         break;
     }
+}
+
+void Dialog::setTextLimit(int32_t id, size_t maxCharacters) {
+    Widgets::Entry *e = widgets->find(id);
+    if (e && e->kind == ControlKind::Edit)
+        static_cast<wxTextCtrl *>(e->window)->SetMaxLength(maxCharacters);
 }
 
 std::optional<int32_t> Dialog::integer(int32_t id) const {

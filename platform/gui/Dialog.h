@@ -10,6 +10,7 @@
 #include "platform/gui/Control.h"
 #include "platform/gui/DialogTemplate.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +62,8 @@ public:
     bool hasControl(int32_t id) const;
     std::string text(int32_t id) const;
     void setText(int32_t id, const std::string &text);
+    // The most characters the user may type into an edit; 0 for no limit.
+    void setTextLimit(int32_t id, size_t maxCharacters);
     // The control's text as a signed decimal integer: blanks around it are allowed, anything
     // else (letters, an empty field, a value beyond 32 bits) gives nothing.
     std::optional<int32_t> integer(int32_t id) const;

@@ -2,6 +2,7 @@
 kivo_add_test(exporter_run_tests LIBS exporter SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SwfBitReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SwfReader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/run/BannerExportTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run/ContainerExporterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run/ElementExporterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run/ObjectExporterMapTest.cpp

@@ -1,5 +1,6 @@
-# platform_gui without a display: the settings file.
+# platform_gui without a display: the settings file, the desktop launcher.
 kivo_add_test(platform_gui_logic_tests LIBS platform_gui SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/gui/DesktopLauncherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/SettingsTest.cpp
 )
 

@@ -23,77 +23,68 @@
 
 namespace {
 
-// Which classes of the stored-id table the factory makes today.
-enum class Made {
-    Now,
-    // Pending: the banners. Until their class is registered the factory gives null for the id;
-    // the change that registers it turns its row into Now.
-    WithMenus,
-};
-
 struct StoredClass {
     int16_t classId;
     const char *className;
-    Made made;
 };
 
 // Every class id that design, player and copied-actor files may hold, with the class it makes.
 // The ids are part of the file format.
 const StoredClass kStoredClasses[] = {
-    {1100, "Actor", Made::Now},
-    {1102, "TextActor", Made::Now},
-    {1103, "LegacyIntensityScript", Made::Now},
-    {1107, "ImageActor", Made::Now},
-    {1108, "MediaActor", Made::Now},
-    {1109, "PathScript", Made::Now},
-    {1111, "WaypointScript", Made::Now},
-    {1115, "RectangleActor", Made::Now},
-    {1116, "EllipseActor", Made::Now},
-    {1118, "LegacyUrlLinkScript", Made::Now},
-    {1120, "Production", Made::Now},
-    {1121, "Scene", Made::Now},
-    {1123, "ColoredActor", Made::Now},
-    {1130, "DesignElement", Made::Now},
-    {1132, "ActionScript", Made::Now},
-    {1134, "ScriptTrigger", Made::Now},
-    {1135, "ActorContainer", Made::Now},
-    {1138, "TimedContainer", Made::Now},
-    {1140, "MultiLineTextActor", Made::Now},
-    {1147, "AttributeScript", Made::Now},
-    {1148, "ColorScript", Made::Now},
-    {1149, "ScriptGroup", Made::Now},
-    {1157, "PolygonActor", Made::Now},
-    {3302, "EffectActor", Made::Now},
-    {3303, "EffectScript", Made::Now},
-    {3308, "RotateEffect", Made::Now},
-    {3312, "FadeEffect", Made::Now},
-    {3313, "WipeEffect", Made::Now},
-    {3314, "SlideEffect", Made::Now},
-    {3315, "IrisEffect", Made::Now},
-    {3321, "NoEffect", Made::Now},
-    {3323, "EffectTargetExpander", Made::Now},
-    {3701, "AbsoluteTimeAnchor", Made::Now},
-    {3702, "TimeAnchorHandle", Made::Now},
-    {3703, "RelativeTimeAnchor", Made::Now},
-    {3900, "ActorSplitter", Made::Now},
-    {3901, "TextSplitter", Made::Now},
-    {4106, "ExImplodeEffect", Made::Now},
-    {4309, "TypewriterEffect", Made::Now},
-    {4511, "CompressEffect", Made::Now},
-    {4712, "WaveEffect", Made::Now},
-    {4913, "FlyEffect", Made::Now},
-    {5114, "RotateScaleEffect", Made::Now},
-    {7101, "EmptyRecord", Made::Now},
-    {7102, "MenuActor", Made::Now},
-    {7103, "MenuItem", Made::Now},
-    {7104, "TextDecoration", Made::Now},
-    {7110, "BannerActor", Made::WithMenus},
-    {7111, "CompositeActor", Made::Now},
-    {7115, "ActorGroup", Made::Now},
-    {7116, "Layer", Made::Now},
-    {7118, "BulletDecoration", Made::Now},
-    {7119, "HighlightDecoration", Made::Now},
-    {7120, "BorderDecoration", Made::Now},
+    {1100, "Actor"},
+    {1102, "TextActor"},
+    {1103, "LegacyIntensityScript"},
+    {1107, "ImageActor"},
+    {1108, "MediaActor"},
+    {1109, "PathScript"},
+    {1111, "WaypointScript"},
+    {1115, "RectangleActor"},
+    {1116, "EllipseActor"},
+    {1118, "LegacyUrlLinkScript"},
+    {1120, "Production"},
+    {1121, "Scene"},
+    {1123, "ColoredActor"},
+    {1130, "DesignElement"},
+    {1132, "ActionScript"},
+    {1134, "ScriptTrigger"},
+    {1135, "ActorContainer"},
+    {1138, "TimedContainer"},
+    {1140, "MultiLineTextActor"},
+    {1147, "AttributeScript"},
+    {1148, "ColorScript"},
+    {1149, "ScriptGroup"},
+    {1157, "PolygonActor"},
+    {3302, "EffectActor"},
+    {3303, "EffectScript"},
+    {3308, "RotateEffect"},
+    {3312, "FadeEffect"},
+    {3313, "WipeEffect"},
+    {3314, "SlideEffect"},
+    {3315, "IrisEffect"},
+    {3321, "NoEffect"},
+    {3323, "EffectTargetExpander"},
+    {3701, "AbsoluteTimeAnchor"},
+    {3702, "TimeAnchorHandle"},
+    {3703, "RelativeTimeAnchor"},
+    {3900, "ActorSplitter"},
+    {3901, "TextSplitter"},
+    {4106, "ExImplodeEffect"},
+    {4309, "TypewriterEffect"},
+    {4511, "CompressEffect"},
+    {4712, "WaveEffect"},
+    {4913, "FlyEffect"},
+    {5114, "RotateScaleEffect"},
+    {7101, "EmptyRecord"},
+    {7102, "MenuActor"},
+    {7103, "MenuItem"},
+    {7104, "TextDecoration"},
+    {7110, "BannerActor"},
+    {7111, "CompositeActor"},
+    {7115, "ActorGroup"},
+    {7116, "Layer"},
+    {7118, "BulletDecoration"},
+    {7119, "HighlightDecoration"},
+    {7120, "BorderDecoration"},
 };
 
 // Superseded records are read by their old classes, which report (and so write) the id of
@@ -135,15 +126,10 @@ TEST(ModelClassFactoryTest, TheStoredIdTableListsFiftyFourDistinctIds) {
     EXPECT_EQ(std::size(kStoredClasses), 54u);
 }
 
-TEST(ModelClassFactoryTest, EveryStoredIdMakesItsClassOrIsStillPending) {
+TEST(ModelClassFactoryTest, EveryStoredIdMakesItsClass) {
     for (const StoredClass &row : kStoredClasses) {
         SCOPED_TRACE(rowName(row));
         std::unique_ptr<Pobject> object(ModelClassFactory::create(row.classId, *emptyStream()));
-        if (row.made != Made::Now) {
-            EXPECT_FALSE(object) << "the factory makes this class now: its row is no "
-                                    "longer pending";
-            continue;
-        }
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(classNameOf(*object), row.className);
         const auto reported = kReportedIds.find(row.classId);
@@ -185,7 +171,7 @@ TEST(ModelClassFactoryTest, EveryObjectMadeTellsTheReadTrackerItsEnd) {
 TEST(ModelClassFactoryTest, NoOtherIdMakesAnything) {
     for (const ModelClassFactory::Entry &entry : ModelClassFactory::table()) {
         const StoredClass *row = storedClass(entry.classId);
-        EXPECT_TRUE(row && row->made == Made::Now) << entry.classId << " " << entry.className;
+        EXPECT_TRUE(row) << entry.classId << " " << entry.className;
     }
     for (int id = -32768; id <= 32767; ++id) {
         const auto classId = static_cast<int16_t>(id);

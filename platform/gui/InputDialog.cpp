@@ -1,0 +1,54 @@
+#include "platform/gui/InputDialog.h"
+
+namespace platform {
+
+namespace {
+
+const DialogControl kRows[] = {
+    {InputDialog::kIdPrompt, ControlKind::Label, {6, 6, 180, 18}, ""},
+    {InputDialog::kIdText, ControlKind::Edit, {6, 26, 180, 12}, ""},
+    {kIdOk, ControlKind::DefaultButton, {46, 46, 45, 14}, "OK"},
+    {kIdCancel, ControlKind::Button, {101, 46, 45, 14}, "Cancel"},
+};
+// The toolkit's own input box: no resource number of the program's, no help page.
+const DialogTemplate kLayout{0, "", 192, 66, 0, kRows};
+
+} // namespace
+
+std::string cutToBytes(const std::string &text, size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return text;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+InputDialog::InputDialog(Control *parent, const std::string &caption, const std::string &prompt,
+                         std::string &text, size_t maxBytes)
+    : Dialog(kLayout, parent), prompt(prompt), value(text), maxBytes(maxBytes) {
+    setCaption(caption);
+    setTextLimit(kIdText, maxBytes);
+}
+
+void InputDialog::setValidator(
+    std::function<std::optional<MessageRequest>(const std::string &)> check) {
+    validator = std::move(check);
+}
+
+void InputDialog::toControls() {
+    setText(kIdPrompt, prompt);
+    setText(kIdText, cutToBytes(value, maxBytes));
+    focus(kIdText);
+}
+
+std::optional<MessageRequest> InputDialog::fromControls() {
+    const std::string typed = cutToBytes(text(kIdText), maxBytes);
+    if (validator)
+        if (std::optional<MessageRequest> problem = validator(typed))
+            return problem;
+    value = typed;
+    return std::nullopt;
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Which web addresses and files the studio hands to the desktop to open: http, https and
+// mailto addresses, and existing files inside the open design's folder or a folder the studio
+// allows for good (its private folder of temporary files). Anything else, another kind of
+// address, a file elsewhere, a link leading out of the folder, is refused. Pure logic: what is
+// allowed is decided here, what is opened is the launcher's business.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class DesktopTargetPolicy {
+public:
+    // The policy of the studio's process.
+    static DesktopTargetPolicy &studio();
+
+    // The open design's folder (replaced by each open); relative file names are taken from it.
+    void setDesignFolder(const std::string &folder);
+    const std::string &designFolder() const { return design; }
+    // A further folder whose files may be opened.
+    void allowFolder(const std::string &folder);
+
+    // The argument to hand to the desktop for the text: the address itself, or the file's full
+    // path with links resolved; nothing when it may not be opened.
+    std::optional<std::string> targetFor(const std::string &text) const;
+
+private:
+    std::optional<std::string> fileTarget(const std::string &path) const;
+
+    std::string design;
+    std::vector<std::string> folders;
+};

@@ -1,0 +1,282 @@
+// The studio's message boxes and value prompts used as a person would: keys and clicks on
+// real windows, the settings file in a private folder, and the desktop launcher replaced by a
+// recorder so that nothing is really opened.
+
+#include "studio/DesktopOpen.h"
+#include "studio/DesktopTargetPolicy.h"
+#include "studio/HvMessageBox.h"
+#include "studio/UserInputDlg.h"
+
+#include "platform/gui/Application.h"
+#include "platform/gui/DesktopLauncher.h"
+#include "platform/gui/Form.h"
+#include "platform/gui/InputDialog.h"
+#include "platform/gui/ScriptedUser.h"
+#include "platform/gui/Settings.h"
+#include "platform/gui/SyntheticInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Application;
+using platform::Dialog;
+using platform::Key;
+using platform::ScriptedUser;
+using platform::SyntheticInput;
+
+const char kIni[] = "kivo.ini";
+
+// Every test keeps its settings in a private folder of its own.
+class StudioDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kivo-dialogs-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        root = pattern;
+        ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("XDG_CONFIG_HOME");
+        std::filesystem::remove_all(root);
+    }
+    std::string settingsText() const {
+        std::ifstream in(platform::Settings(kIni).path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::string root;
+};
+
+platform::Point screenCentreOf(const Dialog &dialog, int32_t id) {
+    const platform::Rect r = dialog.controlBounds(id);
+    return dialog.clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+TEST_F(StudioDialogsTest, EnterAndEscapeAnswerTheBoxByItsStyle) {
+    const struct {
+        const char *name;
+        int32_t style;
+        Key key;
+        int32_t expected;
+    } rows[] = {
+        {"Yes/No, Enter", HvMessageBox::kStyleYesNo, Key::Enter, platform::kIdYes},
+        {"Yes/No, Escape", HvMessageBox::kStyleYesNo, Key::Escape, platform::kIdNo},
+        {"OK only, Enter", HvMessageBox::kStyleOk, Key::Enter, platform::kIdOk},
+        {"OK only, Escape", HvMessageBox::kStyleOk, Key::Escape, platform::kIdCancel},
+        {"OK/Cancel, Escape", 1, Key::Escape, platform::kIdCancel},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        HvMessageBox box(nullptr, "Do you wish to view it now?", "Welcome to Kivo!", row.style,
+                         "intro", kIni);
+        ASSERT_TRUE(box.shouldShow());
+        bool cancelShown = false;
+        std::string first, second;
+        ScriptedUser user;
+        user.when(
+            "the box on the screen", [] { return platform::windowShown("Welcome to Kivo!"); },
+            [&] {
+                cancelShown = box.isVisible(platform::kIdCancel);
+                first = box.text(platform::kIdOk);
+                second = box.text(platform::kIdCancel);
+                platform::focusShownWindow("Welcome to Kivo!");
+                SyntheticInput::press(row.key);
+            });
+        user.start();
+        EXPECT_EQ(box.run(), row.expected);
+        EXPECT_EQ(user.gaveUpAt(), "");
+        EXPECT_EQ(box.text(HvMessageBox::kIdMessage), "Do you wish to view it now?");
+        EXPECT_EQ(cancelShown, row.style != HvMessageBox::kStyleOk);
+        EXPECT_EQ(first, row.style == HvMessageBox::kStyleYesNo ? "&Yes" : "OK");
+        EXPECT_EQ(second, row.style == HvMessageBox::kStyleYesNo ? "&No" : "Cancel");
+        // Not ticked: the message is still shown next time, and nothing was written.
+        EXPECT_TRUE(box.shouldShow());
+    }
+    EXPECT_EQ(settingsText(), "");
+}
+
+TEST_F(StudioDialogsTest, ATickedBoxAnsweredNoIsNotShownAgainAndTheFileSaysSo) {
+    HvMessageBox box(nullptr, "The image is shown as it will play.", "Image", 4, "image", kIni,
+                     true);
+    ScriptedUser user;
+    user.when(
+            "the box on the screen", [] { return platform::windowShown("Image"); },
+            [&] { SyntheticInput::click(screenCentreOf(box, HvMessageBox::kIdDoNotShow)); })
+        .when(
+            "the tick on the box", [&] { return box.checked(HvMessageBox::kIdDoNotShow); },
+            [&] { SyntheticInput::click(screenCentreOf(box, platform::kIdCancel)); });
+    user.start();
+    EXPECT_EQ(box.run(), platform::kIdNo);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(settingsText(), "[messages]\nimage=0\n");
+
+    HvMessageBox again(nullptr, "The image is shown as it will play.", "Image", 0, "image", kIni);
+    EXPECT_FALSE(again.shouldShow());
+    HvMessageBox other(nullptr, "Attributes changed.", "Player page", 0, "attributesChanged", kIni);
+    EXPECT_TRUE(other.shouldShow());
+}
+
+TEST_F(StudioDialogsTest, TwoIntegersAreTakenOnlyWhenBothAreNumbers) {
+    // A parent away from the screen's centre: the prompt is centred on the screen regardless.
+    platform::Form parent("Kivo studio check", {200, 100});
+    parent.setBounds({0, 0, 200, 100});
+    parent.show();
+    ASSERT_TRUE(Application::pumpUntil([&] { return parent.hasBeenShown(); }, 10000));
+
+    const char *kCaption = "Applet Size";
+    const char *kInvalid = UserInputDlg::kInvalidCaption;
+    auto dialogUp = [=] { return platform::windowShown(kCaption); };
+    auto boxUp = [=](const char *label) { return platform::windowShown(kInvalid, label); };
+    auto typeInto = [](int32_t id, const char *text) {
+        Dialog::running()->focus(id);
+        SyntheticInput::type(text);
+    };
+    int32_t width = 400, height = 300;
+    platform::Rect where;
+    bool stayedOpen = false;
+    ScriptedUser user;
+    user.when("the prompt on the screen", dialogUp,
+              [&] {
+                  where = Dialog::running()->bounds();
+                  platform::focusShownWindow(kCaption);
+                  typeInto(UserInputDlg::kIdFirst, "12a");
+                  SyntheticInput::press(Key::Enter);
+              })
+        .when(
+            "the box naming the first field", [&] { return boxUp("Width"); },
+            [&] {
+                platform::focusShownWindow(kInvalid);
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the prompt alone again",
+            [&] { return !platform::windowShown(kInvalid) && dialogUp(); },
+            [&] {
+                platform::focusShownWindow(kCaption);
+                typeInto(UserInputDlg::kIdFirst, "-5");
+            })
+        .when(
+            "the first field typed",
+            [&] { return Dialog::running()->text(UserInputDlg::kIdFirst) == "-5"; },
+            [&] {
+                typeInto(UserInputDlg::kIdSecond, "x");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the box naming the second field", [&] { return boxUp("Height"); },
+            [&] {
+                platform::focusShownWindow(kInvalid);
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the prompt alone once more",
+            [&] { return !platform::windowShown(kInvalid) && dialogUp(); },
+            [&] {
+                stayedOpen = true;
+                platform::focusShownWindow(kCaption);
+                typeInto(UserInputDlg::kIdSecond, "7");
+                SyntheticInput::press(Key::Enter);
+            });
+    user.start();
+    EXPECT_TRUE(
+        inputTwoIntegers(&parent, kCaption, "width height", width, "Width", height, "Height"));
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(width, -5);
+    EXPECT_EQ(height, 7);
+    EXPECT_NEAR((where.left + where.right) / 2, 1280 / 2, 2);
+    EXPECT_NEAR((where.top + where.bottom) / 2, 1024 / 2, 2);
+
+    ScriptedUser leaving;
+    leaving.when("the prompt on the screen", dialogUp, [&] {
+        platform::focusShownWindow(kCaption);
+        typeInto(UserInputDlg::kIdFirst, "99");
+        SyntheticInput::press(Key::Escape);
+    });
+    leaving.start();
+    EXPECT_FALSE(
+        inputTwoIntegers(&parent, kCaption, "width height", width, "Width", height, "Height"));
+    EXPECT_EQ(leaving.gaveUpAt(), "");
+    EXPECT_EQ(width, -5);
+}
+
+TEST_F(StudioDialogsTest, AStringPromptKeepsTheTextWithinItsBuffer) {
+    const struct {
+        const char *name;
+        size_t bufferSize;
+        Key key;
+        bool answer;
+        const char *expected;
+    } rows[] = {
+        {"typed and OK", 64, Key::Enter, true, "Layer 2"},
+        {"cut to the buffer", 5, Key::Enter, true, "Laye"},
+        {"Escape keeps the old text", 64, Key::Escape, false, "Layer 1"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string name = "Layer 1";
+        std::string prompt;
+        ScriptedUser user;
+        user.when(
+            "the prompt on the screen", [] { return platform::windowShown("Layer Name"); },
+            [&] {
+                prompt = Dialog::running()->text(platform::InputDialog::kIdPrompt);
+                platform::focusShownWindow("Layer Name");
+                Dialog::running()->focus(platform::InputDialog::kIdText);
+                SyntheticInput::type("Layer 2");
+                SyntheticInput::press(row.key);
+            });
+        user.start();
+        EXPECT_EQ(inputString(nullptr, "Layer Name", "Name:", name, row.bufferSize), row.answer);
+        EXPECT_EQ(user.gaveUpAt(), "");
+        EXPECT_EQ(prompt, "Name:");
+        EXPECT_EQ(name, row.expected);
+    }
+}
+
+class RecordingLauncher : public platform::DesktopLauncher {
+public:
+    bool launch(const std::string &target) override {
+        targets.push_back(target);
+        return true;
+    }
+    std::vector<std::string> targets;
+};
+
+TEST_F(StudioDialogsTest, OnlyAllowedTargetsReachTheDesktop) {
+    std::filesystem::create_directories(root + "/design");
+    std::ofstream(root + "/design/menu_swf.htm") << "<html></html>";
+    DesktopTargetPolicy::studio().setDesignFolder(root + "/design");
+    RecordingLauncher recorder;
+    platform::setDesktopLauncher(&recorder);
+    EXPECT_TRUE(openUrl("http://www.example.com/support"));
+    EXPECT_TRUE(openDocument("menu_swf.htm"));
+    EXPECT_FALSE(openUrl("javascript:alert(1)"));
+    EXPECT_FALSE(openDocument("/etc/passwd"));
+    platform::setDesktopLauncher(nullptr);
+    DesktopTargetPolicy::studio().setDesignFolder("");
+    EXPECT_EQ(recorder.targets, (std::vector<std::string>{"http://www.example.com/support",
+                                                          root + "/design/menu_swf.htm"}));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!Application::start("Kivo checks")) {
+        std::fprintf(stderr, "no display could be opened\n");
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
