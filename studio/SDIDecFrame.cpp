@@ -13,6 +13,7 @@
 #include "studio/IniSettings.h"
 #include "studio/ToolbarArt.h"
 #include "studio/kivoApp.h"
+#include "studio/kivoWindow.h"
 
 #include <cmath>
 #include <cstdio>
@@ -149,9 +150,17 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
         frame->addToolBar(row);
     }
 
-    frame->onCommand([this](int32_t id) { return this->application.doCommand(id); });
+    // The application's commands first, then the stage's; a command neither handles is
+    // disabled.
+    frame->onCommand([this](int32_t id) {
+        if (this->application.doCommand(id))
+            return true;
+        return stage && stage->stageCommand(id);
+    });
     frame->onUpdate([this](int32_t id) {
-        const CommandState state = this->application.commandState(id);
+        CommandState state = this->application.commandState(id);
+        if (!this->application.hasHandler(id) && stage)
+            state.enabled = stage->stageCommandEnabled(id);
         platform::ItemState item;
         item.enabled = state.enabled;
         item.checked = state.checked;

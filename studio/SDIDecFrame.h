@@ -10,6 +10,7 @@
 #include <string>
 
 class kivoApp;
+class kivoWindow;
 
 namespace platform {
 class Control;
@@ -28,6 +29,8 @@ public:
     SDIDecFrame &operator=(const SDIDecFrame &) = delete;
 
     platform::MainFrame &window() { return *frame; }
+    // The stage pane's window, which runs the stage's commands (null: none).
+    void setStage(kivoWindow *window) { stage = window; }
     platform::Control &sequencerPane();
     platform::Control &sceneManagerPane();
     platform::Control &stagePane();
@@ -47,4 +50,5 @@ private:
     kivoApp &application;
     std::unique_ptr<platform::MainFrame> frame;
     std::unique_ptr<platform::SplashWindow> splash;
+    kivoWindow *stage = nullptr;
 };

@@ -2,12 +2,10 @@
 // is; without one the studio starts on a blank design.
 
 #include "document/production/StudioProductInfo.h"
-#include "model/SubjectChangedFlag.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialog.h"
-#include "platform/gui/MainFrame.h"
 #include "studio/IniSettings.h"
-#include "studio/SDIDecFrame.h"
+#include "studio/StudioWindows.h"
 #include "studio/kivoApp.h"
 
 #include <cstdio>
@@ -40,25 +38,16 @@ int main(int argc, char **argv) {
     }
     IniSettings settings;
     auto application = std::make_unique<kivoApp>(settings);
-    auto frame = std::make_unique<SDIDecFrame>(*application);
-    application->setFrame(frame.get());
-    application->updateCaption();
     const std::string commandLine = argc > 1 ? argv[1] : "";
     application->setProgramFolder(programFolder());
     application->setHelpFolder(programFolder() + "/help");
     platform::Dialog::setHelpHandler(
         [&application](int32_t context) { application->showHelp(kivoApp::kHelpContext, context); });
-    if (!commandLine.empty())
-        application->openFromCommandLine(commandLine);
-    frame->window().show();
-    frame->window().maximise();
-    frame->window().onShown([&application, commandLine] { application->started(commandLine); });
-    // The start-up design counts as not modified.
-    setSubjectChangedFlag(false);
+    auto windows = std::make_unique<StudioWindows>(*application);
+    windows->start(commandLine);
     gui->run();
-    // The production manager goes first; the windows are gone with the loop.
-    application->setFrame(nullptr);
+    // The windows are gone with the loop; the stage's core goes with its window.
+    windows.reset();
     application.reset();
-    frame.reset();
     return 0;
 }
