@@ -155,9 +155,13 @@ TEST(ActorIconCommandTest, DeleteActorRemovesActorAndIcon) {
     StageFixture stage;
     RectangleActor *box = stage.addRectangle(0xFF, 10, 10, 20, 20);
     stage.rebuild();
-    ActorIcon *icon = findActorIconGroup(box);
-    // The recording window answers OK.
-    EXPECT_EQ(icon->doCommand(stage.core, ActorIcon::kDeleteActorId), Icon::kCommandIconGone);
+    // From the menu of the selected start point, as the user does it: the command deletes the
+    // actor icon and the start point whose command is still running (the window answers OK).
+    stage.click(20, 20);
+    Icon *startPoint = stage.core->getFirstSelected();
+    ASSERT_NE(startPoint, nullptr);
+    EXPECT_EQ(startPoint->doCommand(stage.core, ActorIcon::kDeleteActorId), Icon::kCommandIconGone);
+    EXPECT_TRUE(stage.core->selection.empty());
     ASSERT_EQ(stage.window.messages.size(), 1u);
     EXPECT_EQ(stage.window.messages[0], "Delete this actor?");
     EXPECT_EQ(stage.scene->getMainLayer()->getChildCount(), 0u);
