@@ -179,8 +179,12 @@ public:
     }
 
     void updateItem(wxUpdateUIEvent &event) {
-        if (!updateHandler)
+        // The frame and its panes ask too, under their own ids; only commands take a state, or
+        // an unknown id would disable the windows themselves and no click would reach the stage.
+        if (!updateHandler || !hints.count(event.GetId())) {
+            event.Skip();
             return;
+        }
         const ItemState state = updateHandler(event.GetId());
         event.Enable(state.enabled);
         if (checkable.count(event.GetId()))

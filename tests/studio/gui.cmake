@@ -14,4 +14,5 @@ target_link_libraries(kivo_window_tests PRIVATE studio_gui GTest::gtest)
 target_compile_definitions(kivo_window_tests PRIVATE
     KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd")
 kivo_add_window_test(kivo_window_tests KivoWindowTest
-    TheStageShowsEachShapeInItsColourAtItsPlace)
+    TheStageShowsEachShapeInItsColourAtItsPlace
+    AClickSelectsAndADragMovesTheActorAsOneUndoableChange)

@@ -1,5 +1,5 @@
 // The studio as a user meets it: kivo on the sample design, on an X server of its own; the stage
-// shows each shape in its colour at its place.
+// shows each shape in its colour at its place, and the mouse selects and moves the actors.
 
 #include "studio/kivoWindow.h"
 #include "../../document/DocumentTestSupport.h"
@@ -15,6 +15,7 @@
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
+#include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioProductionManager.h"
@@ -120,6 +121,69 @@ TEST_F(KivoWindowTest, TheStageShowsEachShapeInItsColourAtItsPlace) {
     }
     if (!all)
         keepEvidence("kivo-stage");
+}
+
+// A click on an actor selects it and names it in the status bar; a drag moves the model's actor
+// as one change that undo takes back; the close asks about the edit, and Save writes it.
+TEST_F(KivoWindowTest, AClickSelectsAndADragMovesTheActorAsOneUndoableChange) {
+    Actor *house = actorNamed(*app, "House");
+    ASSERT_NE(house, nullptr);
+    const Point start = positionOf(house);
+    const Point click{200, 230};
+    // Far enough from the click that the press is not taken as its second click.
+    const Point grip{200, 210};
+    ASSERT_TRUE(stageShows(grip, rgb(190, 80, 60)));
+    StageRoduzCore *core = windows->stage().stageCore();
+    ASSERT_NE(core, nullptr);
+
+    platform::SyntheticInput::click(toScreen(click));
+    const std::string named = "'House' x: " + std::to_string(start.x) +
+                              " y: " + std::to_string(start.y) + " w: 140 h: 110";
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return windows->frame().window().statusText() == named; }, 3000))
+        << windows->frame().window().statusText();
+    ASSERT_EQ(core->selection.size(), 1u);
+
+    ChangeManager *changes = windows->stage().changes();
+    ASSERT_NE(changes, nullptr);
+    const size_t undoBefore = changes->getUndoCount();
+    platform::SyntheticInput::moveMouse(toScreen(grip));
+    platform::SyntheticInput::pressLeft();
+    for (int step = 1; step <= 6; ++step)
+        platform::SyntheticInput::moveMouse(toScreen({grip.x + step * 5, grip.y}));
+    platform::SyntheticInput::releaseLeft();
+    const Point moved{start.x + 30, start.y};
+    EXPECT_TRUE(platform::Application::pumpUntil([&] { return positionOf(house) == moved; }, 3000))
+        << positionOf(house).x << " " << positionOf(house).y;
+    EXPECT_EQ(changes->getUndoCount(), undoBefore + 1);
+    EXPECT_TRUE(stageShows({grip.x + 30, grip.y}, rgb(190, 80, 60)));
+
+    windows->stage().undo();
+    EXPECT_EQ(positionOf(house), start);
+    windows->stage().redo();
+    ASSERT_EQ(positionOf(house), moved);
+
+    // The edited design is not closed unasked: Cancel keeps it open.
+    platform::ScriptedUser user;
+    user.when(
+        "the question on the screen",
+        [] { return platform::windowShown("Kivo", "Save file before closing?"); },
+        [] {
+            platform::focusShownWindow("Kivo");
+            platform::SyntheticInput::press(platform::Key::Escape);
+        });
+    user.start();
+    EXPECT_FALSE(windows->stage().canClose());
+    EXPECT_EQ(user.gaveUpAt(), "");
+
+    windows->stage().save();
+    kivoApp reader(settings);
+    ASSERT_TRUE(reader.openDesign(design));
+    Actor *read = actorNamed(reader, "House");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(positionOf(read), moved);
+    if (HasFailure())
+        keepEvidence("kivo-drag");
 }
 
 } // namespace
