@@ -1,0 +1,26 @@
+#pragma once
+// What the studio's application logic asks of its main window: caption, status bar, the file
+// dialogs, the recent-file menu and the documents it opens for the user. The window layer
+// implements it; tests script it.
+
+#include <string>
+
+class StudioFrame {
+public:
+    virtual ~StudioFrame() = default;
+    virtual void setCaption(const std::string &caption) = 0;
+    // The message area of the status bar.
+    virtual void setStatusText(const std::string &text) = 0;
+    // The open and save dialogs over the design filter, starting at `path`; false on Cancel,
+    // else `path` holds the chosen file.
+    virtual bool chooseFileToOpen(std::string &path) = 0;
+    virtual bool chooseFileToSave(std::string &path) = 0;
+    // The recent-file list changed: the File menu shows it anew.
+    virtual void recentFilesChanged() = 0;
+    // Opens a file with the desktop's program for it (a text file, a help page).
+    virtual void openDocument(const std::string &path) = 0;
+    // Shows the About window (the splash without its timer).
+    virtual void showAbout() = 0;
+    // Asks the main window to close, with its close check.
+    virtual void closeWindow() = 0;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The studio's one production manager: it fills the hooks the document model leaves empty, so
+// that every change of the editing state reaches the stage, the status bar and the application,
+// and the model's questions (save before closing, colours) reach the user.
+//
+// The stage pane and the application are reached through pointers that may be null (before the
+// main window exists, and in tests of the logic); every hook tests them.
+
+#include "document/production/ProductionManager.h"
+#include "model/ColorChooser.h"
+
+#include <cstdint>
+#include <string>
+
+class kivoApp;
+class StagePane;
+
+class StudioProductionManager : public ProductionManager {
+public:
+    // The stage page a production is shown on while it is being replaced.
+    static constexpr int16_t kPlaceholderSide = 20;
+
+    explicit StudioProductionManager(kivoApp *application);
+    ~StudioProductionManager() override;
+
+    void setStagePane(StagePane *pane) { stage = pane; }
+    StagePane *getStagePane() const { return stage; }
+
+    // Asks "Save file before closing?" when the design is modified. Yes saves (true only when
+    // the design is then saved), No answers true and leaves the flag for the replacement of the
+    // design to clear, Cancel answers false.
+    bool canClose() override;
+    bool canSave() override;
+    // Rewrites the player pages once a change of size has ended (see the .cpp), then stores it.
+    void setProductionSize(int16_t width, int16_t height) override;
+    void setCurrentScene(Scene *scene, Layer *layer) override;
+    void setCurrentTime(int32_t timeMs) override;
+    void setActiveTrigger(TriggerEvent event) override;
+    void setCurrentElement(DesignElement *element) override;
+    void setProduction(Production *production) override;
+    void setOutlineMode(uint8_t mode) override;
+    void setPlaying(bool on) override;
+    void refreshScene() override;
+    // Refuses, with "Scene Links", a scene that a scene link still leads to.
+    void deleteScene(Scene *scene) override;
+    int chooseColor(platform::Window *parent, uint32_t &color) override;
+    void setStatusText(const std::string &text) override;
+    int newAudioCommand() override;
+
+    // The status-bar text of an element: "'<name>' x: .. y: .. w: .. h: .." for an actor,
+    // 'Scene: "<name>"' for a scene; empty without one.
+    static std::string statusTextOf(DesignElement *element);
+    const uint32_t (&getCustomColors() const)[ColorChooser::kCustomColorCount] {
+        return customColors;
+    }
+
+private:
+    kivoApp *application;
+    StagePane *stage = nullptr;
+    uint32_t customColors[ColorChooser::kCustomColorCount] = {};
+};

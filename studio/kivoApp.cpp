@@ -1,0 +1,375 @@
+#include "studio/kivoApp.h"
+
+#include "didavude/undo/ChangeManager.h"
+#include "document/production/ProductInfo.h"
+#include "document/production/Production.h"
+#include "document/scripts/DependencyLister.h"
+#include "model/SubjectChangedFlag.h"
+#include "platform/MessageService.h"
+#include "studio/CommandIds.h"
+#include "studio/PrivateFolder.h"
+#include "studio/StagePane.h"
+#include "studio/StudioFrame.h"
+#include "studio/StudioProductionManager.h"
+#include "studio/StudioSettings.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const kMediaSummaryName = "mediaAssetSummary_23.txt";
+
+std::string productName() {
+    ProductInfo *info = getProductInfo();
+    return info ? info->productName() : std::string("Kivo");
+}
+
+bool isFile(const std::string &path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+CommandState enabled(bool on = true) {
+    CommandState state;
+    state.enabled = on;
+    return state;
+}
+
+} // namespace
+
+kivoApp::kivoApp(StudioSettings &settings) : settings(settings) {
+    manager = std::make_unique<StudioProductionManager>(this);
+    manager->setProduction(manager->newProduction());
+    recent.load(settings);
+    recent.save(settings);
+    registerCommands();
+    setSubjectChangedFlag(false);
+}
+
+kivoApp::~kivoApp() {
+    // The manager goes first, telling its observers; nothing may reach it afterwards.
+    manager->setStagePane(nullptr);
+    manager.reset();
+}
+
+void kivoApp::setFrame(StudioFrame *newFrame) { frame = newFrame; }
+
+void kivoApp::setStagePane(StagePane *pane) {
+    stage = pane;
+    manager->setStagePane(pane);
+}
+
+void kivoApp::listRecentFiles(std::vector<std::string> &list) const {
+    for (const std::string &entry : recent.entries()) {
+        if (!entry.empty())
+            list.push_back(entry);
+    }
+}
+
+void kivoApp::enterRecent(const std::string &designFile) {
+    recent.add(designFile);
+    recent.save(settings);
+    if (frame)
+        frame->recentFilesChanged();
+}
+
+bool kivoApp::openDesign(const std::string &designFile) {
+    const std::string previousPath = path;
+    Production *previous = manager->getProduction();
+    const bool previousFlag = getSubjectChangedFlag();
+    manager->setFilePath(designFile);
+    manager->open();
+    Production *now = manager->getProduction();
+    const bool opened = now && now != previous;
+    if (opened) {
+        path = manager->getFilePath();
+        enterRecent(path);
+    } else if (!now) {
+        // The failed read ended the previous design: a blank one, under no path, so that no
+        // later Save writes over the file that could not be read.
+        path.clear();
+        manager->setFilePath(path);
+        manager->setProduction(manager->newProduction());
+        setSubjectChangedFlag(false);
+    } else {
+        path = previousPath;
+        manager->setFilePath(path);
+        setSubjectChangedFlag(previousFlag);
+    }
+    updateCaption();
+    return opened;
+}
+
+bool kivoApp::openFromCommandLine(const std::string &argument) {
+    if (argument.empty() || !isFile(argument))
+        return false;
+    return openDesign(argument);
+}
+
+bool kivoApp::closeCheck() { return manager->canClose(); }
+
+bool kivoApp::canClose() { return closeCheck(); }
+
+void kivoApp::newDesign() {
+    if (!closeCheck())
+        return;
+    // Cleared first: while the production is replaced no page of the old design's files may be
+    // written with the blank design's data.
+    path.clear();
+    manager->setFilePath(path);
+    manager->setProduction(manager->newProduction());
+    setSubjectChangedFlag(false);
+    updateCaption();
+}
+
+void kivoApp::fileOpen() {
+    if (!closeCheck() || !frame)
+        return;
+    std::string chosen = path;
+    if (frame->chooseFileToOpen(chosen))
+        openDesign(chosen);
+}
+
+void kivoApp::fileSave() {
+    if (!manager->canSave())
+        return;
+    if (path.empty())
+        fileSaveAs();
+    else
+        saveDesign();
+}
+
+void kivoApp::fileSaveAs() {
+    if (!manager->canSave() || !frame)
+        return;
+    std::string chosen = path;
+    for (;;) {
+        if (!frame->chooseFileToSave(chosen))
+            return;
+        if (!nameHasBlank(chosen))
+            break;
+        platform::showMessage("Your filename must not contain any space characters as some web "
+                              "servers do not support spaces in filenames.\nPlease remove the "
+                              "space(s) and try again.",
+                              "Filename contains spaces", platform::MessageIcon::Warning);
+    }
+    const std::string previousPath = path;
+    path = chosen;
+    if (!saveDesign())
+        path = previousPath;
+    updateCaption();
+}
+
+bool kivoApp::saveDesign() {
+    if (path.empty()) {
+        fileSaveAs();
+        return !path.empty() && !getSubjectChangedFlag();
+    }
+    manager->setFilePath(path);
+    const bool saved = manager->save(false);
+    // A player-file path has become the design file's.
+    path = manager->getFilePath();
+    if (saved)
+        enterRecent(path);
+    return saved;
+}
+
+void kivoApp::recentFileChosen(int32_t commandId) {
+    const std::string chosen = recent.entry(commandId - cm::kRecentFile);
+    if (chosen.empty() || !closeCheck())
+        return;
+    openDesign(chosen);
+}
+
+void kivoApp::filesDropped(const std::vector<std::string> &files) {
+    if (files.empty() || !closeCheck())
+        return;
+    openDesign(files.front());
+}
+
+std::string kivoApp::showMediaSummary() {
+    Production *production = manager->getProduction();
+    if (!production)
+        return std::string();
+    DependencyLister lister;
+    production->accept(lister);
+    const std::string file = PrivateFolder::file(kMediaSummaryName);
+    if (file.empty())
+        return std::string();
+    {
+        std::ofstream out(file, std::ios::trunc);
+        out << "Media files used for " << path << "\n\n";
+        for (const std::string &line : lister.getLines())
+            out << line << "\n";
+        out.close();
+        if (!out)
+            return std::string();
+    }
+    if (frame)
+        frame->openDocument(file);
+    return file;
+}
+
+bool kivoApp::requireSavedDesign(const std::string &kind) {
+    if (!path.empty()) {
+        manager->ensureMediaFolders();
+        return true;
+    }
+    std::string text = "The location of " + kind +
+                       " files is important.\nIt is therefore necessary to save your production "
+                       "to a file before proceeding.\n\nPress Yes to save your production now.";
+    const platform::MessageResult answer =
+        platform::showMessage(text, "Save Production First", platform::MessageIcon::Warning,
+                              platform::MessageButtons::YesNo, platform::MessageResult::No);
+    if (answer != platform::MessageResult::Yes)
+        return false;
+    fileSave();
+    return !path.empty();
+}
+
+std::string kivoApp::caption() const {
+    return productName() + " Studio - " + (path.empty() ? std::string("untitled") : path);
+}
+
+void kivoApp::updateCaption() {
+    if (frame)
+        frame->setCaption(caption());
+}
+
+void kivoApp::setStatusText(const std::string &text) {
+    if (frame)
+        frame->setStatusText(text);
+}
+
+std::string kivoApp::helpPageFor(int32_t command, int32_t context) const {
+    if (helpFolder.empty())
+        return std::string();
+    if (command == kHelpFinder)
+        return helpFolder + "/index.html";
+    return helpFolder + "/" + std::to_string(context) + ".html";
+}
+
+void kivoApp::showHelp(int32_t command, int32_t context) {
+    const std::string page = helpPageFor(command, context);
+    helpOpened = !page.empty() && isFile(page);
+    if (!helpOpened) {
+        std::fprintf(stderr, "kivo: no help page for %s %d\n",
+                     command == kHelpFinder ? "contents" : "context",
+                     static_cast<int>(command == kHelpFinder ? 0 : context));
+        return;
+    }
+    if (frame)
+        frame->openDocument(page);
+}
+
+void kivoApp::writePlayerPages() {
+    if (pagesWriter)
+        pagesWriter();
+}
+
+bool kivoApp::nameHasBlank(const std::string &file) {
+    const size_t slash = file.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    return name.find(' ') != std::string::npos;
+}
+
+void kivoApp::addCommand(int32_t id, std::function<void()> run,
+                         std::function<CommandState()> update) {
+    commands[id] = Command{std::move(run), update ? std::move(update) : [] { return enabled(); }};
+}
+
+bool kivoApp::hasHandler(int32_t id) const { return commands.count(id) != 0; }
+
+bool kivoApp::doCommand(int32_t id) {
+    auto found = commands.find(id);
+    if (found == commands.end())
+        return false;
+    try {
+        found->second.run();
+    } catch (const std::exception &e) {
+        // No exception leaves a command: the design stays as it was and the user is told.
+        platform::showMessage(e.what(), productName(), platform::MessageIcon::Error);
+    }
+    return true;
+}
+
+CommandState kivoApp::commandState(int32_t id) {
+    auto found = commands.find(id);
+    if (found == commands.end())
+        return CommandState();
+    return found->second.update();
+}
+
+CommandState kivoApp::undoState(bool redo) {
+    const std::string word = redo ? "Redo" : "Undo";
+    const std::string keys = redo ? "\tCtrl-Y" : "\tCtrl-Z";
+    CommandState state;
+    ChangeManager *changes = stage && stage->hasCore() ? stage->changes() : nullptr;
+    const bool can = changes && (redo ? changes->canRedo() : changes->canUndo());
+    state.enabled = can;
+    state.text =
+        word + " " + (can ? (redo ? changes->getRedoText() : changes->getUndoText()) : "") + keys;
+    return state;
+}
+
+CommandState kivoApp::outlineState(uint8_t mode) {
+    CommandState state = enabled();
+    state.checked = manager->getOutlineMode() == mode;
+    return state;
+}
+
+CommandState kivoApp::stageState(bool on) { return enabled(stage && stage->hasCore() && on); }
+
+void kivoApp::registerCommands() {
+    using namespace cm;
+    addCommand(kNew, [this] { newDesign(); });
+    addCommand(kOpen, [this] { fileOpen(); });
+    addCommand(kSave, [this] { fileSave(); });
+    addCommand(kSaveAs, [this] { fileSaveAs(); });
+    addCommand(kMediaSummary, [this] { showMediaSummary(); });
+    addCommand(kExit, [this] {
+        if (frame)
+            frame->closeWindow();
+    });
+    for (int32_t n = 0; n < RecentFileList::kMaxEntries; ++n)
+        addCommand(kRecentFile + n, [this, n] { recentFileChosen(kRecentFile + n); });
+    addCommand(kActorProperties, [] {
+        platform::showMessage("To edit an object's properties right click on it in the stage "
+                              "window and choose the property that you wish to edit.",
+                              "Object Properties");
+    });
+    addCommand(
+        kOutlinesVisible, [this] { manager->setOutlineMode(0); },
+        [this] { return outlineState(0); });
+    addCommand(
+        kOutlinesInvisible, [this] { manager->setOutlineMode(1); },
+        [this] { return outlineState(1); });
+    addCommand(
+        kOutlinesHiddenWhenPlaying, [this] { manager->setOutlineMode(2); },
+        [this] { return outlineState(2); });
+    addCommand(kHelpContents, [this] { showHelp(kHelpFinder, 0); });
+    addCommand(kHelpIntroduction, [this] { showHelp(kHelpContext, kHelpContextQuickStart); });
+    addCommand(kHelpSequencer, [this] { showHelp(kHelpContext, kHelpContextSequencer); });
+    addCommand(kAbout, [this] {
+        if (frame)
+            frame->showAbout();
+    });
+    // The stage's edit commands; the stage window runs them when it has the core.
+    addCommand(
+        kUndo,
+        [this] {
+            if (stage && stage->hasCore())
+                stage->undo();
+        },
+        [this] { return undoState(false); });
+    addCommand(
+        kRedo,
+        [this] {
+            if (stage && stage->hasCore())
+                stage->redo();
+        },
+        [this] { return undoState(true); });
+}

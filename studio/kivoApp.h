@@ -1,0 +1,130 @@
+#pragma once
+// The studio's application: the current design path and the recent files, the production
+// manager, and the commands of the main window with one update function per command id. It
+// knows no toolkit: the main window (StudioFrame) and the stage pane (StagePane) are reached
+// through interfaces, so the logic runs, and is tested, without a display.
+
+#include "studio/CommandState.h"
+#include "studio/RecentFileList.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class StagePane;
+class StudioFrame;
+class StudioProductionManager;
+class StudioSettings;
+
+class kivoApp {
+public:
+    // Help contexts of the studio's own help pages.
+    static constexpr int32_t kHelpContextQuickStart = 100;
+    static constexpr int32_t kHelpContextSequencer = 110;
+    // The help commands: a topic by context number, or the table of contents.
+    static constexpr int32_t kHelpContext = 1;
+    static constexpr int32_t kHelpFinder = 11;
+
+    // Makes the production manager with a blank production ("Scene 1") and reads the recent
+    // files from the settings (which it writes back as they change).
+    explicit kivoApp(StudioSettings &settings);
+    // Destroys the production manager first, then the rest.
+    ~kivoApp();
+    kivoApp(const kivoApp &) = delete;
+    kivoApp &operator=(const kivoApp &) = delete;
+
+    // The window layer attaches its main window and stage pane once made (null: detached).
+    void setFrame(StudioFrame *frame);
+    void setStagePane(StagePane *pane);
+    StudioFrame *getFrame() const { return frame; }
+    StudioProductionManager &productionManager() { return *manager; }
+
+    // The current design path; empty while the design has no file.
+    const std::string &designPath() const { return path; }
+    const RecentFileList &recentFiles() const { return recent; }
+    // The texts of the recent-file entries, most recent first (empty entries skipped).
+    void listRecentFiles(std::vector<std::string> &list) const;
+
+    // Opens a design. A design that opens becomes current under its path (a player file's
+    // design file when there is one), enters the recent files and the caption. One that fails
+    // leaves the previous design under its own path, modified as it was, or, when the failed
+    // read left no design, a blank one under no path; it stays out of the recent files. True
+    // when the design opened.
+    bool openDesign(const std::string &designFile);
+    // The command-line design: opened when the file exists, else ignored without a message.
+    bool openFromCommandLine(const std::string &argument);
+    // The close check of the stage: "Save file before closing?" when modified.
+    bool closeCheck();
+    // The application's close check; true lets the studio close.
+    bool canClose();
+
+    // File commands.
+    void newDesign();
+    void fileOpen();
+    void fileSave();
+    void fileSaveAs();
+    // Saves the design to the current path (the stage's Save); true when written.
+    bool saveDesign();
+    void recentFileChosen(int32_t commandId);
+    // Files dropped on the main window: only the first counts.
+    void filesDropped(const std::vector<std::string> &files);
+    // The list of media files of the design, written to a private temporary folder and
+    // opened; returns the file's path (empty when it could not be written).
+    std::string showMediaSummary();
+    // True when the design has a path (the media folders are then made), or when the user
+    // saves it after "Save Production First"; `kind` is "audio", "image" or "production".
+    bool requireSavedDesign(const std::string &kind);
+
+    void updateCaption();
+    std::string caption() const;
+    void setStatusText(const std::string &text);
+    // Opens the project's own help page for a context (or the contents page) when there is
+    // one; without one nothing visible happens and the request is logged.
+    void showHelp(int32_t command, int32_t context);
+    bool isHelpOpened() const { return helpOpened; }
+    // The folder of the help pages (a "help" folder beside the program by default).
+    void setHelpFolder(const std::string &folder) { helpFolder = folder; }
+    // The help page for a context, or the contents page for kHelpFinder.
+    std::string helpPageFor(int32_t command, int32_t context) const;
+
+    // The player pages of a saved design, written again after a change of the production's
+    // size; the publishing code installs the writer.
+    void writePlayerPages();
+    void setPlayerPagesWriter(std::function<void()> writer) { pagesWriter = std::move(writer); }
+
+    // Commands of the main window: runs a command's handler (false when it has none), and
+    // computes a command's state (a command without a handler is disabled).
+    bool doCommand(int32_t id);
+    CommandState commandState(int32_t id);
+    bool hasHandler(int32_t id) const;
+
+    // The name part of a path (after the last slash) holds a blank.
+    static bool nameHasBlank(const std::string &path);
+
+private:
+    struct Command {
+        std::function<void()> run;
+        std::function<CommandState()> update;
+    };
+    void addCommand(int32_t id, std::function<void()> run,
+                    std::function<CommandState()> update = nullptr);
+    void registerCommands();
+    void enterRecent(const std::string &designFile);
+    CommandState undoState(bool redo);
+    CommandState outlineState(uint8_t mode);
+    CommandState stageState(bool enabled);
+
+    StudioSettings &settings;
+    std::unique_ptr<StudioProductionManager> manager;
+    RecentFileList recent;
+    std::string path;
+    std::string helpFolder;
+    bool helpOpened = false;
+    StudioFrame *frame = nullptr;
+    StagePane *stage = nullptr;
+    std::function<void()> pagesWriter;
+    std::map<int32_t, Command> commands;
+};

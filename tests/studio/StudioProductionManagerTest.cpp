@@ -1,0 +1,173 @@
+// The studio's production manager: the close question, the size of the production and the
+// player pages, the status texts and scenes that links lead to.
+
+#include "StudioTestSupport.h"
+
+#include "document/actions/ActionScript.h"
+#include "document/elements/RectangleActor.h"
+#include "document/production/Production.h"
+#include "document/production/Scene.h"
+#include "model/SubjectChangedFlag.h"
+#include "studio/StudioProductionManager.h"
+
+namespace studio_test {
+namespace {
+
+using platform::MessageResult;
+
+class StudioProductionManagerTest : public StudioFixture {
+protected:
+    StudioProductionManager &manager() { return app->productionManager(); }
+};
+
+TEST_F(StudioProductionManagerTest, CanCloseAsksOnlyWhenModified) {
+    struct Case {
+        const char *name;
+        bool modified;
+        std::vector<MessageResult> answers;
+        // Paths the Save As dialog is given ("" cancels it).
+        std::deque<std::string> savePaths;
+        bool closes;
+        bool stillModified;
+        size_t boxes;
+    } cases[] = {
+        {"unmodified asks nothing", false, {}, {}, true, false, 0},
+        {"cancel", true, {MessageResult::Cancel}, {}, false, true, 1},
+        {"no closes and leaves the flag to the replacement",
+         true,
+         {MessageResult::No},
+         {},
+         true,
+         true,
+         1},
+        {"yes saves, then closes", true, {MessageResult::Yes}, {"saved.kvd"}, true, false, 1},
+        {"yes with a cancelled save stays", true, {MessageResult::Yes}, {""}, false, true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setSubjectChangedFlag(false);
+        app->newDesign();
+        messages->clear();
+        for (MessageResult answer : c.answers)
+            messages->scriptAnswer(answer);
+        frame.paths.clear();
+        for (const std::string &p : c.savePaths)
+            frame.paths.push_back(p.empty() ? p : folder.file(p));
+        setSubjectChangedFlag(c.modified);
+        EXPECT_EQ(manager().canClose(), c.closes);
+        EXPECT_EQ(getSubjectChangedFlag(), c.stillModified);
+        ASSERT_EQ(messages->shown().size(), c.boxes);
+        if (c.boxes) {
+            EXPECT_EQ(messages->shown()[0].text, "Save file before closing?");
+            EXPECT_EQ(messages->shown()[0].caption, "Kivo");
+            EXPECT_EQ(messages->shown()[0].buttons, platform::MessageButtons::YesNoCancel);
+        }
+    }
+}
+
+TEST_F(StudioProductionManagerTest, PlayerPagesAreRewrittenOnceAChangeOfSizeEnds) {
+    struct Step {
+        int16_t width;
+        int16_t height;
+        bool captured;
+    };
+    struct Case {
+        const char *name;
+        bool saved;
+        std::vector<Step> steps;
+        int writes;
+    } cases[] = {
+        {"same size", true, {{300, 200, false}}, 0},
+        {"new size", true, {{320, 200, false}}, 1},
+        {"drag: only after release",
+         true,
+         {{310, 200, true}, {320, 210, true}, {330, 220, false}},
+         1},
+        {"drag back to the old size", true, {{310, 200, true}, {300, 200, false}}, 0},
+        {"placeholder side then a real size compares with the size before it",
+         true,
+         {{20, 300, false}, {300, 200, false}},
+         0},
+        {"final side of 20 writes nothing", true, {{20, 300, false}}, 0},
+        {"unsaved design", false, {{320, 200, false}}, 0},
+    };
+    FakeStage stage(*app);
+    app->setStagePane(&stage);
+    writeDesign(folder.file("a.kvd"), 300, 200);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.saved)
+            ASSERT_TRUE(app->openDesign(folder.file("a.kvd")));
+        else
+            app->newDesign();
+        manager().setProductionSize(300, 200);
+        pageWrites = 0;
+        for (const Step &step : c.steps) {
+            stage.captured = step.captured;
+            manager().setProductionSize(step.width, step.height);
+        }
+        stage.captured = false;
+        EXPECT_EQ(pageWrites, c.writes);
+        int16_t width = 0;
+        int16_t height = 0;
+        manager().getProductionSize(width, height);
+        EXPECT_EQ(width, c.steps.back().width);
+        EXPECT_EQ(height, c.steps.back().height);
+        setSubjectChangedFlag(false);
+    }
+    app->setStagePane(nullptr);
+}
+
+TEST_F(StudioProductionManagerTest, StatusBarDescribesTheCurrentElement) {
+    Scene *scene = manager().getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    auto *box = new RectangleActor(0xFF0000, 12, 34, 56, 78);
+    box->setName("box");
+    scene->addActor(box, scene->getMainLayer());
+    manager().setCurrentTime(0);
+    manager().setCurrentElement(box);
+    EXPECT_EQ(frame.status, "'box' x: 12 y: 34 w: 56 h: 78");
+    manager().setCurrentElement(nullptr);
+    EXPECT_EQ(frame.status, "");
+    // A new time describes the current element, the scene when none is selected...
+    manager().setCurrentTime(0);
+    EXPECT_EQ(frame.status, "Scene: \"Scene 1\"");
+    // ...but not while the simulator plays.
+    manager().setCurrentElement(box);
+    manager().setPlaying(true);
+    frame.status = "unchanged";
+    manager().setCurrentTime(100);
+    EXPECT_EQ(frame.status, "unchanged");
+    manager().setPlaying(false);
+}
+
+TEST_F(StudioProductionManagerTest, ALinkedSceneIsKeptAfterOneQuestion) {
+    Production *production = manager().getProduction();
+    auto *second = new Scene(production);
+    second->setSceneName("Scene 2");
+    production->insertScene(second, -1);
+    Scene *first = production->sceneAt(0);
+    auto *box = new RectangleActor(0xFF0000, 1, 2, 3, 4);
+    box->setName("link");
+    first->addActor(box, first->getMainLayer());
+    for (int i = 0; i < 2; ++i) {
+        auto *action = new ActionScript(1);
+        action->setDestinationScene(second);
+        action->setTarget(box);
+        box->addScript(TriggerEvent::MouseClicked, action);
+    }
+    messages->scriptAnswer(MessageResult::No);
+    manager().deleteScene(second);
+    EXPECT_EQ(production->indexOfScene(second), 1);
+    ASSERT_EQ(messages->shown().size(), 1u);
+    EXPECT_EQ(messages->shown()[0].caption, "Scene Links");
+    EXPECT_EQ(messages->shown()[0].text.rfind("The actor:\n\n'link' x: ", 0), 0u);
+
+    // An unlinked scene goes without a question.
+    manager().deleteScene(first);
+    EXPECT_EQ(production->indexOfScene(first), -1);
+    EXPECT_EQ(messages->shown().size(), 1u);
+}
+
+} // namespace
+} // namespace studio_test
