@@ -9,6 +9,7 @@
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/scrolbar.h>
 #include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -56,6 +57,10 @@ struct Dialog::Widgets {
         wxWindow *window = nullptr;
         // A label's text as given: the shown one has line breaks where it wraps.
         std::string labelText;
+        // The least position of a scroll bar; the toolkit's run from 0.
+        int32_t scrollLeast = 0;
+        // The control as a Control, made when first asked for.
+        std::unique_ptr<Control> item;
     };
 
     class Window : public wxDialog {
@@ -168,9 +173,18 @@ wxWindow *makeControl(Widgets::Window *parent, const DialogControl &row, const w
     case ControlKind::Frame:
         return new wxPanel(parent, wxID_ANY, r.GetPosition(), r.GetSize(),
                            (s & DialogStyle::Sunken) ? wxBORDER_SUNKEN : wxBORDER_NONE);
+    case ControlKind::ScrollBar:
+        return new wxScrollBar(parent, wxID_ANY, r.GetPosition(), r.GetSize(),
+                               (s & DialogStyle::Vertical) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
     }
     return nullptr;
 }
+
+// A control of a dialog seen as a Control of its own.
+class DialogItem : public Control {
+public:
+    explicit DialogItem(wxWindow *window) { impl->window = window; }
+};
 
 } // namespace
 
@@ -245,6 +259,16 @@ Dialog::Dialog(const DialogTemplate &layout, Control *parent)
                     window->owner->dispatchChange(id);
             });
             w->Bind(wxEVT_TEXT, [window, id](wxCommandEvent &) {
+                if (window->owner)
+                    window->owner->dispatchChange(id);
+            });
+            break;
+        case ControlKind::ScrollBar:
+            w->Bind(wxEVT_SCROLL_CHANGED, [window, id](wxScrollEvent &) {
+                if (window->owner)
+                    window->owner->dispatchChange(id);
+            });
+            w->Bind(wxEVT_SCROLL_THUMBTRACK, [window, id](wxScrollEvent &) {
                 if (window->owner)
                     window->owner->dispatchChange(id);
             });
@@ -610,6 +634,46 @@ void Dialog::setSelection(int32_t id, int32_t index) {
         list->SetSelection(index);
     else
         list->SetSelection(wxNOT_FOUND);
+}
+
+void Dialog::setScrollRange(int32_t id, int32_t least, int32_t most, int32_t pageStep) {
+    Widgets::Entry *e = widgets->find(id);
+    if (!e || e->kind != ControlKind::ScrollBar)
+        return;
+    if (most < least)
+        most = least;
+    auto *bar = static_cast<wxScrollBar *>(e->window);
+    const int32_t position = scrollPosition(id);
+    e->scrollLeast = least;
+    // The toolkit's range is the number of positions plus the thumb's size, here one position.
+    bar->SetScrollbar(0, 1, most - least + 1, pageStep > 0 ? pageStep : 1);
+    setScrollPosition(id, position);
+}
+
+int32_t Dialog::scrollPosition(int32_t id) const {
+    const Widgets::Entry *e = widgets->find(id);
+    if (!e || e->kind != ControlKind::ScrollBar)
+        return 0;
+    return e->scrollLeast + static_cast<wxScrollBar *>(e->window)->GetThumbPosition();
+}
+
+void Dialog::setScrollPosition(int32_t id, int32_t position) {
+    Widgets::Entry *e = widgets->find(id);
+    if (!e || e->kind != ControlKind::ScrollBar)
+        return;
+    auto *bar = static_cast<wxScrollBar *>(e->window);
+    const int32_t most = e->scrollLeast + bar->GetRange() - 1;
+    position = std::clamp(position, e->scrollLeast, std::max(e->scrollLeast, most));
+    bar->SetThumbPosition(position - e->scrollLeast);
+}
+
+Control *Dialog::item(int32_t id) {
+    Widgets::Entry *e = widgets->find(id);
+    if (!e)
+        return nullptr;
+    if (!e->item)
+        e->item = std::make_unique<DialogItem>(e->window);
+    return e->item.get();
 }
 
 Rect Dialog::controlBounds(int32_t id) const {

@@ -87,6 +87,16 @@ public:
     int32_t selection(int32_t id) const;
     void setSelection(int32_t id, int32_t index);
 
+    // Scroll bars: the range of positions (both ends included), the position, and the step of
+    // a click on the bar beside the thumb. A changed position runs the control's change handler.
+    void setScrollRange(int32_t id, int32_t least, int32_t most, int32_t pageStep = 1);
+    int32_t scrollPosition(int32_t id) const;
+    void setScrollPosition(int32_t id, int32_t position);
+
+    // The control as a window of its own, for placing other windows in a Frame or reading its
+    // pixels; null for an unknown id. Owned by the dialog.
+    Control *item(int32_t id);
+
     // The control's rectangle in the dialog's client area, in pixels; empty for an unknown id.
     Rect controlBounds(int32_t id) const;
     // A rectangle in dialog units in pixels of this dialog's font.

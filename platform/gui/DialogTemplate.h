@@ -36,6 +36,7 @@ enum class ControlKind {
     ListBox,       // a list of lines, one selected
     ComboBox,      // a drop-down list; an edit field too with DialogStyle::Editable
     Frame,         // an empty placeholder rectangle (a picture's place, a sunken frame)
+    ScrollBar,     // a horizontal scroll bar, vertical with DialogStyle::Vertical
 };
 
 // Style bits of a control row; 0 is the plain control.
@@ -51,6 +52,7 @@ struct DialogStyle {
     static constexpr uint32_t Disabled = 0x0100;  // made disabled
     static constexpr uint32_t Hidden = 0x0200;    // made hidden
     static constexpr uint32_t Sunken = 0x0400;    // Frame: a sunken border
+    static constexpr uint32_t Vertical = 0x0800;  // ScrollBar
 };
 
 // A rectangle in dialog units: left, top, width, height.

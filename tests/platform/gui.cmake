@@ -20,4 +20,6 @@ kivo_add_gui_test(platform_gui_tests FlashPlayerTest
 kivo_add_gui_test(platform_gui_tests DialogTest
     BadInputKeepsTheDialogOpenWithItsMessageUntilItIsMended
     EscapeCancelsAndTheCallersValuesStay
-    IntegersAreReadOnlyWhenTheWholeFieldIsANumber)
+    IntegersAreReadOnlyWhenTheWholeFieldIsANumber
+    TheHelpButtonAsksForTheDialogsOwnHelpPage
+    AScrollBarKeepsItsPositionInsideItsRange)

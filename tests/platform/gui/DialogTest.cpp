@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -180,6 +181,52 @@ TEST(DialogTest, IntegersAreReadOnlyWhenTheWholeFieldIsANumber) {
         dialog.setText(kIdValue, row.text);
         EXPECT_EQ(dialog.integer(kIdValue), row.expected);
     }
+}
+
+const platform::DialogControl kHelpRows[] = {
+    {300, ControlKind::ScrollBar, {7, 7, 120, 10}, ""},
+    {platform::kIdOk, ControlKind::DefaultButton, {7, 30, 50, 14}, "OK"},
+    {platform::kIdCancel, ControlKind::Button, {62, 30, 50, 14}, "Cancel"},
+    {platform::kIdHelp, ControlKind::Button, {117, 30, 50, 14}, "&Help"},
+};
+const platform::DialogTemplate kHelpLayout{23, "Kivo help check", 175, 50, 120, kHelpRows};
+
+TEST(DialogTest, TheHelpButtonAsksForTheDialogsOwnHelpPage) {
+    std::vector<int32_t> asked;
+    Dialog::setHelpHandler([&](int32_t context) { asked.push_back(context); });
+    Dialog dialog(kHelpLayout);
+    ScriptedUser user;
+    user.when(
+            "the dialog on the screen", [] { return platform::windowShown("Kivo help check"); },
+            [&] { SyntheticInput::click(centreOnScreen(dialog, platform::kIdHelp)); })
+        .when(
+            "the help asked for", [&] { return !asked.empty(); },
+            [&] {
+                platform::focusShownWindow("Kivo help check");
+                SyntheticInput::press(platform::Key::Escape);
+            });
+    user.start();
+    EXPECT_EQ(dialog.run(), platform::kIdCancel);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(asked, (std::vector<int32_t>{120}));
+    Dialog::setHelpHandler(nullptr);
+}
+
+TEST(DialogTest, AScrollBarKeepsItsPositionInsideItsRange) {
+    Dialog dialog(kHelpLayout);
+    dialog.setScrollRange(300, -10, 10, 5);
+    const struct {
+        int32_t wanted;
+        int32_t expected;
+    } rows[] = {{0, 0}, {-10, -10}, {10, 10}, {-11, -10}, {500, 10}, {7, 7}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.wanted);
+        dialog.setScrollPosition(300, row.wanted);
+        EXPECT_EQ(dialog.scrollPosition(300), row.expected);
+    }
+    // A new range moves the position inside it.
+    dialog.setScrollRange(300, 0, 5);
+    EXPECT_EQ(dialog.scrollPosition(300), 5);
 }
 
 } // namespace
