@@ -1,5 +1,5 @@
 // Writes the effects sample: one scene of 6 seconds on a white stage, one effect actor per kind
-// of effect, each over a short text or a shape, in a grid of cells 160 x 60.
+// of effect, each over a short text or a shape, in a grid of cells 160 x 90.
 // Usage: make_effects_sample [path of the design file, default effects.kvd]
 
 #include "document/effects/CompressEffect.h"
@@ -7,23 +7,31 @@
 #include "document/effects/ExImplodeEffect.h"
 #include "document/effects/FadeEffect.h"
 #include "document/effects/FlyEffect.h"
+#include "document/effects/IrisEffect.h"
 #include "document/effects/RotateEffect.h"
 #include "document/effects/RotateScaleEffect.h"
 #include "document/effects/SlideEffect.h"
 #include "document/effects/TypewriterEffect.h"
 #include "document/effects/WaveEffect.h"
+#include "document/effects/WipeEffect.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RandomSource.h"
 #include "document/elements/RectangleActor.h"
+#include "document/files/FileKinds.h"
 #include "document/files/ModelClassFactory.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
 #include "document/texts/TextActor.h"
 #include "platform/Color.h"
+#include "trov/MemoryInputStream.h"
+#include "trov/MemoryOutputStream.h"
+#include "trov/ObjInputStream.h"
+#include "trov/ObjOutputStream.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +42,32 @@ struct Cell {
     Effect *departure;
 };
 
+// Wipe and iris effects come into being only by reading a design. The sample writes the record
+// such an effect has (the effect's part and nothing more) under its class id, and reads it back.
+class StoredEffectRecord : public Effect {
+public:
+    explicit StoredEffectRecord(int16_t id) : id(id) {}
+    int16_t getClassId() const override { return id; }
+    void apply(Actor *, int32_t, int32_t) override {}
+    std::string getName() const override { return {}; }
+
+private:
+    int16_t id;
+};
+
+Effect *readEffect(int16_t classId) {
+    StoredEffectRecord record(classId);
+    std::vector<uint8_t> bytes;
+    {
+        auto *memory = new MemoryOutputStream();
+        ObjOutputStream out(memory, kDesignFileId, kDesignFileVersion);
+        out.writeObject(&record);
+        bytes = memory->bytes();
+    }
+    ObjInputStream in(new MemoryInputStream(bytes), kDesignFileId);
+    return dynamic_cast<Effect *>(in.readObject());
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -43,7 +77,7 @@ int main(int argc, char **argv) {
     ProductionManager manager;
     manager.setProduction(manager.newProduction());
     Production *production = manager.getProduction();
-    production->setPlayerSize(480, 300);
+    production->setPlayerSize(480, 380);
     Scene *scene = production->sceneAt(0);
     scene->setSceneName("Effects");
     scene->setDuration(6000);
@@ -63,6 +97,8 @@ int main(int argc, char **argv) {
         {"Type", true, new TypewriterEffect, new TypewriterEffect},
         {"Boom", true, new ExImplodeEffect, new ExImplodeEffect},
         {"Press", true, new CompressEffect, new CompressEffect},
+        {"Wipe", false, readEffect(WipeEffect::classId), readEffect(WipeEffect::classId)},
+        {"Iris", false, readEffect(IrisEffect::classId), readEffect(IrisEffect::classId)},
     };
     int index = 0;
     for (const Cell &cell : cells) {

@@ -14,6 +14,7 @@
 
 #include "document/production/ProductionManager.h"
 #include "exporter/run/SwfExportHost.h"
+#include "exporter/swf/SwfSprite.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,10 +38,10 @@ public:
     // The period sampling starts from before the frame rate is known (ms).
     static constexpr int32_t kInitialFramePeriod = 40;
     // A sprite's frame count is a 16-bit field of the movie.
-    static constexpr int32_t kMaxFramesPerSprite = 65535;
+    static constexpr int32_t kMaxFramesPerSprite = SwfSprite::kMaxFrames;
     // Frames a sprite gets after its sampled ones: closing it adds two (one for the end of a
     // finite scene). Sampling stops early enough for them to fit.
-    static constexpr int32_t kClosingFrames = 2;
+    static constexpr int32_t kClosingFrames = SwfSprite::kClosingFrames;
     static constexpr int32_t kMaxSampledFrames = kMaxFramesPerSprite - kClosingFrames;
     // The rate is an 8.8 value whose whole part is one byte.
     static constexpr int32_t kMaxFrameRate = 255;

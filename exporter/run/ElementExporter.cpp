@@ -16,9 +16,11 @@
 #include "exporter/swf/SwfFrameLabel.h"
 #include "exporter/swf/SwfPlaceObject2.h"
 #include "exporter/swf/SwfRange.h"
+#include "exporter/swf/SwfSprite.h"
 #include "platform/Assert.h"
 #include "util/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -28,8 +30,16 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Intensity runs 0 (invisible) to 10000 (opaque).
 constexpr int32_t kFullIntensity = 10000;
-// An event timeline never holds more frames than a sprite can count.
-constexpr int32_t kMaxEventFrames = 65535;
+
+// Whether one more frame still leaves room for the closing frames in the holder's sprite, which
+// may already hold the scene's frames and other event timelines. Every capture adds one frame,
+// shown or pending.
+bool roomForAFrame(const ContainerExporter *holder) {
+    const SwfSprite *sprite = holder->sprite();
+    return !sprite ||
+           sprite->frameCount() + sprite->pendingShowFrames() + 1 + SwfSprite::kClosingFrames <=
+               SwfSprite::kMaxFrames;
+}
 
 std::string formatted(const char *format, int event, uint32_t identity) {
     char text[32];
@@ -260,7 +270,8 @@ void ElementExporter::recordEventTimeline(ActorExportRecord &record, int32_t per
     Actor *context = dynamic_cast<Actor *>(record.getContext());
     std::string label = formatted("e%d_a%x", event, record.getIdentity());
     for (int32_t i = 0;; ++i) {
-        if (i == kMaxEventFrames) {
+        if (i == SwfSprite::kMaxFrames ||
+            !std::all_of(holders.begin(), holders.end(), roomForAFrame)) {
             run.getHost().addWarning("The event timeline '" + label +
                                      "' was cut short: a sprite holds at most 65535 frames.\n");
             break;

@@ -19,6 +19,11 @@
 
 class SwfSprite : public SwfDefinitionTag {
 public:
+    // A sprite's frame count is a 16-bit field of the movie.
+    static constexpr int kMaxFrames = 65535;
+    // Frames that close() may append.
+    static constexpr int kClosingFrames = 2;
+
     explicit SwfSprite(bool deferred = false) : deferShowFrames(deferred) {}
 
     // Writes the tag into the timeline. A tag that cannot be written throws (SwfException) and

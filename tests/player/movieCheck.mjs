@@ -10,17 +10,14 @@ import {parseArgs} from "node:util";
 import {allowedSeen, consoleFailures} from "./playerConsole.mjs";
 import {decodePng} from "./png.mjs";
 
-// Reads --pextor, --design, --work and --modules; a missing one ends the check with exit code 2.
-export function movieCheckArgs(checkName) {
+// Reads --pextor, --design, --work, --modules and the check's own further options (names of
+// string options); a missing one ends the check with exit code 2.
+export function movieCheckArgs(checkName, more = []) {
+    const names = [ "pextor", "design", "work", "modules", ...more ];
     const {values : args} = parseArgs({
-        options : {
-            pextor : {type : "string"},
-            design : {type : "string"},
-            work : {type : "string"},
-            modules : {type : "string"},
-        },
+        options : Object.fromEntries(names.map((name) => [name, {type : "string"}])),
     });
-    for (const name of ["pextor", "design", "work", "modules"]) {
+    for (const name of names) {
         if (!args[name]) {
             console.error(`${checkName}: --${name} is missing`);
             process.exit(2);
@@ -76,8 +73,8 @@ export class Tally {
             const seen = x < image.width && y < image.height ? image.pixel(x, y) : null;
             const limit = own || tolerance;
             const ok = seen && seen.every((channel, i) => Math.abs(channel - colour[i]) <= limit);
-            this.check(ok,
-                       `${prefix}${what} at (${x}, ${y}): expected rgb(${colour}), saw rgb(${seen})`);
+            this.check(
+                ok, `${prefix}${what} at (${x}, ${y}): expected rgb(${colour}), saw rgb(${seen})`);
         }
     }
 

@@ -71,7 +71,11 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 //   chromium     browser executable (default $KIVO_CHROMIUM or /usr/bin/chromium)
 //   settleFrames frames the movie plays before the first screenshot (default: its frame count
 //                plus a few, at least one second), enough to pass the preloader and dispatcher
-//   timeoutMs    limit for loading and for the screenshots to settle
+//   timeoutMs    limit for loading, for the screenshots to settle and for the traces to arrive
+//   traces       optional list of trace messages: instead of playing settleFrames, the first
+//                screenshot waits until the movie has traced every one of them (a movie that
+//                comes to rest after its traces, as swfStopAt.mjs makes them); throws when they
+//                do not all arrive within timeoutMs
 //   steps        optional list of async (page) => {...} actions (mouse moves, clicks); after
 //                each the picture is let settle again and screenshot into the result's shots
 // Returns { png, state, console, shots }, console being the watch of playerConsole.mjs (judge it
@@ -146,7 +150,15 @@ export async function playMovie(options) {
             }
             return {png : previous, settled : false};
         };
-        const first = await settle(Math.max(1000, (settleFrames * 1000) / frameRate));
+        let first = null;
+        if (options.traces) {
+            await page.waitForFunction(
+                (wanted) => wanted.every((m) => window.playerState.traces.includes(m)),
+                options.traces, {timeout : timeoutMs, polling : 50});
+            first = await settle(0);
+        } else {
+            first = await settle(Math.max(1000, (settleFrames * 1000) / frameRate));
+        }
         const png = first.settled ? first.png : null;
         const previous = first.png;
         const shots = [];

@@ -18,9 +18,11 @@
 #include "exporter/driver/SwfProductionManager.h"
 #include "exporter/events/EventCollector.h"
 #include "exporter/run/ActorExportRecord.h"
+#include "exporter/run/ContainerExporter.h"
 #include "exporter/run/EventTargetSet.h"
 #include "exporter/run/ObjectExporterMap.h"
 #include "exporter/run/SceneExporter.h"
+#include "exporter/swf/SwfSprite.h"
 #include "platform/Color.h"
 
 #include <gtest/gtest.h>
@@ -329,6 +331,37 @@ TEST(EventTimelineTest, ATargetWithoutExporterIsSkippedWithOneWarningPerExport) 
     ASSERT_EQ(host.warnings.size(), 1u) << "one warning for the target, not one per event";
     EXPECT_NE(host.warnings[0].find("is the target of a mouse action"), std::string::npos);
     stray->destroy();
+}
+
+// The wrapper already holds the scene's frames when a click's stretch is appended: the stretch
+// stops where the closed sprite would no longer fit a frame count of the movie.
+TEST(EventTimelineTest, AStretchAfterALongSceneIsCutSoThatTheClosedWrapperFitsTheMovie) {
+    constexpr int kSceneFrames = 64000;
+    constexpr int32_t kStretchMs = 80000; // 2,001 frames of 40 ms
+    runtest::Design design;
+    RectangleActor *r = addRectangle(design.layer, 10);
+    RectangleActor *t = addRectangle(design.layer, 100);
+    turnRedOn(r, TriggerEvent::MouseClicked, t, kStretchMs);
+    runtest::RecordingHost host;
+    EventCollector collector(host.map, design.production);
+    design.production->accept(collector);
+    SwfExportSession session(design.production, host);
+    session.buildExporters();
+    SceneExporter &scene = *session.getSceneExporters().at(0);
+    // T moves in every frame, so that no frame of the scene is left out of its wrapper.
+    runtest::sample(scene, 0, kSceneFrames,
+                    [t](int frame) { t->setCurrentPosition(static_cast<float>(frame % 50), 10); });
+    scene.finishScene();
+    ContainerExporter *wrapper = host.map.find(t)->getExporter()->getParent();
+    ASSERT_TRUE(wrapper && wrapper->sprite());
+    ASSERT_GT(wrapper->sprite()->frameCount(), kSceneFrames);
+
+    ActorExportRecord *record = host.map.find(r);
+    record->getExporter()->recordEventTimelines(*record, 40);
+    EXPECT_LE(wrapper->sprite()->frameCount(), SwfSprite::kMaxFrames);
+    EXPECT_GT(wrapper->sprite()->frameCount(), kSceneFrames + 1000) << "the stretch's start stays";
+    ASSERT_EQ(host.warnings.size(), 1u);
+    EXPECT_NE(host.warnings[0].find("was cut short"), std::string::npos) << host.warnings[0];
 }
 
 TEST(EventCollectorTest, EventNumbersOutsideTheEightSlotsAreIgnored) {
