@@ -61,6 +61,11 @@ public:
     static constexpr uint8_t kTrackSelectOnly = 8;
     static constexpr uint8_t kTrackPageEdge = 9;
 
+    // Modes of copyOrCut.
+    static constexpr int32_t kClipboardCut = 0;
+    static constexpr int32_t kClipboardCopy = 1;
+    static constexpr int32_t kClipboardDelete = 3;
+
     // Page-edge bits of pageEdgeAt.
     static constexpr uint8_t kEdgeLeft = 1;
     static constexpr uint8_t kEdgeRight = 2;
@@ -120,6 +125,18 @@ public:
     virtual void selectAll();
     virtual bool hasIcons() const { return icons && !icons->empty(); }
     virtual void setPageSize(int32_t width, int32_t height, bool refresh);
+    // Clipboard: mode 0 cut, 1 copy, 3 delete. Copy and cut put the selected icons' subjects
+    // (an icon without one: the icon) on the clipboard; cut and delete then take the selected
+    // icons out of the view. Cut removes nothing when the copy failed.
+    virtual void copyOrCut(int32_t mode);
+    virtual bool enableCopy() const { return !selection.empty(); }
+    virtual bool enableDelete() const { return !selection.empty(); }
+    // Whether the clipboard holds a block of the roduz format.
+    virtual bool enablePaste() const;
+    // Adds what the clipboard holds: icons on top, all selected; other objects go to
+    // addPastedSubject. A block that is not a sound stream of the format is refused with a
+    // message and adds nothing more.
+    virtual void paste();
     virtual void addPastedSubject(Subject *subject) {}
     virtual void detachSubjectIcons(Subject *subject) {}
     // "HvRoduzCore:" and every top-level icon's dump one level deeper.
@@ -215,6 +232,9 @@ public:
     bool getShowSelection() const { return showSelection; }
     bool getGridVisible() const { return gridVisible; }
     void setGridVisible(bool on) { gridVisible = on; }
+    void cut() { copyOrCut(kClipboardCut); }
+    void copy() { copyOrCut(kClipboardCopy); }
+    void deleteSelection() { copyOrCut(kClipboardDelete); }
     // A menu entry chosen from the last context menu.
     void contextCommand(int32_t menuId);
     void zoom(const platform::Rect *r) {}

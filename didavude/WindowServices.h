@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class HvMenu;
 class HvRoduzCore;
@@ -51,6 +52,17 @@ public:
     // point of this window, and that point in the other window's device pixels; null when no
     // roduz window is there.
     virtual HvRoduzCore *dragTargetAt(platform::Point device, platform::Point &targetDevice) = 0;
+
+    // The desktop's clipboard, under a private format named by the roduz. putClipboard answers
+    // false when the clipboard could not be opened (nothing was put); getClipboard answers false
+    // when it holds no block of the format. A window without a clipboard has none of these.
+    virtual bool putClipboard(const std::string &format, const std::vector<uint8_t> &block) {
+        return false;
+    }
+    virtual bool getClipboard(const std::string &format, std::vector<uint8_t> &block) {
+        return false;
+    }
+    virtual bool clipboardHolds(const std::string &format) const { return false; }
 
     // The window's frame.
     virtual void closeFrame() = 0;

@@ -47,6 +47,20 @@ void SyntheticInput::click(Point screenPoint) {
     simulator.MouseClick();
 }
 
+void SyntheticInput::moveMouse(Point screenPoint) {
+    wxUIActionSimulator().MouseMove(screenPoint.x, screenPoint.y);
+}
+
+void SyntheticInput::rightClick(Point screenPoint) {
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(screenPoint.x, screenPoint.y);
+    simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+}
+
+void SyntheticInput::pressLeft() { wxUIActionSimulator().MouseDown(); }
+
+void SyntheticInput::releaseLeft() { wxUIActionSimulator().MouseUp(); }
+
 bool focusShownWindow(const std::string &title) {
     if (!Application::current())
         return false;

@@ -18,6 +18,12 @@ public:
     static void type(const std::string &text);
     // A left click at a point of the desktop.
     static void click(Point screenPoint);
+    // The mouse moved to a point of the desktop; the left button pressed or released there.
+    static void moveMouse(Point screenPoint);
+    // A right click at a point of the desktop.
+    static void rightClick(Point screenPoint);
+    static void pressLeft();
+    static void releaseLeft();
 };
 
 // A top-level window on the screen, as the desktop sees it.

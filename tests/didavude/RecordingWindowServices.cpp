@@ -51,3 +51,24 @@ void RecordingWindowServices::resetInvalid() {
     invalidated.clear();
     invalidAllCount = 0;
 }
+
+bool RecordingWindowServices::putClipboard(const std::string &format,
+                                           const std::vector<uint8_t> &block) {
+    if (clipboardBusy)
+        return false;
+    clipboard.clear();
+    clipboard[format] = block;
+    return true;
+}
+
+bool RecordingWindowServices::getClipboard(const std::string &format, std::vector<uint8_t> &block) {
+    auto found = clipboard.find(format);
+    if (clipboardBusy || found == clipboard.end())
+        return false;
+    block = found->second;
+    return true;
+}
+
+bool RecordingWindowServices::clipboardHolds(const std::string &format) const {
+    return clipboard.count(format) != 0;
+}

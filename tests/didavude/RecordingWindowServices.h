@@ -4,6 +4,7 @@
 
 #include "didavude/WindowServices.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     void scrollTo(platform::Point) override {}
     void centreView() override {}
     HvRoduzCore *dragTargetAt(platform::Point device, platform::Point &targetDevice) override;
+    bool putClipboard(const std::string &format, const std::vector<uint8_t> &block) override;
+    bool getClipboard(const std::string &format, std::vector<uint8_t> &block) override;
+    bool clipboardHolds(const std::string &format) const override;
     void closeFrame() override {}
     void bringToTop() override {}
     void detachWindow() override { detached = true; }
@@ -41,6 +45,10 @@ public:
     bool scroller = false;
     // Drag targets: this core is found under every point (null: none).
     HvRoduzCore *dragTarget = nullptr;
+
+    // The clipboard: blocks by format name; while busy it cannot be opened.
+    std::map<std::string, std::vector<uint8_t>> clipboard;
+    bool clipboardBusy = false;
 
     std::vector<platform::Rect> invalidated;
     int invalidAllCount = 0;

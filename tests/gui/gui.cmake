@@ -26,3 +26,15 @@ function(kivo_add_gui_test target suite)
             ENVIRONMENT "LC_ALL=C.UTF-8;KIVO_RUFFLE_DIR=${KIVO_RUFFLE_DIR}")
     endforeach()
 endfunction()
+
+# kivo_add_window_test(<target> <suite> <cases...>): as kivo_add_gui_test, for windows that need
+# neither the movie player nor a second core.
+function(kivo_add_window_test target suite)
+    target_compile_definitions(${target} PRIVATE KIVO_GUI_ARTEFACTS="${KIVO_GUI_ARTEFACTS}")
+    foreach(case ${ARGN})
+        add_test(NAME ${suite}.${case}
+                 COMMAND ${KIVO_WITH_XVFB} $<TARGET_FILE:${target}> --gtest_filter=${suite}.${case})
+        set_tests_properties(${suite}.${case} PROPERTIES
+            LABELS gui TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
+    endforeach()
+endfunction()

@@ -1,0 +1,46 @@
+#include "platform/gui/Clipboard.h"
+
+#include "platform/gui/ControlImpl.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+namespace platform {
+
+bool Clipboard::put(const std::string &format, const std::vector<uint8_t> &block) {
+    wxClipboardLocker lock;
+    if (!lock)
+        return false;
+    auto *data = new wxCustomDataObject(wxDataFormat(toWx(format)));
+    data->SetData(block.size(), block.data());
+    // The clipboard owns the object from here on, also when it refuses it.
+    return wxTheClipboard->SetData(data);
+}
+
+bool Clipboard::holds(const std::string &format) {
+    wxClipboardLocker lock;
+    return !!lock && wxTheClipboard->IsSupported(wxDataFormat(toWx(format)));
+}
+
+bool Clipboard::get(const std::string &format, std::vector<uint8_t> &block) {
+    block.clear();
+    wxClipboardLocker lock;
+    const wxDataFormat wanted(toWx(format));
+    if (!lock || !wxTheClipboard->IsSupported(wanted))
+        return false;
+    wxCustomDataObject data(wanted);
+    if (!wxTheClipboard->GetData(data))
+        return false;
+    const auto *bytes = static_cast<const uint8_t *>(data.GetData());
+    if (bytes)
+        block.assign(bytes, bytes + data.GetSize());
+    return true;
+}
+
+void Clipboard::clear() {
+    wxClipboardLocker lock;
+    if (!!lock)
+        wxTheClipboard->Clear();
+}
+
+} // namespace platform
