@@ -610,4 +610,133 @@ void Canvas::fillRects(const Rect *rects, int count, const Brush &brush) {
     cairo_fill(d->cr);
 }
 
+// ----- curved figures -----
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The outline of a figure through the centres of the rectangle's outermost pixels, in device
+// coordinates: centre and radii of the inscribed ellipse.
+struct Oval {
+    double cx, cy, rx, ry;
+};
+
+Oval ovalOf(const Impl &d, const Rect &r) {
+    return {d.origin.x + (r.left + r.right) / 2.0, d.origin.y + (r.top + r.bottom) / 2.0,
+            std::max(0.0, (r.width() - 1) / 2.0), std::max(0.0, (r.height() - 1) / 2.0)};
+}
+
+// Appends the elliptical arc of the oval from parametric angle t0 counterclockwise (as seen on
+// the screen, y pointing down) to t1 > t0, radians.
+void appendArc(cairo_t *cr, const Oval &o, double t0, double t1) {
+    cairo_save(cr);
+    cairo_translate(cr, o.cx, o.cy);
+    // A flat oval still needs an invertible transform.
+    cairo_scale(cr, std::max(o.rx, 1e-6), std::max(o.ry, 1e-6));
+    cairo_arc_negative(cr, 0, 0, 1, -t0, -t1);
+    cairo_restore(cr);
+}
+
+// The parametric angle of the oval's point on the ray from its centre through a device point.
+double rayAngle(const Oval &o, double x, double y) {
+    double a = std::atan2(-(y - o.cy), x - o.cx);
+    return std::atan2(o.rx * std::sin(a), o.ry * std::cos(a));
+}
+
+// Start and end of the counterclockwise span between two rays; equal rays span the whole turn.
+void spanBetween(const Impl &d, const Oval &o, Point start, Point end, double &t0, double &t1) {
+    t0 = rayAngle(o, double(start.x) + d.origin.x, double(start.y) + d.origin.y);
+    t1 = rayAngle(o, double(end.x) + d.origin.x, double(end.y) + d.origin.y);
+    while (t1 <= t0 + 1e-9)
+        t1 += 2 * kPi;
+}
+
+// Fills the current path with the brush and strokes it with the pen, then clears it.
+void fillAndStroke(Impl &d, bool fill) {
+    bool invert = d.rop == RasterOp::Not;
+    if (fill && d.brush.style != BrushStyle::Null) {
+        setPaint(d.cr, d.brush.color, false);
+        cairo_fill_preserve(d.cr);
+    }
+    if (d.pen.style != PenStyle::Null) {
+        setPaint(d.cr, d.pen.color, invert);
+        cairo_set_line_width(d.cr, std::max<int32_t>(d.pen.width, 1));
+        cairo_set_line_join(d.cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(d.cr, CAIRO_LINE_CAP_BUTT);
+        cairo_stroke_preserve(d.cr);
+    }
+    cairo_new_path(d.cr);
+    cairo_set_operator(d.cr, CAIRO_OPERATOR_OVER);
+}
+
+} // namespace
+
+void Canvas::roundRect(const Rect &rect, int32_t cornerWidth, int32_t cornerHeight) {
+    Rect r = rect.normalized();
+    int32_t ew = std::clamp(cornerWidth, 0, r.width());
+    int32_t eh = std::clamp(cornerHeight, 0, r.height());
+    if (ew <= 1 || eh <= 1) {
+        rectangle(r);
+        return;
+    }
+    if (r.isEmpty())
+        return;
+    double x0 = d->origin.x + r.left + 0.5, y0 = d->origin.y + r.top + 0.5;
+    double x1 = d->origin.x + r.right - 0.5, y1 = d->origin.y + r.bottom - 0.5;
+    double rx = (ew - 1) / 2.0, ry = (eh - 1) / 2.0;
+    cairo_t *cr = d->cr;
+    cairo_new_path(cr);
+    auto corner = [cr, rx, ry](double cx, double cy, double from, double to) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, from, to);
+        cairo_restore(cr);
+    };
+    corner(x1 - rx, y0 + ry, -kPi / 2, 0);
+    corner(x1 - rx, y1 - ry, 0, kPi / 2);
+    corner(x0 + rx, y1 - ry, kPi / 2, kPi);
+    corner(x0 + rx, y0 + ry, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+    fillAndStroke(*d, true);
+}
+
+void Canvas::ellipse(const Rect &rect) {
+    Rect r = rect.normalized();
+    if (r.isEmpty())
+        return;
+    Oval o = ovalOf(*d, r);
+    cairo_new_path(d->cr);
+    appendArc(d->cr, o, 0, 2 * kPi);
+    cairo_close_path(d->cr);
+    fillAndStroke(*d, true);
+}
+
+void Canvas::pie(const Rect &rect, Point start, Point end) {
+    Rect r = rect.normalized();
+    if (r.isEmpty())
+        return;
+    Oval o = ovalOf(*d, r);
+    double t0 = 0, t1 = 0;
+    spanBetween(*d, o, start, end, t0, t1);
+    cairo_new_path(d->cr);
+    cairo_move_to(d->cr, o.cx, o.cy);
+    appendArc(d->cr, o, t0, t1);
+    cairo_close_path(d->cr);
+    fillAndStroke(*d, true);
+}
+
+void Canvas::arc(const Rect &rect, Point start, Point end) {
+    Rect r = rect.normalized();
+    if (r.isEmpty())
+        return;
+    Oval o = ovalOf(*d, r);
+    double t0 = 0, t1 = 0;
+    spanBetween(*d, o, start, end, t0, t1);
+    cairo_new_path(d->cr);
+    appendArc(d->cr, o, t0, t1);
+    fillAndStroke(*d, false);
+}
+
 } // namespace platform

@@ -137,6 +137,22 @@ public:
     // Fills several rectangles with one brush at once (overlaps are painted once).
     void fillRects(const Rect *rects, int count, const Brush &brush);
 
+    // Curved figures, filled with the brush and outlined with the pen (dashed pens draw solid
+    // here; a wide pen is centred on the outline). The outline runs through the outermost
+    // pixels of the rectangle, whose right and bottom stay excluded.
+    //
+    // A rectangle whose corners are quarters of a cornerWidth x cornerHeight ellipse (both
+    // clamped to the rectangle); a corner size of 0 gives the plain rectangle.
+    void roundRect(const Rect &r, int32_t cornerWidth, int32_t cornerHeight);
+    // The ellipse inscribed in the rectangle.
+    void ellipse(const Rect &r);
+    // The part of the inscribed ellipse from the ray through `start` counterclockwise to the ray
+    // through `end` (rays from the rectangle's centre; the points need not lie on the curve).
+    // pie closes it with the two radii and fills it; arc draws the curve alone with the pen.
+    // Rays that coincide give the whole ellipse.
+    void pie(const Rect &r, Point start, Point end);
+    void arc(const Rect &r, Point start, Point end);
+
     // Makes the drawing visible in the surface (pixelAt does this itself).
     void flush();
 

@@ -100,6 +100,15 @@ void ActorContainer::destroyChildren() {
     }
 }
 
+bool ActorContainer::moveChild(Actor *actor, uint32_t index) {
+    auto it = std::find(children.begin(), children.end(), actor);
+    if (it == children.end())
+        return false;
+    children.erase(it);
+    children.insert(children.begin() + std::min<size_t>(index, children.size()), actor);
+    return true;
+}
+
 void ActorContainer::releaseChildren() { children.clear(); }
 
 bool ActorContainer::releaseChild(Actor *actor) {

@@ -65,6 +65,9 @@ public:
 
     // Destroys every child and empties the list; each child leaves the list before it ends.
     void destroyChildren();
+    // Moves a direct child to another place in the drawing order (an index past the end means
+    // the end), quietly: no notice, no refit. False when the actor is not a child.
+    bool moveChild(Actor *actor, uint32_t index);
 
     const std::vector<Actor *> &getChildren() const { return children; }
     size_t getChildCount() const { return children.size(); }

@@ -1,0 +1,3 @@
+#include "stage/SequencerView.h"
+
+SequencerView::~SequencerView() = default;

@@ -1,0 +1,37 @@
+#pragma once
+// The studio's production manager as far as the stage goes: it owns the stage's roduz core and
+// the scene manager's core, and keeps the polygon node edit mode. The studio's manager derives
+// from it and fills its hooks.
+
+#include "document/production/ProductionManager.h"
+
+#include <cstdint>
+
+class HvRoduzCore;
+class SequencerView;
+class StageRoduzCore;
+
+class StageProductionManager : public ProductionManager {
+public:
+    // Registers itself as the production manager; makes a stage core when none is given.
+    explicit StageProductionManager(StageRoduzCore *core = nullptr);
+    // Deletes the stage core, then the scene manager's core.
+    ~StageProductionManager() override;
+
+    // The scene row's Properties and Delete commands; nothing here.
+    virtual void editCurrentScene() {}
+    virtual void deleteCurrentScene() {}
+    // The sequencer pane once the studio registered one; null here.
+    virtual SequencerView *getSequencerView() { return nullptr; }
+
+    // Polygon node edit mode.
+    uint8_t nodeEditMode = 1;
+    // Owned; null once the core's destructor has run.
+    StageRoduzCore *stageRoduzCore = nullptr;
+    // Owned: the core the scene manager pane shows. Until the scene rows exist it is a plain,
+    // empty roduz core.
+    HvRoduzCore *sceneRoduzCore = nullptr;
+};
+
+// The registered production manager when it is a StageProductionManager, else null.
+StageProductionManager *getStageProductionManager();

@@ -1,0 +1,34 @@
+#include "stage/StagePrompts.h"
+
+StagePrompts::~StagePrompts() = default;
+
+bool StagePrompts::inputNumber(HvRoduzCore *, const std::string &, const std::string &, int32_t,
+                               int32_t, int32_t &) {
+    return false;
+}
+
+bool StagePrompts::inputTwoIntegers(HvRoduzCore *, const std::string &, const std::string &,
+                                    const std::string &, const std::string &, int32_t &,
+                                    int32_t &) {
+    return false;
+}
+
+bool StagePrompts::inputString(HvRoduzCore *, const std::string &, const std::string &,
+                               std::string &, size_t) {
+    return false;
+}
+
+bool StagePrompts::editCornerRounding(HvRoduzCore *, RectangleActor &) { return false; }
+
+bool StagePrompts::editOutlineWidth(HvRoduzCore *, ColoredActor &) { return false; }
+
+namespace {
+
+StagePrompts cancelling;
+StagePrompts *installed = nullptr;
+
+} // namespace
+
+StagePrompts &stagePrompts() { return installed ? *installed : cancelling; }
+
+void setStagePrompts(StagePrompts *prompts) { installed = prompts; }

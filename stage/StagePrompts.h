@@ -1,0 +1,40 @@
+#pragma once
+// What the stage asks the user, as an interface: the studio shows its dialogs, tests script the
+// answers, and a run with nobody to ask cancels. Every prompt is parented to the window that
+// hosts the given roduz; each answers true when the user confirmed and then has written the
+// entries back.
+
+#include <cstdint>
+#include <string>
+
+class ColoredActor;
+class HvRoduzCore;
+class RectangleActor;
+
+class StagePrompts {
+public:
+    virtual ~StagePrompts();
+
+    // A number in a one-line text of at most 19 characters, checked by a range validator: an
+    // entry outside [minimum, maximum] is refused by the dialog itself, which stays open.
+    virtual bool inputNumber(HvRoduzCore *roduz, const std::string &title,
+                             const std::string &prompt, int32_t minimum, int32_t maximum,
+                             int32_t &value);
+    // Two numbers side by side under a caption; `hint` is a description the dialog may leave
+    // unshown.
+    virtual bool inputTwoIntegers(HvRoduzCore *roduz, const std::string &caption,
+                                  const std::string &hint, const std::string &firstLabel,
+                                  const std::string &secondLabel, int32_t &first, int32_t &second);
+    // A line of text of at most maxLength characters.
+    virtual bool inputString(HvRoduzCore *roduz, const std::string &caption,
+                             const std::string &prompt, std::string &text, size_t maxLength);
+    // The rounded-corner dialog and the fill/outline dialog on an actor; on OK they have
+    // written the actor's values.
+    virtual bool editCornerRounding(HvRoduzCore *roduz, RectangleActor &actor);
+    virtual bool editOutlineWidth(HvRoduzCore *roduz, ColoredActor &actor);
+};
+
+// The prompts in force: the studio's when installed, else one that cancels every prompt.
+StagePrompts &stagePrompts();
+// Installs prompts (not owned); null restores the cancelling ones.
+void setStagePrompts(StagePrompts *prompts);

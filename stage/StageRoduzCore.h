@@ -1,0 +1,105 @@
+#pragma once
+// The roduz core of the stage: the current scene at the production's size, one LayerIcon per
+// layer of the scene holding one icon per actor. The page is the production's player size with
+// its top-left at (0, 0); a 20-pixel margin surrounds it, widened on each axis by as much as any
+// icon sticks out of the page. Each repaint runs two passes over the icons: the actor pass
+// (actorPass set), in which every icon draws its actor as it looks at the current time, then,
+// unless outlines are hidden, the decoration pass (outlines, path lines, markers).
+//
+// Record (class 21019): the roduz record, then actorPass (bool). The stage core is never
+// written or read.
+
+#include "didavude/HvRoduzCore.h"
+#include "platform/TextEngine.h"
+
+#include <cstdint>
+
+class Icon;
+class Scene;
+class StageProductionManager;
+
+class StageRoduzCore : public HvRoduzCore {
+public:
+    static constexpr int16_t classId = 21019;
+
+    // Empty-stage context menu and the ids the core handles itself.
+    static constexpr int32_t kStageManagerId = 23001;
+    static constexpr int32_t kCentreStageId = 23002;
+    static constexpr int32_t kGridOptionsId = 25600;
+    static constexpr int32_t kProductionPropertiesId = 11862;
+    static constexpr int32_t kScenePropertiesId = 11849;
+    static constexpr int32_t kNewTextId = 25000;
+    static constexpr int32_t kNewMultiLineTextId = 25001;
+    static constexpr int32_t kNewImageId = 25002;
+    static constexpr int32_t kNewImageCyclerId = 25003;
+    static constexpr int32_t kNewRectangleId = 25005;
+    static constexpr int32_t kNewEllipseId = 25006;
+    static constexpr int32_t kNewHorizontalLineId = 25007;
+    static constexpr int32_t kNewVerticalLineId = 25008;
+    static constexpr int32_t kNewAudioId = 11861;
+
+    // Margin around the page, pixels.
+    static constexpr int32_t kPageMargin = 20;
+    // Grid settings: the section of the settings file and the largest step kept.
+    static constexpr const char *kGridSection = "Grid";
+    static constexpr int32_t kDefaultGridSize = 10;
+    static constexpr int32_t kMaxGridSize = 400;
+
+    // Stores itself as the registered stage production manager's core when there is one.
+    StageRoduzCore();
+    // Clears the owning manager's pointer to this core.
+    ~StageRoduzCore() override;
+
+    int16_t getClassId() const override { return classId; }
+    void write(ObjOutputStream &out) const override;
+    // The base refuses, then the flag.
+    void read(ObjInputStream &in) override;
+
+    int addMenuItems(PlatformMenu &menu, int32_t x, int32_t y) override;
+    void doCommand(int32_t menuId, int32_t x, int32_t y) override;
+    platform::Size getExtent() const override;
+    void paintIcons(platform::Canvas &dc, bool erase, const platform::Rect &clip) override;
+    void setViewOrigin(platform::Canvas &dc) override;
+    void syncGridSettings(bool store) override;
+    // The base, then the production takes the page's size.
+    void setPageRect(platform::Rect r, bool moveToOrigin) override;
+    void subjectUpdate(UpdateData *data) override;
+    // No page edge while the production's size is locked.
+    uint8_t pageEdgeAt(platform::Point point) override;
+
+    // One LayerIcon per layer of the current scene, in the scene's order; observes the scene.
+    // Not an edit: the design-modified flag is kept.
+    virtual void rebuildIcons();
+
+    // Drawing order of the actor under the first selected icon within its container (the
+    // actor icon holding a selected path point counts). No notices and no undo record; the
+    // design is marked modified. bringForward and sendBackward answer the new index, -1 when
+    // nothing is selected.
+    virtual void bringToFront();
+    virtual void sendToBack();
+    virtual int32_t bringForward();
+    virtual int32_t sendBackward();
+
+    // The horizontal and vertical margins of the extent.
+    void margins(int32_t &mx, int32_t &my) const;
+    // The scene the core observes, or null.
+    Scene *getObservedScene() const;
+
+    // The font the decoration pass selects: "Arial", 10 pixels character height, weight 400.
+    static platform::FontSpec decorationFont();
+
+    // 1 only while the actor pass runs.
+    uint8_t actorPass = 0;
+    // The manager that owns this core (not owned).
+    StageProductionManager *productionManager = nullptr;
+    // The font of the decoration pass while it runs; the icons draw their labels in it.
+    const platform::FontSpec *selectedFont = nullptr;
+
+private:
+    static constexpr int32_t kToFront = 1000000;
+    static constexpr int32_t kToBack = -1000000;
+    // Moves the actor of the first selected icon within its container, and its icon within the
+    // layer icon, by `step` places (or to the front or back); answers the index asked for,
+    // changing nothing when it lies outside the list.
+    int32_t reorderSelected(int32_t step);
+};

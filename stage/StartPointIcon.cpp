@@ -1,0 +1,68 @@
+#include "stage/StartPointIcon.h"
+
+#include "didavude/undo/ChangeManager.h"
+#include "document/elements/Actor.h"
+#include "model/UpdateData.h"
+#include "stage/ActorIcon.h"
+#include "trov/ObjInputStream.h"
+#include "trov/ObjOutputStream.h"
+
+StartPointIcon::StartPointIcon(StageRoduzCore *core, ActorIcon *actorIcon, Actor *actor)
+    : PathPointIcon(core, actor, actorIcon), actor(actor) {
+    recomputeRect();
+}
+
+// Record: the icon-group-observer record; the actor (object reference).
+void StartPointIcon::write(ObjOutputStream &out) const {
+    PathPointIcon::write(out);
+    out.writeObject(actor);
+}
+
+void StartPointIcon::read(ObjInputStream &in) {
+    PathPointIcon::read(in);
+    actor = readObjectAs<Actor>(in);
+}
+
+void StartPointIcon::recomputeRect() {
+    if (!actor)
+        return;
+    const platform::Rect bounds = actor->getBounds(true);
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    actor->getPosition(x, y);
+    actor->getSize(w, h);
+    const int32_t left = x - bounds.left, top = y - bounds.top;
+    rect = platform::Rect{left, top, left + w, top + h};
+}
+
+void StartPointIcon::paint(platform::Canvas &dc, const platform::Rect &, bool) {
+    // The "*" label beside the frame waits for text drawing on the canvas.
+    if (inDecorationPass() && actor && actor->acceptsScript(true, 1))
+        drawFrame(dc);
+}
+
+void StartPointIcon::moved(int32_t handle, int32_t, int32_t) {
+    ActorIcon *icon = getActorIcon();
+    if (!actor || !icon)
+        return;
+    // Read everything first: the first change's notice recomputes this rectangle.
+    const platform::Rect owner = icon->getRect();
+    const int32_t x = rect.left + owner.left, y = rect.top + owner.top;
+    const int32_t w = rect.width(), h = rect.height();
+    ChangeManager *changes = ChangeManager::instance();
+    changes->beginGroup();
+    actor->setPosition(x, y, Actor::kRecordChange);
+    if (handle != 0)
+        actor->setSize(w, h, Actor::kRecordChange);
+    changes->endGroup();
+    icon->reapplyScripts();
+}
+
+void StartPointIcon::update(UpdateData *data) {
+    if (data->getKind() == UpdateData::kChanged && data->getSubject() == actor) {
+        invalidate();
+        recomputeRect();
+        if (ActorIcon *icon = getActorIcon())
+            icon->reapplyScripts();
+    }
+    PathPointIcon::update(data);
+}

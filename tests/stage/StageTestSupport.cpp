@@ -1,0 +1,140 @@
+#include "StageTestSupport.h"
+
+#include "didavude/Icon.h"
+#include "didavude/undo/ChangeManager.h"
+#include "document/elements/EllipseActor.h"
+#include "document/elements/RectangleActor.h"
+#include "document/production/Production.h"
+#include "document/production/Scene.h"
+
+using platform::Point;
+using platform::Rect;
+
+int RecordingStageManager::chooseColor(platform::Window *, uint32_t &color) {
+    if (chosenColors.empty())
+        return 2;
+    color = chosenColors.front();
+    chosenColors.pop_front();
+    return 1;
+}
+
+bool ScriptedPrompts::inputNumber(HvRoduzCore *, const std::string &title,
+                                  const std::string &prompt, int32_t minimum, int32_t maximum,
+                                  int32_t &value) {
+    shown.push_back({title, prompt, value, 0});
+    while (!numbers.empty()) {
+        int32_t entry = numbers.front();
+        numbers.pop_front();
+        if (entry < minimum || entry > maximum) {
+            ++refused;
+            continue;
+        }
+        value = entry;
+        return true;
+    }
+    return false;
+}
+
+bool ScriptedPrompts::inputTwoIntegers(HvRoduzCore *, const std::string &caption,
+                                       const std::string &, const std::string &firstLabel,
+                                       const std::string &, int32_t &first, int32_t &second) {
+    shown.push_back({caption, firstLabel, first, second});
+    if (pairs.empty())
+        return false;
+    first = pairs.front().first;
+    second = pairs.front().second;
+    pairs.pop_front();
+    return true;
+}
+
+bool ScriptedPrompts::inputString(HvRoduzCore *, const std::string &caption, const std::string &,
+                                  std::string &text, size_t) {
+    shown.push_back({caption, text, 0, 0});
+    if (strings.empty())
+        return false;
+    text = strings.front();
+    strings.pop_front();
+    return true;
+}
+
+StageFixture::StageFixture(int16_t width, int16_t height, uint32_t background) {
+    ChangeManager::dropHistory();
+    moveSizeId = 0;
+    setStagePrompts(&prompts);
+    core = manager.stageRoduzCore;
+    core->setWindowServices(&window);
+    Production *production = manager.newProduction();
+    production->setPlayerSize(width, height);
+    manager.setProduction(production);
+    scene = manager.getCurrentScene();
+    scene->setBackgroundColor(background);
+    core->setPageSize(width, height, false);
+    // Outlines invisible: pixel checks see the actors alone unless a test asks for more.
+    manager.setOutlineMode(1);
+}
+
+StageFixture::~StageFixture() {
+    setStagePrompts(nullptr);
+    moveSizeId = 0;
+}
+
+RectangleActor *StageFixture::addRectangle(uint32_t color, int16_t x, int16_t y, int16_t w,
+                                           int16_t h) {
+    auto *actor = new RectangleActor(color, x, y, w, h);
+    scene->addActor(actor, nullptr);
+    actor->resetPlayState();
+    return actor;
+}
+
+EllipseActor *StageFixture::addEllipse(uint32_t color, int16_t x, int16_t y, int16_t w, int16_t h) {
+    auto *actor = new EllipseActor(color, x, y, w, h);
+    scene->addActor(actor, nullptr);
+    actor->resetPlayState();
+    return actor;
+}
+
+void StageFixture::rebuild() {
+    core->rebuildIcons();
+    window.client = core->getExtent();
+    platform::Canvas probe(1, 1);
+    core->setViewOrigin(probe);
+    window.deviceOffset = core->getViewOrigin();
+}
+
+platform::Canvas StageFixture::paint() {
+    window.client = core->getExtent();
+    platform::Canvas canvas(window.client.cx, window.client.cy, 0x646464);
+    core->setViewOrigin(canvas);
+    window.deviceOffset = core->getViewOrigin();
+    const Point o = core->getViewOrigin();
+    core->paintAll(canvas, true, Rect{o.x, o.y, o.x + window.client.cx, o.y + window.client.cy});
+    return canvas;
+}
+
+uint32_t StageFixture::pixel(const platform::Canvas &canvas, int32_t x, int32_t y) const {
+    const Point o = core->getViewOrigin();
+    return canvas.pixelAt(x - o.x, y - o.y);
+}
+
+Point StageFixture::device(int32_t x, int32_t y) const {
+    const Point o = core->getViewOrigin();
+    return Point{x - o.x, y - o.y};
+}
+
+void StageFixture::press(int32_t x, int32_t y, uint32_t flags) {
+    core->leftButtonDown(platform::MouseEvent{device(x, y), flags | platform::kMouseLeft});
+}
+
+void StageFixture::drag(Point from, Point to, uint32_t flags) {
+    core->leftButtonDown(
+        platform::MouseEvent{device(from.x, from.y), flags | platform::kMouseLeft});
+    const Point mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    core->mouseMove(platform::MouseEvent{device(mid.x, mid.y), flags | platform::kMouseLeft});
+    core->mouseMove(platform::MouseEvent{device(to.x, to.y), flags | platform::kMouseLeft});
+    core->leftButtonUp(platform::MouseEvent{device(to.x, to.y), flags});
+}
+
+void StageFixture::click(int32_t x, int32_t y, uint32_t flags) {
+    core->leftButtonDown(platform::MouseEvent{device(x, y), flags | platform::kMouseLeft});
+    core->leftButtonUp(platform::MouseEvent{device(x, y), flags});
+}

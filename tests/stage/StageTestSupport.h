@@ -1,0 +1,87 @@
+#pragma once
+// A studio stage without a window: a stage production manager that records what it shows in
+// the status bar, a production with one scene, the stage core hosted by a recording window
+// whose client area is exactly the stage's extent, scripted prompts, and helpers to paint the
+// stage into an image and to reach its pixels by stage coordinates.
+
+#include "RecordingWindowServices.h"
+#include "platform/Canvas.h"
+#include "platform/MouseEvent.h"
+#include "stage/StageProductionManager.h"
+#include "stage/StagePrompts.h"
+#include "stage/StageRoduzCore.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class EllipseActor;
+class Icon;
+class RectangleActor;
+class Scene;
+
+class RecordingStageManager : public StageProductionManager {
+public:
+    void setStatusText(const std::string &text) override { statusTexts.push_back(text); }
+    int chooseColor(platform::Window *, uint32_t &color) override;
+
+    std::vector<std::string> statusTexts;
+    // The colour the next choice picks; none: the user cancels.
+    std::deque<uint32_t> chosenColors;
+};
+
+// Answers from queues; an empty queue cancels. Every prompt is recorded.
+class ScriptedPrompts : public StagePrompts {
+public:
+    struct Shown {
+        std::string title;
+        std::string prompt;
+        int32_t first = 0;
+        int32_t second = 0;
+    };
+    bool inputNumber(HvRoduzCore *, const std::string &title, const std::string &prompt,
+                     int32_t minimum, int32_t maximum, int32_t &value) override;
+    bool inputTwoIntegers(HvRoduzCore *, const std::string &caption, const std::string &,
+                          const std::string &firstLabel, const std::string &, int32_t &first,
+                          int32_t &second) override;
+    bool inputString(HvRoduzCore *, const std::string &caption, const std::string &,
+                     std::string &text, size_t) override;
+
+    // A number the user types; a value outside the prompt's range is refused by the dialog,
+    // which then takes the next one.
+    std::deque<int32_t> numbers;
+    std::deque<std::pair<int32_t, int32_t>> pairs;
+    std::deque<std::string> strings;
+    std::vector<Shown> shown;
+    int refused = 0;
+};
+
+struct StageFixture {
+    explicit StageFixture(int16_t width = 200, int16_t height = 150,
+                          uint32_t background = 0xFFFFFF);
+    ~StageFixture();
+    StageFixture(const StageFixture &) = delete;
+    StageFixture &operator=(const StageFixture &) = delete;
+
+    RectangleActor *addRectangle(uint32_t color, int16_t x, int16_t y, int16_t w, int16_t h);
+    EllipseActor *addEllipse(uint32_t color, int16_t x, int16_t y, int16_t w, int16_t h);
+    // Rebuilds the stage's icons and fits the window's client area to the extent.
+    void rebuild();
+    // Paints the whole client area; the window's device mapping follows the view origin.
+    platform::Canvas paint();
+    // The pixel of a stage (logical) point in a canvas painted by paint().
+    uint32_t pixel(const platform::Canvas &canvas, int32_t x, int32_t y) const;
+    // Device point of a stage point (after paint or rebuild).
+    platform::Point device(int32_t x, int32_t y) const;
+
+    void press(int32_t x, int32_t y, uint32_t flags = 0);
+    void drag(platform::Point from, platform::Point to, uint32_t flags = 0);
+    void click(int32_t x, int32_t y, uint32_t flags = 0);
+
+    RecordingWindowServices window;
+    ScriptedPrompts prompts;
+    RecordingStageManager manager;
+    StageRoduzCore *core = nullptr;
+    Scene *scene = nullptr;
+};
