@@ -75,7 +75,7 @@ export function checkBannerFrame(image, frame, others, report) {
                     ink++;
         const what = actor.kind === "text" ? `"${actor.text}"` : actor.kind;
         report(actor.banner.name, ink >= enoughInk,
-               `${what} at [${[ x, y, w, h ]}]: ${ink} pixels of rgb(${actor.banner.colour})`,
+               `${what} at [${[x, y, w, h]}]: ${ink} pixels of rgb(${actor.banner.colour})`,
                "letter");
     }
 
