@@ -2,6 +2,7 @@
 
 #include "platform/CairoCanvas.h"
 #include "platform/Color.h"
+#include "platform/TextEngine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -438,10 +439,34 @@ void Canvas::rectangle(const Rect &rect) {
     bool inside = pen.style == PenStyle::InsideFrame || w == 1;
     int32_t inset = inside ? w : (w + 1) / 2;
 
+    const bool solidPen = pen.style == PenStyle::Solid || pen.style == PenStyle::InsideFrame;
+    if (w == 1 && solidPen && !invert && brush.style != BrushStyle::Null &&
+        resolveColor(brush.color) == resolveColor(pen.color)) {
+        // Outline and inside in one colour: one fill of the whole rectangle.
+        paintDeviceRect(*d, r.left + ox, r.top + oy, r.width(), r.height(), pen.color, false);
+        return;
+    }
+
     if (brush.style != BrushStyle::Null)
         paintDeviceRect(*d, r.left + ox + inset, r.top + oy + inset, r.width() - 2 * inset,
                         r.height() - 2 * inset, brush.color, false);
 
+    if (w == 1 && solidPen) {
+        int32_t l = r.left + ox, t = r.top + oy, width = r.width(), height = r.height();
+        setPaint(d->cr, pen.color, invert);
+        if (width <= 2 || height <= 2) {
+            cairo_rectangle(d->cr, l, t, width, height);
+        } else {
+            // Four sides that do not overlap, so an inverting pen touches each pixel once.
+            cairo_rectangle(d->cr, l, t, width, 1);
+            cairo_rectangle(d->cr, l, t + height - 1, width, 1);
+            cairo_rectangle(d->cr, l, t + 1, 1, height - 2);
+            cairo_rectangle(d->cr, l + width - 1, t + 1, 1, height - 2);
+        }
+        cairo_fill(d->cr);
+        cairo_set_operator(d->cr, CAIRO_OPERATOR_OVER);
+        return;
+    }
     if (w == 1) {
         Point saved = d->position;
         int savedPhase = d->dashPhase;
@@ -737,6 +762,79 @@ void Canvas::arc(const Rect &rect, Point start, Point end) {
     cairo_new_path(d->cr);
     appendArc(d->cr, o, t0, t1);
     fillAndStroke(*d, false);
+}
+
+// ----- text -----
+
+namespace {
+
+double fixedToDouble(int32_t v) { return v / 65536.0; }
+
+// Appends one glyph outline whose origin (on the baseline) is at device (ox, oy).
+void appendGlyph(cairo_t *cr, const GlyphOutline &outline, double ox, double oy) {
+    auto px = [ox](const OutlinePoint &p) { return ox + fixedToDouble(p.x); };
+    auto py = [oy](const OutlinePoint &p) { return oy - fixedToDouble(p.y); };
+    for (const OutlineContour &contour : outline.contours) {
+        double cx = px(contour.start), cy = py(contour.start);
+        cairo_move_to(cr, cx, cy);
+        for (const OutlineRun &run : contour.runs) {
+            if (run.kind == OutlineRun::Kind::Line) {
+                for (const OutlinePoint &p : run.points) {
+                    cx = px(p);
+                    cy = py(p);
+                    cairo_line_to(cr, cx, cy);
+                }
+                continue;
+            }
+            // A quadratic B-spline: an implied on-curve point half way between two controls.
+            const std::vector<OutlinePoint> &pts = run.points;
+            for (size_t i = 0; i + 1 < pts.size(); ++i) {
+                const double qx = px(pts[i]), qy = py(pts[i]);
+                double ex = 0, ey = 0;
+                if (i + 2 == pts.size()) {
+                    ex = px(pts[i + 1]);
+                    ey = py(pts[i + 1]);
+                } else {
+                    ex = (qx + px(pts[i + 1])) / 2;
+                    ey = (qy + py(pts[i + 1])) / 2;
+                }
+                cairo_curve_to(cr, cx + 2.0 / 3 * (qx - cx), cy + 2.0 / 3 * (qy - cy),
+                               ex + 2.0 / 3 * (qx - ex), ey + 2.0 / 3 * (qy - ey), ex, ey);
+                cx = ex;
+                cy = ey;
+            }
+            if (pts.size() == 1) {
+                cx = px(pts[0]);
+                cy = py(pts[0]);
+                cairo_line_to(cr, cx, cy);
+            }
+        }
+        cairo_close_path(cr);
+    }
+}
+
+} // namespace
+
+int32_t Canvas::textOut(int32_t x, int32_t y, const std::string &text, const Font &font) {
+    const TextMetrics &metrics = font.metrics();
+    const Size extent = font.textExtent(text.data(), int(text.size()));
+    const double left = double(x) + d->origin.x, top = double(y) + d->origin.y;
+    if (d->backgroundMode == BackgroundMode::Opaque && extent.cx > 0)
+        paintDeviceRect(*d, int32_t(left), int32_t(top), extent.cx, extent.cy, d->backgroundColor,
+                        false);
+    cairo_new_path(d->cr);
+    double pen = left;
+    const double baseline = top + metrics.ascent;
+    GlyphOutline outline;
+    for (unsigned char code : text) {
+        outline.contours.clear();
+        if (font.glyphOutline(code, outline))
+            appendGlyph(d->cr, outline, pen, baseline);
+        pen += font.charAdvance(code);
+    }
+    setPaint(d->cr, d->textColor, false);
+    cairo_fill(d->cr);
+    return extent.cx;
 }
 
 } // namespace platform

@@ -15,8 +15,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
+
+class Font;
 
 enum class PenStyle {
     Solid,
@@ -152,6 +155,12 @@ public:
     // Rays that coincide give the whole ellipse.
     void pie(const Rect &r, Point start, Point end);
     void arc(const Rect &r, Point start, Point end);
+
+    // One line of text in a font, the top of its character cell at y, starting at x; the
+    // glyphs are filled in the text colour (no antialiasing), and with the opaque background
+    // mode the cells are filled with the background colour first. Each byte is one character
+    // of the Western Windows code page. Returns the width drawn.
+    int32_t textOut(int32_t x, int32_t y, const std::string &text, const Font &font);
 
     // Makes the drawing visible in the surface (pixelAt does this itself).
     void flush();

@@ -186,6 +186,9 @@ struct Font::Impl {
     bool symbolMap = false;
     TextMetrics metrics;
     mutable std::array<GlyphInfo, 256> glyphs;
+    // Outlines already extracted, by character code; 0 not yet asked, 1 kept, 2 none.
+    mutable std::array<GlyphOutline, 256> outlines;
+    mutable std::array<uint8_t, 256> outlineState{};
 
     ~Impl() {
         if (face)
@@ -448,6 +451,18 @@ struct OutlineCollector {
 } // namespace
 
 bool Font::glyphOutline(uint8_t code, GlyphOutline &out) const {
+    // Views draw the same labels on every repaint: each glyph is extracted once per font.
+    if (d->outlineState[code] != 0) {
+        out = d->outlines[code];
+        return d->outlineState[code] == 1;
+    }
+    const bool made = extractOutline(code, out);
+    d->outlines[code] = out;
+    d->outlineState[code] = made ? 1 : 2;
+    return made;
+}
+
+bool Font::extractOutline(uint8_t code, GlyphOutline &out) const {
     out.contours.clear();
     FT_Face face = d->face;
     if (FT_Load_Glyph(face, d->glyphIndex(code), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)

@@ -105,6 +105,7 @@ public:
 
 private:
     explicit Font(std::unique_ptr<Impl> impl);
+    bool extractOutline(uint8_t code, GlyphOutline &out) const;
     std::unique_ptr<Impl> d;
 };
 

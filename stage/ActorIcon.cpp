@@ -5,12 +5,14 @@
 #include "document/elements/ActorContainer.h"
 #include "document/paths/PathScript.h"
 #include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
 #include "document/scripts/AbstractScript.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/TargetedScript.h"
 #include "menu/PlatformMenu.h"
 #include "model/UpdateData.h"
 #include "platform/Canvas.h"
+#include "platform/TextEngine.h"
 #include "stage/MessageBoxFlags.h"
 #include "stage/StagePrompts.h"
 #include "stage/StageRoduzCore.h"
@@ -420,6 +422,27 @@ int ActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
     default:
         return kCommandDone;
     }
+}
+
+// ----- the name of an element without an icon -----
+
+void drawActorName(Scene *scene, platform::Canvas &dc, const Rect &r) {
+    if (!scene)
+        return;
+    // The default interface font: a sans serif of 11 pixels (8 points at 96 dots per inch).
+    platform::FontSpec spec;
+    spec.height = -11;
+    spec.faceName = "MS Sans Serif";
+    const std::shared_ptr<const platform::Font> font = platform::Font::cached(spec);
+    if (!font)
+        return;
+    const platform::BackgroundMode savedMode =
+        dc.setBackgroundMode(platform::BackgroundMode::Transparent);
+    const uint32_t savedText = dc.setTextColor(0);
+    dc.textOut(r.left, r.top + (r.height() - font->metrics().height) / 2, scene->getSceneName(),
+               *font);
+    dc.setTextColor(savedText);
+    dc.setBackgroundMode(savedMode);
 }
 
 // ----- finding an actor's icon -----

@@ -115,5 +115,9 @@ public:
 // The stage icon of an actor, or null.
 ActorIcon *findActorIconGroup(Actor *actor);
 
+// The scene's name in one line, vertically centred and left aligned in the rectangle, in black
+// in the desktop's default interface font (views showing an element without a stage icon).
+void drawActorName(Scene *scene, platform::Canvas &dc, const platform::Rect &r);
+
 // The initial jitter prompt on its own: 1 when the actor changed, 2 when cancelled.
 int editInitialJitter(HvRoduzCore *core, Actor *actor);

@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/MouseEvent.h"
+#include "platform/TextEngine.h"
 #include "stage/ActorIcon.h"
 #include "stage/StageRoduzCore.h"
 
@@ -72,10 +73,20 @@ bool PathPointIcon::inDecorationPass() const {
     return core && !core->actorPass;
 }
 
-void PathPointIcon::drawFrame(platform::Canvas &dc) const {
+bool PathPointIcon::inLayer() const {
     Actor *actor = getPathActor();
-    if (actor && dynamic_cast<Layer *>(actor->getContainer()))
+    return actor && dynamic_cast<Layer *>(actor->getContainer());
+}
+
+void PathPointIcon::drawFrame(platform::Canvas &dc) const {
+    if (inLayer())
         dc.frameRect(rect, platform::Brush::solid(platform::rgb(128, 128, 128)));
+}
+
+void PathPointIcon::drawLabel(platform::Canvas &dc, const std::string &text) const {
+    auto *core = dynamic_cast<StageRoduzCore *>(roduz);
+    if (core && core->selectedFont)
+        dc.textOut(rect.left + 2, rect.top, text, *core->selectedFont);
 }
 
 void PathPointIcon::paint(platform::Canvas &dc, const platform::Rect &, bool) {

@@ -9,6 +9,8 @@
 
 #include "didavude/IconGroupObserver.h"
 
+#include <string>
+
 class Actor;
 class ActorIcon;
 class StageRoduzCore;
@@ -42,4 +44,8 @@ protected:
     bool inDecorationPass() const;
     // The grey frame, when the actor lies directly in a layer.
     void drawFrame(platform::Canvas &dc) const;
+    // A label at (left + 2, top) in the font and text colour of the decoration pass.
+    void drawLabel(platform::Canvas &dc, const std::string &text) const;
+    // Whether the actor lies directly in a layer.
+    bool inLayer() const;
 };

@@ -19,6 +19,7 @@
 #include "trov/ObjOutputStream.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using platform::Point;
@@ -136,10 +137,12 @@ void StageRoduzCore::paintIcons(platform::Canvas &dc, bool erase, const Rect &cl
     ProductionManager *manager = getProductionManager();
     if (manager && manager->outlinesHidden())
         return;
-    static const platform::FontSpec font = decorationFont();
+    // Opened once: fonts stay valid for the life of the process.
+    static const std::shared_ptr<const platform::Font> font =
+        platform::Font::cached(decorationFont());
     const uint32_t savedText = dc.setTextColor(0);
-    const platform::FontSpec *savedFont = selectedFont;
-    selectedFont = &font;
+    const platform::Font *savedFont = selectedFont;
+    selectedFont = font.get();
     try {
         HvRoduzCore::paintIcons(dc, erase, clip);
     } catch (...) {

@@ -92,8 +92,9 @@ public:
     uint8_t actorPass = 0;
     // The manager that owns this core (not owned).
     StageProductionManager *productionManager = nullptr;
-    // The font of the decoration pass while it runs; the icons draw their labels in it.
-    const platform::FontSpec *selectedFont = nullptr;
+    // The font of the decoration pass while it runs (null otherwise, or when no face could be
+    // loaded); the icons draw their labels in it.
+    const platform::Font *selectedFont = nullptr;
 
 private:
     static constexpr int32_t kToFront = 1000000;

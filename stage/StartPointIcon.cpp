@@ -35,9 +35,11 @@ void StartPointIcon::recomputeRect() {
 }
 
 void StartPointIcon::paint(platform::Canvas &dc, const platform::Rect &, bool) {
-    // The "*" label beside the frame waits for text drawing on the canvas.
-    if (inDecorationPass() && actor && actor->acceptsScript(true, 1))
-        drawFrame(dc);
+    if (!inDecorationPass() || !actor || !actor->acceptsScript(true, 1))
+        return;
+    drawFrame(dc);
+    if (inLayer())
+        drawLabel(dc, "*");
 }
 
 void StartPointIcon::moved(int32_t handle, int32_t, int32_t) {

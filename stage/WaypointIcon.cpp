@@ -8,6 +8,8 @@
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 
+#include <string>
+
 WaypointIcon::WaypointIcon(StageRoduzCore *core, PathScript *script, ActorIcon *actorIcon)
     : PathPointIcon(core, script, actorIcon), script(script) {
     recomputeRect();
@@ -43,9 +45,10 @@ void WaypointIcon::recomputeRect() {
 }
 
 void WaypointIcon::paint(platform::Canvas &dc, const platform::Rect &, bool) {
-    // The waypoint's number beside the frame waits for text drawing on the canvas.
-    if (inDecorationPass())
-        drawFrame(dc);
+    if (!inDecorationPass() || !script)
+        return;
+    drawFrame(dc);
+    drawLabel(dc, std::to_string(script->getWaypointNumber()));
 }
 
 void WaypointIcon::moved(int32_t handle, int32_t, int32_t) {

@@ -39,7 +39,9 @@ HvMessageBox::HvMessageBox(platform::Control *parent, const std::string &text,
     onCommand(platform::kIdCancel, [this] { pressedSecond(); });
 }
 
-bool HvMessageBox::shouldShow() const {
+bool HvMessageBox::shouldShow() const { return shouldShow(key, iniFile); }
+
+bool HvMessageBox::shouldShow(const std::string &key, const std::string &iniFile) {
     return platform::Settings(iniFile).readInteger(kSection, key, 1, 0, 1) != 0;
 }
 

@@ -28,6 +28,8 @@ public:
     // False once the user has silenced the message (its key holds 0); a missing key, or a
     // settings file that cannot be read, shows it.
     bool shouldShow() const;
+    // The same question without a box (and without a display).
+    static bool shouldShow(const std::string &key, const std::string &iniFile);
 
 protected:
     void setupWindow() override;

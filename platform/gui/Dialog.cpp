@@ -1,5 +1,6 @@
 #include "platform/gui/Dialog.h"
 
+#include "platform/gui/Application.h"
 #include "platform/gui/ControlImpl.h"
 
 #include <wx/button.h>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <exception>
 #include <map>
+#include <stdexcept>
 
 namespace platform {
 
@@ -190,6 +192,8 @@ public:
 
 Dialog::Dialog(const DialogTemplate &layout, Control *parent)
     : table(layout), widgets(std::make_unique<Widgets>()) {
+    if (!Application::current())
+        throw std::runtime_error("A dialog needs the display, and none is open.");
     wxWindow *parentWindow = parent ? windowOf(*parent) : nullptr;
     auto *window = new Widgets::Window(parentWindow, toWx(layout.caption ? layout.caption : ""));
     window->owner = this;

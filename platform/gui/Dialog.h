@@ -20,7 +20,8 @@ namespace platform {
 class Dialog : public Control {
 public:
     // Builds the dialog and its controls, hidden, in the dialog font. With a parent the dialog
-    // is owned by it and centred on it; without one it is centred on the desktop.
+    // is owned by it and centred on it; without one it is centred on the desktop. Needs the
+    // started Application: without a display it throws std::runtime_error.
     explicit Dialog(const DialogTemplate &layout, Control *parent = nullptr);
     ~Dialog() override;
 

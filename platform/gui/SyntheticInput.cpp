@@ -107,4 +107,50 @@ std::vector<ShownWindow> shownWindows() {
     return result;
 }
 
+namespace {
+
+void collectMenuEntries(GtkWidget *menu, std::vector<ShownMenuEntry> &entries) {
+    GList *children = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList *item = children; item; item = item->next) {
+        GtkWidget *widget = GTK_WIDGET(item->data);
+        if (!GTK_IS_MENU_ITEM(widget) || GTK_IS_SEPARATOR_MENU_ITEM(widget) ||
+            !gtk_widget_get_mapped(widget))
+            continue;
+        ShownMenuEntry entry;
+        if (const gchar *label = gtk_menu_item_get_label(GTK_MENU_ITEM(widget)))
+            for (const gchar *c = label; *c; ++c)
+                if (*c != '_')
+                    entry.text += *c;
+        GtkAllocation box;
+        gtk_widget_get_allocation(widget, &box);
+        int originX = 0, originY = 0;
+        gdk_window_get_origin(gtk_widget_get_window(widget), &originX, &originY);
+        entry.screenRect = Rect{originX + box.x, originY + box.y, originX + box.x + box.width,
+                                originY + box.y + box.height};
+        entry.enabled = gtk_widget_get_sensitive(widget);
+        entries.push_back(entry);
+    }
+    g_list_free(children);
+}
+
+} // namespace
+
+std::vector<ShownMenuEntry> shownMenuEntries() {
+    std::vector<ShownMenuEntry> entries;
+    if (!Application::current())
+        return entries;
+    GList *windows = gtk_window_list_toplevels();
+    for (GList *item = windows; item; item = item->next) {
+        GtkWidget *widget = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_mapped(widget) ||
+            gtk_window_get_window_type(GTK_WINDOW(widget)) != GTK_WINDOW_POPUP)
+            continue;
+        GtkWidget *child = gtk_bin_get_child(GTK_BIN(widget));
+        if (child && GTK_IS_MENU(child))
+            collectMenuEntries(child, entries);
+    }
+    g_list_free(windows);
+    return entries;
+}
+
 } // namespace platform

@@ -33,6 +33,17 @@ struct ShownWindow {
     std::string message;
 };
 
+// An entry of a pop-up menu on the screen (sub-menus included), where a click would reach it.
+struct ShownMenuEntry {
+    // The text without its mnemonic marks.
+    std::string text;
+    Rect screenRect;
+    bool enabled = true;
+};
+
+// The entries of the pop-up menus open now: each menu top to bottom, the menus in no set order.
+std::vector<ShownMenuEntry> shownMenuEntries();
+
 // The top-level windows of this process that are on the screen now.
 std::vector<ShownWindow> shownWindows();
 // Gives the keyboard to the shown window with the title, as a window manager does for the window

@@ -1,8 +1,11 @@
 #include "platform/Canvas.h"
 
 #include "platform/Color.h"
+#include "platform/TextEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace platform;
 
@@ -248,4 +251,78 @@ TEST(Canvas, PolygonFillsTheInsideAndOutlinesItsEdges) {
     EXPECT_EQ(canvas.pixelAt(8, 8), kRed);
     EXPECT_EQ(canvas.pixelAt(9, 5), kWhite);
     EXPECT_EQ(canvas.currentPosition(), (Point{0, 0}));
+}
+
+TEST(Canvas, CurvedFiguresStayInsideTheirRectangle) {
+    // Each figure on (10, 10)-(50, 40): the outline runs through the outermost pixels, nothing
+    // is drawn on the excluded right and bottom edges or beyond.
+    const struct {
+        const char *name;
+        void (*draw)(Canvas &);
+        bool centreFilled;
+    } rows[] = {
+        {"ellipse",
+         [](Canvas &c) {
+             c.ellipse({10, 10, 50, 40});
+         },
+         true},
+        {"round rect",
+         [](Canvas &c) {
+             c.roundRect({10, 10, 50, 40}, 12, 8);
+         },
+         true},
+        {"whole pie",
+         [](Canvas &c) {
+             c.pie({10, 10, 50, 40}, {60, 25}, {60, 25});
+         },
+         true},
+        {"arc",
+         [](Canvas &c) {
+             c.arc({10, 10, 50, 40}, {30, 0}, {0, 25});
+         },
+         false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Canvas canvas(60, 50, kWhite);
+        canvas.selectPen(Pen::solid(kBlue));
+        canvas.selectBrush(Brush::solid(kRed));
+        row.draw(canvas);
+        EXPECT_EQ(canvas.pixelAt(30, 25), row.centreFilled ? kRed : kWhite);
+        EXPECT_EQ(countColor(canvas, kBlue, {0, 0, 60, 10}), 0) << "above";
+        EXPECT_EQ(countColor(canvas, kBlue, {50, 0, 60, 50}), 0) << "right edge excluded";
+        EXPECT_EQ(countColor(canvas, kBlue, {0, 40, 60, 50}), 0) << "bottom edge excluded";
+        EXPECT_GT(countColor(canvas, kBlue, {10, 10, 50, 40}), 20) << "an outline was drawn";
+    }
+}
+
+TEST(Canvas, PieRunsCounterclockwiseFromTheStartRay) {
+    // Start ray straight up, end ray to the left: the upper-left quarter only.
+    Canvas canvas(60, 60, kWhite);
+    canvas.selectPen(Pen::solid(kRed));
+    canvas.selectBrush(Brush::solid(kRed));
+    canvas.pie({10, 10, 50, 50}, {30, -100}, {-100, 30});
+    EXPECT_EQ(canvas.pixelAt(20, 20), kRed);
+    EXPECT_EQ(canvas.pixelAt(40, 20), kWhite);
+    EXPECT_EQ(canvas.pixelAt(20, 40), kWhite);
+    EXPECT_EQ(canvas.pixelAt(40, 40), kWhite);
+}
+
+TEST(Canvas, TextIsFilledInTheTextColourInsideItsCell) {
+    std::unique_ptr<Font> font =
+        Font::open(FontSpec{-20, 0, 0, 0, 400, false, false, false, 1, "Arial"});
+    ASSERT_NE(font, nullptr);
+    Canvas canvas(120, 40, kWhite);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    canvas.setTextColor(kBlue);
+    const int32_t width = canvas.textOut(10, 5, "HH", *font);
+    EXPECT_EQ(width, font->textExtent("HH", 2).cx);
+    const Rect cell{10, 5, 10 + width, 5 + font->metrics().height};
+    EXPECT_GT(countColor(canvas, kBlue, cell), 40);
+    EXPECT_EQ(countColor(canvas, kBlue, {0, 0, 120, 40}), countColor(canvas, kBlue, cell))
+        << "nothing outside the cell";
+    canvas.setBackgroundMode(BackgroundMode::Opaque);
+    canvas.setBackgroundColor(kRed);
+    canvas.textOut(60, 5, "H", *font);
+    EXPECT_EQ(canvas.pixelAt(61, 6), kRed) << "an opaque cell is filled first";
 }

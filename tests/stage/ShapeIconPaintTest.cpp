@@ -199,6 +199,11 @@ TEST(ShapeIconPaintTest, DecorationPassFramesTheStartPointUnlessOutlinesAreHidde
         EXPECT_EQ(stage.pixel(canvas, 40, 30), row.framed ? grey : kWhite);
         EXPECT_EQ(stage.pixel(canvas, 99, 69), row.framed ? grey : kWhite);
         EXPECT_EQ(stage.pixel(canvas, 70, 50), kRed) << "the actor is drawn in every mode";
+        int label = 0; // the start point's "*" at (left + 2, top), in black
+        for (int y = 30; y < 40; ++y)
+            for (int x = 42; x < 50; ++x)
+                label += stage.pixel(canvas, x, y) == 0;
+        EXPECT_EQ(label > 0, row.framed);
         stage.manager.setPlaying(false);
     }
 }

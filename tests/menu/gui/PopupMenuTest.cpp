@@ -87,6 +87,64 @@ TEST(PopupMenuTest, TheEntryChosenWithTheKeysComesBackAsItsCommand) {
     }
 }
 
+// The entry with that text on the screen, if one is shown.
+std::optional<platform::ShownMenuEntry> shownEntry(const std::string &text) {
+    for (const platform::ShownMenuEntry &entry : platform::shownMenuEntries())
+        if (entry.text == text)
+            return entry;
+    return std::nullopt;
+}
+
+platform::Point middleOf(const std::string &text) {
+    const platform::Rect r = shownEntry(text)->screenRect;
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void clickEntry(const std::string &text) { platform::SyntheticInput::click(middleOf(text)); }
+
+TEST(PopupMenuTest, TheEntryClickedWithTheMouseComesBackAsItsCommand) {
+    platform::Form form("Kivo menu check", {300, 200});
+    form.show();
+    ASSERT_TRUE(Application::pumpUntil([&] { return form.hasBeenShown(); }, kShowTimeoutMs));
+
+    HvMenu root;
+    root.addItem("Show", 41);
+    root.addItem("Hide", 42);
+    HvMenu *more = root.addSubMenu("More");
+    root.appendSubMenu(more);
+    more->addItem("Delete", 45);
+
+    platform::ScriptedUser user;
+    user.when(
+        "the menu open", [] { return shownEntry("Hide").has_value(); }, [] { clickEntry("Hide"); });
+    user.start();
+    EXPECT_EQ(PlatformMenuPopup::track(root.getHandle(), form, {20, 20}), 23002);
+    EXPECT_EQ(user.gaveUpAt(), "");
+
+    platform::ScriptedUser deeper;
+    deeper
+        .when(
+            "the menu open", [] { return shownEntry("More").has_value(); },
+            [] { platform::SyntheticInput::moveMouse(middleOf("More")); })
+        .when(
+            "the sub-menu open", [] { return shownEntry("Delete").has_value(); },
+            [] { clickEntry("Delete"); });
+    deeper.start();
+    EXPECT_EQ(PlatformMenuPopup::track(root.getHandle(), form, {20, 20}), 23003);
+    EXPECT_EQ(deeper.gaveUpAt(), "");
+
+    // A click beside the menu closes it without a choice.
+    platform::ScriptedUser beside;
+    beside.when(
+        "the menu open", [] { return shownEntry("Show").has_value(); },
+        [&] {
+            platform::SyntheticInput::click(form.clientToScreen({250, 180}));
+        });
+    beside.start();
+    EXPECT_EQ(PlatformMenuPopup::track(root.getHandle(), form, {20, 20}), std::nullopt);
+    EXPECT_EQ(beside.gaveUpAt(), "");
+}
+
 TEST(PopupMenuTest, EntriesKeepTheirFlagsOnTheScreen) {
     PlatformMenu menu;
     menu.append("Grid", 25600, PlatformMenu::kChecked);

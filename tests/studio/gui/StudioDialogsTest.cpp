@@ -123,6 +123,7 @@ TEST_F(StudioDialogsTest, ATickedBoxAnsweredNoIsNotShownAgainAndTheFileSaysSo) {
 
     HvMessageBox again(nullptr, "The image is shown as it will play.", "Image", 0, "image", kIni);
     EXPECT_FALSE(again.shouldShow());
+    EXPECT_FALSE(HvMessageBox::shouldShow("image", kIni));
     HvMessageBox other(nullptr, "Attributes changed.", "Player page", 0, "attributesChanged", kIni);
     EXPECT_TRUE(other.shouldShow());
 }
