@@ -41,6 +41,10 @@ public:
     virtual void setCaption(const std::string &text) = 0;
     virtual bool trackContextMenu(HvMenu &menu, platform::Point logical, bool rightButton) = 0;
     virtual void showGridOptions(HvRoduzCore &core) = 0;
+    // Text justification and font dialogs of the window; a window without them tells the user
+    // and answers false (no dialog was shown).
+    virtual bool justificationDialog() { return false; }
+    virtual bool fontDialog() { return false; }
 
     // Scrolling.
     virtual bool hasScroller() const = 0;

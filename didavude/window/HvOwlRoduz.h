@@ -114,6 +114,7 @@ public:
     void captureLost() override;
     void scrolled() override;
     void idle() override { idleAction(); }
+    void frameActivated(bool active) override { activated(); }
     void windowGone() override;
 
 private:

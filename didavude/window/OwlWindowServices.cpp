@@ -179,6 +179,20 @@ void OwlWindowServices::showGridOptions(HvRoduzCore &core) {
         dialog.apply();
 }
 
+bool OwlWindowServices::justificationDialog() {
+    messageBox("The text justification dialog is not available in this window. Please report "
+               "this to Kivo support.",
+               "Kivo", 0x40);
+    return false;
+}
+
+bool OwlWindowServices::fontDialog() {
+    messageBox("The font dialog is not available in this window. Please report this to Kivo "
+               "support.",
+               "Kivo", 0x40);
+    return false;
+}
+
 bool OwlWindowServices::hasScroller() const { return window->window().hasScrollBars(); }
 
 void OwlWindowServices::updateScrollRange() {

@@ -28,6 +28,8 @@ public:
     void setCaption(const std::string &text) override;
     bool trackContextMenu(HvMenu &menu, platform::Point logical, bool rightButton) override;
     void showGridOptions(HvRoduzCore &core) override;
+    bool justificationDialog() override;
+    bool fontDialog() override;
     bool hasScroller() const override;
     void updateScrollRange() override;
     void scrollTo(platform::Point logical) override;

@@ -266,6 +266,15 @@ DrawingWindow::DrawingWindow(Control &parent, const Rect &bounds, bool scrollBar
     auto *surface = new DrawingSurface(windowOf(parent), bounds, scrollBars, this);
     impl->window = surface;
     liveWindows().push_back(this);
+    if (wxWindow *top = wxGetTopLevelParent(surface); top && top != surface) {
+        wxWeakRef<DrawingSurface> alive(surface);
+        top->Bind(wxEVT_ACTIVATE, [alive](wxActivateEvent &event) {
+            event.Skip();
+            if (DrawingSurface *s = alive.get())
+                if (DrawingWindowClient *c = s->client())
+                    c->frameActivated(event.GetActive());
+        });
+    }
     surface->Bind(wxEVT_DESTROY, [this, surface](wxWindowDestroyEvent &event) {
         event.Skip();
         if (event.GetWindow() != surface)

@@ -36,6 +36,8 @@ public:
     // The capture ended without a button release (another window or the desktop took it).
     virtual void captureLost() {}
     virtual void scrolled() {}
+    // The top-level window around this one became the active one (or stopped being it).
+    virtual void frameActivated(bool active) {}
     // The message loop has nothing else to do.
     virtual void idle() {}
     // The toolkit destroyed the window (its frame closed); nothing more arrives.

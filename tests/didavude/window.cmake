@@ -10,4 +10,5 @@ target_link_libraries(didavude_window_tests PRIVATE didavude_window GTest::gtest
 kivo_add_window_test(didavude_window_tests RoduzWindowTest
     TheMouseSelectsMovesAndResizesAnIconOneUndoStepPerRelease
     AnIconGoesToTheOtherWindowByDragAndByTheClipboard
-    GridOptionsRefuseStepsOutsideOneToFourHundredAndSetBothSteps)
+    GridOptionsRefuseStepsOutsideOneToFourHundredAndSetBothSteps
+    WindowAndCoreOwnEachOtherAsToldWhicheverGoesFirst)

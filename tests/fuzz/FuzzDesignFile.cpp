@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -24,20 +25,28 @@ public:
     }
 };
 
+// The input is written to a file in a folder of the harness's own (mode 0700), in memory where
+// the machine has a memory file system.
 struct Harness {
     Harness() {
         platform::setMessageService(&messages);
         ModelClassFactory::install();
-        const char *folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        base = std::string(folder) + "/fuzz_designfile_" + std::to_string(getpid());
+        std::string pattern = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                              "/fuzz_designfile_XXXXXX";
+        if (mkdtemp(pattern.data()))
+            folder = pattern;
+        base = folder + "/design";
     }
     ~Harness() {
         std::remove((base + ".kvd").c_str());
         std::remove((base + ".kvp").c_str());
+        if (!folder.empty())
+            rmdir(folder.c_str());
     }
 
     SilentMessages messages;
     ProductionManager manager;
+    std::string folder;
     std::string base;
 };
 
@@ -45,6 +54,8 @@ struct Harness {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static Harness harness;
+    if (harness.folder.empty())
+        return 0;
     const bool player =
         size >= 4 && data[0] == 0xCA && data[1] == 0xFE && data[2] == 0xBE && data[3] == 0xEF;
     const std::string path = harness.base + (player ? ".kvp" : ".kvd");

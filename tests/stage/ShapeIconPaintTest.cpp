@@ -6,8 +6,13 @@
 
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
+#include "document/files/FileKinds.h"
+#include "document/files/ModelClassFactory.h"
 #include "document/scripts/AttributeKind.h"
 #include "platform/Color.h"
+#include "platform/MessageService.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -223,4 +228,31 @@ TEST(ShapeIconPaintTest, SelectedStartPointShowsSizingHandles) {
                 ++changed;
     EXPECT_GT(changed, 8) << "a handle appears at the top-left corner";
     EXPECT_EQ(stage.pixel(after, 85, 55), kBlue) << "the actor itself is unchanged";
+}
+
+TEST(ShapeIconPaintTest, SampleDesignShowsItsShapesInTheirColours) {
+    ModelClassFactory::install();
+    RecordingWindowServices window;
+    RecordingStageManager manager;
+    platform::ScopedRecordingMessages messages;
+    const std::string base = std::string(KIVO_TEST_DATA) + "/../../examples/sample";
+    ASSERT_TRUE(manager.readFile(base, kDesignFileId, false)) << base;
+    StageRoduzCore *core = manager.stageRoduzCore;
+    core->setWindowServices(&window);
+    int16_t width = 0, height = 0;
+    manager.getProductionSize(width, height);
+    core->setPageSize(width, height, false);
+    manager.setOutlineMode(1);
+    core->rebuildIcons();
+    window.client = core->getExtent();
+    platform::Canvas canvas(window.client.cx, window.client.cy);
+    core->setViewOrigin(canvas);
+    const platform::Point o = core->getViewOrigin();
+    core->paintAll(canvas, true,
+                   platform::Rect{o.x, o.y, o.x + window.client.cx, o.y + window.client.cy});
+    auto at = [&](int32_t x, int32_t y) { return canvas.pixelAt(x - o.x, y - o.y); };
+    EXPECT_EQ(at(395, 65), rgb(255, 210, 40)) << "the sun";
+    EXPECT_EQ(at(10, 300), rgb(90, 160, 70)) << "the ground";
+    EXPECT_EQ(at(150, 220), rgb(100, 60, 30)) << "the door over the house";
+    EXPECT_EQ(at(330, 170), rgb(40, 120, 50)) << "the tree";
 }

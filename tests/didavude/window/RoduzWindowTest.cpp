@@ -11,6 +11,7 @@
 #include "didavude/window/OwlWindowServices.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/PopupMenu.h"
@@ -320,6 +321,56 @@ TEST(RoduzWindowTest, AnIconGoesToTheOtherWindowByDragAndByTheClipboard) {
     Application::pumpUntil([&] { return !icon->commands.empty(); }, kTimeoutMs);
     EXPECT_TRUE(user.finished()) << "gave up at: " << user.gaveUpAt();
     ASSERT_EQ(icon->commands.size(), 1u);
+}
+
+// A core that tells when it goes.
+class WatchedCore : public HvRoduzCore {
+public:
+    explicit WatchedCore(bool &gone) : gone(gone) {}
+    ~WatchedCore() override { gone = true; }
+    bool &gone;
+};
+
+TEST(RoduzWindowTest, WindowAndCoreOwnEachOtherAsToldWhicheverGoesFirst) {
+    platform::Form form("Roduz owners", {200, 150});
+    form.show();
+    ASSERT_TRUE(Application::pumpUntil([&] { return form.hasBeenShown(); }, kTimeoutMs));
+
+    bool ownedGone = false;
+    auto owned = std::make_unique<HvOwlRoduz>(form, new WatchedCore(ownedGone), "owned", true);
+    owned.reset();
+    EXPECT_TRUE(ownedGone) << "a window that owns its core deletes it";
+
+    bool sharedGone = false;
+    auto *shared = new WatchedCore(sharedGone);
+    auto window = std::make_unique<HvOwlRoduz>(form, shared, "shared", false);
+    EXPECT_EQ(shared->getWindowServices(), static_cast<WindowServices *>(window->getServices()));
+    window.reset();
+    EXPECT_FALSE(sharedGone);
+    EXPECT_EQ(shared->getWindowServices(), nullptr) << "the core was left pointing at the window";
+
+    // The core goes first: the window forwards nothing and still paints.
+    window = std::make_unique<HvOwlRoduz>(form, shared, "shared", false);
+    window->window().show();
+    delete shared;
+    EXPECT_TRUE(sharedGone);
+    EXPECT_EQ(window->getCore(), nullptr);
+    EXPECT_FALSE(window->isCommandEnabled(HvOwlRoduz::kCmCopy));
+    EXPECT_TRUE(window->doCommand(HvOwlRoduz::kCmCopy));
+    window->window().invalidateAll();
+    Application::pumpUntil([] { return false; }, 100);
+
+    // The frame goes first: the window object is left over and harmless.
+    bool lateGone = false;
+    window = std::make_unique<HvOwlRoduz>(form, new WatchedCore(lateGone), "late", true);
+    form.close();
+    Application::pumpUntil([&] { return !form.exists(); }, kTimeoutMs);
+    EXPECT_FALSE(window->window().exists());
+    window->getCore()->invalidateAll();
+    platform::Clipboard::clear();
+    window->doCommand(HvOwlRoduz::kCmPaste);
+    window.reset();
+    EXPECT_TRUE(lateGone);
 }
 
 TEST(RoduzWindowTest, GridOptionsRefuseStepsOutsideOneToFourHundredAndSetBothSteps) {

@@ -1,5 +1,4 @@
 #include "../elements/ElementTestSupport.h"
-#include "MenuTestFactory.h"
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/ActorGroup.h"
@@ -15,6 +14,7 @@
 #include "document/scripts/ScriptTrigger.h"
 #include "document/shapes/StockShapeLibrary.h"
 #include "document/texts/TextActor.h"
+#include "trov/ClassFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,10 @@ using namespace elementtest;
 
 namespace {
 
-using menu_test::ModelFactory;
+struct ModelFactory {
+    ModelFactory() : guard(&ModelClassFactory::create) {}
+    ScopedModelObjectFactory guard;
+};
 
 template <class T> std::unique_ptr<T> readBack(const std::vector<uint8_t> &bytes) {
     ModelFactory factory;

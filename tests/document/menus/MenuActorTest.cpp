@@ -1,6 +1,5 @@
 #include "document/menus/MenuActor.h"
 #include "../elements/ElementTestSupport.h"
-#include "MenuTestFactory.h"
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/ActorGroup.h"
@@ -16,6 +15,7 @@
 #include "document/scripts/ScriptTrigger.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "document/texts/TextActor.h"
+#include "trov/ClassFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,10 @@ using namespace elementtest;
 
 namespace {
 
-using menu_test::ModelFactory;
+struct ModelFactory {
+    ModelFactory() : guard(&ModelClassFactory::create) {}
+    ScopedModelObjectFactory guard;
+};
 
 std::vector<int> rectOf(const Actor *actor) {
     int16_t x = 0, y = 0, w = 0, h = 0;

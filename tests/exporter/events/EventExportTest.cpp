@@ -11,6 +11,8 @@
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/media/MediaActor.h"
+#include "document/menus/MenuActor.h"
+#include "document/menus/MenuItem.h"
 #include "document/paths/ColorScript.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace driver_test;
@@ -37,6 +40,7 @@ constexpr uint16_t kShowFrame = 1;
 constexpr uint16_t kStartSound = 15;
 constexpr uint16_t kPlaceObject2 = 26;
 constexpr uint16_t kDefineButton2 = 34;
+constexpr uint16_t kDoAction = 12;
 constexpr uint16_t kDefineSprite = 39;
 constexpr uint16_t kFrameLabel = 43;
 
@@ -308,6 +312,79 @@ TEST_F(EventExportTest, AClickThatSetsASoundStateStartsTheSoundInTheClipsWrapper
             break;
     }
     EXPECT_TRUE(labelBefore);
+}
+
+// A menu exports as a sprite of its item groups. Each item's click runs a copy of its link that
+// acts on the item's group, so the group is wrapped, and its button sits in the wrapper after
+// it: the click jumps the wrapper to a stretch that goes to the linked scene, the mouse-over
+// jumps the highlight's and the caption's wrappers to theirs.
+TEST_F(EventExportTest, AMenuItemIsAWrappedGroupWhoseButtonLightsItAndGoesToItsScene) {
+    const std::string design = folder.file("menu.kvd");
+    saveDesign(design, [](Production &production) {
+        production.setPlayerSize(400, 300);
+        production.sceneAt(0)->setDuration(200);
+        production.insertScene(new Scene(&production), -1);
+        auto *button = new MenuActor(true);
+        production.sceneAt(0)->getMainLayer()->appendChild(button);
+        auto *link = new ActionScript(ActionKind::GoToScene);
+        link->setDestinationSceneIndex(1);
+        button->items[0]->setLink(link);
+        button->rebuild();
+    });
+    const std::string file = folder.file("menu.swf");
+    ASSERT_EQ(exportDesignToSwf(design, file) & 8u, 0u);
+    movie = swfread::readMovie(readFile(file));
+    EXPECT_EQ(manager.warningCount(), 0);
+    auto *menu = dynamic_cast<MenuActor *>(actor(0));
+    ASSERT_TRUE(menu && menu->getChildCount() == 1);
+    Actor *group = menu->getChildren()[0];
+
+    const swfread::Tag *menuSprite = childNamed(layerSprite(), "a1");
+    ASSERT_TRUE(menuSprite) << "neither wrapped nor holding a button: no script acts on it";
+    std::vector<Placed> items = placed(menuSprite->spriteTags);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].place.name, "p1");
+    ASSERT_TRUE(items[0].definition);
+    const swfread::Tag &wrapper = *items[0].definition;
+    std::vector<Placed> inside = placed(wrapper.spriteTags);
+    ASSERT_EQ(inside.size(), 2u);
+    EXPECT_EQ(inside[0].place.name, "g1");
+    ASSERT_TRUE(inside[1].definition);
+    ASSERT_EQ(inside[1].definition->code, kDefineButton2);
+
+    const swfread::Button2 button = swfread::decodeButton2(*inside[1].definition);
+    ASSERT_EQ(button.conditions.size(), 3u);
+    EXPECT_EQ(button.conditions[0].word, 0x08);
+    EXPECT_EQ(describe(button.conditions[0].actions),
+              (std::vector<std::string>{"push:/s0/l1/a1/p1:" + label(0, group), "goto:play"}));
+    EXPECT_EQ(button.conditions[1].word, 0x01 | 0x80 | 0x20);
+    EXPECT_EQ(button.conditions[2].word, 0x02 | 0x100 | 0x10);
+    for (int event : {4, 5}) {
+        SCOPED_TRACE(event);
+        const std::vector<std::string> actions =
+            describe(button.conditions[event == 4 ? 1 : 2].actions);
+        // The highlight and the caption, each in its wrapper inside the item's group.
+        ASSERT_EQ(actions.size(), 4u);
+        for (size_t i = 0; i < actions.size(); i += 2) {
+            EXPECT_EQ(actions[i].rfind("push:/s0/l1/a1/p1/g1/p", 0), 0u) << actions[i];
+            EXPECT_NE(actions[i].find(":" + label(event, group)), std::string::npos);
+            EXPECT_EQ(actions[i + 1], "goto:play");
+        }
+    }
+
+    // The click's stretch asks the main timeline for scene 1.
+    bool inClick = false, navigates = false;
+    for (const swfread::Tag &tag : wrapper.spriteTags) {
+        if (tag.code == kFrameLabel)
+            inClick = swfread::decodeFrameLabel(tag) == label(0, group);
+        if (!inClick || tag.code != kDoAction)
+            continue;
+        const std::vector<std::string> actions = describe(swfread::decodeDoAction(tag));
+        const auto scene = std::find(actions.begin(), actions.end(), "push:scene");
+        navigates = navigates || (scene != actions.end() && scene + 1 != actions.end() &&
+                                  *(scene + 1) == "push:1");
+    }
+    EXPECT_TRUE(navigates);
 }
 
 TEST(EventTimelineTest, ATargetWithoutExporterIsSkippedWithOneWarningPerExport) {
