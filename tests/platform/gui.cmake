@@ -23,4 +23,5 @@ kivo_add_gui_test(platform_gui_tests DialogTest
     EscapeCancelsAndTheCallersValuesStay
     IntegersAreReadOnlyWhenTheWholeFieldIsANumber
     TheHelpButtonAsksForTheDialogsOwnHelpPage
-    AScrollBarKeepsItsPositionInsideItsRange)
+    AScrollBarKeepsItsPositionInsideItsRange
+    RadioGroupsListsAndDropDownsKeepTheirChoices)

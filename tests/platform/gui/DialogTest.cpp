@@ -229,4 +229,50 @@ TEST(DialogTest, AScrollBarKeepsItsPositionInsideItsRange) {
     EXPECT_EQ(dialog.scrollPosition(300), 5);
 }
 
+const platform::DialogControl kChoiceRows[] = {
+    {201, ControlKind::RadioButton, {7, 7, 60, 10}, "Linear", platform::DialogStyle::Group},
+    {202, ControlKind::RadioButton, {7, 19, 60, 10}, "Curved"},
+    {211, ControlKind::RadioButton, {80, 7, 60, 10}, "Once", platform::DialogStyle::Group},
+    {212, ControlKind::RadioButton, {80, 19, 60, 10}, "Repeat"},
+    {220, ControlKind::ListBox, {7, 35, 60, 40}, "", platform::DialogStyle::Sorted},
+    {230, ControlKind::ComboBox, {80, 35, 60, 60}, "", platform::DialogStyle::Editable},
+};
+const platform::DialogTemplate kChoiceLayout{9, "Kivo choice check", 150, 80, 0, kChoiceRows};
+
+TEST(DialogTest, RadioGroupsListsAndDropDownsKeepTheirChoices) {
+    Dialog dialog(kChoiceLayout);
+    // Picking in one group leaves the other group alone.
+    dialog.setChecked(202, true);
+    dialog.setChecked(212, true);
+    dialog.setChecked(201, true);
+    EXPECT_TRUE(dialog.checked(201));
+    EXPECT_FALSE(dialog.checked(202));
+    EXPECT_TRUE(dialog.checked(212));
+    EXPECT_FALSE(dialog.checked(211));
+
+    // A sorted list puts each line in its place and answers where.
+    EXPECT_EQ(dialog.addString(220, "Scene 2"), 0);
+    EXPECT_EQ(dialog.addString(220, "Scene 1"), 0);
+    EXPECT_EQ(dialog.addString(220, "Scene 3"), 2);
+    EXPECT_EQ(dialog.listCount(220), 3);
+    EXPECT_EQ(dialog.selection(220), -1);
+    EXPECT_EQ(dialog.text(220), "");
+    dialog.setSelection(220, 1);
+    EXPECT_EQ(dialog.text(220), "Scene 2");
+    dialog.setSelection(220, 7);
+    EXPECT_EQ(dialog.selection(220), -1);
+    dialog.clearList(220);
+    EXPECT_EQ(dialog.listCount(220), 0);
+
+    // An editable drop-down holds typed text that is none of its lines.
+    dialog.addString(230, "Arial");
+    dialog.addString(230, "Courier New");
+    dialog.setSelection(230, 1);
+    EXPECT_EQ(dialog.text(230), "Courier New");
+    dialog.setText(230, "Verdana");
+    EXPECT_EQ(dialog.text(230), "Verdana");
+    EXPECT_EQ(dialog.listText(230, 0), "Arial");
+    EXPECT_EQ(dialog.listText(230, 5), "");
+}
+
 } // namespace
