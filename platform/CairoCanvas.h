@@ -3,9 +3,11 @@
 // a window's paint handler hands over.
 
 #include "platform/Canvas.h"
+#include "platform/TextEngine.h"
 
 #include <cairo.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,16 @@ struct Canvas::Impl {
     Point position;
     // Pixels of the current dash pattern already used; restarted by moveTo.
     int dashPhase = 0;
+
+    // The pixel runs of glyphs already drawn, relative to the glyph's origin on the baseline,
+    // by font object and character code; the font's spec is kept to tell a font that reuses
+    // the address of a gone one.
+    struct GlyphRuns {
+        bool made = false;
+        FontSpec spec;
+        std::vector<Rect> runs;
+    };
+    std::map<std::pair<const Font *, uint8_t>, GlyphRuns> glyphRuns;
 
     ~Impl();
 };

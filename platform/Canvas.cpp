@@ -815,25 +815,84 @@ void appendGlyph(cairo_t *cr, const GlyphOutline &outline, double ox, double oy)
 
 } // namespace
 
+namespace {
+
+bool sameSpec(const FontSpec &a, const FontSpec &b) {
+    return a.height == b.height && a.width == b.width && a.weight == b.weight &&
+           a.italic == b.italic && a.underline == b.underline && a.strikeOut == b.strikeOut &&
+           a.charSet == b.charSet && a.faceName == b.faceName;
+}
+
+// The pixels a glyph fills, as one-pixel-high runs relative to its origin on the baseline:
+// the outline is filled once into a mask of its own (no antialiasing, so filling it anywhere
+// at whole-pixel offsets sets the same pixels).
+std::vector<Rect> rasterizeGlyph(const Font &font, uint8_t code) {
+    std::vector<Rect> runs;
+    GlyphOutline outline;
+    if (!font.glyphOutline(code, outline) || outline.contours.empty())
+        return runs;
+    const TextMetrics &metrics = font.metrics();
+    const int32_t pad = std::max<int32_t>(metrics.height, 4);
+    const int32_t width = font.charAdvance(code) + 2 * pad;
+    const int32_t height = metrics.height + 2 * pad;
+    cairo_surface_t *mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_t *cr = cairo_create(mask);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    const int32_t baseline = pad + metrics.ascent;
+    appendGlyph(cr, outline, pad, baseline);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char *data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    for (int32_t y = 0; data && y < height; ++y) {
+        const unsigned char *row = data + size_t(y) * size_t(stride);
+        for (int32_t x = 0; x < width;) {
+            if (row[x] < 128) {
+                ++x;
+                continue;
+            }
+            int32_t end = x;
+            while (end < width && row[end] >= 128)
+                ++end;
+            runs.push_back(Rect{x - pad, y - baseline, end - pad, y - baseline + 1});
+            x = end;
+        }
+    }
+    cairo_surface_destroy(mask);
+    return runs;
+}
+
+} // namespace
+
 int32_t Canvas::textOut(int32_t x, int32_t y, const std::string &text, const Font &font) {
     const TextMetrics &metrics = font.metrics();
     const Size extent = font.textExtent(text.data(), int(text.size()));
-    const double left = double(x) + d->origin.x, top = double(y) + d->origin.y;
+    const int32_t left = x + d->origin.x, top = y + d->origin.y;
     if (d->backgroundMode == BackgroundMode::Opaque && extent.cx > 0)
-        paintDeviceRect(*d, int32_t(left), int32_t(top), extent.cx, extent.cy, d->backgroundColor,
-                        false);
+        paintDeviceRect(*d, left, top, extent.cx, extent.cy, d->backgroundColor, false);
     cairo_new_path(d->cr);
-    double pen = left;
-    const double baseline = top + metrics.ascent;
-    GlyphOutline outline;
+    int32_t pen = left;
+    const int32_t baseline = top + metrics.ascent;
+    bool any = false;
     for (unsigned char code : text) {
-        outline.contours.clear();
-        if (font.glyphOutline(code, outline))
-            appendGlyph(d->cr, outline, pen, baseline);
+        Impl::GlyphRuns &cached = d->glyphRuns[{&font, code}];
+        if (!cached.made || !sameSpec(cached.spec, font.spec())) {
+            cached.made = true;
+            cached.spec = font.spec();
+            cached.runs = rasterizeGlyph(font, code);
+        }
+        for (const Rect &run : cached.runs) {
+            cairo_rectangle(d->cr, pen + run.left, baseline + run.top, run.width(), 1);
+            any = true;
+        }
         pen += font.charAdvance(code);
     }
-    setPaint(d->cr, d->textColor, false);
-    cairo_fill(d->cr);
+    if (any) {
+        setPaint(d->cr, d->textColor, false);
+        cairo_fill(d->cr);
+    }
     return extent.cx;
 }
 
