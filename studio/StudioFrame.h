@@ -19,8 +19,14 @@ public:
     virtual void recentFilesChanged() = 0;
     // Opens a file with the desktop's program for it (a text file, a help page).
     virtual void openDocument(const std::string &path) = 0;
-    // Shows the About window (the splash without its timer).
-    virtual void showAbout() = 0;
+    // Shows the splash: with its timer at start-up, without it for About. Its closing calls
+    // kivoApp::splashClosed.
+    virtual void showSplash(bool withTimer) = 0;
+    // The Quick Start prompt (silenceable under the key "intro"); true when the user answers
+    // Yes, false for No or when the prompt is silenced.
+    virtual bool askQuickStart() = 0;
+    // The start dialog, with the stage and the scene manager disabled meanwhile.
+    virtual void runStartDialog() = 0;
     // Asks the main window to close, with its close check.
     virtual void closeWindow() = 0;
 };

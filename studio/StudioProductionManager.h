@@ -6,8 +6,8 @@
 // The stage pane and the application are reached through pointers that may be null (before the
 // main window exists, and in tests of the logic); every hook tests them.
 
-#include "document/production/ProductionManager.h"
 #include "model/ColorChooser.h"
+#include "stage/StageProductionManager.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@
 class kivoApp;
 class StagePane;
 
-class StudioProductionManager : public ProductionManager {
+class StudioProductionManager : public StageProductionManager {
 public:
     // The stage page a production is shown on while it is being replaced.
     static constexpr int16_t kPlaceholderSide = 20;

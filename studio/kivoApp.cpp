@@ -109,6 +109,46 @@ bool kivoApp::openFromCommandLine(const std::string &argument) {
     return openDesign(argument);
 }
 
+void kivoApp::started(const std::string &line) {
+    commandLine = line;
+    if (commandLine.empty() && frame)
+        frame->showSplash(true);
+}
+
+void kivoApp::splashClosed() {
+    if (!firstSplashClose)
+        return;
+    // About shows the splash again later; only the first close leads to the prompt.
+    firstSplashClose = false;
+    showQuickStart();
+}
+
+void kivoApp::showQuickStart() {
+    if (!commandLine.empty() || !frame)
+        return;
+    if (frame->askQuickStart())
+        runTutorial();
+    else
+        frame->runStartDialog();
+    if (stage)
+        stage->setFocus();
+}
+
+void kivoApp::runTutorial() {
+    if (!closeCheck())
+        return;
+    const std::string tutorial =
+        (programFolder.empty() ? std::string() : programFolder + "/") + "kivotimes.kvd";
+    if (isFile(tutorial))
+        openDesign(tutorial);
+    else
+        std::fprintf(stderr, "kivo: no tutorial design at %s\n", tutorial.c_str());
+    const std::string page = helpFolder.empty() ? std::string() : helpFolder + "/tutorial.html";
+    helpOpened = !page.empty() && isFile(page);
+    if (helpOpened && frame)
+        frame->openDocument(page);
+}
+
 bool kivoApp::closeCheck() { return manager->canClose(); }
 
 bool kivoApp::canClose() { return closeCheck(); }
@@ -353,9 +393,10 @@ void kivoApp::registerCommands() {
     addCommand(kHelpContents, [this] { showHelp(kHelpFinder, 0); });
     addCommand(kHelpIntroduction, [this] { showHelp(kHelpContext, kHelpContextQuickStart); });
     addCommand(kHelpSequencer, [this] { showHelp(kHelpContext, kHelpContextSequencer); });
+    addCommand(kTutorial, [this] { runTutorial(); });
     addCommand(kAbout, [this] {
         if (frame)
-            frame->showAbout();
+            frame->showSplash(false);
     });
     // The stage's edit commands; the stage window runs them when it has the core.
     addCommand(

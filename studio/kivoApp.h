@@ -56,6 +56,15 @@ public:
     bool openDesign(const std::string &designFile);
     // The command-line design: opened when the file exists, else ignored without a message.
     bool openFromCommandLine(const std::string &argument);
+    // Start-up once the main window is on the screen: without a command-line argument the
+    // splash, and after its first close the Quick Start prompt or the start dialog.
+    void started(const std::string &commandLine);
+    void splashClosed();
+    void showQuickStart();
+    // The tutorial design beside the program and its help page.
+    void runTutorial();
+    // The folder of the program (the tutorial design lies there).
+    void setProgramFolder(const std::string &folder) { programFolder = folder; }
     // The close check of the stage: "Save file before closing?" when modified.
     bool closeCheck();
     // The application's close check; true lets the studio close.
@@ -122,6 +131,9 @@ private:
     RecentFileList recent;
     std::string path;
     std::string helpFolder;
+    std::string programFolder;
+    std::string commandLine;
+    bool firstSplashClose = true;
     bool helpOpened = false;
     StudioFrame *frame = nullptr;
     StagePane *stage = nullptr;

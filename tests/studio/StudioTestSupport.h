@@ -28,7 +28,12 @@ public:
     bool chooseFileToSave(std::string &path) override { return next(path, saved); }
     void recentFilesChanged() override { ++recentChanges; }
     void openDocument(const std::string &path) override { documents.push_back(path); }
-    void showAbout() override {}
+    void showSplash(bool withTimer) override { splashes.push_back(withTimer); }
+    bool askQuickStart() override {
+        ++quickStartPrompts;
+        return quickStartAnswer;
+    }
+    void runStartDialog() override { ++startDialogs; }
     void closeWindow() override { ++closeRequests; }
 
     std::deque<std::string> paths;
@@ -39,6 +44,10 @@ public:
     int recentChanges = 0;
     int closeRequests = 0;
     std::vector<std::string> documents;
+    std::vector<bool> splashes;
+    bool quickStartAnswer = false;
+    int quickStartPrompts = 0;
+    int startDialogs = 0;
 
 private:
     bool next(std::string &path, int &count) {

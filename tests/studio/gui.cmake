@@ -8,3 +8,10 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TwoIntegersAreTakenOnlyWhenBothAreNumbers
     AStringPromptKeepsTheTextWithinItsBuffer
     OnlyAllowedTargetsReachTheDesktop)
+add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
+target_link_libraries(kivo_window_tests PRIVATE studio_gui GTest::gtest)
+target_compile_definitions(kivo_window_tests PRIVATE
+    KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd")
+kivo_add_window_test(kivo_window_tests KivoWindowTest
+    TheStageShowsEachShapeInItsColourAtItsPlace)

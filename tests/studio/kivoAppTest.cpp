@@ -243,3 +243,42 @@ TEST_F(KivoAppTest, HelpWithoutAPageOpensNothing) {
 
 } // namespace
 } // namespace studio_test
+
+namespace studio_test {
+namespace {
+
+TEST_F(KivoAppTest, StartUpWithoutADesignShowsSplashThenQuickStartOnce) {
+    app->started("");
+    EXPECT_EQ(frame.splashes, std::vector<bool>{true});
+    app->splashClosed();
+    EXPECT_EQ(frame.quickStartPrompts, 1);
+    EXPECT_EQ(frame.startDialogs, 1);
+    // About shows the splash without its timer, and its close leads to no prompt.
+    app->doCommand(cm::kAbout);
+    app->splashClosed();
+    EXPECT_EQ(frame.splashes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(frame.quickStartPrompts, 1);
+}
+
+TEST_F(KivoAppTest, StartUpWithADesignShowsNoSplashAndNoPrompt) {
+    writeDesign(folder.file("a.kvd"), 300, 200);
+    app->newDesign();
+    ASSERT_TRUE(app->openFromCommandLine(folder.file("a.kvd")));
+    app->started(folder.file("a.kvd"));
+    app->showQuickStart();
+    EXPECT_TRUE(frame.splashes.empty());
+    EXPECT_EQ(frame.quickStartPrompts, 0);
+    EXPECT_EQ(app->recentFiles().entry(0), folder.file("a.kvd"));
+}
+
+TEST_F(KivoAppTest, CommandLineIsTakenAsItIs) {
+    writeDesign(folder.file("a.kvd"), 300, 200);
+    app->newDesign();
+    // Quotation marks are part of the name: no such file, nothing opened, no message.
+    EXPECT_FALSE(app->openFromCommandLine("\"" + folder.file("a.kvd") + "\""));
+    EXPECT_EQ(app->designPath(), "");
+    EXPECT_TRUE(messages->shown().empty());
+}
+
+} // namespace
+} // namespace studio_test

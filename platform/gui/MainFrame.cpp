@@ -1,0 +1,510 @@
+#include "platform/gui/MainFrame.h"
+
+#include "platform/gui/ControlImpl.h"
+
+#include <wx/accel.h>
+#include <wx/artprov.h>
+#include <wx/filedlg.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/wrapsizer.h>
+
+#include <gtk/gtk.h>
+
+#include <map>
+
+namespace platform {
+
+namespace {
+
+constexpr double kTopPaneShare = 0.25;
+constexpr double kLeftPaneShare = 0.23;
+constexpr int kSashWidth = 3;
+constexpr int kIndicatorChars = 10;
+
+// A pane: a plain panel the frame's splitters place.
+class PaneControl : public Control {
+public:
+    explicit PaneControl(wxWindow *window) { impl->window = window; }
+};
+
+wxBitmap bitmapOf(const IconPixels &icon) {
+    if (icon.width <= 0 || icon.height <= 0 ||
+        icon.pixels.size() < static_cast<size_t>(icon.width) * static_cast<size_t>(icon.height))
+        return wxBitmap();
+    wxImage image(icon.width, icon.height);
+    image.InitAlpha();
+    for (int32_t y = 0; y < icon.height; ++y) {
+        for (int32_t x = 0; x < icon.width; ++x) {
+            const uint32_t c = icon.pixels[static_cast<size_t>(y) * icon.width + x];
+            image.SetRGB(x, y, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+            image.SetAlpha(x, y, c == icon.transparent ? 0 : 255);
+        }
+    }
+    return wxBitmap(image);
+}
+
+wxBitmap bitmapOf(const ToolButtonSpec &button) {
+    static const std::map<StockIcon, wxArtID> art = {
+        {StockIcon::New, wxART_NEW},        {StockIcon::Open, wxART_FILE_OPEN},
+        {StockIcon::Save, wxART_FILE_SAVE}, {StockIcon::Cut, wxART_CUT},
+        {StockIcon::Copy, wxART_COPY},      {StockIcon::Paste, wxART_PASTE},
+        {StockIcon::Undo, wxART_UNDO},      {StockIcon::Redo, wxART_REDO},
+        {StockIcon::Help, wxART_HELP},
+    };
+    auto found = art.find(button.stock);
+    if (found != art.end()) {
+        const wxSize size(button.pixels.width > 0 ? button.pixels.width : 16,
+                          button.pixels.height > 0 ? button.pixels.height : 16);
+        wxBitmap stock = wxArtProvider::GetBitmap(found->second, wxART_TOOLBAR, size);
+        if (stock.IsOk())
+            return stock;
+    }
+    // The program's own drawing: for its own commands, and where the desktop has no icon.
+    wxBitmap drawn = bitmapOf(button.pixels);
+    if (drawn.IsOk())
+        return drawn;
+    wxImage blank(16, 16);
+    blank.InitAlpha();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            blank.SetAlpha(x, y, 0);
+    return wxBitmap(blank);
+}
+
+int wxKeyOf(int32_t key) {
+    if (key == kAcceleratorDelete)
+        return WXK_DELETE;
+    if (key == kAcceleratorInsert)
+        return WXK_INSERT;
+    if (key == kAcceleratorBackspace)
+        return WXK_BACK;
+    if (key >= kAcceleratorF1 && key < kAcceleratorF1 + 12)
+        return WXK_F1 + (key - kAcceleratorF1);
+    return key;
+}
+
+// "Name|*.a|Name|*.b|" without the final bar, as the toolkit wants it.
+wxString wildcardOf(const std::string &filter) {
+    std::string text = filter;
+    while (!text.empty() && text.back() == '|')
+        text.pop_back();
+    return toWx(text.empty() ? std::string("All Files (*.*)|*") : text);
+}
+
+} // namespace
+
+class MainFrameWindow : public wxFrame {
+public:
+    MainFrameWindow(const wxString &caption, wxSize size)
+        : wxFrame(nullptr, wxID_ANY, caption, wxDefaultPosition, size) {
+        auto *sizer = new wxBoxSizer(wxVERTICAL);
+        barStrip = new wxPanel(this);
+        barSizer = new wxWrapSizer(wxHORIZONTAL);
+        barStrip->SetSizer(barSizer);
+        sizer->Add(barStrip, 0, wxEXPAND);
+
+        outer = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxSP_LIVE_UPDATE | wxSP_3DSASH);
+        outer->SetSashGravity(kTopPaneShare);
+        outer->SetMinimumPaneSize(kSashWidth);
+        top = new wxPanel(outer);
+        inner = new wxSplitterWindow(outer, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxSP_LIVE_UPDATE | wxSP_3DSASH);
+        inner->SetSashGravity(kLeftPaneShare);
+        inner->SetMinimumPaneSize(kSashWidth);
+        left = new wxPanel(inner);
+        right = new wxPanel(inner);
+        inner->SplitVertically(left, right);
+        outer->SplitHorizontally(top, inner);
+        sizer->Add(outer, 1, wxEXPAND);
+        SetSizer(sizer);
+
+        wxStatusBar *status = CreateStatusBar(2);
+        const int widths[] = {-1, status->GetCharWidth() * kIndicatorChars};
+        const int styles[] = {wxSB_SUNKEN, wxSB_SUNKEN};
+        status->SetStatusWidths(2, widths);
+        status->SetStatusStyles(2, styles);
+        SetStatusBarPane(0);
+
+        Bind(wxEVT_SIZE, [this](wxSizeEvent &event) {
+            event.Skip();
+            CallAfter([this] { placeSashes(); });
+        });
+        auto userMoved = [this](wxSplitterEvent &event) {
+            event.Skip();
+            sashesMoved = true;
+        };
+        outer->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, userMoved);
+        inner->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, userMoved);
+        Bind(wxEVT_MENU, [this](wxCommandEvent &event) {
+            if (!commandHandler || !commandHandler(event.GetId()))
+                event.Skip();
+        });
+        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent &event) { updateItem(event); });
+        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent &event) {
+            if (event.CanVeto() && closeQuery && !closeQuery()) {
+                event.Veto();
+                return;
+            }
+            Destroy();
+        });
+        DragAcceptFiles(true);
+        Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent &event) {
+            std::vector<std::string> files;
+            for (int i = 0; i < event.GetNumberOfFiles(); ++i)
+                files.push_back(fromWx(event.GetFiles()[i]));
+            if (dropHandler && !files.empty())
+                dropHandler(files);
+        });
+        Bind(wxEVT_IDLE, [this](wxIdleEvent &event) { watchForFirstShow(event); });
+    }
+
+    void placeSashes() {
+        if (sashesMoved)
+            return;
+        const wxSize size = outer->GetClientSize();
+        if (size.y > 0)
+            outer->SetSashPosition(static_cast<int>(size.y * kTopPaneShare));
+        const wxSize lower = inner->GetClientSize();
+        if (size.x > 0)
+            inner->SetSashPosition(static_cast<int>(size.x * kLeftPaneShare));
+        (void)lower;
+    }
+
+    void updateItem(wxUpdateUIEvent &event) {
+        if (!updateHandler)
+            return;
+        const ItemState state = updateHandler(event.GetId());
+        event.Enable(state.enabled);
+        if (checkable.count(event.GetId()))
+            event.Check(state.checked);
+        if (!state.text.empty() && GetMenuBar() && GetMenuBar()->FindItem(event.GetId()))
+            event.SetText(toWx(state.text));
+        states[event.GetId()] = state;
+        if (state.text.empty() && GetMenuBar())
+            if (wxMenuItem *item = GetMenuBar()->FindItem(event.GetId()))
+                states[event.GetId()].text = fromWx(item->GetItemLabel());
+    }
+
+    void watchForFirstShow(wxIdleEvent &event) {
+        if (shown || !IsShown())
+            return;
+        if (!gtk_widget_get_mapped(GetHandle())) {
+            event.RequestMore();
+            return;
+        }
+        shown = true;
+        placeSashes();
+        Update();
+        if (shownHandler)
+            CallAfter([this] {
+                if (shownHandler)
+                    shownHandler();
+            });
+    }
+
+    wxPanel *barStrip = nullptr;
+    wxWrapSizer *barSizer = nullptr;
+    wxSplitterWindow *outer = nullptr;
+    wxSplitterWindow *inner = nullptr;
+    wxPanel *top = nullptr;
+    wxPanel *left = nullptr;
+    wxPanel *right = nullptr;
+    bool sashesMoved = false;
+    bool shown = false;
+    std::map<int, bool> checkable;
+    std::map<int, ItemState> states;
+    std::map<int, std::string> hints;
+    std::function<bool(int32_t)> commandHandler;
+    std::function<ItemState(int32_t)> updateHandler;
+    std::function<bool()> closeQuery;
+    std::function<void(const std::vector<std::string> &)> dropHandler;
+    std::function<void()> shownHandler;
+    std::vector<wxMenuItem *> recentItems;
+};
+
+struct MainFrame::Parts {
+    std::unique_ptr<PaneControl> top;
+    std::unique_ptr<PaneControl> left;
+    std::unique_ptr<PaneControl> right;
+};
+
+namespace {
+
+MainFrameWindow *frameOf(const Control &control) {
+    return static_cast<MainFrameWindow *>(windowOf(control));
+}
+
+void addItems(MainFrameWindow *frame, wxMenu *menu, const std::vector<MenuItemSpec> &items) {
+    for (const MenuItemSpec &item : items) {
+        switch (item.kind) {
+        case MenuItemSpec::Kind::Separator:
+            menu->AppendSeparator();
+            break;
+        case MenuItemSpec::Kind::SubMenu: {
+            auto *sub = new wxMenu;
+            addItems(frame, sub, item.items);
+            menu->AppendSubMenu(sub, toWx(item.text));
+            break;
+        }
+        case MenuItemSpec::Kind::Command:
+            menu->Append(item.id, toWx(item.text), toWx(item.hint),
+                         item.check ? wxITEM_CHECK : wxITEM_NORMAL);
+            if (item.check)
+                frame->checkable[item.id] = true;
+            frame->hints[item.id] = item.hint;
+            break;
+        }
+    }
+}
+
+} // namespace
+
+MainFrame::MainFrame(const std::string &caption, Size size) : parts(std::make_unique<Parts>()) {
+    auto *window = new MainFrameWindow(toWx(caption), wxSize(size.cx, size.cy));
+    impl->window = window;
+    parts->top = std::make_unique<PaneControl>(window->top);
+    parts->left = std::make_unique<PaneControl>(window->left);
+    parts->right = std::make_unique<PaneControl>(window->right);
+    window->Centre(wxBOTH);
+}
+
+MainFrame::~MainFrame() {
+    if (MainFrameWindow *window = frameOf(*this)) {
+        window->commandHandler = nullptr;
+        window->updateHandler = nullptr;
+        window->closeQuery = nullptr;
+        window->dropHandler = nullptr;
+        window->shownHandler = nullptr;
+        window->Destroy();
+    }
+}
+
+void MainFrame::setMenuBar(const std::vector<MenuSpecRow> &menus) {
+    MainFrameWindow *window = frameOf(*this);
+    if (!window)
+        return;
+    auto *bar = new wxMenuBar;
+    for (const MenuSpecRow &row : menus) {
+        auto *menu = new wxMenu;
+        addItems(window, menu, row.items);
+        bar->Append(menu, toWx(row.caption));
+    }
+    window->recentItems.clear();
+    window->SetMenuBar(bar);
+}
+
+void MainFrame::setAccelerators(const std::vector<AcceleratorSpec> &keys) {
+    MainFrameWindow *window = frameOf(*this);
+    if (!window)
+        return;
+    std::vector<wxAcceleratorEntry> entries;
+    for (const AcceleratorSpec &key : keys) {
+        int flags = wxACCEL_NORMAL;
+        if (key.ctrl)
+            flags |= wxACCEL_CTRL;
+        if (key.alt)
+            flags |= wxACCEL_ALT;
+        if (key.shift)
+            flags |= wxACCEL_SHIFT;
+        entries.emplace_back(flags, wxKeyOf(key.key), key.id);
+    }
+    window->SetAcceleratorTable(
+        wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void MainFrame::addToolBar(const ToolBarRow &row) {
+    MainFrameWindow *window = frameOf(*this);
+    if (!window)
+        return;
+    auto *bar = new wxToolBar(window->barStrip, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+    bar->SetName(toWx(row.title));
+    bar->SetToolBitmapSize(wxSize(16, 16));
+    bool first = true;
+    for (const auto &group : row.groups) {
+        if (!first)
+            bar->AddSeparator();
+        first = false;
+        for (const ToolButtonSpec &button : group) {
+            bar->AddTool(button.id, toWx(button.toolTip), bitmapOf(button), toWx(button.toolTip),
+                         wxITEM_NORMAL);
+            bar->SetToolLongHelp(button.id, toWx(button.hint));
+            window->hints[button.id] = button.hint;
+        }
+    }
+    bar->Realize();
+    // The hint of the button under the mouse, and nothing once it leaves.
+    bar->Bind(wxEVT_TOOL_ENTER, [window](wxCommandEvent &event) {
+        const int id = event.GetSelection();
+        auto found = window->hints.find(id);
+        window->SetStatusText(id >= 0 && found != window->hints.end() ? toWx(found->second)
+                                                                      : wxString());
+    });
+    window->barSizer->Add(bar, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    window->barStrip->Layout();
+    window->Layout();
+}
+
+void MainFrame::setRecentFiles(const std::vector<std::string> &paths, int32_t firstId,
+                               int32_t beforeId) {
+    MainFrameWindow *window = frameOf(*this);
+    if (!window || !window->GetMenuBar())
+        return;
+    wxMenu *menu = nullptr;
+    if (!window->GetMenuBar()->FindItem(beforeId, &menu) || !menu)
+        return;
+    for (wxMenuItem *item : window->recentItems)
+        menu->Destroy(item);
+    window->recentItems.clear();
+    size_t position = 0;
+    for (wxMenuItem *item : menu->GetMenuItems()) {
+        if (item->GetId() == beforeId)
+            break;
+        ++position;
+    }
+    for (size_t n = 0; n < paths.size(); ++n) {
+        std::string label = "&" + std::to_string(n + 1) + " ";
+        for (char c : paths[n]) {
+            label += c;
+            if (c == '&')
+                label += '&';
+        }
+        window->recentItems.push_back(
+            menu->Insert(position++, firstId + static_cast<int>(n), toWx(label)));
+    }
+    if (!paths.empty())
+        window->recentItems.push_back(menu->InsertSeparator(position));
+}
+
+void MainFrame::setCaption(const std::string &caption) {
+    if (wxWindow *window = windowOf(*this))
+        window->SetLabel(toWx(caption));
+}
+
+std::string MainFrame::caption() const {
+    wxWindow *window = windowOf(*this);
+    return window ? fromWx(window->GetLabel()) : std::string();
+}
+
+void MainFrame::setStatusText(const std::string &text) {
+    if (MainFrameWindow *window = frameOf(*this))
+        window->SetStatusText(toWx(text), 0);
+}
+
+std::string MainFrame::statusText() const {
+    MainFrameWindow *window = frameOf(*this);
+    return window && window->GetStatusBar() ? fromWx(window->GetStatusBar()->GetStatusText(0))
+                                            : std::string();
+}
+
+void MainFrame::maximise() {
+    if (MainFrameWindow *window = frameOf(*this))
+        window->Maximize(true);
+}
+
+Control &MainFrame::topPane() { return *parts->top; }
+Control &MainFrame::leftPane() { return *parts->left; }
+Control &MainFrame::rightPane() { return *parts->right; }
+
+void MainFrame::onCommand(std::function<bool(int32_t)> handler) {
+    if (MainFrameWindow *window = frameOf(*this))
+        window->commandHandler = std::move(handler);
+}
+
+void MainFrame::onUpdate(std::function<ItemState(int32_t)> handler) {
+    if (MainFrameWindow *window = frameOf(*this))
+        window->updateHandler = std::move(handler);
+}
+
+void MainFrame::onCloseQuery(std::function<bool()> handler) {
+    if (MainFrameWindow *window = frameOf(*this))
+        window->closeQuery = std::move(handler);
+}
+
+void MainFrame::onFilesDropped(std::function<void(const std::vector<std::string> &)> handler) {
+    if (MainFrameWindow *window = frameOf(*this))
+        window->dropHandler = std::move(handler);
+}
+
+void MainFrame::onShown(std::function<void()> handler) {
+    if (MainFrameWindow *window = frameOf(*this))
+        window->shownHandler = std::move(handler);
+}
+
+bool MainFrame::hasBeenShown() const {
+    MainFrameWindow *window = frameOf(*this);
+    return window && window->shown;
+}
+
+void MainFrame::requestClose() {
+    if (wxWindow *window = windowOf(*this))
+        window->Close(false);
+}
+
+void MainFrame::updateItems() {
+    if (MainFrameWindow *window = frameOf(*this)) {
+        window->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        if (wxMenuBar *bar = window->GetMenuBar()) {
+            for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+                bar->GetMenu(i)->UpdateUI(window);
+        }
+    }
+}
+
+ItemState MainFrame::itemState(int32_t id) const {
+    ItemState state;
+    MainFrameWindow *window = frameOf(*this);
+    if (!window || !window->GetMenuBar())
+        return state;
+    if (wxMenuItem *item = window->GetMenuBar()->FindItem(id)) {
+        state.enabled = item->IsEnabled();
+        state.checked = item->IsCheckable() && item->IsChecked();
+        state.text = fromWx(item->GetItemLabel());
+    }
+    return state;
+}
+
+std::vector<std::string> MainFrame::recentFileTexts() const {
+    std::vector<std::string> texts;
+    if (MainFrameWindow *window = frameOf(*this)) {
+        for (wxMenuItem *item : window->recentItems) {
+            if (!item->IsSeparator())
+                texts.push_back(fromWx(item->GetItemLabel()));
+        }
+    }
+    return texts;
+}
+
+bool MainFrame::chooseFileToOpen(const std::string &filter, std::string &path) {
+    wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWx(path),
+                        wildcardOf(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = fromWx(dialog.GetPath());
+    return true;
+}
+
+bool MainFrame::chooseFileToSave(const std::string &filter, const std::string &extension,
+                                 std::string &path) {
+    wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWx(path),
+                        wildcardOf(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = fromWx(dialog.GetPath());
+    // A name typed without an extension gets the design extension.
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (!extension.empty() && name.find('.') == std::string::npos)
+        path += "." + extension;
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#include "platform/gui/SplashWindow.h"
+
+#include "platform/gui/ControlImpl.h"
+
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/settings.h>
+#include <wx/timer.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int kMargin = 7;
+
+class SplashFrame : public wxFrame {
+public:
+    SplashFrame(wxWindow *parent, const IconPixels &picture, const wxString &version,
+                const wxString &notice, int timerMs)
+        : wxFrame(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                  wxBORDER_SIMPLE | wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW),
+          version(version), notice(notice), timer(this) {
+        SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+        wxImage image(picture.width > 0 ? picture.width : 1,
+                      picture.height > 0 ? picture.height : 1);
+        for (int32_t y = 0; y < picture.height; ++y)
+            for (int32_t x = 0; x < picture.width; ++x) {
+                const uint32_t c = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+                image.SetRGB(x, y, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+            }
+        bitmap = wxBitmap(image);
+        const int lineHeight = GetCharHeight();
+        SetClientSize(bitmap.GetWidth() + 2 * kMargin,
+                      bitmap.GetHeight() + 2 * lineHeight + 4 * kMargin);
+        Centre(wxBOTH);
+        Bind(wxEVT_PAINT, [this](wxPaintEvent &) { paint(); });
+        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent &) { closeNow(); });
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent &event) {
+            if (event.GetKeyCode() == WXK_SPACE)
+                closeNow();
+            else
+                event.Skip();
+        });
+        Bind(wxEVT_TIMER, [this](wxTimerEvent &) { closeNow(); });
+        Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent &) {});
+        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent &) { closeNow(); });
+        Show();
+        SetFocus();
+        CaptureMouse();
+        if (timerMs > 0)
+            timer.StartOnce(timerMs);
+    }
+
+    void closeNow() {
+        if (closing)
+            return;
+        closing = true;
+        timer.Stop();
+        if (HasCapture())
+            ReleaseMouse();
+        if (closedHandler) {
+            auto handler = closedHandler;
+            CallAfter([handler] { handler(); });
+        }
+        Destroy();
+    }
+
+    std::function<void()> closedHandler;
+
+private:
+    void paint() {
+        wxPaintDC dc(this);
+        const wxSize client = GetClientSize();
+        dc.DrawBitmap(bitmap, kMargin, kMargin);
+        const wxSize versionSize = dc.GetTextExtent(version);
+        dc.DrawText(version, (client.x - versionSize.x) / 2, bitmap.GetHeight() + 2 * kMargin);
+        const wxSize noticeSize = dc.GetTextExtent(notice);
+        dc.DrawText(notice, (client.x - noticeSize.x) / 2, client.y - kMargin - noticeSize.y);
+    }
+
+    wxBitmap bitmap;
+    wxString version;
+    wxString notice;
+    wxTimer timer;
+    bool closing = false;
+};
+
+} // namespace
+
+SplashWindow::SplashWindow(Control *parent, const IconPixels &picture,
+                           const std::string &versionLine, const std::string &noticeLine,
+                           int32_t timerMs) {
+    impl->window = new SplashFrame(parent ? windowOf(*parent) : nullptr, picture, toWx(versionLine),
+                                   toWx(noticeLine), timerMs);
+}
+
+SplashWindow::~SplashWindow() {
+    if (auto *frame = static_cast<SplashFrame *>(windowOf(*this))) {
+        frame->closedHandler = nullptr;
+        frame->closeNow();
+    }
+}
+
+void SplashWindow::onClosed(std::function<void()> handler) {
+    if (auto *frame = static_cast<SplashFrame *>(windowOf(*this)))
+        frame->closedHandler = std::move(handler);
+}
+
+void SplashWindow::close() {
+    if (auto *frame = static_cast<SplashFrame *>(windowOf(*this)))
+        frame->closeNow();
+}
+
+} // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// The studio's main window: the frame with menu 100, accelerator table 100, the "Toolbar" and
+// "Sequencer" tool bars, the status bar and the three panes (sequencer across the top, scene
+// manager at the lower left, stage at the lower right). Every command goes to the application,
+// which answers for each id whether it runs and how its item looks.
+
+#include "studio/StudioFrame.h"
+
+#include <memory>
+#include <string>
+
+class kivoApp;
+class kivoWindow;
+
+namespace platform {
+class Control;
+class MainFrame;
+class SplashWindow;
+} // namespace platform
+
+class SDIDecFrame : public StudioFrame {
+public:
+    // The version the splash names.
+    static constexpr const char *kVersion = "1.0";
+
+    explicit SDIDecFrame(kivoApp &application);
+    ~SDIDecFrame() override;
+    SDIDecFrame(const SDIDecFrame &) = delete;
+    SDIDecFrame &operator=(const SDIDecFrame &) = delete;
+
+    platform::MainFrame &window() { return *frame; }
+    // The stage pane's window, which runs the stage's commands (null: none).
+    void setStage(kivoWindow *window) { stage = window; }
+    platform::Control &sequencerPane();
+    platform::Control &sceneManagerPane();
+    platform::Control &stagePane();
+
+    void setCaption(const std::string &caption) override;
+    void setStatusText(const std::string &text) override;
+    bool chooseFileToOpen(std::string &path) override;
+    bool chooseFileToSave(std::string &path) override;
+    void recentFilesChanged() override;
+    void openDocument(const std::string &path) override;
+    void showSplash(bool withTimer) override;
+    bool askQuickStart() override;
+    void runStartDialog() override;
+    void closeWindow() override;
+
+private:
+    kivoApp &application;
+    std::unique_ptr<platform::MainFrame> frame;
+    std::unique_ptr<platform::SplashWindow> splash;
+    kivoWindow *stage = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "studio/StudioWindows.h"
+
+#include "model/SubjectChangedFlag.h"
+#include "platform/gui/MainFrame.h"
+#include "studio/SDIDecFrame.h"
+#include "studio/kivoApp.h"
+#include "studio/kivoWindow.h"
+
+StudioWindows::StudioWindows(kivoApp &application)
+    : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)) {
+    stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
+    mainFrame->setStage(stageWindow.get());
+    application.setFrame(mainFrame.get());
+    application.setStagePane(stageWindow.get());
+    application.updateCaption();
+}
+
+StudioWindows::~StudioWindows() {
+    application.setStagePane(nullptr);
+    application.setFrame(nullptr);
+    if (mainFrame)
+        mainFrame->setStage(nullptr);
+}
+
+void StudioWindows::start(const std::string &commandLine) {
+    if (!commandLine.empty())
+        application.openFromCommandLine(commandLine);
+    platform::MainFrame &window = mainFrame->window();
+    window.show();
+    window.maximise();
+    window.onShown([this, commandLine] { application.started(commandLine); });
+    // The start-up design counts as not modified.
+    setSubjectChangedFlag(false);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The studio's windows put together: the main window, its stage pane (the sequencer and scene
+// manager panes stay empty placeholders until their windows exist) and the routing of the
+// commands between the application and the stage. The program and the window checks start the
+// studio through it.
+
+#include <memory>
+#include <string>
+
+class SDIDecFrame;
+class kivoApp;
+class kivoWindow;
+
+class StudioWindows {
+public:
+    // Builds the main window and the stage on the application, hidden.
+    explicit StudioWindows(kivoApp &application);
+    // Detaches the windows from the application.
+    ~StudioWindows();
+    StudioWindows(const StudioWindows &) = delete;
+    StudioWindows &operator=(const StudioWindows &) = delete;
+
+    SDIDecFrame &frame() { return *mainFrame; }
+    kivoWindow &stage() { return *stageWindow; }
+
+    // Opens the command-line design (when there is one), shows the window and, once it is on
+    // the screen, runs the start-up (splash and Quick Start without a design).
+    void start(const std::string &commandLine);
+
+private:
+    kivoApp &application;
+    std::unique_ptr<SDIDecFrame> mainFrame;
+    std::unique_ptr<kivoWindow> stageWindow;
+};

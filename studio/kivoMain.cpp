@@ -1,0 +1,53 @@
+// kivo: the studio. `kivo [design]` opens the design named by the one argument, taken as it
+// is; without one the studio starts on a blank design.
+
+#include "document/production/StudioProductInfo.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Dialog.h"
+#include "studio/IniSettings.h"
+#include "studio/StudioWindows.h"
+#include "studio/kivoApp.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+StudioProductInfo productInfo;
+
+// The folder of this program's file; empty when it cannot be found.
+std::string programFolder() {
+    char buffer[4096];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return std::string();
+    const std::string path(buffer, static_cast<size_t>(length));
+    return path.substr(0, path.find_last_of('/'));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    platform::Application *gui = platform::Application::start(productInfo.productName());
+    if (!gui) {
+        std::fprintf(stderr, "kivo: the studio needs a display (DISPLAY or WAYLAND_DISPLAY); "
+                             "export a design without one with pextor -e design.kvd out.swf\n");
+        return 1;
+    }
+    IniSettings settings;
+    auto application = std::make_unique<kivoApp>(settings);
+    const std::string commandLine = argc > 1 ? argv[1] : "";
+    application->setProgramFolder(programFolder());
+    application->setHelpFolder(programFolder() + "/help");
+    platform::Dialog::setHelpHandler(
+        [&application](int32_t context) { application->showHelp(kivoApp::kHelpContext, context); });
+    auto windows = std::make_unique<StudioWindows>(*application);
+    windows->start(commandLine);
+    gui->run();
+    // The windows are gone with the loop; the stage's core goes with its window.
+    windows.reset();
+    application.reset();
+    return 0;
+}

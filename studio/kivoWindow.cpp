@@ -1,0 +1,262 @@
+#include "studio/kivoWindow.h"
+
+#include "didavude/undo/ChangeManager.h"
+#include "document/elements/EllipseActor.h"
+#include "document/elements/RectangleActor.h"
+#include "document/production/CopiedActorFile.h"
+#include "document/production/Production.h"
+#include "document/production/Scene.h"
+#include "document/shapes/PolygonActor.h"
+#include "platform/Canvas.h"
+#include "platform/Color.h"
+#include "platform/MessageService.h"
+#include "stage/ActorIcon.h"
+#include "stage/LayerIcon.h"
+#include "stage/StageRoduzCore.h"
+#include "studio/CommandIds.h"
+#include "studio/StudioProductionManager.h"
+#include "studio/kivoApp.h"
+#include "util/HvVector.h"
+
+namespace {
+
+using platform::rgb;
+
+const char *const kWholeActorText =
+    "You can only perform a cut or copy operation on a whole actor - not on its individual "
+    "waypoints.\nSelect a whole actor by holding down SHIFT and clicking on one of its "
+    "waypoints.\nUSEFUL TIP - Selecting multiple actors:\nYou can select multiple whole actors by "
+    "holding down SHIFT + CONTROL and clicking on actors or\nby dragging a rectangle around all "
+    "of the actors (including all waypoints) that you want selected.\n";
+const char *const kSameLayerText =
+    "In a copy or paste operation the selected actors must all belong to the same layer.\nPlease "
+    "ensure that all of the selected objects belong to the same layer and try again.\n";
+
+} // namespace
+
+kivoWindow::kivoWindow(platform::Control &parent, kivoApp &application)
+    : HvOwlRoduz(parent, application.productionManager().stageRoduzCore, "Kivo Stage", true),
+      application(application) {
+    setGridVisible(true);
+    int16_t width = 0;
+    int16_t height = 0;
+    application.productionManager().getProductionSize(width, height);
+    HvOwlRoduz::setPageSize(width, height, true);
+    if (StageRoduzCore *core = stageCore())
+        core->rebuildIcons();
+}
+
+kivoWindow::~kivoWindow() = default;
+
+StageRoduzCore *kivoWindow::stageCore() const { return dynamic_cast<StageRoduzCore *>(getCore()); }
+
+bool kivoWindow::canClose() { return application.closeCheck(); }
+
+void kivoWindow::paint(platform::Canvas &canvas, const platform::Rect &clip) {
+    HvOwlRoduz::paint(canvas, clip);
+}
+
+void kivoWindow::save() { application.fileSave(); }
+
+void kivoWindow::cutOrCopy(bool cut) {
+    StageRoduzCore *core = stageCore();
+    if (!core)
+        return;
+    const std::vector<Icon *> selection(core->selection.begin(), core->selection.end());
+    if (selection.empty())
+        return;
+    LayerIcon *layer = nullptr;
+    for (Icon *icon : selection) {
+        if (!dynamic_cast<ActorIcon *>(icon)) {
+            platform::showMessage(kWholeActorText, "Select whole actor");
+            return;
+        }
+        auto *parentLayer = dynamic_cast<LayerIcon *>(icon->getParent());
+        if (layer && parentLayer != layer) {
+            platform::showMessage(kSameLayerText, "Select actors from the same layer");
+            return;
+        }
+        layer = parentLayer;
+    }
+    if (!layer)
+        return;
+    // In drawing order, whatever the order of selection.
+    std::vector<Actor *> actors;
+    for (Icon *child : *layer->getChildIcons()) {
+        if (!child->getSelect())
+            continue;
+        auto *actorIcon = dynamic_cast<ActorIcon *>(child);
+        if (!actorIcon) {
+            platform::showMessage("Non actor group", "Application error");
+            return;
+        }
+        actors.push_back(actorIcon->getActor());
+    }
+    if (actors.empty())
+        return;
+    if (!CopiedActorFile::copy(actors, cut, CopiedActorFile::defaultPath()))
+        platform::showMessage("The actors could not be written to the copy file; nothing was "
+                              "changed.",
+                              "Kivo", platform::MessageIcon::Error);
+    if (cut)
+        core->invalidateAll();
+}
+
+void kivoWindow::cmPaste() {}
+
+void kivoWindow::cmBringToFront() {
+    if (StageRoduzCore *core = stageCore())
+        core->bringToFront();
+}
+
+void kivoWindow::cmSendToBack() {
+    if (StageRoduzCore *core = stageCore())
+        core->sendToBack();
+}
+
+void kivoWindow::addActor(Actor *actor) {
+    StudioProductionManager &manager = application.productionManager();
+    Scene *scene = manager.getCurrentScene();
+    if (!scene) {
+        delete actor;
+        return;
+    }
+    scene->addActor(actor, nullptr);
+    manager.setCurrentElement(actor);
+}
+
+void kivoWindow::newRectangle() {
+    addActor(new RectangleActor(rgb(166, 202, 240), 10, 10, 100, 25));
+}
+
+void kivoWindow::newEllipse() { addActor(new EllipseActor(rgb(231, 165, 60), 10, 10, 100, 25)); }
+
+void kivoWindow::newHorizontalLine() {
+    addActor(new RectangleActor(rgb(231, 231, 66), 100, 100, 100, 4));
+}
+
+void kivoWindow::newVerticalLine() {
+    addActor(new RectangleActor(rgb(231, 231, 66), 100, 100, 4, 100));
+}
+
+void kivoWindow::newFilledShape() {
+    auto *shape = new PolygonActor(rgb(166, 202, 240), 100, 100, 100, 100, false);
+    const int32_t points[][2] = {{10, 20}, {20, 50}, {95, 20}, {45, 10}};
+    for (const auto &p : points)
+        shape->insertPoint({p[0], p[1]}, -1);
+    addActor(shape);
+}
+
+void kivoWindow::newOutlineShape() {
+    auto *shape = new PolygonActor(rgb(231, 165, 60), 100, 100, 100, 100, true);
+    const int32_t points[][2] = {{10, 20}, {20, 50}, {95, 5}};
+    for (const auto &p : points)
+        shape->insertPoint({p[0], p[1]}, -1);
+    addActor(shape);
+}
+
+bool kivoWindow::stageCommand(int32_t id) {
+    switch (id) {
+    case cm::kNewRectangle:
+        newRectangle();
+        return true;
+    case cm::kNewEllipse:
+        newEllipse();
+        return true;
+    case cm::kNewHorizontalLine:
+        newHorizontalLine();
+        return true;
+    case cm::kNewVerticalLine:
+        newVerticalLine();
+        return true;
+    case cm::kNewFilledShape:
+        newFilledShape();
+        return true;
+    case cm::kNewOutlineShape:
+        newOutlineShape();
+        return true;
+    case cm::kBringForward:
+        if (StageRoduzCore *core = stageCore())
+            core->bringForward();
+        return true;
+    case cm::kSendBackward:
+        if (StageRoduzCore *core = stageCore())
+            core->sendBackward();
+        return true;
+    case cm::kCut:
+    case cm::kCopy:
+    case cm::kDelete:
+    case cm::kBringToFront:
+    case cm::kSendToBack:
+    case cm::kGridOptions:
+        return doCommand(id);
+    default:
+        return false;
+    }
+}
+
+bool kivoWindow::stageCommandEnabled(int32_t id) const {
+    switch (id) {
+    case cm::kNewRectangle:
+    case cm::kNewEllipse:
+    case cm::kNewHorizontalLine:
+    case cm::kNewVerticalLine:
+    case cm::kNewFilledShape:
+    case cm::kNewOutlineShape:
+        return hasCore();
+    case cm::kBringForward:
+    case cm::kSendBackward:
+    case cm::kBringToFront:
+    case cm::kSendToBack:
+        return hasCore() && !getCore()->selection.empty();
+    case cm::kCut:
+    case cm::kCopy:
+    case cm::kDelete:
+    case cm::kGridOptions:
+        return isCommandEnabled(id);
+    default:
+        return false;
+    }
+}
+
+void kivoWindow::rebuildIcons() {
+    if (StageRoduzCore *core = stageCore())
+        core->rebuildIcons();
+}
+
+void kivoWindow::invalidate(bool) {
+    if (HvRoduzCore *core = getCore())
+        core->invalidateAll();
+}
+
+void kivoWindow::refreshWaypoints() {
+    HvRoduzCore *core = getCore();
+    if (!core || !core->getIcons())
+        return;
+    for (Icon *icon : *core->getIcons()) {
+        if (auto *actorIcon = dynamic_cast<ActorIcon *>(icon)) {
+            actorIcon->removeWaypointIcons();
+            actorIcon->createWaypointIcons();
+        }
+    }
+}
+
+void kivoWindow::setPageSize(int32_t width, int32_t height) {
+    if (getCore())
+        HvOwlRoduz::setPageSize(width, height, true);
+}
+
+void kivoWindow::setShowSelection(bool show) {
+    if (HvRoduzCore *core = getCore())
+        core->setShowSelection(show);
+}
+
+void kivoWindow::setFocus() { window().focus(); }
+
+bool kivoWindow::hasFocus() const { return false; }
+
+bool kivoWindow::mouseCaptured() const { return window().hasCapture(); }
+
+ChangeManager *kivoWindow::changes() const {
+    return getCore() ? ChangeManager::instance() : nullptr;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The stage pane: a roduz window on the production manager's stage core, so the actors of the
+// current scene are drawn and edited at their real size. It carries the studio's Save, the
+// commands that make new actors, cut and copy of actors through the copy file, and ordering.
+// The window's services own the core: whichever of the window and the production manager goes
+// first deletes it, and the core's end clears the other's pointer.
+
+#include "didavude/window/HvOwlRoduz.h"
+#include "studio/StagePane.h"
+
+#include <cstdint>
+
+class Actor;
+class kivoApp;
+class StageRoduzCore;
+
+class kivoWindow : public HvOwlRoduz, public StagePane {
+public:
+    // The grid is visible; the page takes the production's size and the icons are built.
+    kivoWindow(platform::Control &parent, kivoApp &application);
+    ~kivoWindow() override;
+
+    StageRoduzCore *stageCore() const;
+
+    // Commands of the stage (edit, arrange, new actors); false for ids it does not handle.
+    bool stageCommand(int32_t id);
+    bool stageCommandEnabled(int32_t id) const;
+    // The studio's Save: to the application's path, or Save As without one.
+    virtual void save();
+
+    // The actors of the selection to the copy file; a cut deletes them once it is written.
+    void cutOrCopy(bool cut);
+    void cmCut() override { cutOrCopy(true); }
+    void cmCopy() override { cutOrCopy(false); }
+    void cmPaste() override;
+    void cmBringToFront() override;
+    void cmSendToBack() override;
+    int32_t getUnits() const override { return kPixels; }
+    void paint(platform::Canvas &canvas, const platform::Rect &clip) override;
+    bool canClose() override;
+
+    // New actors, each added to the current layer and made the current element.
+    void newRectangle();
+    void newEllipse();
+    void newHorizontalLine();
+    void newVerticalLine();
+    void newFilledShape();
+    void newOutlineShape();
+
+    // StagePane
+    bool hasCore() const override { return getCore() != nullptr; }
+    void rebuildIcons() override;
+    void invalidate(bool erase) override;
+    void refreshWaypoints() override;
+    void setPageSize(int32_t width, int32_t height) override;
+    void setShowSelection(bool show) override;
+    void setFocus() override;
+    bool hasFocus() const override;
+    bool mouseCaptured() const override;
+    ChangeManager *changes() const override;
+    void undo() override { cmUndo(); }
+    void redo() override { cmRedo(); }
+    bool canCopy() const override { return ceCopy(); }
+    bool canDelete() const override { return ceDelete(); }
+
+    static constexpr int32_t kPixels = 5;
+
+private:
+    void addActor(Actor *actor);
+
+    kivoApp &application;
+};
