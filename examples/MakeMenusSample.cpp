@@ -1,6 +1,7 @@
 // Writes the menus sample: a home scene with a three-item vertical menu whose items go to the
-// three other scenes, a horizontal menu and a button that opens a web page; each other scene
-// shows its title and a button back home. Every scene rests on its last frame.
+// three other scenes, a horizontal menu, a button that opens a web page and one banner of each
+// style below them; each other scene shows its title and a button back home. Every scene rests
+// on its last frame.
 // Usage: make_menus_sample [path of the design file, default menus.kvd]
 //
 // Each group of the home scene is made by one function below; a new group is one more function
@@ -8,16 +9,21 @@
 
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
+#include "document/banners/BannerActor.h"
 #include "document/elements/Layer.h"
+#include "document/elements/RandomSource.h"
 #include "document/elements/RectangleActor.h"
 #include "document/elements/TimedContainer.h"
 #include "document/files/ModelClassFactory.h"
 #include "document/menus/MenuActor.h"
 #include "document/menus/MenuItem.h"
 #include "document/menus/TextDecoration.h"
+#include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
+#include "document/scripts/ScriptGroup.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "document/texts/TextActor.h"
 #include "platform/Color.h"
 
@@ -138,6 +144,76 @@ void addHomeButton(Layer *layer) {
     place(layer, button, "Home button", 20, 30);
 }
 
+// One banner per style, each in its own colour. Every banner rests in a lane of its own below
+// the menus: its letters end there or, for the styles whose letters leave the stage or fade
+// out, start there.
+struct BannerLane {
+    BannerStyle style;
+    const char *text;
+    uint32_t color;
+    bool endsOnStage;
+};
+const BannerLane kBannerLanes[] = {
+    {BannerStyle::TickerTape, "Ticker tape", platform::rgb(200, 0, 0), false},
+    {BannerStyle::Waving, "Waving text", platform::rgb(0, 120, 0), true},
+    {BannerStyle::Flying, "Flying text", platform::rgb(0, 0, 200), true},
+    {BannerStyle::CompressToRight, "Compress right", platform::rgb(160, 0, 160), true},
+    {BannerStyle::CompressToLeft, "Compress left", platform::rgb(0, 130, 140), true},
+    {BannerStyle::Exploding, "Exploding", platform::rgb(220, 110, 0), false},
+    {BannerStyle::Imploding, "Imploding", platform::rgb(120, 70, 20), true},
+    {BannerStyle::Typewriter, "Typewriter", platform::rgb(40, 40, 40), true},
+    {BannerStyle::CompressToCentre, "Compress centre", platform::rgb(230, 0, 120), true},
+    {BannerStyle::ScaleDown, "Scale down", platform::rgb(90, 90, 200), true},
+    {BannerStyle::RotateAndScaleDown, "Rotate and scale", platform::rgb(0, 150, 70), true},
+};
+constexpr int16_t kFirstLaneY = 170;
+constexpr int16_t kLaneHeight = 22;
+constexpr int32_t kBannerPoints = 14;
+
+// The last waypoint's y of the banner's first letter (relative to the banner), or 0.
+int32_t restingRow(BannerActor *banner) {
+    for (Actor *child : banner->getChildren()) {
+        if (!dynamic_cast<TextActor *>(child))
+            continue;
+        ScriptTrigger *trigger = child->findTrigger(TriggerEvent::StartOfScene);
+        const WaypointScript *last = nullptr;
+        for (ScriptGroup *group : trigger ? trigger->getGroups() : std::vector<ScriptGroup *>()) {
+            for (AbstractScript *script : group->getScripts()) {
+                auto *waypoint = dynamic_cast<WaypointScript *>(script);
+                if (waypoint && (!last || waypoint->getStartTime() >= last->getStartTime()))
+                    last = waypoint;
+            }
+        }
+        int16_t x = 0, y = 0;
+        if (last)
+            last->getWaypoint(x, y);
+        return y;
+    }
+    return 0;
+}
+
+void addBanners(Layer *layer) {
+    // The scattering styles draw random numbers: a fixed seed makes the same file every time.
+    RandomSource::seed(16);
+    int16_t laneY = kFirstLaneY;
+    for (const BannerLane &lane : kBannerLanes) {
+        auto *banner = new BannerActor(lane.text);
+        banner->setName(lane.text);
+        banner->setStyle(static_cast<uint8_t>(lane.style));
+        banner->getTextDecoration()->font.lfHeight = kBannerPoints;
+        banner->getTextDecoration()->normalColor = lane.color;
+        layer->appendChild(banner);
+        banner->rebuild();
+        // Waypoints are relative to the banner, so moving it moves the whole animation.
+        int16_t x = 0, y = 0;
+        banner->getPosition(x, y);
+        const int32_t row = lane.endsOnStage ? restingRow(banner) : 0;
+        banner->setPosition(x, laneY - row, Actor::kSetQuietly);
+        banner->resetPlayState();
+        laneY += kLaneHeight;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -160,6 +236,7 @@ int main(int argc, char **argv) {
     addHorizontalMenu(layer);
     addVerticalMenu(layer);
     addUrlButton(layer);
+    addBanners(layer);
     for (size_t i = 0; i < std::size(kDestinations); ++i) {
         Layer *destination = production->sceneAt(static_cast<int32_t>(i + 1))->getMainLayer();
         addTitle(destination, kDestinations[i].name, platform::rgb(20, 40, 120));

@@ -8,7 +8,9 @@
 // (at any depth) inside it, the actions [Push "stopped <sprite id>", Trace, Stop]. The player
 // reports each trace to the page (playMovie's `traces`), and once every one has arrived the whole
 // scene stands still on frame n. A nested sprite with n frames or fewer has already come to rest
-// on its own, as the exporter closes every sprite, and is left as it is.
+// on its own, as the exporter closes every sprite, and is left as it is. So is one whose frames
+// from n on follow a frame label: those are mouse-event timelines, which play only when the
+// event comes (until then the sprite rests in its first frames).
 //
 // Only what this check needs of the file format is read: the uncompressed header, tag headers,
 // DefineSprite bodies, FrameLabel texts and PlaceObject2's character id. Anything else in the
@@ -85,7 +87,7 @@ function stopAction(message) {
 // The movie's bytes with its scene `scene` (0 for the first) stopping at `frame` (1 for the first
 // frame). Returns {bytes, traces, scene: the scene sprite's id, frames: its frame count, sprites:
 // the ids of the sprites that stop}. Throws when the movie is not laid out as described above or
-// the scene is shorter than the frame.
+// the scene and every sprite inside it are shorter than the frame.
 export function stopSceneAt(movie, frame, scene = 0) {
     const bytes = Buffer.from(movie);
     if (bytes.toString("latin1", 0, 3) !== "FWS")
@@ -101,10 +103,20 @@ export function stopSceneAt(movie, frame, scene = 0) {
         if (tag.code !== kDefineSprite)
             continue;
         const id = tag.body.readUInt16LE(0);
+        const spriteTags = readTags(tag.body, 4, tag.body.length, `sprite ${id}`);
+        // The frames the sprite plays from its start: those before its first label.
+        let playedFrames = 0;
+        for (const inner of spriteTags) {
+            if (inner.code === kFrameLabel)
+                break;
+            if (inner.code === kShowFrame)
+                playedFrames++;
+        }
         sprites.set(id, {
             tag,
             frameCount : tag.body.readUInt16LE(2),
-            tags : readTags(tag.body, 4, tag.body.length, `sprite ${id}`),
+            playedFrames,
+            tags : spriteTags,
         });
     }
 
@@ -123,8 +135,8 @@ export function stopSceneAt(movie, frame, scene = 0) {
     if (sceneId === null)
         throw new Error(`no sprite is placed in the main timeline's frame "${label}"`);
     const sceneFrames = sprites.get(sceneId).frameCount;
-    if (!(frame >= 1 && frame < sceneFrames))
-        throw new Error(`frame ${frame} is not inside the scene's ${sceneFrames} frames`);
+    if (!(frame >= 1))
+        throw new Error(`frame ${frame} is not a frame of the scene`);
 
     // The scene sprite and every sprite placed inside it, at any depth.
     const stopping = [];
@@ -133,7 +145,7 @@ export function stopSceneAt(movie, frame, scene = 0) {
     while (pending.length > 0) {
         const id = pending.shift();
         const sprite = sprites.get(id);
-        if (sprite.frameCount > frame)
+        if (sprite.playedFrames > frame)
             stopping.push(id);
         for (const tag of sprite.tags) {
             const child = tag.code === kPlaceObject2 ? placedCharacter(tag) : null;
@@ -143,6 +155,12 @@ export function stopSceneAt(movie, frame, scene = 0) {
             }
         }
     }
+
+    // A scene that never ends keeps only the frames up to its own last change, and so may be
+    // shorter than the sprites inside it; the frame must lie inside one of them at least.
+    if (stopping.length === 0)
+        throw new Error(`frame ${frame} is not inside the scene's sprites (the scene has ` +
+                        `${sceneFrames} frames)`);
 
     const traces = [];
     const replaced = new Map();

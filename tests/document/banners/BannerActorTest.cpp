@@ -363,8 +363,11 @@ TEST(BannerActorTest, ATruncatedRecordIsRefused) {
     Bytes cut;
     cut.u8(0xFF).u32(0x7FFFFFF0); // a text length far past the end
     BannerFactory factory;
+    ReadObjectTracker tracker;
     ObjInputStream in(new MemoryInputStream(handWritten(96, cut)), kDesignFileId);
     EXPECT_THROW(in.readObject(), TrovException);
+    // As a file's reader does: what the failed read made ends.
+    tracker.disposeAll();
 }
 
 // A composite holding two banners: the first with its own caption style (object 2 of the
