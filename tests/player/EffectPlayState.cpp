@@ -24,6 +24,7 @@
 #include "document/scripts/TriggerEvent.h"
 #include "document/texts/TextActor.h"
 #include "platform/Color.h"
+#include "tests/player/PlayStateJson.h"
 #include "util/Rounding.h"
 
 #include <cstdio>
@@ -34,37 +35,11 @@
 
 namespace {
 
-std::string quoted(const std::string &text) {
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-std::string colour(uint32_t value) {
-    const uint32_t rgb = platform::resolveColor(value);
-    std::ostringstream out;
-    out << "[" << int(platform::redOf(rgb)) << ", " << int(platform::greenOf(rgb)) << ", "
-        << int(platform::blueOf(rgb)) << "]";
-    return out.str();
-}
-
-template <class T> std::string rect(T x, T y, T width, T height) {
-    std::ostringstream out;
-    out << "[" << x << ", " << y << ", " << width << ", " << height << "]";
-    return out.str();
-}
+using play_state::colour;
+using play_state::describeActors;
+using play_state::kindOf;
+using play_state::quoted;
+using play_state::rect;
 
 void collectEffectActors(ActorContainer *container, std::vector<EffectActor *> &found) {
     for (Actor *child : container->getChildren()) {
@@ -75,36 +50,9 @@ void collectEffectActors(ActorContainer *container, std::vector<EffectActor *> &
     }
 }
 
-const char *kindOf(const Actor *actor) {
-    if (dynamic_cast<const TextActor *>(actor))
-        return "text";
-    if (dynamic_cast<const RectangleActor *>(actor))
-        return "rectangle";
-    return "other";
-}
-
 const char *phaseName(int phase) {
     static const char *const names[] = {"arrival", "view", "departure"};
     return names[phase];
-}
-
-std::string describeActor(Actor *actor) {
-    float x = 0;
-    float y = 0;
-    float width = 0;
-    float height = 0;
-    actor->getAbsoluteCurrentPosition(x, y);
-    actor->getCurrentSize(width, height);
-    std::ostringstream out;
-    out << "{\"kind\": " << quoted(kindOf(actor))
-        << ", \"shown\": " << (actor->isCurrentlyShown() ? "true" : "false")
-        << ", \"rect\": " << rect(x, y, width, height)
-        << ", \"intensity\": " << actor->getCurrentIntensity()
-        << ", \"rotation\": " << actor->getInitialRotation() + actor->getCurrentRotation();
-    if (auto *text = dynamic_cast<TextActor *>(actor))
-        out << ", \"text\": " << quoted(text->getText());
-    out << "}";
-    return out.str();
 }
 
 std::string describeEffectActor(EffectActor *effectActor, int32_t timeMs) {
@@ -136,51 +84,23 @@ std::string describeEffectActor(EffectActor *effectActor, int32_t timeMs) {
             << ", \"window\": [" << script->getStartTime() << ", " << script->getEndTime()
             << "],\n";
     }
-    out << "     \"actors\": [";
-    const char *separator = "\n";
-    for (Actor *generated : effectActor->getGeneratedContainer()->getChildren()) {
-        out << separator << "       " << describeActor(generated);
-        separator = ",\n";
-    }
-    out << "]}";
+    out << "     \"actors\": "
+        << describeActors(effectActor->getGeneratedContainer()->getChildren()) << "}";
     return out.str();
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: effect_play_state <design.kvd> <frame period ms> <frame>...\n");
+    play_state::Arguments arguments;
+    if (!play_state::readArguments("effect_play_state", argc, argv, arguments))
         return 1;
-    }
-    char *end = nullptr;
-    const long period = std::strtol(argv[2], &end, 10);
-    if (*end != '\0' || period <= 0 || period > 1000) {
-        std::fprintf(stderr, "effect_play_state: bad frame period '%s'\n", argv[2]);
-        return 1;
-    }
-    std::vector<long> frames;
-    for (int i = 3; i < argc; ++i) {
-        const long frame = std::strtol(argv[i], &end, 10);
-        if (*end != '\0' || frame < 1 || frame > 65535) {
-            std::fprintf(stderr, "effect_play_state: bad frame '%s'\n", argv[i]);
-            return 1;
-        }
-        frames.push_back(frame);
-    }
-
-    ModelClassFactory::install();
+    const long period = arguments.period;
     ProductionManager manager;
-    manager.setFilePath(argv[1]);
-    manager.open();
-    Production *production = manager.getProduction();
-    Scene *scene = production ? production->sceneAt(0) : nullptr;
-    if (!scene) {
-        std::fprintf(stderr, "effect_play_state: '%s' holds no scene that could be read\n",
-                     argv[1]);
+    Scene *scene = play_state::openFirstScene("effect_play_state", manager, arguments.design);
+    if (!scene)
         return 1;
-    }
+    Production *production = manager.getProduction();
     manager.setPlaying(true);
     std::vector<EffectActor *> effectActors;
     collectEffectActors(scene, effectActors);
@@ -191,14 +111,8 @@ int main(int argc, char **argv) {
     std::printf("{\"stage\": [%d, %d], \"background\": %s, \"period\": %ld,\n \"frames\": [",
                 stageWidth, stageHeight, colour(production->getBackgroundColor()).c_str(), period);
     const char *frameSeparator = "\n";
-    for (long frame : frames) {
-        scene->resetPlayState();
-        scene->activateTrigger(TriggerEvent::StartOfScene);
-        int32_t time = 0;
-        for (long k = 0; k < frame; ++k) {
-            time = roundHalfUp(static_cast<double>(k) * period);
-            scene->advanceTo(time);
-        }
+    for (long frame : arguments.frames) {
+        const int32_t time = play_state::playToFrame(scene, frame, period);
         std::printf("%s  {\"frame\": %ld, \"time\": %d, \"effects\": [", frameSeparator, frame,
                     time);
         const char *separator = "\n";
