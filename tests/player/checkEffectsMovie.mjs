@@ -20,7 +20,7 @@ import {readFileSync, writeFileSync} from "node:fs";
 import {join, resolve} from "node:path";
 
 import {checkFrame} from "./effectFrameChecks.mjs";
-import {exportDesign, keepShot, movieCheckArgs, Tally} from "./movieCheck.mjs";
+import {exportDesign, keepShot, movieCheckArgs, moviePeriod, Tally} from "./movieCheck.mjs";
 import {playMovie} from "./playMovie.mjs";
 import {stopSceneAt} from "./swfStopAt.mjs";
 
@@ -40,10 +40,7 @@ const swf = exportDesign(args, "effects");
 const work = resolve(args.work);
 const movie = readFileSync(swf);
 
-// The frame period as the movie plays it: 1000 / rate, rounded half up, in whole milliseconds.
-const rectBits = movie[8] >> 3;
-const rate = movie.readUInt16LE(8 + Math.ceil((5 + 4 * rectBits) / 8)) / 256;
-const period = Math.floor(1000 / rate + 0.5);
+const period = moviePeriod(movie);
 
 function playState(frames) {
     const text = execFileSync(resolve(args["play-state"]),

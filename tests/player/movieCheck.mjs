@@ -91,3 +91,11 @@ export function keepShot(args, name, png) {
     console.log(`screenshot: ${file}`);
     return decodePng(png);
 }
+
+// The frame period as a movie of these bytes plays it: 1000 / rate, rounded half up, in whole
+// milliseconds (the rate follows the header's stage rectangle, whose width is in its first bits).
+export function moviePeriod(movie) {
+    const rectBits = movie[8] >> 3;
+    const rate = movie.readUInt16LE(8 + Math.ceil((5 + 4 * rectBits) / 8)) / 256;
+    return Math.floor(1000 / rate + 0.5);
+}
