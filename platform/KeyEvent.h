@@ -10,10 +10,12 @@ namespace platform {
 
 // Key codes; the values are those the views were designed with.
 constexpr int32_t kKeyTab = 0x09;
+constexpr int32_t kKeyEscape = 0x1B;
 constexpr int32_t kKeyLeft = 0x25;
 constexpr int32_t kKeyUp = 0x26;
 constexpr int32_t kKeyRight = 0x27;
 constexpr int32_t kKeyDown = 0x28;
+constexpr int32_t kKeyF1 = 0x70;
 
 struct KeyEvent {
     int32_t keyCode = 0;

@@ -167,6 +167,9 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
         item.text = state.text;
         return item;
     });
+    frame->onAppMessage([this](const platform::AppMessage &message) {
+        return this->application.processAppMessage(message);
+    });
     frame->onCloseQuery([this] { return this->application.canClose(); });
     frame->onFilesDropped(
         [this](const std::vector<std::string> &files) { this->application.filesDropped(files); });
@@ -223,3 +226,7 @@ bool SDIDecFrame::askQuickStart() {
 void SDIDecFrame::runStartDialog() {}
 
 void SDIDecFrame::closeWindow() { frame->requestClose(); }
+
+void SDIDecFrame::showHelpCursor(bool shown) { frame->showHelpCursor(shown); }
+
+void SDIDecFrame::chooseHighlightedMenuItem() { frame->chooseHighlightedMenuItem(); }

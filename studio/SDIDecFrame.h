@@ -45,6 +45,8 @@ public:
     bool askQuickStart() override;
     void runStartDialog() override;
     void closeWindow() override;
+    void showHelpCursor(bool shown) override;
+    void chooseHighlightedMenuItem() override;
 
 private:
     kivoApp &application;

@@ -29,4 +29,8 @@ public:
     virtual void runStartDialog() = 0;
     // Asks the main window to close, with its close check.
     virtual void closeWindow() = 0;
+    // The question-mark cursor of context help over the studio's windows, or their own again.
+    virtual void showHelpCursor(bool shown) = 0;
+    // Chooses the highlighted entry of the open menu, as Enter would.
+    virtual void chooseHighlightedMenuItem() = 0;
 };

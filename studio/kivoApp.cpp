@@ -7,6 +7,7 @@
 #include "model/SubjectChangedFlag.h"
 #include "platform/MessageService.h"
 #include "studio/CommandIds.h"
+#include "studio/DesktopTargetPolicy.h"
 #include "studio/PrivateFolder.h"
 #include "studio/StagePane.h"
 #include "studio/StudioFrame.h"
@@ -284,25 +285,100 @@ void kivoApp::setStatusText(const std::string &text) {
         frame->setStatusText(text);
 }
 
+void kivoApp::setHelpFolder(const std::string &folder) {
+    helpFolder = folder;
+    DesktopTargetPolicy::studio().allowFolder(folder);
+}
+
 std::string kivoApp::helpPageFor(int32_t command, int32_t context) const {
     if (helpFolder.empty())
         return std::string();
-    if (command == kHelpFinder)
+    if (command == kHelpFinder || command == kHelpShowContents)
         return helpFolder + "/index.html";
     return helpFolder + "/" + std::to_string(context) + ".html";
 }
 
 void kivoApp::showHelp(int32_t command, int32_t context) {
+    helpOpened = openHelpPage(command, context);
+}
+
+bool kivoApp::openHelpPage(int32_t command, int32_t context) {
     const std::string page = helpPageFor(command, context);
-    helpOpened = !page.empty() && isFile(page);
-    if (!helpOpened) {
-        std::fprintf(stderr, "kivo: no help page for %s %d\n",
-                     command == kHelpFinder ? "contents" : "context",
-                     static_cast<int>(command == kHelpFinder ? 0 : context));
-        return;
+    const bool contents = command == kHelpFinder || command == kHelpShowContents;
+    if (page.empty() || !isFile(page)) {
+        std::fprintf(stderr, "kivo: no help page for %s %d\n", contents ? "contents" : "context",
+                     static_cast<int>(contents ? 0 : context));
+        return false;
     }
     if (frame)
         frame->openDocument(page);
+    return true;
+}
+
+void kivoApp::enterHelpMode() {
+    helpMode = true;
+    if (frame)
+        frame->showHelpCursor(true);
+}
+
+void kivoApp::leaveHelpMode() {
+    helpMode = false;
+    if (frame)
+        frame->showHelpCursor(false);
+}
+
+bool kivoApp::processAppMessage(const platform::AppMessage &message) {
+    using Kind = platform::AppMessage::Kind;
+    const bool f1 = message.key.keyCode == platform::kKeyF1;
+    const bool shift = message.key.has(platform::kKeyShift);
+    switch (message.kind) {
+    case Kind::KeyDown:
+        if (f1 && !shift) {
+            // A held key repeats: the contents open once.
+            if (!f1Held)
+                openHelpPage(kHelpShowContents, 0);
+            f1Held = true;
+            return true;
+        }
+        if (f1) {
+            enterHelpMode();
+            return true;
+        }
+        if (helpMode && message.key.keyCode == platform::kKeyEscape) {
+            leaveHelpMode();
+            return true;
+        }
+        return false;
+    case Kind::KeyUp:
+        if (f1)
+            f1Held = false;
+        return false;
+    case Kind::Deactivated:
+        f1Held = false;
+        return false;
+    case Kind::MouseMove:
+    case Kind::MenuOpened:
+        if (!helpMode)
+            return false;
+        if (frame)
+            frame->showHelpCursor(true);
+        // An opening menu still opens; only the cursor changes.
+        return message.kind == Kind::MouseMove;
+    case Kind::MenuKey:
+        if (!f1)
+            return false;
+        enterHelpMode();
+        if (frame)
+            frame->chooseHighlightedMenuItem();
+        return true;
+    case Kind::Command:
+        if (!helpMode && !f1Held)
+            return false;
+        leaveHelpMode();
+        openHelpPage(kHelpContext, message.id);
+        return true;
+    }
+    return false;
 }
 
 void kivoApp::writePlayerPages() {

@@ -4,6 +4,7 @@
 // knows no toolkit: the main window (StudioFrame) and the stage pane (StagePane) are reached
 // through interfaces, so the logic runs, and is tested, without a display.
 
+#include "platform/gui/AppMessage.h"
 #include "studio/CommandState.h"
 #include "studio/RecentFileList.h"
 
@@ -26,6 +27,7 @@ public:
     static constexpr int32_t kHelpContextSequencer = 110;
     // The help commands: a topic by context number, or the table of contents.
     static constexpr int32_t kHelpContext = 1;
+    static constexpr int32_t kHelpShowContents = 3;
     static constexpr int32_t kHelpFinder = 11;
 
     // Makes the production manager with a blank production ("Scene 1") and reads the recent
@@ -94,10 +96,19 @@ public:
     // one; without one nothing visible happens and the request is logged.
     void showHelp(int32_t command, int32_t context);
     bool isHelpOpened() const { return helpOpened; }
-    // The folder of the help pages (a "help" folder beside the program by default).
-    void setHelpFolder(const std::string &folder) { helpFolder = folder; }
-    // The help page for a context, or the contents page for kHelpFinder.
+    // The folder of the help pages (a "help" folder beside the program by default); the
+    // desktop may open its pages.
+    void setHelpFolder(const std::string &folder);
+    // The help page for a context, or the contents page for kHelpFinder and kHelpShowContents.
     std::string helpPageFor(int32_t command, int32_t context) const;
+
+    // Context help, seen for every message of the main window before it goes on; true when
+    // it was taken. F1 shows the help contents; Shift+F1 enters help mode (the question-mark
+    // cursor); in help mode mouse moves and menus keep that cursor and Esc leaves it; F1 in an
+    // open menu enters help mode and chooses the highlighted entry. A command chosen in help
+    // mode, or while F1 is held, ends help mode and shows its help topic instead of running.
+    bool processAppMessage(const platform::AppMessage &message);
+    bool isInHelpMode() const { return helpMode; }
 
     // The player pages of a saved design, written again after a change of the production's
     // size; the publishing code installs the writer.
@@ -122,6 +133,10 @@ private:
                     std::function<CommandState()> update = nullptr);
     void registerCommands();
     void enterRecent(const std::string &designFile);
+    // Opens a help page without counting it as opened by the Help menu.
+    bool openHelpPage(int32_t command, int32_t context);
+    void enterHelpMode();
+    void leaveHelpMode();
     CommandState undoState(bool redo);
     CommandState outlineState(uint8_t mode);
     CommandState stageState(bool enabled);
@@ -135,6 +150,8 @@ private:
     std::string commandLine;
     bool firstSplashClose = true;
     bool helpOpened = false;
+    bool helpMode = false;
+    bool f1Held = false;
     StudioFrame *frame = nullptr;
     StagePane *stage = nullptr;
     std::function<void()> pagesWriter;

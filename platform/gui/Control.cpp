@@ -8,6 +8,46 @@
 
 namespace platform {
 
+KeyEvent keyEventOf(const wxKeyEvent &event) {
+    KeyEvent key;
+    const int code = event.GetKeyCode();
+    switch (code) {
+    case WXK_TAB:
+        key.keyCode = kKeyTab;
+        break;
+    case WXK_LEFT:
+        key.keyCode = kKeyLeft;
+        break;
+    case WXK_UP:
+        key.keyCode = kKeyUp;
+        break;
+    case WXK_RIGHT:
+        key.keyCode = kKeyRight;
+        break;
+    case WXK_DOWN:
+        key.keyCode = kKeyDown;
+        break;
+    case WXK_DELETE:
+        key.keyCode = 0x2E;
+        break;
+    case WXK_ESCAPE:
+        key.keyCode = kKeyEscape;
+        break;
+    case WXK_RETURN:
+        key.keyCode = 0x0D;
+        break;
+    default:
+        if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
+            key.keyCode = code;
+        else if (code >= WXK_F1 && code <= WXK_F12)
+            key.keyCode = kKeyF1 + (code - WXK_F1);
+        break;
+    }
+    key.flags = (event.ShiftDown() ? kKeyShift : 0) | (event.ControlDown() ? kKeyControl : 0) |
+                (event.AltDown() ? kKeyAlt : 0);
+    return key;
+}
+
 Control::Control() : impl(std::make_unique<Impl>()) {}
 
 Control::~Control() = default;

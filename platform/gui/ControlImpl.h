@@ -1,7 +1,10 @@
 #pragma once
 // Private to platform_gui: the toolkit window behind a Control, and text conversions.
 
+#include "platform/KeyEvent.h"
 #include "platform/gui/Control.h"
+
+#include <wx/event.h>
 
 #include <wx/string.h>
 #include <wx/weakref.h>
@@ -21,6 +24,10 @@ Control::Impl &implOf(const Control &control);
 // Sizes the children kept covering `parent` (and theirs) to a new client size of it, before the
 // parent itself changes: a child larger than its parent would keep the parent from shrinking.
 void fitAlignedChildren(wxWindow *parent, wxSize clientSize);
+
+// A toolkit key as the views know it: the codes of platform/KeyEvent.h (0 for keys they do not
+// know) and the modifier keys held.
+KeyEvent keyEventOf(const wxKeyEvent &event);
 
 inline wxWindow *windowOf(const Control &control) { return implOf(control).window.get(); }
 inline wxString toWx(const std::string &text) { return wxString::FromUTF8(text.c_str()); }

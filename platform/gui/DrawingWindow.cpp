@@ -119,32 +119,6 @@ uint32_t modifierFlags(const wxMouseState &state) {
     return flags;
 }
 
-// The key codes the views know; 0 for keys they do not.
-int32_t viewKeyCode(int wxKey) {
-    switch (wxKey) {
-    case WXK_TAB:
-        return kKeyTab;
-    case WXK_LEFT:
-        return kKeyLeft;
-    case WXK_UP:
-        return kKeyUp;
-    case WXK_RIGHT:
-        return kKeyRight;
-    case WXK_DOWN:
-        return kKeyDown;
-    case WXK_DELETE:
-        return 0x2E;
-    case WXK_ESCAPE:
-        return 0x1B;
-    case WXK_RETURN:
-        return 0x0D;
-    default:
-        if ((wxKey >= '0' && wxKey <= '9') || (wxKey >= 'A' && wxKey <= 'Z'))
-            return wxKey;
-        return 0;
-    }
-}
-
 // The toolkit window: forwards its events to the DrawingWindow while that exists.
 class DrawingSurface : public wxScrolled<wxWindow> {
 public:
@@ -244,12 +218,8 @@ private:
 
     void onKey(wxKeyEvent &event) {
         DrawingWindowClient *c = client();
-        const int32_t code = viewKeyCode(event.GetKeyCode());
-        KeyEvent k;
-        k.keyCode = code;
-        k.flags = (event.ShiftDown() ? kKeyShift : 0) | (event.ControlDown() ? kKeyControl : 0) |
-                  (event.AltDown() ? kKeyAlt : 0);
-        if (!c || code == 0 || !c->keyDown(k))
+        const KeyEvent k = keyEventOf(event);
+        if (!c || k.keyCode == 0 || !c->keyDown(k))
             event.Skip();
     }
 };

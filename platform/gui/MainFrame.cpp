@@ -3,6 +3,8 @@
 #include "platform/gui/ControlImpl.h"
 
 #include <wx/accel.h>
+#include <wx/cursor.h>
+#include <wx/eventfilter.h>
 #include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
@@ -17,6 +19,7 @@
 
 #include <gtk/gtk.h>
 
+#include <array>
 #include <map>
 
 namespace platform {
@@ -27,6 +30,9 @@ constexpr double kTopPaneShare = 0.25;
 constexpr double kLeftPaneShare = 0.23;
 constexpr int kSashWidth = 3;
 constexpr int kIndicatorChars = 10;
+constexpr int kStatusPointSize = 7;
+// The lock indicators' words, in the order of their fields after the message area.
+const std::array<const char *, 3> kLockWords = {"CAPS", "NUM", "SCRL"};
 
 // A pane: a plain panel the frame's splitters place.
 class PaneControl : public Control {
@@ -98,12 +104,43 @@ wxString wildcardOf(const std::string &filter) {
     return toWx(text.empty() ? std::string("All Files (*.*)|*") : text);
 }
 
+// A key of an open menu as the views know it; 0 for keys they do not.
+KeyEvent keyEventOf(const GdkEventKey *event) {
+    KeyEvent key;
+    if (event->keyval >= GDK_KEY_F1 && event->keyval <= GDK_KEY_F12)
+        key.keyCode = kKeyF1 + static_cast<int32_t>(event->keyval - GDK_KEY_F1);
+    else if (event->keyval == GDK_KEY_Escape)
+        key.keyCode = kKeyEscape;
+    key.flags = ((event->state & GDK_SHIFT_MASK) ? kKeyShift : 0) |
+                ((event->state & GDK_CONTROL_MASK) ? kKeyControl : 0) |
+                ((event->state & GDK_MOD1_MASK) ? kKeyAlt : 0);
+    return key;
+}
+
 } // namespace
+
+class MainFrameWindow;
+
+// Shows the frame's owner the input of the frame and its panes before their windows see it.
+class AppMessageFilter : public wxEventFilter {
+public:
+    explicit AppMessageFilter(MainFrameWindow *frame) : frame(frame) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~AppMessageFilter() override { wxEvtHandler::RemoveFilter(this); }
+    AppMessageFilter(const AppMessageFilter &) = delete;
+    AppMessageFilter &operator=(const AppMessageFilter &) = delete;
+
+    int FilterEvent(wxEvent &event) override;
+
+private:
+    MainFrameWindow *frame;
+};
 
 class MainFrameWindow : public wxFrame {
 public:
     MainFrameWindow(const wxString &caption, wxSize size)
-        : wxFrame(nullptr, wxID_ANY, caption, wxDefaultPosition, size) {
+        : wxFrame(nullptr, wxID_ANY, caption, wxDefaultPosition, size), filter(this) {
         auto *sizer = new wxBoxSizer(wxVERTICAL);
         barStrip = new wxPanel(this);
         barSizer = new wxWrapSizer(wxHORIZONTAL);
@@ -126,12 +163,7 @@ public:
         sizer->Add(outer, 1, wxEXPAND);
         SetSizer(sizer);
 
-        wxStatusBar *status = CreateStatusBar(2);
-        const int widths[] = {-1, status->GetCharWidth() * kIndicatorChars};
-        const int styles[] = {wxSB_SUNKEN, wxSB_SUNKEN};
-        status->SetStatusWidths(2, widths);
-        status->SetStatusStyles(2, styles);
-        SetStatusBarPane(0);
+        makeStatusBar();
 
         Bind(wxEVT_SIZE, [this](wxSizeEvent &event) {
             event.Skip();
@@ -144,8 +176,27 @@ public:
         outer->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, userMoved);
         inner->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, userMoved);
         Bind(wxEVT_MENU, [this](wxCommandEvent &event) {
+            AppMessage message;
+            message.kind = AppMessage::Kind::Command;
+            message.id = event.GetId();
+            if (passMessage(message))
+                return;
             if (!commandHandler || !commandHandler(event.GetId()))
                 event.Skip();
+        });
+        Bind(wxEVT_ACTIVATE, [this](wxActivateEvent &event) {
+            event.Skip();
+            if (event.GetActive())
+                return;
+            AppMessage message;
+            message.kind = AppMessage::Kind::Deactivated;
+            passMessage(message);
+        });
+        Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent &event) {
+            event.Skip();
+            AppMessage message;
+            message.kind = AppMessage::Kind::MenuOpened;
+            passMessage(message);
         });
         Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent &event) { updateItem(event); });
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent &event) {
@@ -164,6 +215,84 @@ public:
                 dropHandler(files);
         });
         Bind(wxEVT_IDLE, [this](wxIdleEvent &event) { watchForFirstShow(event); });
+    }
+
+    ~MainFrameWindow() override {
+        if (keymap)
+            g_signal_handlers_disconnect_by_data(keymap, this);
+        if (helpCursor)
+            wxSetCursor(wxNullCursor);
+    }
+
+    // The message area, the three lock indicators and the gadget of ten letters, all recessed,
+    // in a small font; the indicators follow the keyboard's lock lights.
+    void makeStatusBar() {
+        wxStatusBar *status = CreateStatusBar(2 + static_cast<int>(kLockWords.size()));
+        wxFont font = status->GetFont();
+        font.SetPointSize(kStatusPointSize);
+        status->SetFont(font);
+        std::vector<int> widths = {-1};
+        for (const char *word : kLockWords)
+            widths.push_back(status->GetTextExtent(word).x + 2 * status->GetCharWidth());
+        widths.push_back(status->GetCharWidth() * kIndicatorChars);
+        const std::vector<int> styles(widths.size(), wxSB_SUNKEN);
+        status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+        status->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
+        SetStatusBarPane(0);
+        keymap = gdk_keymap_get_for_display(gdk_display_get_default());
+        if (keymap)
+            g_signal_connect(keymap, "state-changed", G_CALLBACK(locksChanged), this);
+        showLocks();
+    }
+
+    static void locksChanged(GdkKeymap *, gpointer window) {
+        static_cast<MainFrameWindow *>(window)->showLocks();
+    }
+
+    void showLocks() {
+        wxStatusBar *status = GetStatusBar();
+        if (!status || !keymap)
+            return;
+        const bool on[] = {gdk_keymap_get_caps_lock_state(keymap) != FALSE,
+                           gdk_keymap_get_num_lock_state(keymap) != FALSE,
+                           gdk_keymap_get_scroll_lock_state(keymap) != FALSE};
+        for (size_t i = 0; i < kLockWords.size(); ++i) {
+            const int field = static_cast<int>(i) + 1;
+            const wxString word = on[i] ? wxString(kLockWords[i]) : wxString();
+            if (status->GetStatusText(field) != word)
+                status->SetStatusText(word, field);
+        }
+    }
+
+    // Offers a message to the owner; true when it took it.
+    bool passMessage(const AppMessage &message) {
+        return appMessageHandler && appMessageHandler(message);
+    }
+
+    // Watches every menu of the bar for keys pressed while it is open.
+    void watchMenuKeys(wxMenu *menu) {
+        g_signal_connect(menu->m_menu, "key-press-event", G_CALLBACK(menuKeyPressed), this);
+    }
+
+    static gboolean menuKeyPressed(GtkWidget *menu, GdkEventKey *event, gpointer data) {
+        auto *window = static_cast<MainFrameWindow *>(data);
+        AppMessage message;
+        message.kind = AppMessage::Kind::MenuKey;
+        message.key = keyEventOf(event);
+        if (message.key.keyCode == 0)
+            return FALSE;
+        window->openMenu = menu;
+        const bool taken = window->passMessage(message);
+        window->openMenu = nullptr;
+        return taken ? TRUE : FALSE;
+    }
+
+    void chooseHighlighted() {
+        if (!openMenu)
+            return;
+        GtkMenuShell *shell = GTK_MENU_SHELL(openMenu);
+        if (GtkWidget *item = gtk_menu_shell_get_selected_item(shell))
+            gtk_menu_shell_activate_item(shell, item, TRUE);
     }
 
     void placeSashes() {
@@ -232,7 +361,32 @@ public:
     std::function<void(const std::vector<std::string> &)> dropHandler;
     std::function<void()> shownHandler;
     std::vector<wxMenuItem *> recentItems;
+    std::function<bool(const AppMessage &)> appMessageHandler;
+    GtkWidget *openMenu = nullptr;
+    GdkKeymap *keymap = nullptr;
+    bool helpCursor = false;
+    AppMessageFilter filter;
 };
+
+int AppMessageFilter::FilterEvent(wxEvent &event) {
+    const wxEventType type = event.GetEventType();
+    if (type != wxEVT_CHAR_HOOK && type != wxEVT_KEY_UP && type != wxEVT_MOTION)
+        return Event_Skip;
+    // Only this frame's input: a dialog's keys are its own.
+    auto *target = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (!target || wxGetTopLevelParent(target) != frame)
+        return Event_Skip;
+    AppMessage message;
+    if (type == wxEVT_MOTION) {
+        message.kind = AppMessage::Kind::MouseMove;
+    } else {
+        message.kind = type == wxEVT_KEY_UP ? AppMessage::Kind::KeyUp : AppMessage::Kind::KeyDown;
+        message.key = keyEventOf(static_cast<wxKeyEvent &>(event));
+        if (message.key.keyCode == 0)
+            return Event_Skip;
+    }
+    return frame->passMessage(message) ? Event_Processed : Event_Skip;
+}
 
 struct MainFrame::Parts {
     std::unique_ptr<PaneControl> top;
@@ -254,6 +408,7 @@ void addItems(MainFrameWindow *frame, wxMenu *menu, const std::vector<MenuItemSp
             break;
         case MenuItemSpec::Kind::SubMenu: {
             auto *sub = new wxMenu;
+            frame->watchMenuKeys(sub);
             addItems(frame, sub, item.items);
             menu->AppendSubMenu(sub, toWx(item.text));
             break;
@@ -287,6 +442,7 @@ MainFrame::~MainFrame() {
         window->closeQuery = nullptr;
         window->dropHandler = nullptr;
         window->shownHandler = nullptr;
+        window->appMessageHandler = nullptr;
         window->Destroy();
     }
 }
@@ -298,6 +454,7 @@ void MainFrame::setMenuBar(const std::vector<MenuSpecRow> &menus) {
     auto *bar = new wxMenuBar;
     for (const MenuSpecRow &row : menus) {
         auto *menu = new wxMenu;
+        window->watchMenuKeys(menu);
         addItems(window, menu, row.items);
         bar->Append(menu, toWx(row.caption));
     }
@@ -403,10 +560,13 @@ void MainFrame::setStatusText(const std::string &text) {
         window->SetStatusText(toWx(text), 0);
 }
 
-std::string MainFrame::statusText() const {
+std::string MainFrame::statusText() const { return statusText(StatusField::Message); }
+
+std::string MainFrame::statusText(StatusField field) const {
     MainFrameWindow *window = frameOf(*this);
-    return window && window->GetStatusBar() ? fromWx(window->GetStatusBar()->GetStatusText(0))
-                                            : std::string();
+    return window && window->GetStatusBar()
+               ? fromWx(window->GetStatusBar()->GetStatusText(static_cast<int>(field)))
+               : std::string();
 }
 
 void MainFrame::maximise() {
@@ -436,6 +596,29 @@ void MainFrame::onCloseQuery(std::function<bool()> handler) {
 void MainFrame::onFilesDropped(std::function<void(const std::vector<std::string> &)> handler) {
     if (MainFrameWindow *window = frameOf(*this))
         window->dropHandler = std::move(handler);
+}
+
+void MainFrame::onAppMessage(std::function<bool(const AppMessage &)> handler) {
+    if (MainFrameWindow *window = frameOf(*this))
+        window->appMessageHandler = std::move(handler);
+}
+
+void MainFrame::chooseHighlightedMenuItem() {
+    if (MainFrameWindow *window = frameOf(*this))
+        window->chooseHighlighted();
+}
+
+void MainFrame::showHelpCursor(bool shown) {
+    MainFrameWindow *window = frameOf(*this);
+    if (!window)
+        return;
+    window->helpCursor = shown;
+    wxSetCursor(shown ? wxCursor(wxCURSOR_QUESTION_ARROW) : wxNullCursor);
+}
+
+bool MainFrame::helpCursorShown() const {
+    MainFrameWindow *window = frameOf(*this);
+    return window && window->helpCursor;
 }
 
 void MainFrame::onShown(std::function<void()> handler) {

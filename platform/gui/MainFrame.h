@@ -4,6 +4,7 @@
 // by side below). The frame asks its owner, by command id, what to do and how each item looks;
 // it knows nothing of the commands themselves.
 
+#include "platform/gui/AppMessage.h"
 #include "platform/gui/Control.h"
 
 #include <cstdint>
@@ -98,6 +99,10 @@ public:
     // The message area of the status bar.
     void setStatusText(const std::string &text);
     std::string statusText() const;
+    // The status bar's lock indicators, each showing its word ("CAPS", "NUM", "SCRL") while its
+    // lock is on and nothing while it is off; after them a recessed text field of its own.
+    enum class StatusField { Message, CapsLock, NumLock, ScrollLock, Gadget };
+    std::string statusText(StatusField field) const;
     void maximise();
 
     // The three panes: across the top (a quarter of the height), at the lower left (23 % of the
@@ -114,6 +119,15 @@ public:
     void onCloseQuery(std::function<bool()> handler);
     // Files dropped on the window, in order.
     void onFilesDropped(std::function<void(const std::vector<std::string> &)> handler);
+    // Every key pressed or released, mouse move, menu opening, key pressed in an open menu and
+    // command of this window and its panes, before they go on; true takes the message.
+    void onAppMessage(std::function<bool(const AppMessage &)> handler);
+    // Chooses the entry highlighted in the menu that is open, as Enter would; only while the
+    // menu's key is being answered, else nothing.
+    void chooseHighlightedMenuItem();
+    // The question-mark cursor over the program's windows, or their own cursors again.
+    void showHelpCursor(bool shown);
+    bool helpCursorShown() const;
     // Runs once the window is on the screen and painted for the first time.
     void onShown(std::function<void()> handler);
     bool hasBeenShown() const;

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-void SyntheticInput::press(Key key) {
+void SyntheticInput::press(Key key, bool withShift) {
     int code = WXK_RETURN;
     switch (key) {
     case Key::Enter:
@@ -35,8 +35,20 @@ void SyntheticInput::press(Key key) {
     case Key::Right:
         code = WXK_RIGHT;
         break;
+    case Key::F1:
+        code = WXK_F1;
+        break;
+    case Key::F10:
+        code = WXK_F10;
+        break;
+    case Key::CapsLock:
+        code = WXK_CAPITAL;
+        break;
+    case Key::NumLock:
+        code = WXK_NUMLOCK;
+        break;
     }
-    wxUIActionSimulator().Char(code);
+    wxUIActionSimulator().Char(code, withShift ? wxMOD_SHIFT : wxMOD_NONE);
 }
 
 void SyntheticInput::type(const std::string &text) { wxUIActionSimulator().Text(text.c_str()); }

@@ -9,11 +9,11 @@
 
 namespace platform {
 
-enum class Key { Enter, Escape, Tab, Space, Up, Down, Left, Right };
+enum class Key { Enter, Escape, Tab, Space, Up, Down, Left, Right, F1, F10, CapsLock, NumLock };
 
 class SyntheticInput {
 public:
-    static void press(Key key);
+    static void press(Key key, bool withShift = false);
     // Types the text into the focused window, key by key (ASCII letters, digits and signs).
     static void type(const std::string &text);
     // A left click at a point of the desktop.

@@ -35,6 +35,8 @@ public:
     }
     void runStartDialog() override { ++startDialogs; }
     void closeWindow() override { ++closeRequests; }
+    void showHelpCursor(bool shown) override { helpCursor = shown; }
+    void chooseHighlightedMenuItem() override { ++menuChoices; }
 
     std::deque<std::string> paths;
     std::string caption;
@@ -48,6 +50,8 @@ public:
     bool quickStartAnswer = false;
     int quickStartPrompts = 0;
     int startDialogs = 0;
+    bool helpCursor = false;
+    int menuChoices = 0;
 
 private:
     bool next(std::string &path, int &count) {

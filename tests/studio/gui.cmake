@@ -15,4 +15,8 @@ target_compile_definitions(kivo_window_tests PRIVATE
     KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd")
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
-    AClickSelectsAndADragMovesTheActorAsOneUndoableChange)
+    AClickSelectsAndADragMovesTheActorAsOneUndoableChange
+    TheStatusBarShowsTheLockKeys)
+kivo_add_window_test(kivo_window_tests KivoHelpTest
+    ShiftF1ThenAMenuEntryShowsItsHelpInsteadOfRunningIt
+    F1OnAHighlightedMenuEntryShowsItsHelp)

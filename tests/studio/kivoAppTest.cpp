@@ -241,6 +241,84 @@ TEST_F(KivoAppTest, HelpWithoutAPageOpensNothing) {
     EXPECT_EQ(frame.documents, std::vector<std::string>{folder.file("110.html")});
 }
 
+platform::AppMessage keyMessage(platform::AppMessage::Kind kind, int32_t key, bool shift = false) {
+    platform::AppMessage message;
+    message.kind = kind;
+    message.key.keyCode = key;
+    message.key.flags = shift ? platform::kKeyShift : 0;
+    return message;
+}
+
+platform::AppMessage commandMessage(int32_t id) {
+    platform::AppMessage message;
+    message.kind = platform::AppMessage::Kind::Command;
+    message.id = id;
+    return message;
+}
+
+// F1 shows the contents; Shift+F1 turns the next command into its help topic, with the
+// question-mark cursor meanwhile; Esc leaves; F1 in a menu chooses the highlighted entry for help.
+TEST_F(KivoAppTest, ContextHelpShowsACommandsTopicInsteadOfRunningIt) {
+    using Kind = platform::AppMessage::Kind;
+    app->setHelpFolder(folder.path());
+    for (const char *page : {"index.html", "25005.html", "24331.html"})
+        writeWholeFile(folder.file(page), {'<', 'p', '>'});
+    const platform::AppMessage move = [] {
+        platform::AppMessage m;
+        m.kind = Kind::MouseMove;
+        return m;
+    }();
+
+    // F1: the contents, once however long the key repeats; the Help menu's flag is untouched.
+    EXPECT_TRUE(app->processAppMessage(keyMessage(Kind::KeyDown, platform::kKeyF1)));
+    EXPECT_TRUE(app->processAppMessage(keyMessage(Kind::KeyDown, platform::kKeyF1)));
+    EXPECT_EQ(frame.documents, std::vector<std::string>{folder.file("index.html")});
+    EXPECT_FALSE(app->isHelpOpened());
+    // A command while F1 is held shows its topic; once released, commands run again.
+    EXPECT_TRUE(app->processAppMessage(commandMessage(cm::kNew)));
+    EXPECT_EQ(frame.documents.back(), folder.file("24331.html"));
+    EXPECT_FALSE(app->processAppMessage(keyMessage(Kind::KeyUp, platform::kKeyF1)));
+    EXPECT_FALSE(app->processAppMessage(commandMessage(cm::kNew)));
+    // A key released in another window does not leave F1 held.
+    app->processAppMessage(keyMessage(Kind::KeyDown, platform::kKeyF1));
+    platform::AppMessage away;
+    away.kind = Kind::Deactivated;
+    app->processAppMessage(away);
+    EXPECT_FALSE(app->processAppMessage(commandMessage(cm::kNew)));
+
+    // Outside help mode moves, Esc and commands go on untouched.
+    frame.documents.clear();
+    EXPECT_FALSE(app->processAppMessage(move));
+    EXPECT_FALSE(app->processAppMessage(keyMessage(Kind::KeyDown, platform::kKeyEscape)));
+
+    // Shift+F1, then a command: its topic, not the command; help mode over.
+    EXPECT_TRUE(app->processAppMessage(keyMessage(Kind::KeyDown, platform::kKeyF1, true)));
+    EXPECT_TRUE(app->isInHelpMode());
+    EXPECT_TRUE(frame.helpCursor);
+    EXPECT_TRUE(app->processAppMessage(move));
+    EXPECT_TRUE(app->processAppMessage(commandMessage(cm::kNewRectangle)));
+    EXPECT_FALSE(app->isInHelpMode());
+    EXPECT_FALSE(frame.helpCursor);
+    EXPECT_EQ(frame.documents, std::vector<std::string>{folder.file("25005.html")});
+    EXPECT_FALSE(app->isHelpOpened());
+
+    // Esc leaves help mode.
+    app->processAppMessage(keyMessage(Kind::KeyDown, platform::kKeyF1, true));
+    EXPECT_TRUE(app->processAppMessage(keyMessage(Kind::KeyDown, platform::kKeyEscape)));
+    EXPECT_FALSE(app->isInHelpMode());
+    EXPECT_FALSE(frame.helpCursor);
+    EXPECT_FALSE(app->processAppMessage(commandMessage(cm::kNewRectangle)));
+
+    // F1 in an open menu: help mode, and the highlighted entry is chosen.
+    EXPECT_FALSE(app->processAppMessage(keyMessage(Kind::MenuKey, platform::kKeyEscape)));
+    EXPECT_TRUE(app->processAppMessage(keyMessage(Kind::MenuKey, platform::kKeyF1)));
+    EXPECT_TRUE(app->isInHelpMode());
+    EXPECT_EQ(frame.menuChoices, 1);
+    // A command without a page opens nothing visible.
+    EXPECT_TRUE(app->processAppMessage(commandMessage(cm::kSaveAs)));
+    EXPECT_EQ(frame.documents.size(), 1u);
+}
+
 } // namespace
 } // namespace studio_test
 

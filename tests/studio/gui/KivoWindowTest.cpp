@@ -12,6 +12,7 @@
 #include "model/SubjectChangedFlag.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
@@ -46,6 +47,23 @@ Actor *actorNamed(kivoApp &app, const std::string &name) {
     }
     return nullptr;
 }
+
+size_t actorCount(kivoApp &app) {
+    Scene *scene = app.productionManager().getCurrentScene();
+    return scene ? scene->getMainLayer()->getChildren().size() : 0;
+}
+
+// Keeps what the studio hands to the desktop instead of opening it.
+class RecordingLauncher : public platform::DesktopLauncher {
+public:
+    RecordingLauncher() { platform::setDesktopLauncher(this); }
+    ~RecordingLauncher() override { platform::setDesktopLauncher(nullptr); }
+    bool launch(const std::string &target) override {
+        targets.push_back(target);
+        return true;
+    }
+    std::vector<std::string> targets;
+};
 
 Point positionOf(Actor *actor) {
     int16_t x = 0;
@@ -184,6 +202,118 @@ TEST_F(KivoWindowTest, AClickSelectsAndADragMovesTheActorAsOneUndoableChange) {
     EXPECT_EQ(positionOf(read), moved);
     if (HasFailure())
         keepEvidence("kivo-drag");
+}
+
+// The screen rectangle's middle of a shown menu entry; false when no entry has the text.
+bool menuEntryAt(const std::string &text, Point &middle) {
+    for (const platform::ShownMenuEntry &entry : platform::shownMenuEntries()) {
+        if (entry.text == text) {
+            middle = {(entry.screenRect.left + entry.screenRect.right) / 2,
+                      (entry.screenRect.top + entry.screenRect.bottom) / 2};
+            return true;
+        }
+    }
+    return false;
+}
+
+class KivoHelpTest : public KivoWindowTest {
+protected:
+    void SetUp() override {
+        KivoWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        app->setHelpFolder(folder.path());
+        std::FILE *page = std::fopen(folder.file("25005.html").c_str(), "w");
+        ASSERT_NE(page, nullptr);
+        std::fputs("<p>New Rectangle</p>\n", page);
+        std::fclose(page);
+        ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
+        actorsBefore = actorCount(*app);
+    }
+    // Opens the Actor menu from the keyboard, as a user would (F10, then three menus right).
+    bool openActorMenu(Point &entry) {
+        platform::SyntheticInput::press(platform::Key::F10);
+        for (int step = 0; step < 3; ++step) {
+            platform::Application::pumpUntil([] { return false; }, 150);
+            platform::SyntheticInput::press(platform::Key::Right);
+        }
+        return platform::Application::pumpUntil(
+            [&] { return menuEntryAt("New Rectangle", entry); }, 3000);
+    }
+    bool helpShown() {
+        return platform::Application::pumpUntil(
+            [&] { return launcher.targets.size() == 1; }, 3000);
+    }
+
+    RecordingLauncher launcher;
+    size_t actorsBefore = 0;
+};
+
+// Shift+F1 turns the mouse into the help cursor; the menu entry then chosen shows its help page
+// and does not run; Esc leaves help mode without choosing anything.
+TEST_F(KivoHelpTest, ShiftF1ThenAMenuEntryShowsItsHelpInsteadOfRunningIt) {
+    platform::MainFrame &frame = windows->frame().window();
+    platform::SyntheticInput::press(platform::Key::F1, true);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return app->isInHelpMode() && frame.helpCursorShown(); }, 3000));
+    platform::SyntheticInput::press(platform::Key::Escape);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return !app->isInHelpMode() && !frame.helpCursorShown(); }, 3000));
+
+    platform::SyntheticInput::press(platform::Key::F1, true);
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return app->isInHelpMode(); }, 3000));
+    Point entry;
+    ASSERT_TRUE(openActorMenu(entry));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(helpShown());
+    EXPECT_EQ(launcher.targets[0], folder.file("25005.html"));
+    EXPECT_FALSE(app->isInHelpMode());
+    EXPECT_FALSE(frame.helpCursorShown());
+    EXPECT_EQ(actorCount(*app), actorsBefore);
+}
+
+// F1 on a highlighted menu entry shows that entry's help page; the entry does not run.
+TEST_F(KivoHelpTest, F1OnAHighlightedMenuEntryShowsItsHelp) {
+    Point entry;
+    ASSERT_TRUE(openActorMenu(entry));
+    platform::SyntheticInput::moveMouse(entry);
+    platform::Application::pumpUntil([] { return false; }, 200);
+    platform::SyntheticInput::press(platform::Key::F1);
+    ASSERT_TRUE(helpShown());
+    EXPECT_EQ(launcher.targets[0], folder.file("25005.html"));
+    EXPECT_FALSE(app->isInHelpMode());
+    EXPECT_EQ(actorCount(*app), actorsBefore);
+    // Outside help mode the same entry adds its rectangle.
+    ASSERT_TRUE(openActorMenu(entry));
+    platform::SyntheticInput::click(entry);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return actorCount(*app) == actorsBefore + 1; }, 3000));
+}
+
+// The status bar's indicators follow the keyboard's Caps Lock and Num Lock.
+TEST_F(KivoWindowTest, TheStatusBarShowsTheLockKeys) {
+    using Field = platform::MainFrame::StatusField;
+    platform::MainFrame &frame = windows->frame().window();
+    ASSERT_TRUE(platform::focusShownWindow(frame.caption()));
+    struct Lock {
+        platform::Key key;
+        Field field;
+        const char *word;
+    } locks[] = {{platform::Key::CapsLock, Field::CapsLock, "CAPS"},
+                 {platform::Key::NumLock, Field::NumLock, "NUM"}};
+    for (const Lock &lock : locks) {
+        SCOPED_TRACE(lock.word);
+        const std::string before = frame.statusText(lock.field);
+        const std::string after = before.empty() ? lock.word : "";
+        platform::SyntheticInput::press(lock.key);
+        EXPECT_TRUE(platform::Application::pumpUntil(
+            [&] { return frame.statusText(lock.field) == after; }, 3000))
+            << frame.statusText(lock.field);
+        platform::SyntheticInput::press(lock.key);
+        EXPECT_TRUE(platform::Application::pumpUntil(
+            [&] { return frame.statusText(lock.field) == before; }, 3000));
+    }
+    EXPECT_EQ(frame.statusText(Field::Gadget), "");
 }
 
 } // namespace
