@@ -3,11 +3,14 @@
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/MainFrame.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/StudioStagePrompts.h"
 #include "studio/kivoApp.h"
 #include "studio/kivoWindow.h"
 
 StudioWindows::StudioWindows(kivoApp &application)
-    : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)) {
+    : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
+      prompts(std::make_unique<StudioStagePrompts>()) {
+    setStagePrompts(prompts.get());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
@@ -16,6 +19,7 @@ StudioWindows::StudioWindows(kivoApp &application)
 }
 
 StudioWindows::~StudioWindows() {
+    setStagePrompts(nullptr);
     application.setStagePane(nullptr);
     application.setFrame(nullptr);
     if (mainFrame)

@@ -1,13 +1,14 @@
 #pragma once
 // The studio's windows put together: the main window, its stage pane (the sequencer and scene
-// manager panes stay empty placeholders until their windows exist) and the routing of the
-// commands between the application and the stage. The program and the window checks start the
-// studio through it.
+// manager panes stay empty placeholders until their windows exist), the routing of the
+// commands between the application and the stage, and the stage's prompts. The program and the
+// window checks start the studio through it.
 
 #include <memory>
 #include <string>
 
 class SDIDecFrame;
+class StudioStagePrompts;
 class kivoApp;
 class kivoWindow;
 
@@ -31,4 +32,5 @@ private:
     kivoApp &application;
     std::unique_ptr<SDIDecFrame> mainFrame;
     std::unique_ptr<kivoWindow> stageWindow;
+    std::unique_ptr<StudioStagePrompts> prompts;
 };

@@ -208,3 +208,79 @@ TEST(ActorIconCommandTest, InvalidationCoversTheDropShadow) {
     findActorIconGroup(box)->adjustInvalidRect(r);
     EXPECT_EQ(r, (platform::Rect{0, 0, 26, 26})) << "50 % of 31 = 15.5, rounded half up";
 }
+
+TEST(ActorIconCommandTest, ShapeDialogsAnswerAsTheMenuExpectsAndNoticeOnlyOnOk) {
+    using Corner = ScriptedPrompts::CornerEntry;
+    const struct {
+        const char *name;
+        bool ellipse;
+        int32_t command;
+        std::vector<Corner> corners;
+        std::vector<int32_t> outlines;
+        int expectedResult;
+        bool noticed;
+        int invalidations;
+    } rows[] = {
+        {"rectangle corners, OK", false, 23001, {{30, 0, true}}, {}, Icon::kCommandDone, true, 0},
+        {"rectangle corners, cancelled", false, 23001, {}, {}, Icon::kCommandIconGone, false, 0},
+        {"rectangle corners, refused then cancelled",
+         false,
+         23001,
+         {{300, 0, false}},
+         {},
+         Icon::kCommandIconGone,
+         false,
+         0},
+        {"rectangle outline, OK", false, 23002, {}, {4}, Icon::kCommandChanged, true, 1},
+        {"rectangle outline, cancelled", false, 23002, {}, {}, Icon::kCommandNotHandled, false, 0},
+        {"ellipse outline, OK", true, 23001, {}, {4}, Icon::kCommandChanged, true, 1},
+        {"ellipse outline, cancelled", true, 23001, {}, {}, Icon::kCommandNotHandled, false, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        StageFixture stage;
+        ColoredActor *actor =
+            row.ellipse ? static_cast<ColoredActor *>(stage.addEllipse(0xFF, 10, 10, 40, 30))
+                        : stage.addRectangle(0xFF, 10, 10, 40, 30);
+        stage.rebuild();
+        stage.prompts.corners.assign(row.corners.begin(), row.corners.end());
+        stage.prompts.outlines.assign(row.outlines.begin(), row.outlines.end());
+        const int invalidatedBefore = stage.window.invalidAllCount;
+        ChangeCounter counter(actor);
+        EXPECT_EQ(findActorIconGroup(actor)->doCommand(stage.core, row.command),
+                  row.expectedResult);
+        ASSERT_EQ(stage.prompts.shown.size(), 1u) << "the dialog was shown once";
+        EXPECT_EQ(counter.changes > 0, row.noticed);
+        EXPECT_EQ(stage.window.invalidAllCount - invalidatedBefore, row.invalidations);
+        if (!row.outlines.empty())
+            EXPECT_EQ(actor->getOutlineWidth(), row.outlines[0]);
+        else
+            EXPECT_EQ(actor->getOutlineWidth(), 0);
+        if (auto *box = dynamic_cast<RectangleActor *>(actor)) {
+            const bool taken = row.expectedResult == Icon::kCommandDone;
+            EXPECT_EQ(box->getCornerRoundingA(), taken ? 30 : 0);
+            EXPECT_EQ(box->getCornerRoundingB(), taken ? -1 : 0);
+        }
+    }
+}
+
+TEST(ActorIconCommandTest, DoubleClickOnARectangleOpensTheCornersAndACancelSendsNoNotice) {
+    StageFixture stage;
+    RectangleActor *box = stage.addRectangle(0xFF, 10, 10, 40, 30);
+    stage.rebuild();
+    ChangeCounter counter(box);
+    findActorIconGroup(box)->doubleClick(stage.core);
+    EXPECT_EQ(counter.changes, 0);
+    ASSERT_EQ(stage.prompts.shown.size(), 1u);
+    EXPECT_EQ(stage.prompts.shown[0].title, "Rectangle Corner Properties");
+
+    // A refused entry is answered with its box, then a good one is taken.
+    stage.prompts.corners = {{-5, 200, false}, {12, 8, false}};
+    findActorIconGroup(box)->doubleClick(stage.core);
+    EXPECT_EQ(stage.prompts.boxes,
+              (std::vector<std::string>{"Width must be a number between 0 and 127.",
+                                        "Height must be a number between 0 and 127."}));
+    EXPECT_EQ(box->getCornerRoundingA(), 12);
+    EXPECT_EQ(box->getCornerRoundingB(), 8);
+    EXPECT_GT(counter.changes, 0);
+}

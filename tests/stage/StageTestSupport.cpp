@@ -6,6 +6,8 @@
 #include "document/elements/RectangleActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
+#include "stage/OutlinePropertiesForm.h"
+#include "stage/RoundCornerForm.h"
 
 using platform::Point;
 using platform::Rect;
@@ -54,6 +56,31 @@ bool ScriptedPrompts::inputString(HvRoduzCore *, const std::string &caption, con
         return false;
     text = strings.front();
     strings.pop_front();
+    return true;
+}
+
+bool ScriptedPrompts::editCornerRounding(HvRoduzCore *, RectangleActor &actor) {
+    shown.push_back({"Rectangle Corner Properties", "", actor.getCornerRoundingA(),
+                     actor.getCornerRoundingB()});
+    while (!corners.empty()) {
+        const CornerEntry entry = corners.front();
+        corners.pop_front();
+        const std::vector<platform::MessageRequest> refusals =
+            RoundCornerForm::apply(entry.width, entry.height, entry.circular, actor);
+        if (refusals.empty())
+            return true;
+        for (const platform::MessageRequest &box : refusals)
+            boxes.push_back(box.text);
+    }
+    return false;
+}
+
+bool ScriptedPrompts::editOutlineWidth(HvRoduzCore *, ColoredActor &actor) {
+    shown.push_back({"Outline Properties", "", OutlinePropertiesForm::selectionFor(actor), 0});
+    if (outlines.empty())
+        return false;
+    OutlinePropertiesForm::apply(outlines.front(), actor);
+    outlines.pop_front();
     return true;
 }
 

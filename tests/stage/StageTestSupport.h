@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,25 @@ public:
                           int32_t &second) override;
     bool inputString(HvRoduzCore *, const std::string &caption, const std::string &,
                      std::string &text, size_t) override;
+    // The shape dialogs as their forms take them: a corner entry that fails the checks is
+    // answered with its boxes (kept in `boxes`) and the next entry is taken.
+    bool editCornerRounding(HvRoduzCore *, RectangleActor &actor) override;
+    bool editOutlineWidth(HvRoduzCore *, ColoredActor &actor) override;
 
     // A number the user types; a value outside the prompt's range is refused by the dialog,
     // which then takes the next one.
     std::deque<int32_t> numbers;
     std::deque<std::pair<int32_t, int32_t>> pairs;
     std::deque<std::string> strings;
+    struct CornerEntry {
+        std::optional<int32_t> width;
+        std::optional<int32_t> height;
+        bool circular = false;
+    };
+    std::deque<CornerEntry> corners;
+    // The outline entry chosen (-1: none).
+    std::deque<int32_t> outlines;
+    std::vector<std::string> boxes;
     std::vector<Shown> shown;
     int refused = 0;
 };

@@ -6,6 +6,7 @@
 #include "didavude/HvRoduzCore.h"
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/Layer.h"
+#include "document/elements/RectangleActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/production/StudioProductInfo.h"
@@ -13,6 +14,7 @@
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/DesktopLauncher.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
@@ -237,12 +239,11 @@ protected:
             platform::Application::pumpUntil([] { return false; }, 150);
             platform::SyntheticInput::press(platform::Key::Right);
         }
-        return platform::Application::pumpUntil(
-            [&] { return menuEntryAt("New Rectangle", entry); }, 3000);
+        return platform::Application::pumpUntil([&] { return menuEntryAt("New Rectangle", entry); },
+                                                3000);
     }
     bool helpShown() {
-        return platform::Application::pumpUntil(
-            [&] { return launcher.targets.size() == 1; }, 3000);
+        return platform::Application::pumpUntil([&] { return launcher.targets.size() == 1; }, 3000);
     }
 
     RecordingLauncher launcher;
@@ -314,6 +315,164 @@ TEST_F(KivoWindowTest, TheStatusBarShowsTheLockKeys) {
             [&] { return frame.statusText(lock.field) == before; }, 3000));
     }
     EXPECT_EQ(frame.statusText(Field::Gadget), "");
+}
+
+// The shape dialogs from an actor's menu, as a user meets them: a bad corner width is refused
+// with its box and the dialog stays; circular corners disable the height; OK writes the actor
+// and the stage shows it; Escape in the outline dialog changes nothing, a chosen width does.
+TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
+    auto *house = dynamic_cast<RectangleActor *>(actorNamed(*app, "House"));
+    ASSERT_NE(house, nullptr);
+    const Point at{200, 210};
+    ASSERT_TRUE(stageShows(at, rgb(190, 80, 60)));
+    const Point corner{positionOf(house).x + 1, positionOf(house).y + 1};
+    ASSERT_TRUE(stageShows(corner, rgb(190, 80, 60)));
+    const int8_t widthBefore = house->getCornerRoundingA();
+    const int8_t heightBefore = house->getCornerRoundingB();
+    const char *kCorners = "Rectangle Corner Properties";
+    const char *kOutline = "Outline Properties";
+    auto clickControl = [](int32_t id) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        platform::SyntheticInput::click(
+            dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
+    };
+    auto retype = [](int32_t id, const char *text) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        dialog->setText(id, "");
+        dialog->focus(id);
+        platform::SyntheticInput::type(text);
+    };
+    Point entry;
+    std::string widthShown, heightShown;
+    bool circularShown = true, heightFreeShown = false;
+    platform::Rect dialogBounds;
+    platform::ScriptedUser user;
+    user.when(
+            "the actor's menu", [&] { return menuEntryAt("Rounded Corners...", entry); },
+            [&] { platform::SyntheticInput::click(entry); })
+        .when(
+            "the corner dialog", [&] { return platform::windowShown(kCorners); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                dialogBounds = dialog->bounds();
+                widthShown = dialog->text(103);
+                heightShown = dialog->text(104);
+                circularShown = dialog->checked(101);
+                heightFreeShown = dialog->isEnabled(104) && dialog->isEnabled(124);
+                platform::focusShownWindow(kCorners);
+                retype(103, "128");
+                platform::SyntheticInput::press(platform::Key::Enter);
+            })
+        .when(
+            "the width refused",
+            [] {
+                return platform::windowShown("Invalid width",
+                                             "Width must be a number between 0 and 127.");
+            },
+            [] {
+                platform::focusShownWindow("Invalid width");
+                platform::SyntheticInput::press(platform::Key::Enter);
+            })
+        .when(
+            "the corner dialog still open",
+            [&] {
+                return !platform::windowShown("Invalid width") && platform::windowShown(kCorners);
+            },
+            [&] {
+                platform::focusShownWindow(kCorners);
+                clickControl(101);
+            })
+        .when(
+            "the height disabled by the tick",
+            [] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                return dialog->checked(101) && !dialog->isEnabled(104) && !dialog->isEnabled(124);
+            },
+            [&] {
+                // Junk in the disabled height does not matter.
+                platform::Dialog::running()->setText(104, "junk");
+                retype(103, "20");
+                platform::SyntheticInput::press(platform::Key::Enter);
+            });
+    user.start();
+    platform::SyntheticInput::rightClick(toScreen(at));
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return user.finished() && !platform::windowShown(kCorners); }, 20000))
+        << "gave up at: " << user.gaveUpAt();
+    EXPECT_EQ(widthShown, std::to_string(widthBefore));
+    EXPECT_EQ(heightShown, std::to_string(heightBefore));
+    EXPECT_FALSE(circularShown);
+    EXPECT_TRUE(heightFreeShown);
+    EXPECT_EQ(house->getCornerRoundingA(), 20);
+    EXPECT_EQ(house->getCornerRoundingB(), -1);
+    // Parented to the stage: centred on the stage window.
+    const platform::Rect stage = windows->stage().window().bounds();
+    const Point stageCentre = windows->stage().window().clientToScreen(
+        {(stage.right - stage.left) / 2, (stage.bottom - stage.top) / 2});
+    EXPECT_NEAR((dialogBounds.left + dialogBounds.right) / 2, stageCentre.x, 3);
+    EXPECT_NEAR((dialogBounds.top + dialogBounds.bottom) / 2, stageCentre.y, 3);
+    auto stageLeaves = [&](Point logical, uint32_t color) {
+        return platform::Application::pumpUntil(
+            [&] {
+                const Point p = toClient(logical);
+                return stageImage().at(p.x, p.y) != color;
+            },
+            3000);
+    };
+    EXPECT_TRUE(stageLeaves(corner, rgb(190, 80, 60))) << "a rounded corner shows what is behind";
+
+    // The outline: Escape keeps the fill, then the third width is chosen with the keys.
+    auto openOutline = [&](platform::ScriptedUser &outlineUser) {
+        outlineUser.start();
+        platform::SyntheticInput::rightClick(toScreen(at));
+        return platform::Application::pumpUntil(
+            [&] { return outlineUser.finished() && !platform::windowShown(kOutline); }, 20000);
+    };
+    int32_t selectedShown = -2;
+    platform::ScriptedUser canceller;
+    canceller
+        .when(
+            "the menu for the outline",
+            [&] { return menuEntryAt("Fill/Outline Thickness...", entry); },
+            [&] { platform::SyntheticInput::click(entry); })
+        .when(
+            "the outline dialog", [&] { return platform::windowShown(kOutline); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                selectedShown = dialog->selection(101);
+                platform::focusShownWindow(kOutline);
+                dialog->focus(101);
+                platform::SyntheticInput::press(platform::Key::Down);
+                platform::SyntheticInput::press(platform::Key::Escape);
+            });
+    EXPECT_TRUE(openOutline(canceller)) << "gave up at: " << canceller.gaveUpAt();
+    EXPECT_EQ(selectedShown, 0) << "a filled rectangle shows No outline";
+    EXPECT_EQ(house->getOutlineWidth(), 0);
+
+    platform::ScriptedUser chooser;
+    chooser
+        .when(
+            "the menu for the outline again",
+            [&] { return menuEntryAt("Fill/Outline Thickness...", entry); },
+            [&] { platform::SyntheticInput::click(entry); })
+        .when(
+            "the outline dialog again", [&] { return platform::windowShown(kOutline); },
+            [&] {
+                platform::focusShownWindow(kOutline);
+                platform::Dialog::running()->focus(101);
+                for (int step = 0; step < 3; ++step)
+                    platform::SyntheticInput::press(platform::Key::Down);
+            })
+        .when(
+            "the third width chosen",
+            [] { return platform::Dialog::running()->selection(101) == 3; },
+            [&] { clickControl(platform::kIdOk); });
+    EXPECT_TRUE(openOutline(chooser)) << "gave up at: " << chooser.gaveUpAt();
+    EXPECT_EQ(house->getOutlineWidth(), 3);
+    EXPECT_TRUE(stageLeaves(at, rgb(190, 80, 60))) << "an outlined rectangle is not filled";
+    if (HasFailure())
+        keepEvidence("kivo-shape-dialogs");
 }
 
 } // namespace

@@ -1,0 +1,99 @@
+#include "studio/StudioStagePrompts.h"
+
+#include "didavude/HvRoduzCore.h"
+#include "didavude/window/HvOwlRoduz.h"
+#include "didavude/window/OwlWindowServices.h"
+#include "platform/gui/InputDialog.h"
+#include "stage/window/OutlinePropertiesDialog.h"
+#include "stage/window/RoundCornerDialog.h"
+#include "studio/UserInputDlg.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// The prompts' numbers are held in a text of 19 characters (18 and the end mark).
+constexpr size_t kNumberBytes = 18;
+
+// A whole decimal number, blanks around it allowed; nothing for anything else.
+std::optional<long long> wholeNumber(const std::string &text) {
+    const char *begin = text.c_str();
+    while (*begin == ' ' || *begin == '\t')
+        ++begin;
+    const char *digits = begin;
+    if (*digits == '-' || *digits == '+')
+        ++digits;
+    if (*digits < '0' || *digits > '9')
+        return std::nullopt;
+    errno = 0;
+    char *end = nullptr;
+    const long long value = std::strtoll(begin, &end, 10);
+    if (errno == ERANGE)
+        return std::nullopt;
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    if (*end != '\0')
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+platform::Control *StudioStagePrompts::windowOf(HvRoduzCore *roduz) {
+    auto *services =
+        roduz ? dynamic_cast<OwlWindowServices *>(roduz->getWindowServices()) : nullptr;
+    if (!services || !services->getWindow())
+        return nullptr;
+    return &services->getWindow()->window();
+}
+
+bool StudioStagePrompts::inputNumber(HvRoduzCore *roduz, const std::string &title,
+                                     const std::string &prompt, int32_t minimum, int32_t maximum,
+                                     int32_t &value) {
+    std::string text = std::to_string(value);
+    platform::InputDialog dialog(windowOf(roduz), title, prompt, text, kNumberBytes);
+    dialog.setValidator([minimum, maximum](const std::string &typed) {
+        const std::optional<long long> number = wholeNumber(typed);
+        if (number && *number >= minimum && *number <= maximum)
+            return std::optional<platform::MessageRequest>();
+        char message[96];
+        std::snprintf(message, sizeof message, kRangeProblem, long(minimum), long(maximum));
+        platform::MessageRequest problem;
+        problem.text = message;
+        problem.caption = "Kivo";
+        problem.icon = platform::MessageIcon::Warning;
+        return std::optional<platform::MessageRequest>(problem);
+    });
+    if (dialog.run() != platform::kIdOk)
+        return false;
+    value = static_cast<int32_t>(wholeNumber(text).value_or(0));
+    return true;
+}
+
+bool StudioStagePrompts::inputTwoIntegers(HvRoduzCore *roduz, const std::string &caption,
+                                          const std::string &hint, const std::string &firstLabel,
+                                          const std::string &secondLabel, int32_t &first,
+                                          int32_t &second) {
+    return ::inputTwoIntegers(windowOf(roduz), caption, hint, first, firstLabel, second,
+                              secondLabel);
+}
+
+bool StudioStagePrompts::inputString(HvRoduzCore *roduz, const std::string &caption,
+                                     const std::string &prompt, std::string &text,
+                                     size_t maxLength) {
+    // The prompt's buffer keeps its last byte for the end mark.
+    return ::inputString(windowOf(roduz), caption, prompt, text, maxLength + 1);
+}
+
+bool StudioStagePrompts::editCornerRounding(HvRoduzCore *roduz, RectangleActor &actor) {
+    RoundCornerDialog dialog(windowOf(roduz), actor);
+    return dialog.run() == platform::kIdOk;
+}
+
+bool StudioStagePrompts::editOutlineWidth(HvRoduzCore *roduz, ColoredActor &actor) {
+    OutlinePropertiesDialog dialog(windowOf(roduz), actor);
+    return dialog.run() == platform::kIdOk;
+}

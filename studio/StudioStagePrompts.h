@@ -1,0 +1,30 @@
+#pragma once
+// The stage's questions as the studio's dialogs, each parented to the window that shows the
+// asking roduz (centred on the desktop when the roduz has no window): the class library's
+// input box with a range check, the two-integer prompt, the one-line prompt, and the
+// rounded-corner and outline dialogs. StudioWindows installs it for the studio's lifetime.
+
+#include "stage/StagePrompts.h"
+
+namespace platform {
+class Control;
+}
+
+class StudioStagePrompts : public StagePrompts {
+public:
+    // The refusal of a number outside the prompt's range; the dialog stays open.
+    static constexpr const char *kRangeProblem = "Value is not in the range %ld to %ld.";
+
+    bool inputNumber(HvRoduzCore *roduz, const std::string &title, const std::string &prompt,
+                     int32_t minimum, int32_t maximum, int32_t &value) override;
+    bool inputTwoIntegers(HvRoduzCore *roduz, const std::string &caption, const std::string &hint,
+                          const std::string &firstLabel, const std::string &secondLabel,
+                          int32_t &first, int32_t &second) override;
+    bool inputString(HvRoduzCore *roduz, const std::string &caption, const std::string &prompt,
+                     std::string &text, size_t maxLength) override;
+    bool editCornerRounding(HvRoduzCore *roduz, RectangleActor &actor) override;
+    bool editOutlineWidth(HvRoduzCore *roduz, ColoredActor &actor) override;
+
+    // The window that shows the roduz, or null.
+    static platform::Control *windowOf(HvRoduzCore *roduz);
+};
