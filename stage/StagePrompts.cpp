@@ -22,6 +22,8 @@ bool StagePrompts::editCornerRounding(HvRoduzCore *, RectangleActor &) { return 
 
 bool StagePrompts::editOutlineWidth(HvRoduzCore *, ColoredActor &) { return false; }
 
+bool StagePrompts::editMultiLineText(HvRoduzCore *, std::string &) { return false; }
+
 namespace {
 
 StagePrompts cancelling;

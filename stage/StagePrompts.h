@@ -32,6 +32,9 @@ public:
     // written the actor's values.
     virtual bool editCornerRounding(HvRoduzCore *roduz, RectangleActor &actor);
     virtual bool editOutlineWidth(HvRoduzCore *roduz, ColoredActor &actor);
+    // The multi-line text dialog on a text the caller owns; on OK the text is the one entered,
+    // each paragraph ending in a carriage return and a line feed.
+    virtual bool editMultiLineText(HvRoduzCore *roduz, std::string &text);
 };
 
 // The prompts in force: the studio's when installed, else one that cancels every prompt.

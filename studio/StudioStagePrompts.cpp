@@ -4,6 +4,7 @@
 #include "didavude/window/HvOwlRoduz.h"
 #include "didavude/window/OwlWindowServices.h"
 #include "platform/gui/InputDialog.h"
+#include "sequencer/window/MultiLineEditDlg.h"
 #include "stage/window/OutlinePropertiesDialog.h"
 #include "stage/window/RoundCornerDialog.h"
 #include "studio/UserInputDlg.h"
@@ -95,5 +96,10 @@ bool StudioStagePrompts::editCornerRounding(HvRoduzCore *roduz, RectangleActor &
 
 bool StudioStagePrompts::editOutlineWidth(HvRoduzCore *roduz, ColoredActor &actor) {
     OutlinePropertiesDialog dialog(windowOf(roduz), actor);
+    return dialog.run() == platform::kIdOk;
+}
+
+bool StudioStagePrompts::editMultiLineText(HvRoduzCore *roduz, std::string &text) {
+    MultiLineEditDlg dialog(windowOf(roduz), text);
     return dialog.run() == platform::kIdOk;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The stage's questions as the studio's dialogs, each parented to the window that shows the
 // asking roduz (centred on the desktop when the roduz has no window): the class library's
-// input box with a range check, the two-integer prompt, the one-line prompt, and the
-// rounded-corner and outline dialogs. StudioWindows installs it for the studio's lifetime.
+// input box with a range check, the two-integer prompt, the one-line prompt, the
+// rounded-corner and outline dialogs, and the multi-line text dialog. StudioWindows installs
+// it for the studio's lifetime.
 
 #include "stage/StagePrompts.h"
 
@@ -24,6 +25,7 @@ public:
                      std::string &text, size_t maxLength) override;
     bool editCornerRounding(HvRoduzCore *roduz, RectangleActor &actor) override;
     bool editOutlineWidth(HvRoduzCore *roduz, ColoredActor &actor) override;
+    bool editMultiLineText(HvRoduzCore *roduz, std::string &text) override;
 
     // The window that shows the roduz, or null.
     static platform::Control *windowOf(HvRoduzCore *roduz);

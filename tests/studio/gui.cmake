@@ -1,13 +1,16 @@
-# The studio's prompts on a display of their own (label gui).
+# The studio's prompts and the sequencer's dialogs on a display of their own (label gui).
 include(${CMAKE_SOURCE_DIR}/tests/gui/gui.cmake)
 add_executable(studio_gui_tests ${CMAKE_CURRENT_LIST_DIR}/gui/StudioDialogsTest.cpp)
-target_link_libraries(studio_gui_tests PRIVATE studio_gui GTest::gtest)
+target_link_libraries(studio_gui_tests PRIVATE studio_gui sequencer_window GTest::gtest)
 kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     EnterAndEscapeAnswerTheBoxByItsStyle
     ATickedBoxAnsweredNoIsNotShownAgainAndTheFileSaysSo
     TwoIntegersAreTakenOnlyWhenBothAreNumbers
     AStringPromptKeepsTheTextWithinItsBuffer
-    OnlyAllowedTargetsReachTheDesktop)
+    OnlyAllowedTargetsReachTheDesktop
+    AUrlLinkNeedsAnAddressAndANamedFrameBeforeOkTakesIt
+    TheSceneAndTextDialogsTakeWhatTheUserChose
+    TheStagesNumberPromptRefusesNumbersOutsideItsRange)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
 target_link_libraries(kivo_window_tests PRIVATE studio_gui GTest::gtest)

@@ -5,8 +5,13 @@
 #include "studio/DesktopOpen.h"
 #include "studio/DesktopTargetPolicy.h"
 #include "studio/HvMessageBox.h"
+#include "studio/StudioStagePrompts.h"
 #include "studio/UserInputDlg.h"
 
+#include "document/actions/ActionScript.h"
+#include "document/production/Production.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/Form.h"
@@ -14,6 +19,10 @@
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/Settings.h"
 #include "platform/gui/SyntheticInput.h"
+#include "sequencer/UrlLinkForm.h"
+#include "sequencer/window/MultiLineEditDlg.h"
+#include "sequencer/window/SelectSceneDialog.h"
+#include "sequencer/window/UrlLinkEditDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -269,6 +279,221 @@ TEST_F(StudioDialogsTest, OnlyAllowedTargetsReachTheDesktop) {
     DesktopTargetPolicy::studio().setDesignFolder("");
     EXPECT_EQ(recorder.targets, (std::vector<std::string>{"http://www.example.com/support",
                                                           root + "/design/menu_swf.htm"}));
+}
+
+// Clicks a control of the running dialog where it is on the screen.
+void clickControl(int32_t id) {
+    Dialog *dialog = Dialog::running();
+    const platform::Rect r = dialog->controlBounds(id);
+    SyntheticInput::click(dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
+}
+
+void retype(int32_t id, const char *text) {
+    Dialog *dialog = Dialog::running();
+    dialog->setText(id, "");
+    dialog->focus(id);
+    SyntheticInput::type(text);
+}
+
+struct ActionDestroyer {
+    void operator()(ActionScript *action) const { action->destroy(); }
+};
+
+// A short address and a ticked frame without a name are each refused with their box and the
+// dialog stays until they are mended; then the action opens in the frame. Help asks for the
+// URL Link page; Escape changes nothing.
+TEST_F(StudioDialogsTest, AUrlLinkNeedsAnAddressAndANamedFrameBeforeOkTakesIt) {
+    std::unique_ptr<ActionScript, ActionDestroyer> action(new ActionScript(ActionKind::GoToUrl));
+    action->setUrl("http://www.example.com/");
+    std::vector<int32_t> helpAsked;
+    Dialog::setHelpHandler([&](int32_t context) { helpAsked.push_back(context); });
+    const char *kCaption = "URL Link";
+    auto alone = [=] { return !platform::windowShown("Kivo") && platform::windowShown(kCaption); };
+    std::string urlShown;
+    bool frameOffShown = false;
+    ScriptedUser user;
+    user.when(
+            "the dialog on the screen", [=] { return platform::windowShown(kCaption); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                urlShown = dialog->text(UrlLinkEditDlg::kIdUrl);
+                frameOffShown = !dialog->checked(UrlLinkEditDlg::kIdInFrame) &&
+                                !dialog->isEnabled(UrlLinkEditDlg::kIdFrameName);
+                platform::focusShownWindow(kCaption);
+                clickControl(platform::kIdHelp);
+            })
+        .when(
+            "the help asked for", [&] { return helpAsked.size() == 1; },
+            [&] {
+                retype(UrlLinkEditDlg::kIdUrl, "ab");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the address refused",
+            [] { return platform::windowShown("Kivo", UrlLinkForm::kNoUrl); },
+            [] {
+                platform::focusShownWindow("Kivo");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when("the dialog alone again", alone,
+              [&] {
+                  platform::focusShownWindow(kCaption);
+                  retype(UrlLinkEditDlg::kIdUrl, "abc");
+                  clickControl(UrlLinkEditDlg::kIdInFrame);
+              })
+        .when(
+            "the frame name open for typing",
+            [] { return Dialog::running()->isEnabled(UrlLinkEditDlg::kIdFrameName); },
+            [] { SyntheticInput::press(Key::Enter); })
+        .when(
+            "the frame name refused",
+            [] { return platform::windowShown("Kivo", UrlLinkForm::kNoFrame); },
+            [] {
+                platform::focusShownWindow("Kivo");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when("the dialog alone once more", alone, [&] {
+            platform::focusShownWindow(kCaption);
+            Dialog::running()->focus(UrlLinkEditDlg::kIdFrameName);
+            SyntheticInput::type("_blank");
+            SyntheticInput::press(Key::Enter);
+        });
+    user.start();
+    UrlLinkEditDlg dialog(nullptr, *action);
+    EXPECT_EQ(dialog.run(), platform::kIdOk);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    Dialog::setHelpHandler(nullptr);
+    EXPECT_EQ(urlShown, "http://www.example.com/");
+    EXPECT_TRUE(frameOffShown);
+    EXPECT_EQ(helpAsked, (std::vector<int32_t>{103}));
+    EXPECT_EQ(action->getActionKind(), static_cast<uint8_t>(ActionKind::GoToUrlInFrame));
+    EXPECT_EQ(action->getUrl(), "abc");
+    EXPECT_EQ(action->getFrameName(), "_blank");
+
+    ScriptedUser leaving;
+    leaving.when(
+        "the dialog once more", [=] { return platform::windowShown(kCaption); },
+        [&] {
+            platform::focusShownWindow(kCaption);
+            retype(UrlLinkEditDlg::kIdUrl, "other.htm");
+            SyntheticInput::press(Key::Escape);
+        });
+    leaving.start();
+    UrlLinkEditDlg again(nullptr, *action);
+    EXPECT_EQ(again.run(), platform::kIdCancel);
+    EXPECT_EQ(leaving.gaveUpAt(), "");
+    EXPECT_EQ(action->getUrl(), "abc");
+}
+
+// The scene list opens for "Go to specified scene:" alone and the arrow keys pick a scene; in
+// the text dialog Enter makes a new line, and the text comes back with both line-break marks.
+TEST_F(StudioDialogsTest, TheSceneAndTextDialogsTakeWhatTheUserChose) {
+    ProductionManager manager;
+    auto *production = new Production;
+    for (const char *name : {"Intro", "Menu", "End"}) {
+        auto *scene = new Scene(production);
+        scene->setSceneName(name);
+        production->insertScene(scene, -1);
+    }
+    manager.setProduction(production);
+    std::unique_ptr<ActionScript, ActionDestroyer> action(new ActionScript(ActionKind::NextScene));
+    const char *kScenes = "Select Scene";
+    std::vector<std::string> listed;
+    bool listOffShown = false;
+    ScriptedUser user;
+    user.when(
+            "the scene dialog", [=] { return platform::windowShown(kScenes); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                for (int32_t i = 0; i < dialog->listCount(SelectSceneDialog::kIdScenes); ++i)
+                    listed.push_back(dialog->listText(SelectSceneDialog::kIdScenes, i));
+                listOffShown = dialog->checked(SelectSceneDialog::kIdNext) &&
+                               !dialog->isEnabled(SelectSceneDialog::kIdScenes) &&
+                               !dialog->isVisible(SelectSceneDialog::kIdRewindTime);
+                platform::focusShownWindow(kScenes);
+                clickControl(SelectSceneDialog::kIdGoTo);
+            })
+        .when(
+            "the list open",
+            [] { return Dialog::running()->isEnabled(SelectSceneDialog::kIdScenes); },
+            [] {
+                Dialog::running()->focus(SelectSceneDialog::kIdScenes);
+                SyntheticInput::press(Key::Down);
+                SyntheticInput::press(Key::Down);
+            })
+        .when(
+            "the last scene chosen",
+            [] { return Dialog::running()->selection(SelectSceneDialog::kIdScenes) == 2; },
+            [] { clickControl(platform::kIdOk); });
+    user.start();
+    SelectSceneDialog scenes(nullptr, *action, 0);
+    EXPECT_EQ(scenes.run(), platform::kIdOk);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(listed, (std::vector<std::string>{"Intro", "Menu", "End"}));
+    EXPECT_TRUE(listOffShown);
+    EXPECT_EQ(action->getActionKind(), static_cast<uint8_t>(ActionKind::GoToScene));
+    EXPECT_EQ(action->getDestinationScene(), production->sceneAt(2));
+
+    const char *kText = "Multiline Text Frame";
+    std::string text = "One\r\nTwo";
+    std::string shown;
+    ScriptedUser writer;
+    writer
+        .when(
+            "the text dialog", [=] { return platform::windowShown(kText); },
+            [&] {
+                shown = Dialog::running()->text(MultiLineEditDlg::kIdText);
+                platform::focusShownWindow(kText);
+                retype(MultiLineEditDlg::kIdText, "Alpha");
+                SyntheticInput::press(Key::Enter);
+                SyntheticInput::type("Beta");
+            })
+        .when(
+            "two lines typed",
+            [] { return Dialog::running()->text(MultiLineEditDlg::kIdText) == "Alpha\nBeta"; },
+            [] { clickControl(platform::kIdOk); });
+    writer.start();
+    MultiLineEditDlg editor(nullptr, text);
+    EXPECT_EQ(editor.run(), platform::kIdOk);
+    EXPECT_EQ(writer.gaveUpAt(), "");
+    EXPECT_EQ(shown, "One\nTwo");
+    EXPECT_EQ(text, "Alpha\r\nBeta");
+}
+
+// The stage's number prompt refuses a number outside its range with the class library's words
+// and stays open; a number inside is taken.
+TEST_F(StudioDialogsTest, TheStagesNumberPromptRefusesNumbersOutsideItsRange) {
+    StudioStagePrompts prompts;
+    const char *kTitle = "Initial Shadow Depth";
+    auto alone = [=] { return !platform::windowShown("Kivo") && platform::windowShown(kTitle); };
+    int32_t value = 5;
+    std::string shown;
+    ScriptedUser user;
+    user.when(
+            "the prompt", [=] { return platform::windowShown(kTitle); },
+            [&] {
+                shown = Dialog::running()->text(platform::InputDialog::kIdText);
+                platform::focusShownWindow(kTitle);
+                retype(platform::InputDialog::kIdText, "101");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the range refused",
+            [] { return platform::windowShown("Kivo", "Value is not in the range 0 to 100."); },
+            [] {
+                platform::focusShownWindow("Kivo");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when("the prompt alone again", alone, [&] {
+            platform::focusShownWindow(kTitle);
+            retype(platform::InputDialog::kIdText, "40");
+            SyntheticInput::press(Key::Enter);
+        });
+    user.start();
+    EXPECT_TRUE(prompts.inputNumber(nullptr, kTitle, "Shadow (0-100%):", 0, 100, value));
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(shown, "5");
+    EXPECT_EQ(value, 40);
 }
 
 } // namespace
