@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using platform::Rect;
 using platform::rgb;
 
@@ -308,4 +311,28 @@ TEST(TextActorIconTest, ADoubleClickEditsTheContentsAndNotifiesOnlyWhenConfirmed
     icon->doubleClick(stage.core);
     EXPECT_EQ(text->getText(), "Ho");
     EXPECT_EQ(icon->getCachedFont(), nullptr) << "the change notice drops the cached font";
+}
+
+TEST(TextActorIconTest, AStretchedTextShakenWhilePlayingKeepsNoOffsetOnceStopped) {
+    StageFixture stage(500, 150);
+    TextActor *text = stage.addText("HHH", kBlue, 40, 40, 10, 40);
+    text->setAlignment(TextActor::kStretch);
+    resize(text, 2 * naturalWidth(*text, "HHH", 40), 40);
+    text->setInitialJitter(50);
+    text->resetPlayState();
+    stage.rebuild();
+    // The path is first built while the text shakes.
+    stage.manager.setPlaying(true);
+    std::vector<Rect> shaken;
+    for (int i = 0; i < 5; ++i)
+        shaken.push_back(inkOf(stage, stage.paint(), kBlue));
+    EXPECT_EQ(iconOf(text)->getRenderer()->getBuildCount(), 1) << "a shake only moves the path";
+    stage.manager.setPlaying(false);
+    const Rect stopped = inkOf(stage, stage.paint(), kBlue);
+    // The same text with a path built at rest.
+    text->changed();
+    const Rect still = inkOf(stage, stage.paint(), kBlue);
+    EXPECT_EQ(iconOf(text)->getRenderer()->getBuildCount(), 2);
+    EXPECT_EQ(stopped, still);
+    EXPECT_NE(std::count(shaken.begin(), shaken.end(), still), 5) << "it did shake";
 }
