@@ -4,6 +4,7 @@
 
 #include "didavude/WindowServices.h"
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,7 +59,12 @@ public:
     platform::CursorSpec cursor;
     bool captured = false;
     bool detached = false;
+    // Every message box: its text, caption and flags; answered from `answers` (front first),
+    // then with 1 (OK).
     std::vector<std::string> messages;
+    std::vector<std::string> messageCaptions;
+    std::vector<uint32_t> messageFlags;
+    std::deque<int> answers;
     int menusShown = 0;
     std::string caption;
 };
