@@ -180,6 +180,25 @@ bool Icon::isHeldByOwner() const {
     return roduz && roduz->holdsIcon(this);
 }
 
+void Icon::followSubjectAway(IObserver *observer, Subject *&subject) {
+    if (!isHeldByOwner()) {
+        subject->detach(observer);
+        subject = nullptr;
+        invalidate();
+        return;
+    }
+    if (parent)
+        parent->removeChild(this);
+    else if (roduz)
+        roduz->removeIcon(this);
+}
+
+void Icon::followSubjectLocked() {
+    invalidate();
+    if (roduz)
+        roduz->selection.setSelection(this, false);
+}
+
 Point Icon::parentOrigin() const { return parent ? parent->getOrigin() : Point{}; }
 
 Rect Icon::roduzRect() const {

@@ -18,6 +18,7 @@ class FeedbackLayer;
 class HvMenu;
 class HvRoduzCore;
 class IconGroup;
+class IObserver;
 class PlatformMenu;
 class Subject;
 
@@ -179,6 +180,11 @@ public:
 protected:
     // The logical handle size of the icon's roduz.
     platform::Size handleSize() const;
+    // For icons that follow a subject. Its going away removes the icon through its parent or
+    // its roduz; an icon no list holds cannot be deleted, so it lets go of the subject instead.
+    void followSubjectAway(IObserver *observer, Subject *&subject);
+    // Its locking repaints the icon and takes it out of the selection.
+    void followSubjectLocked();
 
     platform::Rect rect{100, 100, 200, 200};
     uint16_t reserved = 0;

@@ -38,17 +38,7 @@ void IconGroupObserver::read(ObjInputStream &in) {
 void IconGroupObserver::update(UpdateData *data) {
     switch (data->getKind()) {
     case UpdateData::kGoingAway:
-        if (!isHeldByOwner()) {
-            // Nobody can delete an icon that no list holds; it lets go of the subject instead.
-            subject->detach(this);
-            subject = nullptr;
-            invalidate();
-            return;
-        }
-        if (parent)
-            parent->removeChild(this);
-        else if (roduz)
-            roduz->removeIcon(this);
+        followSubjectAway(this, subject);
         return;
     case UpdateData::kMemberRemoving: {
         invalidate();
@@ -69,9 +59,7 @@ void IconGroupObserver::update(UpdateData *data) {
     case UpdateData::kLocked:
         if (keepsSelectionWhenLocked())
             return;
-        invalidate();
-        if (roduz)
-            roduz->selection.setSelection(this, false);
+        followSubjectLocked();
         return;
     default:
         invalidate();

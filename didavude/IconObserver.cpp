@@ -36,22 +36,10 @@ void IconObserver::read(ObjInputStream &in) {
 void IconObserver::update(UpdateData *data) {
     switch (data->getKind()) {
     case UpdateData::kGoingAway:
-        if (!isHeldByOwner()) {
-            // Nobody can delete an icon that no list holds; it lets go of the subject instead.
-            subject->detach(this);
-            subject = nullptr;
-            invalidate();
-            return;
-        }
-        if (parent)
-            parent->removeChild(this);
-        else if (roduz)
-            roduz->removeIcon(this);
+        followSubjectAway(this, subject);
         return;
     case UpdateData::kLocked:
-        invalidate();
-        if (roduz)
-            roduz->selection.setSelection(this, false);
+        followSubjectLocked();
         return;
     default:
         invalidate();

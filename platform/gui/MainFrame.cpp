@@ -3,9 +3,9 @@
 #include "platform/gui/ControlImpl.h"
 
 #include <wx/accel.h>
+#include <wx/artprov.h>
 #include <wx/cursor.h>
 #include <wx/eventfilter.h>
-#include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/image.h>

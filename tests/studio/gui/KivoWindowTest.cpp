@@ -237,12 +237,11 @@ protected:
             platform::Application::pumpUntil([] { return false; }, 150);
             platform::SyntheticInput::press(platform::Key::Right);
         }
-        return platform::Application::pumpUntil(
-            [&] { return menuEntryAt("New Rectangle", entry); }, 3000);
+        return platform::Application::pumpUntil([&] { return menuEntryAt("New Rectangle", entry); },
+                                                3000);
     }
     bool helpShown() {
-        return platform::Application::pumpUntil(
-            [&] { return launcher.targets.size() == 1; }, 3000);
+        return platform::Application::pumpUntil([&] { return launcher.targets.size() == 1; }, 3000);
     }
 
     RecordingLauncher launcher;
