@@ -606,7 +606,8 @@ void StageRoduzCore::deleteSelection() {
         return;
     }
     Icon *icon = selection.front();
-    const int32_t command = dynamic_cast<WaypointIcon *>(icon) ? kDeleteWaypointId : kDeleteActorId;
+    const int32_t command = dynamic_cast<WaypointIcon *>(icon) ? PathPointIcon::kDeleteWaypointId
+                                                               : ActorIcon::kDeleteActorId;
     // The icon may be gone when the command returns.
     icon->doCommand(this, command);
 }

@@ -43,9 +43,6 @@ public:
     static constexpr int32_t kNewHorizontalLineId = 25007;
     static constexpr int32_t kNewVerticalLineId = 25008;
     static constexpr int32_t kNewAudioId = 11861;
-    // The commands the Delete key hands to the one selected icon.
-    static constexpr int32_t kDeleteWaypointId = 23010;
-    static constexpr int32_t kDeleteActorId = 23020;
 
     // Margin around the page, pixels.
     static constexpr int32_t kPageMargin = 20;

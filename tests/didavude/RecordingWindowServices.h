@@ -59,11 +59,10 @@ public:
     platform::CursorSpec cursor;
     bool captured = false;
     bool detached = false;
-    // Every message box: its text, caption and flags; answered from `answers` (front first),
-    // then with 1 (OK).
     std::vector<std::string> messages;
     std::vector<std::string> messageCaptions;
     std::vector<uint32_t> messageFlags;
+    // The answers of the next message boxes, in turn; when none is left a box answers 1 (OK).
     std::deque<int> answers;
     int menusShown = 0;
     std::string caption;
