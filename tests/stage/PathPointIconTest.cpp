@@ -602,3 +602,48 @@ TEST(PathPointIconTest, PathPointsAndLinesAreDrawnInTheDecorationPassOnly) {
         stage.manager.setPlaying(false);
     }
 }
+
+TEST(PathPointIconTest, WaypointsShownAreThoseOfTheActiveTrigger) {
+    StageFixture stage;
+    RectangleActor *box = stage.addRectangle(0xFF, 10, 10, 20, 10);
+    auto *group = new ActorGroup();
+    stage.scene->addActor(group, nullptr);
+    auto *member = new RectangleActor(0xFF00, 60, 60, 20, 10);
+    group->appendChild(member);
+    WaypointScript *onStart = addStep(box, 100, 20, 20, 10, 0, 1000);
+    WaypointScript *onClick = addStep(box, 20, 100, 20, 10, 0, 1000, TriggerEvent::MouseClicked);
+    WaypointScript *memberOnClick =
+        addStep(member, 120, 100, 20, 10, 0, 1000, TriggerEvent::MouseClicked);
+    stage.manager.refreshScene();
+    stage.rebuild();
+    EXPECT_NE(waypointIconOf(box, onStart), nullptr);
+    EXPECT_EQ(waypointIconOf(box, onClick), nullptr);
+
+    // What the studio does for a new active trigger, on every top-level icon (the layers).
+    stage.manager.setActiveTrigger(TriggerEvent::MouseClicked);
+    for (Icon *top : *stage.core->getIcons()) {
+        auto *icon = dynamic_cast<ActorIcon *>(top);
+        ASSERT_NE(icon, nullptr);
+        icon->removeWaypointIcons();
+        icon->createWaypointIcons();
+    }
+    EXPECT_EQ(waypointIconOf(box, onStart), nullptr);
+    EXPECT_NE(waypointIconOf(box, onClick), nullptr);
+    EXPECT_NE(waypointIconOf(member, memberOnClick), nullptr) << "members of a group too";
+}
+
+TEST(PathPointIconTest, AddWaypointFromTheActorsMenuIsTheStartPointsCommand) {
+    StageFixture stage;
+    RectangleActor *box = stage.addRectangle(0xFF, 10, 10, 20, 10);
+    stage.rebuild();
+    stage.prompts.pairs = {{50, 60}};
+    EXPECT_EQ(findActorIconGroup(box)->doCommand(stage.core, ActorIcon::kAddWaypointId),
+              Icon::kCommandDone);
+    std::vector<PathScript *> steps = pathSteps(box, TriggerEvent::StartOfScene);
+    ASSERT_EQ(steps.size(), 1u);
+    expectWaypoint(steps[0], 50, 60, 20, 10);
+    // With a waypoint the actor's own entry is gone; its command then does nothing.
+    stage.prompts.pairs = {{70, 80}};
+    findActorIconGroup(box)->doCommand(stage.core, ActorIcon::kAddWaypointId);
+    EXPECT_EQ(pathSteps(box, TriggerEvent::StartOfScene).size(), 1u);
+}
