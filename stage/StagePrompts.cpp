@@ -22,6 +22,13 @@ bool StagePrompts::editCornerRounding(HvRoduzCore *, RectangleActor &) { return 
 
 bool StagePrompts::editOutlineWidth(HvRoduzCore *, ColoredActor &) { return false; }
 
+bool StagePrompts::chooseFont(HvRoduzCore *, FontChoice &, bool) { return false; }
+
+bool StagePrompts::editTextDecoration(HvRoduzCore *, TextDecoration &, const std::string &,
+                                      const std::string &, uint32_t) {
+    return false;
+}
+
 namespace {
 
 StagePrompts cancelling;
