@@ -354,6 +354,21 @@ TEST(StageCommandsTest, DeleteTakesOneIconAndAsksThroughItsCommand) {
     EXPECT_EQ(s.stage.window.messages, std::vector<std::string>{"Delete this actor?"});
     ASSERT_EQ(s.layer()->getChildCount(), 2u);
     EXPECT_EQ(s.layer()->getChildren()[1], s.b);
+
+    // A waypoint deletes its path step, after its own question; the actor stays.
+    WaypointIcon *waypoint = nullptr;
+    for (Icon *child : *findActorIconGroup(s.b)->getChildIcons())
+        if (auto *w = dynamic_cast<WaypointIcon *>(child))
+            waypoint = w;
+    ASSERT_NE(waypoint, nullptr);
+    s.select({waypoint});
+    s.stage.window.messages.clear();
+    s.stage.window.answers = {messagebox::kAnswerYes};
+    s.stage.core->deleteSelection();
+    ASSERT_EQ(s.stage.window.messages.size(), 1u);
+    EXPECT_NE(s.stage.window.messages[0], "Delete this actor?");
+    EXPECT_EQ(s.layer()->getChildCount(), 2u);
+    EXPECT_EQ(s.b->firstScript(TriggerEvent::StartOfScene), nullptr) << "the path step is gone";
 }
 
 // ----- cut, copy and paste -----
