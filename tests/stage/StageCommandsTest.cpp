@@ -13,6 +13,7 @@
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeScript.h"
+#include "menu/PlatformMenu.h"
 #include "model/SubjectChangedFlag.h"
 #include "stage/ActorGroupIcon.h"
 #include "stage/ActorIcon.h"
@@ -197,6 +198,11 @@ TEST(StageCommandsTest, GroupKeepsPlacesPathsAndTargetsAndUngroupPutsThemBack) {
     auto *groupIcon = dynamic_cast<ActorGroupIcon *>(s.stage.core->getFirstSelected());
     ASSERT_NE(groupIcon, nullptr) << "the new group is selected";
     EXPECT_EQ(groupIcon->getActor(), group);
+    PlatformMenu menu;
+    groupIcon->addMenuItems(menu);
+    ASSERT_FALSE(menu.entries().empty());
+    EXPECT_EQ(menu.entries()[0].text, "Ungroup...");
+    EXPECT_EQ(menu.entries()[0].id, CompositeActorIcon::kUngroupId);
 
     // No: nothing changes.
     s.stage.window.answers = {messagebox::kAnswerNo};
