@@ -230,7 +230,7 @@ TEST(StageCommandsTest, GroupKeepsPlacesPathsAndTargetsAndUngroupPutsThemBack) {
     EXPECT_EQ(findActorIconGroup(s.a)->getParent()->getSubject(), s.layer());
 }
 
-TEST(StageCommandsTest, GroupingOneActorMakesAGroupOfOne) {
+TEST(StageCommandsTest, GroupingOneActorMakesAGroupOfOneWhoseThumbnailNamesIt) {
     CommandStage s;
     s.select({findActorIconGroup(s.c)});
     s.stage.core->groupSelection();
@@ -238,6 +238,20 @@ TEST(StageCommandsTest, GroupingOneActorMakesAGroupOfOne) {
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->getChildCount(), 1u);
     EXPECT_EQ(group->getBounds(false), (ModelRect{120, 20, 130, 30}));
+
+    // "Group:" above, the name below, in black, each within its half.
+    group->setName("WWWWWW");
+    platform::Canvas canvas(120, 40, 0xFFFFFF);
+    findActorIconGroup(group)->drawThumbnail(canvas, platform::Rect{0, 0, 120, 40});
+    auto inkIn = [&](int32_t top, int32_t bottom, int32_t left, int32_t right) {
+        int count = 0;
+        for (int32_t y = top; y < bottom; ++y)
+            for (int32_t x = left; x < right; ++x)
+                count += canvas.pixelAt(x, y) == 0 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(inkIn(0, 20, 0, 30), 0) << "Group: at the top left";
+    EXPECT_GT(inkIn(20, 40, 0, 100), inkIn(0, 20, 70, 120)) << "the name at the bottom";
 }
 
 TEST(StageCommandsTest, GroupAndUngroupRefuseUnsuitableSelections) {
