@@ -1,0 +1,14 @@
+#include "stage/ActorGroupIcon.h"
+
+#include "document/elements/ActorGroup.h"
+
+ActorGroupIcon::ActorGroupIcon(StageRoduzCore *core, ActorGroup *group)
+    : CompositeActorIcon(core, group) {}
+
+int ActorGroupIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
+    Actor *group = getActor();
+    const int result = CompositeActorIcon::doCommand(core, commandId);
+    if (group && result != kCommandNotHandled && result != kCommandIconGone)
+        group->changed();
+    return result;
+}
