@@ -19,4 +19,7 @@ public:
 
     // As the composite's, then one more change notice of the group when it changed.
     int doCommand(HvRoduzCore *core, int32_t commandId) override;
+    // "Group:" at the top left and the group's name at the bottom left, in black "Arial" half
+    // the rectangle's height.
+    void drawThumbnail(platform::Canvas &dc, const platform::Rect &r) override;
 };

@@ -175,8 +175,10 @@ bool kivoWindow::stageCommandEnabled(int32_t id) const {
     // Pasting without a copy file says so.
     case cm::kPaste:
         return hasCore();
+    // Offered while some selected icon can be copied.
     case cm::kCut:
     case cm::kCopy:
+        return hasCore() && getCore()->selection.anySelectedCopyable();
     case cm::kDelete:
     case cm::kGridOptions:
         return isCommandEnabled(id);

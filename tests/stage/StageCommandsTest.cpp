@@ -13,6 +13,7 @@
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeScript.h"
+#include "menu/PlatformMenu.h"
 #include "model/SubjectChangedFlag.h"
 #include "stage/ActorGroupIcon.h"
 #include "stage/ActorIcon.h"
@@ -197,6 +198,11 @@ TEST(StageCommandsTest, GroupKeepsPlacesPathsAndTargetsAndUngroupPutsThemBack) {
     auto *groupIcon = dynamic_cast<ActorGroupIcon *>(s.stage.core->getFirstSelected());
     ASSERT_NE(groupIcon, nullptr) << "the new group is selected";
     EXPECT_EQ(groupIcon->getActor(), group);
+    PlatformMenu menu;
+    groupIcon->addMenuItems(menu);
+    ASSERT_FALSE(menu.entries().empty());
+    EXPECT_EQ(menu.entries()[0].text, "Ungroup...");
+    EXPECT_EQ(menu.entries()[0].id, CompositeActorIcon::kUngroupId);
 
     // No: nothing changes.
     s.stage.window.answers = {messagebox::kAnswerNo};
@@ -224,7 +230,7 @@ TEST(StageCommandsTest, GroupKeepsPlacesPathsAndTargetsAndUngroupPutsThemBack) {
     EXPECT_EQ(findActorIconGroup(s.a)->getParent()->getSubject(), s.layer());
 }
 
-TEST(StageCommandsTest, GroupingOneActorMakesAGroupOfOne) {
+TEST(StageCommandsTest, GroupingOneActorMakesAGroupOfOneWhoseThumbnailNamesIt) {
     CommandStage s;
     s.select({findActorIconGroup(s.c)});
     s.stage.core->groupSelection();
@@ -232,6 +238,20 @@ TEST(StageCommandsTest, GroupingOneActorMakesAGroupOfOne) {
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->getChildCount(), 1u);
     EXPECT_EQ(group->getBounds(false), (ModelRect{120, 20, 130, 30}));
+
+    // "Group:" above, the name below, in black, each within its half.
+    group->setName("WWWWWW");
+    platform::Canvas canvas(120, 40, 0xFFFFFF);
+    findActorIconGroup(group)->drawThumbnail(canvas, platform::Rect{0, 0, 120, 40});
+    auto inkIn = [&](int32_t top, int32_t bottom, int32_t left, int32_t right) {
+        int count = 0;
+        for (int32_t y = top; y < bottom; ++y)
+            for (int32_t x = left; x < right; ++x)
+                count += canvas.pixelAt(x, y) == 0 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(inkIn(0, 20, 0, 30), 0) << "Group: at the top left";
+    EXPECT_GT(inkIn(20, 40, 0, 100), inkIn(0, 20, 70, 120)) << "the name at the bottom";
 }
 
 TEST(StageCommandsTest, GroupAndUngroupRefuseUnsuitableSelections) {
@@ -354,6 +374,21 @@ TEST(StageCommandsTest, DeleteTakesOneIconAndAsksThroughItsCommand) {
     EXPECT_EQ(s.stage.window.messages, std::vector<std::string>{"Delete this actor?"});
     ASSERT_EQ(s.layer()->getChildCount(), 2u);
     EXPECT_EQ(s.layer()->getChildren()[1], s.b);
+
+    // A waypoint deletes its path step, after its own question; the actor stays.
+    WaypointIcon *waypoint = nullptr;
+    for (Icon *child : *findActorIconGroup(s.b)->getChildIcons())
+        if (auto *w = dynamic_cast<WaypointIcon *>(child))
+            waypoint = w;
+    ASSERT_NE(waypoint, nullptr);
+    s.select({waypoint});
+    s.stage.window.messages.clear();
+    s.stage.window.answers = {messagebox::kAnswerYes};
+    s.stage.core->deleteSelection();
+    ASSERT_EQ(s.stage.window.messages.size(), 1u);
+    EXPECT_NE(s.stage.window.messages[0], "Delete this actor?");
+    EXPECT_EQ(s.layer()->getChildCount(), 2u);
+    EXPECT_EQ(s.b->firstScript(TriggerEvent::StartOfScene), nullptr) << "the path step is gone";
 }
 
 // ----- cut, copy and paste -----
