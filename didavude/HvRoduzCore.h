@@ -234,7 +234,9 @@ public:
     void setGridVisible(bool on) { gridVisible = on; }
     void cut() { copyOrCut(kClipboardCut); }
     void copy() { copyOrCut(kClipboardCopy); }
-    void deleteSelection() { copyOrCut(kClipboardDelete); }
+    // The Delete command; a roduz whose icons delete their objects with questions of their own
+    // replaces it.
+    virtual void deleteSelection() { copyOrCut(kClipboardDelete); }
     // A menu entry chosen from the last context menu.
     void contextCommand(int32_t menuId);
     void zoom(const platform::Rect *r) {}

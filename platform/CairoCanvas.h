@@ -32,6 +32,15 @@ struct Canvas::Impl {
     // Pixels of the current dash pattern already used; restarted by moveTo.
     int dashPhase = 0;
 
+    // The path being recorded (open) or ready to fill (closed), in device coordinates.
+    enum class PathState { None, Open, Closed };
+    struct PathElement {
+        enum class Kind { Move, Line, Curve, Close } kind = Kind::Move;
+        Point p[3];
+    };
+    PathState pathState = PathState::None;
+    std::vector<PathElement> path;
+
     // The pixel runs of glyphs already drawn, relative to the glyph's origin on the baseline,
     // by font object and character code; the font's spec is kept to tell a font that reuses
     // the address of a gone one.

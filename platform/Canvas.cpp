@@ -395,10 +395,19 @@ Point Canvas::moveTo(int32_t x, int32_t y) {
     Point previous = d->position;
     d->position = {x, y};
     d->dashPhase = 0;
+    if (d->pathState == Impl::PathState::Open)
+        d->path.push_back(
+            {Impl::PathElement::Kind::Move, {Point{x + d->origin.x, y + d->origin.y}}});
     return previous;
 }
 
 void Canvas::lineTo(int32_t x, int32_t y) {
+    if (d->pathState == Impl::PathState::Open) {
+        d->path.push_back(
+            {Impl::PathElement::Kind::Line, {Point{x + d->origin.x, y + d->origin.y}}});
+        d->position = {x, y};
+        return;
+    }
     deviceLine(*d, int64_t(d->position.x) + d->origin.x, int64_t(d->position.y) + d->origin.y,
                int64_t(x) + d->origin.x, int64_t(y) + d->origin.y);
     d->position = {x, y};
@@ -894,6 +903,87 @@ int32_t Canvas::textOut(int32_t x, int32_t y, const std::string &text, const Fon
         cairo_fill(d->cr);
     }
     return extent.cx;
+}
+
+void Canvas::beginPath() {
+    d->path.clear();
+    d->pathState = Impl::PathState::Open;
+}
+
+void Canvas::endPath() {
+    if (d->pathState == Impl::PathState::Open)
+        d->pathState = Impl::PathState::Closed;
+}
+
+void Canvas::polyBezierTo(const Point *points, int count) {
+    if (!points || count < 3)
+        return;
+    const int32_t ox = d->origin.x, oy = d->origin.y;
+    if (d->pathState == Impl::PathState::Open) {
+        for (int i = 0; i + 2 < count; i += 3) {
+            Impl::PathElement curve{Impl::PathElement::Kind::Curve, {}};
+            for (int k = 0; k < 3; ++k)
+                curve.p[k] = Point{points[i + k].x + ox, points[i + k].y + oy};
+            d->path.push_back(curve);
+        }
+        d->position = points[(count / 3) * 3 - 1];
+        return;
+    }
+    cairo_new_path(d->cr);
+    cairo_move_to(d->cr, d->position.x + ox + 0.5, d->position.y + oy + 0.5);
+    for (int i = 0; i + 2 < count; i += 3)
+        cairo_curve_to(d->cr, points[i].x + ox + 0.5, points[i].y + oy + 0.5,
+                       points[i + 1].x + ox + 0.5, points[i + 1].y + oy + 0.5,
+                       points[i + 2].x + ox + 0.5, points[i + 2].y + oy + 0.5);
+    d->position = points[(count / 3) * 3 - 1];
+    if (d->pen.style != PenStyle::Null) {
+        setPaint(d->cr, d->pen.color, d->rop == RasterOp::Not);
+        cairo_set_line_width(d->cr, std::max<int32_t>(d->pen.width, 1));
+        cairo_stroke(d->cr);
+        cairo_set_operator(d->cr, CAIRO_OPERATOR_OVER);
+    }
+    cairo_new_path(d->cr);
+}
+
+void Canvas::closeFigure() {
+    if (d->pathState == Impl::PathState::Open)
+        d->path.push_back({Impl::PathElement::Kind::Close, {}});
+}
+
+bool Canvas::fillPath() {
+    if (d->pathState != Impl::PathState::Closed)
+        return false;
+    cairo_t *cr = d->cr;
+    cairo_new_path(cr);
+    bool any = false;
+    for (const Impl::PathElement &e : d->path) {
+        switch (e.kind) {
+        case Impl::PathElement::Kind::Move:
+            cairo_move_to(cr, e.p[0].x, e.p[0].y);
+            break;
+        case Impl::PathElement::Kind::Line:
+            cairo_line_to(cr, e.p[0].x, e.p[0].y);
+            any = true;
+            break;
+        case Impl::PathElement::Kind::Curve:
+            cairo_curve_to(cr, e.p[0].x, e.p[0].y, e.p[1].x, e.p[1].y, e.p[2].x, e.p[2].y);
+            any = true;
+            break;
+        case Impl::PathElement::Kind::Close:
+            cairo_close_path(cr);
+            break;
+        }
+    }
+    if (any && d->brush.style != BrushStyle::Null) {
+        setPaint(cr, d->brush.color, false);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    }
+    cairo_new_path(cr);
+    d->path.clear();
+    d->pathState = Impl::PathState::None;
+    return true;
 }
 
 } // namespace platform

@@ -156,6 +156,20 @@ public:
     void pie(const Rect &r, Point start, Point end);
     void arc(const Rect &r, Point start, Point end);
 
+    // Paths. Between beginPath and endPath, moveTo, lineTo, polyBezierTo and closeFigure record
+    // figures instead of drawing; the points are kept in device terms, so changing the origin
+    // afterwards does not move them. beginPath forgets any earlier path.
+    void beginPath();
+    void endPath();
+    // Cubic curves from the current position: each three points are two control points and the
+    // curve's end, which becomes the current position. Outside a path it is drawn with the pen.
+    void polyBezierTo(const Point *points, int count);
+    // Ends the figure being recorded with a straight line back to its first point.
+    void closeFigure();
+    // Fills the finished path with the current brush (alternate rule, no outline) and forgets
+    // it. False, with nothing drawn, when there is no finished path.
+    bool fillPath();
+
     // One line of text in a font, the top of its character cell at y, starting at x; the
     // glyphs are filled in the text colour (no antialiasing), and with the opaque background
     // mode the cells are filled with the background colour first. Each byte is one character

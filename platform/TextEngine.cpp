@@ -501,11 +501,14 @@ char32_t ansiToUnicode(uint8_t code) {
     return code;
 }
 
-std::vector<std::string> installedFaceNames() {
+std::vector<std::string> installedFaceNames(bool trueTypeOnly) {
     std::set<std::string> names;
     if (fontconfigReady()) {
         FcPattern *pattern = FcPatternCreate();
         FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+        if (trueTypeOnly)
+            FcPatternAddString(pattern, FC_FONTFORMAT,
+                               reinterpret_cast<const FcChar8 *>("TrueType"));
         FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
         FcFontSet *fonts = FcFontList(nullptr, pattern, objects);
         if (fonts) {

@@ -114,6 +114,7 @@ char32_t ansiToUnicode(uint8_t code);
 
 // The families of the installed scalable fonts, sorted and each named once. The names of the
 // substitution table whose stand-in is installed are listed too, so designs can keep naming them.
-std::vector<std::string> installedFaceNames();
+// With trueTypeOnly, only families of TrueType fonts (and the names they stand for).
+std::vector<std::string> installedFaceNames(bool trueTypeOnly = false);
 
 } // namespace platform

@@ -7,6 +7,7 @@ target_sources(platform_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Color.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileAccess.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontSubstitution.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GlyphPath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GlyphOutline.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextEngine.cpp
 )

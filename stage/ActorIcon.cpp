@@ -82,6 +82,13 @@ bool ActorIcon::recalcBounds() {
         return false;
     invalidate();
     rect = bounds;
+    // The path points lie relative to this rectangle's top-left, which may have moved.
+    if (childIcons) {
+        for (Icon *child : *childIcons) {
+            if (auto *point = dynamic_cast<PathPointIcon *>(child))
+                point->recomputeRect();
+        }
+    }
     invalidate();
     return true;
 }

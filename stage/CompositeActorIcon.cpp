@@ -1,13 +1,22 @@
 #include "stage/CompositeActorIcon.h"
 
 #include "didavude/HvRoduzCore.h"
+#include "didavude/undo/ChangeManager.h"
 #include "document/elements/ActorContainer.h"
+#include "document/paths/PathScript.h"
+#include "document/production/Production.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
+#include "document/scripts/ModelVisitor.h"
+#include "menu/PlatformMenu.h"
 #include "model/UpdateData.h"
 #include "platform/Canvas.h"
 #include "stage/ActorIconFactory.h"
+#include "stage/MessageBoxFlags.h"
 #include "stage/StageRoduzCore.h"
 #include "stage/VisualActorIcon.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -15,7 +24,96 @@ namespace {
 // Members are never clipped away: their rectangles need not lie inside the container's.
 const platform::Rect kNoClip{-32000, -32000, 32000, 32000};
 
+const char *const kUngroupQuestion =
+    "Kivo will ungroup this actor and create one or more individual actors.\n\nDo you wish to "
+    "proceed?";
+
+// The path steps of the production that move one of the container's members.
+class MemberPathCollector : public ModelVisitor {
+public:
+    explicit MemberPathCollector(const ActorContainer *container) : container(container) {}
+    void visitScript(AbstractScript *script) override {
+        auto *path = dynamic_cast<PathScript *>(script);
+        if (!path || !path->getTarget() || path->getTarget()->getContainer() != container)
+            return;
+        if (std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(path);
+    }
+    std::vector<PathScript *> paths;
+
+private:
+    const ActorContainer *container;
+};
+
 } // namespace
+
+int CompositeActorIcon::addMenuItems(PlatformMenu &menu) {
+    menu.append("Ungroup...", kUngroupId);
+    return ActorIcon::addMenuItems(menu);
+}
+
+int CompositeActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
+    if (commandId != kUngroupId) {
+        Actor *actor = getActor();
+        const int result = ActorIcon::doCommand(core, commandId);
+        if (actor && result != kCommandNotHandled && result != kCommandIconGone)
+            actor->changed();
+        return result;
+    }
+    HvRoduzCore *owner = core ? core : roduz;
+    auto *group = dynamic_cast<ActorContainer *>(getActor());
+    if (!owner || !group)
+        return kCommandNotHandled;
+    int16_t gx = 0, gy = 0;
+    group->getPosition(gx, gy);
+    ActorContainer *parent = group->getContainer();
+    const int answer = owner->messageBox(kUngroupQuestion, "Ungroup Operation",
+                                         messagebox::kYesNo | messagebox::kIconQuestion |
+                                             messagebox::kTaskModal | messagebox::kTopmost);
+    if (answer != messagebox::kAnswerYes)
+        return kCommandNotHandled;
+    uint32_t index = 0;
+    if (!parent || !parent->containsActor(group, &index)) {
+        owner->messageBox("Actor could not be found", "Not found", messagebox::kIconExclamation);
+        return kCommandNotHandled;
+    }
+    // Waypoints lie in their actor's container's coordinates: found while the members are
+    // still inside the group, moved with them below.
+    MemberPathCollector collector(group);
+    ProductionManager *manager = getProductionManager();
+    if (Production *production = manager ? manager->getProduction() : nullptr)
+        production->accept(collector);
+    group->accept(collector);
+
+    owner->selection.setSelection(this, false);
+    // Taking the group out of its container deletes this icon through the container's
+    // notices: nothing of `this` is used from here on.
+    if (!parent->removeChild(group, false))
+        return kCommandNotHandled;
+    while (group->getChildCount() > 0) {
+        Actor *member = group->getChildren().front();
+        int16_t x = 0, y = 0;
+        member->getPosition(x, y);
+        // The group's own notice of kind 4 goes out as the member leaves.
+        group->takeOutChild(member);
+        member->setPosition(gx + x, gy + y, Actor::kSetQuietly);
+        for (PathScript *path : collector.paths) {
+            if (path->getTarget() != member)
+                continue;
+            int16_t wx = 0, wy = 0;
+            path->getWaypoint(wx, wy);
+            path->setWaypoint(wx + gx, wy + gy, PathScript::kSetQuietly);
+        }
+        parent->insertChild(member, index++);
+    }
+    group->deleteAllScripts();
+    group->destroy();
+    // Changes recorded before were in the members' old coordinates.
+    ChangeManager::dropHistory();
+    if (manager)
+        manager->setCurrentScene(manager->getCurrentScene(), nullptr);
+    return kCommandIconGone;
+}
 
 CompositeActorIcon::CompositeActorIcon(StageRoduzCore *core, Actor *container)
     : ActorIcon(core, container) {}

@@ -2,7 +2,8 @@
 // The stage icon of an actor that holds other actors: one member icon per child actor, in the
 // container's order. Members of groups, menus and banners are drawn but inactive (the container
 // moves as a whole); in the actor pass they are drawn displaced by the container's play-time
-// offset from its design position.
+// offset from its design position. Its menu starts with "Ungroup...", which puts the members
+// in the container's place in its own container.
 //
 // Record (class 20301): as ActorIcon.
 
@@ -11,12 +12,20 @@
 class CompositeActorIcon : public ActorIcon {
 public:
     static constexpr int16_t classId = 20301;
+    static constexpr int32_t kUngroupId = 23021;
 
     CompositeActorIcon(StageRoduzCore *core, Actor *container);
 
     int16_t getClassId() const override { return classId; }
     const char *className() const override { return "CompositeActorIcon"; }
 
+    // "Ungroup...", then the actor's menu.
+    int addMenuItems(PlatformMenu &menu) override;
+    // Ungroup (asking first): the members take the container's place in its container, in their
+    // order, at their places on the stage with their paths; the container ends and the scene
+    // is made current again. Answers -1 then (this icon is gone), 2 when nothing was done.
+    // Other commands go to the actor icon; a change ends with the container's change notice.
+    int doCommand(HvRoduzCore *core, int32_t commandId) override;
     void paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) override;
     bool childrenActive() const override { return false; }
     // A member added to the container gets its icon at the member's index; then as ActorIcon.

@@ -5,12 +5,43 @@
 #include "document/elements/CompositeActor.h"
 #include "document/elements/Layer.h"
 #include "document/production/ProductionManager.h"
+#include "menu/PlatformMenu.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/MouseEvent.h"
 #include "platform/TextEngine.h"
 #include "stage/ActorIcon.h"
+#include "stage/MessageBoxFlags.h"
+#include "stage/StagePrompts.h"
 #include "stage/StageRoduzCore.h"
+
+namespace {
+
+bool inRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// Asks for two numbers until both lie in [low, high] or the user cancels.
+bool askTwoInRange(HvRoduzCore *core, const std::string &caption, const std::string &hint,
+                   const std::string &firstLabel, const std::string &secondLabel,
+                   const std::string &outOfRange, int32_t low, int32_t high, int32_t &first,
+                   int32_t &second) {
+    int32_t a = first, b = second;
+    for (;;) {
+        if (!stagePrompts().inputTwoIntegers(core, caption, hint, firstLabel, secondLabel, a, b))
+            return false;
+        if (inRange(a, low, high) && inRange(b, low, high))
+            break;
+        if (core)
+            core->messageBox(outOfRange, PathPointIcon::kOutOfRangeCaption,
+                             messagebox::kOk | messagebox::kIconExclamation);
+        else
+            return false;
+    }
+    first = a;
+    second = b;
+    return true;
+}
+
+} // namespace
 
 PathPointIcon::PathPointIcon(StageRoduzCore *core, Subject *subject, ActorIcon *actorIcon)
     : IconGroupObserver(core, subject, platform::Rect{}, actorIcon) {}
@@ -32,11 +63,47 @@ void PathPointIcon::doubleClick(HvRoduzCore *core) {
         icon->doubleClick(core);
 }
 
+void PathPointIcon::appendPathEntries(PlatformMenu &menu, bool waypoint) const {
+    menu.appendSeparator();
+    if (!acceptsPath())
+        return;
+    bool appended = false;
+    if (!menu.find(kAddWaypointId)) {
+        menu.append("Add waypoint...", kAddWaypointId);
+        appended = true;
+    }
+    if (waypoint) {
+        menu.append("Delete Waypoint...", kDeleteWaypointId);
+        appended = true;
+    }
+    if (appended)
+        menu.appendSeparator();
+    menu.append("Position...", kPositionId);
+    if (getFlags() & iconSizable)
+        menu.append("Size...", kSizeId);
+}
+
+bool PathPointIcon::acceptsPath() const {
+    Actor *actor = getPathActor();
+    return actor && actor->acceptsScript(true, 1);
+}
+
+HvRoduzCore *PathPointIcon::commandRoduz(HvRoduzCore *core) const { return core ? core : roduz; }
+
+bool PathPointIcon::askPosition(HvRoduzCore *core, int32_t &x, int32_t &y) const {
+    return askTwoInRange(commandRoduz(core), kPositionCaption, "x y", "Pixels from left",
+                         "Pixels from top",
+                         "Both numbers must lie between -32768 and 32767 pixels.", kMinPosition,
+                         kMaxCoordinate, x, y);
+}
+
+bool PathPointIcon::askSize(HvRoduzCore *core, int32_t &width, int32_t &height) const {
+    return askTwoInRange(commandRoduz(core), kSizeCaption, "width height", "Width (pixels)",
+                         "Height (pixels)", "Width and height must lie between 1 and 32767 pixels.",
+                         kMinSize, kMaxCoordinate, width, height);
+}
+
 int PathPointIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
-    // Adding a waypoint from the actor icon lands here; the actor icon forwards it to its start
-    // point, so it must not go back.
-    if (commandId == ActorIcon::kAddWaypointId)
-        return kCommandNotHandled;
     ActorIcon *icon = getActorIcon();
     return icon ? icon->doCommand(core, commandId) : kCommandNotHandled;
 }

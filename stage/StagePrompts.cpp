@@ -24,6 +24,13 @@ bool StagePrompts::editOutlineWidth(HvRoduzCore *, ColoredActor &) { return fals
 
 bool StagePrompts::editMultiLineText(HvRoduzCore *, std::string &) { return false; }
 
+bool StagePrompts::chooseFont(HvRoduzCore *, FontChoice &, bool) { return false; }
+
+bool StagePrompts::editTextDecoration(HvRoduzCore *, TextDecoration &, const std::string &,
+                                      const std::string &, uint32_t) {
+    return false;
+}
+
 namespace {
 
 StagePrompts cancelling;

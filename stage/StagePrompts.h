@@ -8,8 +8,10 @@
 #include <string>
 
 class ColoredActor;
+class FontChoice;
 class HvRoduzCore;
 class RectangleActor;
+class TextDecoration;
 
 class StagePrompts {
 public:
@@ -35,6 +37,15 @@ public:
     // The multi-line text dialog on a text the caller owns; on OK the text is the one entered,
     // each paragraph ending in a carriage return and a line feed.
     virtual bool editMultiLineText(HvRoduzCore *roduz, std::string &text);
+    // The font properties dialog on a font record, with or without its height controls; on OK
+    // it has written the record's height, face name, weight and italic flag.
+    virtual bool chooseFont(HvRoduzCore *roduz, FontChoice &choice, bool showHeight);
+    // The wizards' text properties dialog on a text decoration, with the caption text (which
+    // that dialog does not show), the sample text and its option flags (1 font button, 2
+    // mouse-over group, 4 bold, 8 font height, 16 Help).
+    virtual bool editTextDecoration(HvRoduzCore *roduz, TextDecoration &decoration,
+                                    const std::string &caption, const std::string &sampleText,
+                                    uint32_t flags);
 };
 
 // The prompts in force: the studio's when installed, else one that cancels every prompt.

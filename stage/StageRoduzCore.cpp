@@ -2,19 +2,31 @@
 
 #include "didavude/RoduzObserverRef.h"
 #include "didavude/WindowServices.h"
+#include "didavude/undo/ChangeManager.h"
 #include "document/elements/ActorContainer.h"
+#include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
+#include "document/elements/ModelRect.h"
+#include "document/menus/MenuActor.h"
+#include "document/paths/PathScript.h"
+#include "document/production/CopiedActorFile.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
+#include "document/scripts/ModelVisitor.h"
 #include "menu/PlatformMenu.h"
 #include "model/SubjectChangedFlag.h"
 #include "model/UpdateData.h"
 #include "platform/Canvas.h"
+#include "stage/ActorGroupIcon.h"
 #include "stage/ActorIcon.h"
 #include "stage/ActorIconFactory.h"
+#include "stage/LayerIcon.h"
+#include "stage/MessageBoxFlags.h"
 #include "stage/SequencerView.h"
 #include "stage/StageProductionManager.h"
 #include "stage/StageSettings.h"
+#include "stage/StartPointIcon.h"
+#include "stage/WaypointIcon.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 
@@ -40,6 +52,102 @@ private:
     uint8_t &flag;
     uint8_t saved;
 };
+
+const char *const kCantGroupCaption = "Can't group";
+const char *const kNoActorsText = "No actors selected";
+const char *const kGroupWholeCaption = "Select whole actors";
+const char *const kGroupWholeText =
+    "You can only perform a group operation on one or more whole actors - not on their "
+    "individual waypoints.\nEven though you might have some whole actors selected a waypoint "
+    "icon may also be selected - shown with squares at each corner - deselect by clicking on "
+    "empty space and try again.\nSelect a whole actor by holding down CONTROL and clicking on "
+    "one of its waypoints.\nUSEFUL TIP - Selecting multiple actors:\nYou can select multiple "
+    "actors by holding down SHIFT + CONTROL and clicking on actors.\n";
+const char *const kGroupLayersCaption = "Actors selected from different layers";
+const char *const kGroupLayersText =
+    "For actors to be grouped they must all belong to the same layer.\n\nPlease try again "
+    "selecting only actors that belong to the same layer.";
+const char *const kUngroupOneCaption = "Invalid selection for Ungroup operation";
+const char *const kUngroupOneText = "You must have one group selected";
+const char *const kUngroupGroupCaption = "Selection is not a group";
+const char *const kUngroupGroupText = "You must have a group selected";
+const char *const kDeleteOneCaption = "Only one object at a time can be deleted";
+const char *const kDeleteOneText =
+    "Please select one actor or waypoint to delete. To select an entire actor hold down "
+    "control and click on the actor.";
+const char *const kCopyWholeCaption = "Select whole actor";
+const char *const kCopyWholeText =
+    "You can only perform a cut or copy operation on a whole actor - not on its individual "
+    "waypoints.\nSelect a whole actor by holding down SHIFT and clicking on one of its "
+    "waypoints.\nUSEFUL TIP - Selecting multiple actors:\nYou can select multiple whole actors by "
+    "holding down SHIFT + CONTROL and clicking on actors or\nby dragging a rectangle around all "
+    "of the actors (including all waypoints) that you want selected.\n";
+const char *const kCopyLayerCaption = "Select actors from the same layer";
+const char *const kCopyLayerText =
+    "In a copy or paste operation the selected actors must all belong to the same layer.\nPlease "
+    "ensure that all of the selected objects belong to the same layer and try again.\n";
+const char *const kCopyFailedText =
+    "The actors could not be written to the copy file; nothing was changed.";
+const char *const kClipboardErrorCaption = "Clipboard error";
+const char *const kClipboardEmptyText = "Clipboard empty";
+const char *const kClipboardFormatText = "Data in clipboard is of a different format";
+const char *const kPasteFailedCaption = "Paste failed reading clipboard data";
+const char *const kMenuDescriptionsCaption = "Menu items need to display their descriptions";
+const char *const kMenuDescriptionsText =
+    "You have pasted a menu with items that display descriptions in a multi line text actor but "
+    "you did not select the multi line text actor during the copy operation.\n\nAfter closing "
+    "this message box, edit the Menu actor's properties by right clicking on it, then choose "
+    "properties and then press Ok.\nThis will create a new multi line text actor to display "
+    "menu item descriptions.";
+
+// The path steps of the production that move one of the actors, each once.
+class PathStepCollector : public ModelVisitor {
+public:
+    explicit PathStepCollector(const std::vector<Actor *> &actors) : actors(actors) {}
+    void visitScript(AbstractScript *script) override {
+        auto *path = dynamic_cast<PathScript *>(script);
+        if (!path || std::find(actors.begin(), actors.end(), path->getTarget()) == actors.end())
+            return;
+        if (std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(path);
+    }
+    std::vector<PathScript *> paths;
+
+private:
+    const std::vector<Actor *> &actors;
+};
+
+// Every path step that moves one of the actors, wherever its script is filed. Collected before
+// the actors change containers: a step owned by an actor inside a group not yet placed in the
+// production would not be found afterwards.
+std::vector<PathScript *> pathStepsOf(const std::vector<Actor *> &actors) {
+    PathStepCollector collector(actors);
+    ProductionManager *manager = getProductionManager();
+    if (Production *production = manager ? manager->getProduction() : nullptr)
+        production->accept(collector);
+    for (Actor *actor : actors)
+        actor->accept(collector);
+    return collector.paths;
+}
+
+// Waypoints lie in the coordinates of their actor's container: an actor that moves to another
+// container takes its waypoints along by the same offset as its own position.
+void shiftPathSteps(const std::vector<PathScript *> &paths, Actor *actor, int32_t dx, int32_t dy) {
+    for (PathScript *path : paths) {
+        if (path->getTarget() != actor)
+            continue;
+        int16_t x = 0, y = 0;
+        path->getWaypoint(x, y);
+        path->setWaypoint(x + dx, y + dy, PathScript::kSetQuietly);
+    }
+}
+
+// The actor icon that a selected icon stands for: itself, or the actor icon of a path point.
+ActorIcon *actorIconOf(Icon *icon) {
+    if (auto *actorIcon = dynamic_cast<ActorIcon *>(icon))
+        return actorIcon;
+    return icon ? dynamic_cast<ActorIcon *>(icon->getParent()) : nullptr;
+}
 
 } // namespace
 
@@ -281,10 +389,7 @@ void StageRoduzCore::syncGridSettings(bool store) {
 // ----- drawing order -----
 
 int32_t StageRoduzCore::reorderSelected(int32_t step) {
-    Icon *first = getFirstSelected();
-    auto *icon = dynamic_cast<ActorIcon *>(first);
-    if (!icon && first)
-        icon = dynamic_cast<ActorIcon *>(first->getParent());
+    ActorIcon *icon = actorIconOf(getFirstSelected());
     if (!icon)
         return -1;
     Actor *actor = icon->getActor();
@@ -319,3 +424,292 @@ void StageRoduzCore::sendToBack() { reorderSelected(kToBack); }
 int32_t StageRoduzCore::bringForward() { return reorderSelected(1); }
 
 int32_t StageRoduzCore::sendBackward() { return reorderSelected(-1); }
+
+// ----- reporting and restoring the selection -----
+
+void StageRoduzCore::selectionKind(int32_t &kind, DesignElement *&element,
+                                   AbstractScript *&script) {
+    if (selection.empty()) {
+        kind = 0;
+        element = nullptr;
+        script = nullptr;
+        return;
+    }
+    if (selection.size() > 1) {
+        kind = 4;
+        element = nullptr;
+        script = nullptr;
+        return;
+    }
+    Icon *icon = selection.front();
+    if (auto *actorIcon = dynamic_cast<ActorIcon *>(icon)) {
+        kind = 1;
+        element = actorIcon->getActor();
+        script = nullptr;
+    } else if (auto *start = dynamic_cast<StartPointIcon *>(icon)) {
+        kind = 2;
+        element = start->getPathActor();
+        script = nullptr;
+    } else if (auto *waypoint = dynamic_cast<WaypointIcon *>(icon)) {
+        kind = 3;
+        element = waypoint->getPathActor();
+        script = waypoint->getScript();
+    }
+}
+
+bool StageRoduzCore::selectElement(int32_t kind, DesignElement *element, AbstractScript *key) {
+    if (kind == 0)
+        return true;
+    if (kind == 4)
+        return false;
+    selection.deselectAll();
+    if (findAndSelect(icons, kind, element, key))
+        return true;
+    return dynamic_cast<Scene *>(element) != nullptr;
+}
+
+bool StageRoduzCore::findAndSelect(HvVector<Icon *> *list, int32_t kind, DesignElement *element,
+                                   AbstractScript *key) {
+    if (!list || !element)
+        return false;
+    ActorIcon *found = nullptr;
+    for (Icon *icon : *list) {
+        if (auto *layer = dynamic_cast<LayerIcon *>(icon)) {
+            if (findAndSelect(layer->getChildIcons(), kind, element, key))
+                return true;
+            continue;
+        }
+        auto *actorIcon = dynamic_cast<ActorIcon *>(icon);
+        if (actorIcon && actorIcon->getSubject() == element) {
+            found = actorIcon;
+            break;
+        }
+    }
+    if (!found)
+        return false;
+    if (kind == 1) {
+        selection.setSelection(found, true);
+        return true;
+    }
+    if ((kind != 2 && kind != 3) || !found->getChildIcons())
+        return false;
+    for (Icon *child : *found->getChildIcons()) {
+        if (kind == 2 && dynamic_cast<StartPointIcon *>(child)) {
+            selection.setSelection(child, true);
+            return true;
+        }
+        auto *waypoint = dynamic_cast<WaypointIcon *>(child);
+        if (kind == 3 && waypoint && waypoint->getScript() == key) {
+            selection.setSelection(child, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ----- grouping -----
+
+bool StageRoduzCore::enableGroup() const { return !selection.empty(); }
+
+void StageRoduzCore::groupSelection() {
+    if (selection.empty()) {
+        messageBox(kNoActorsText, kCantGroupCaption, messagebox::kOk);
+        return;
+    }
+    IconGroup *parent = nullptr;
+    for (size_t i = 0; i < selection.size(); ++i) {
+        Icon *icon = selection[i];
+        if (!dynamic_cast<ActorIcon *>(icon)) {
+            messageBox(kGroupWholeText, kGroupWholeCaption, messagebox::kTaskModal);
+            return;
+        }
+        if (i > 0 && icon->getParent() != parent) {
+            messageBox(kGroupLayersText, kGroupLayersCaption, messagebox::kTaskModal);
+            return;
+        }
+        parent = icon->getParent();
+    }
+    auto *layerIcon = dynamic_cast<LayerIcon *>(parent);
+    auto *layer = layerIcon ? dynamic_cast<Layer *>(layerIcon->getActor()) : nullptr;
+    if (!layer || !layerIcon->getChildIcons())
+        return;
+    // In the layer's drawing order, back to front, whatever the order of selection.
+    std::vector<Actor *> actors;
+    for (Icon *child : *layerIcon->getChildIcons()) {
+        auto *actorIcon = dynamic_cast<ActorIcon *>(child);
+        Actor *actor = actorIcon && child->getSelect() ? actorIcon->getActor() : nullptr;
+        if (actor && actor->getContainer() == layer &&
+            std::find(actors.begin(), actors.end(), actor) == actors.end())
+            actors.push_back(actor);
+    }
+    if (actors.empty())
+        return;
+
+    ModelRect bounds;
+    bool first = true;
+    for (Actor *actor : actors) {
+        const ModelRect r = actor->getBounds(false);
+        if (first || bounds.width() == 0 || bounds.height() == 0) {
+            bounds = r;
+            first = false;
+            continue;
+        }
+        bounds.left = std::min(bounds.left, r.left);
+        bounds.top = std::min(bounds.top, r.top);
+        bounds.right = std::max(bounds.right, r.right);
+        bounds.bottom = std::max(bounds.bottom, r.bottom);
+    }
+    const int32_t left = bounds.left;
+    const int32_t top = bounds.top;
+    const std::vector<PathScript *> paths = pathStepsOf(actors);
+
+    auto *group = new ActorGroup();
+    group->setPosition(left, top, Actor::kSetQuietly);
+    group->setSize(bounds.width(), bounds.height(), Actor::kSetQuietly);
+    group->holdBoundsUpdate(true);
+    for (Actor *actor : actors) {
+        int16_t x = 0, y = 0;
+        actor->getPosition(x, y);
+        // Moved, not removed: the scripts that aim at the actor keep it as their target.
+        layer->takeOutChild(actor);
+        actor->setPosition(x - left, y - top, Actor::kSetQuietly);
+        shiftPathSteps(paths, actor, -left, -top);
+        actor->resetPlayState();
+        group->appendChild(actor);
+    }
+    group->holdBoundsUpdate(false);
+    layer->appendChild(group);
+    // Earlier moves and resizes of the members were recorded in the layer's coordinates.
+    ChangeManager::dropHistory();
+    setSubjectChangedFlag(true);
+    invalidateAll();
+}
+
+void StageRoduzCore::ungroupSelection() {
+    if (selection.size() != 1) {
+        messageBox(kUngroupOneText, kUngroupOneCaption, messagebox::kOk);
+        return;
+    }
+    auto *icon = dynamic_cast<ActorGroupIcon *>(selection.front());
+    if (!icon) {
+        messageBox(kUngroupGroupText, kUngroupGroupCaption, messagebox::kOk);
+        return;
+    }
+    icon->doCommand(this, CompositeActorIcon::kUngroupId);
+}
+
+// ----- deleting -----
+
+void StageRoduzCore::deleteSelection() {
+    if (selection.size() != 1) {
+        messageBox(kDeleteOneText, kDeleteOneCaption, messagebox::kOk);
+        return;
+    }
+    Icon *icon = selection.front();
+    const int32_t command = dynamic_cast<WaypointIcon *>(icon) ? PathPointIcon::kDeleteWaypointId
+                                                               : ActorIcon::kDeleteActorId;
+    // The icon may be gone when the command returns.
+    icon->doCommand(this, command);
+}
+
+// ----- the copy file -----
+
+std::string StageRoduzCore::copyFile() const {
+    return copyFilePath.empty() ? CopiedActorFile::defaultPath() : copyFilePath;
+}
+
+bool StageRoduzCore::copySelection(bool cut) {
+    if (!selection.anySelectedCopyable())
+        return false;
+    LayerIcon *layerIcon = nullptr;
+    bool first = true;
+    for (Icon *icon : selection) {
+        if (!dynamic_cast<ActorIcon *>(icon)) {
+            messageBox(kCopyWholeText, kCopyWholeCaption, messagebox::kTaskModal);
+            return false;
+        }
+    }
+    for (Icon *icon : selection) {
+        auto *parentLayer = dynamic_cast<LayerIcon *>(icon->getParent());
+        if (!first && layerIcon && parentLayer != layerIcon) {
+            messageBox(kCopyLayerText, kCopyLayerCaption, messagebox::kTaskModal);
+            return false;
+        }
+        layerIcon = parentLayer;
+        first = false;
+    }
+    if (!layerIcon || !layerIcon->getChildIcons())
+        return false;
+    // In drawing order, whatever the order of selection.
+    std::vector<Actor *> actors;
+    for (Icon *child : *layerIcon->getChildIcons()) {
+        if (!child->getSelect())
+            continue;
+        auto *actorIcon = dynamic_cast<ActorIcon *>(child);
+        if (!actorIcon) {
+            messageBox("Non actor group", "Application error", messagebox::kOk);
+            break;
+        }
+        if (std::find(actors.begin(), actors.end(), actorIcon->getActor()) == actors.end())
+            actors.push_back(actorIcon->getActor());
+    }
+    if (actors.empty())
+        return false;
+    const platform::Size before = getExtent();
+    // A cut deletes nothing unless the file was written and closed without error.
+    if (!CopiedActorFile::copy(actors, cut, copyFile())) {
+        messageBox(kCopyFailedText, "Kivo", messagebox::kIconStop);
+        return false;
+    }
+    if (cut) {
+        if (getExtent() != before)
+            updateView();
+        invalidateAll();
+    }
+    return true;
+}
+
+void StageRoduzCore::pasteActors(Layer *layer) {
+    CopiedActorFile::ReadResult read = CopiedActorFile::read(copyFile());
+    switch (read.status) {
+    case CopiedActorFile::ReadStatus::Unusable:
+        messageBox(kClipboardEmptyText, kClipboardErrorCaption, messagebox::kIconStop);
+        return;
+    case CopiedActorFile::ReadStatus::OtherVersion:
+        messageBox(kClipboardFormatText, kClipboardErrorCaption, messagebox::kIconStop);
+        return;
+    case CopiedActorFile::ReadStatus::Damaged:
+        messageBox(read.error, kPasteFailedCaption, messagebox::kOk);
+        return;
+    case CopiedActorFile::ReadStatus::Read:
+        break;
+    }
+    ProductionManager *manager = getProductionManager();
+    Scene *scene = manager ? manager->getCurrentScene() : nullptr;
+    Layer *target = layer ? layer : (scene ? manager->getCurrentLayer() : nullptr);
+    if (!scene || !target) {
+        // Nowhere to put them: the copies end here rather than live on unowned.
+        for (Actor *actor : read.actors) {
+            actor->deleteAllScripts();
+            actor->destroy();
+        }
+        return;
+    }
+    const TriggerEvent trigger = manager->getActiveTrigger();
+    selection.lockSelection();
+    for (Actor *actor : read.actors) {
+        actor->resetPlayState();
+        actor->activateTrigger(trigger);
+        scene->addActor(actor, target);
+        actor->relinkScripts();
+        auto *menu = dynamic_cast<MenuActor *>(actor);
+        if (menu && !menu->getTextActor() && menu->showDescription)
+            messageBox(kMenuDescriptionsText, kMenuDescriptionsCaption,
+                       messagebox::kIconExclamation);
+    }
+    selection.unlockSelection();
+    manager->refreshScene();
+    manager->setActiveTrigger(trigger);
+    updateView();
+    invalidateAll();
+}

@@ -13,8 +13,14 @@
 #include "platform/TextEngine.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+class AbstractScript;
+class Actor;
+class DesignElement;
 class Icon;
+class Layer;
 class Scene;
 class StageProductionManager;
 
@@ -71,6 +77,37 @@ public:
     // Not an edit: the design-modified flag is kept.
     virtual void rebuildIcons();
 
+    // Exactly one icon must be selected: a waypoint gets "Delete Waypoint...", any other icon
+    // "Delete Actor..."; each asks before it deletes.
+    void deleteSelection() override;
+
+    // What is selected: kind 0 nothing, 1 one actor icon, 2 one start point, 3 one waypoint
+    // (with its path script), 4 more than one icon; an icon of another class leaves the
+    // outputs as they were.
+    virtual void selectionKind(int32_t &kind, DesignElement *&element, AbstractScript *&script);
+    // Selects what selectionKind reported: true when it was found (kind 0 always, kind 4
+    // never); a scene counts as found.
+    virtual bool selectElement(int32_t kind, DesignElement *element, AbstractScript *key);
+    // Looks for the element's icon among the icons (searching layer icons, not groups) and
+    // selects it, its start point (kind 2) or its waypoint of `key` (kind 3).
+    virtual bool findAndSelect(HvVector<Icon *> *list, int32_t kind, DesignElement *element,
+                               AbstractScript *key);
+    // Groups the selected actors of one layer into a new group on top of the layer; the
+    // members keep their place on the stage, their paths and the scripts aiming at them.
+    virtual void groupSelection();
+    // Ungroups the one selected group (asking first).
+    virtual void ungroupSelection();
+    // Group is offered while at least one icon is selected.
+    virtual bool enableGroup() const;
+    // Appends the actors of the copy file on top of the layer (null: the current layer), each
+    // at its stored place. A missing, foreign or damaged file is reported and pastes nothing.
+    virtual void pasteActors(Layer *layer);
+    // Cut and Copy of the stage: the selected actors of one layer, in drawing order, to the copy
+    // file; a cut deletes them once the file is written. False when nothing was written.
+    bool copySelection(bool cut);
+    // The copy file: copyFilePath when set, else the user's (CopiedActorFile::defaultPath).
+    std::string copyFile() const;
+
     // Drawing order of the actor under the first selected icon within its container (the
     // actor icon holding a selected path point counts). No notices and no undo record; the
     // design is marked modified. bringForward and sendBackward answer the new index, -1 when
@@ -95,6 +132,8 @@ public:
     // The font of the decoration pass while it runs (null otherwise, or when no face could be
     // loaded); the icons draw their labels in it.
     const platform::Font *selectedFont = nullptr;
+    // The copy file Cut, Copy and Paste use; empty: the user's.
+    std::string copyFilePath;
 
 private:
     static constexpr int32_t kToFront = 1000000;

@@ -1,9 +1,13 @@
 #include "stage/StartPointIcon.h"
 
+#include "didavude/HvRoduzCore.h"
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/Actor.h"
+#include "document/paths/WaypointScript.h"
+#include "document/production/ProductionManager.h"
 #include "model/UpdateData.h"
 #include "stage/ActorIcon.h"
+#include "stage/MessageBoxFlags.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 
@@ -67,4 +71,88 @@ void StartPointIcon::update(UpdateData *data) {
             icon->reapplyScripts();
     }
     PathPointIcon::update(data);
+}
+
+int StartPointIcon::addMenuItems(PlatformMenu &menu) {
+    PathPointIcon::addMenuItems(menu);
+    appendPathEntries(menu, false);
+    return 1;
+}
+
+int StartPointIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
+    if (actor && acceptsPath()) {
+        switch (commandId) {
+        case kAddWaypointId:
+            return addFirstWaypoint(core);
+        case kPositionId:
+            editPosition(core);
+            return kCommandChanged;
+        case kSizeId:
+            if (getFlags() & iconSizable) {
+                editSize(core);
+                return kCommandChanged;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return PathPointIcon::doCommand(core, commandId);
+}
+
+void StartPointIcon::editPosition(HvRoduzCore *core) {
+    if (!actor)
+        return;
+    int16_t x = 0, y = 0;
+    actor->getPosition(x, y);
+    int32_t newX = x, newY = y;
+    if (!askPosition(core, newX, newY))
+        return;
+    ChangeManager *changes = ChangeManager::instance();
+    changes->beginGroup();
+    actor->setPosition(newX, newY, Actor::kRecordChange);
+    changes->endGroup();
+}
+
+void StartPointIcon::editSize(HvRoduzCore *core) {
+    if (!actor)
+        return;
+    int16_t w = 0, h = 0;
+    actor->getSize(w, h);
+    int32_t newWidth = w, newHeight = h;
+    if (!askSize(core, newWidth, newHeight))
+        return;
+    ChangeManager *changes = ChangeManager::instance();
+    changes->beginGroup();
+    actor->setSize(newWidth, newHeight, Actor::kRecordChange);
+    changes->endGroup();
+}
+
+int StartPointIcon::addFirstWaypoint(HvRoduzCore *core) {
+    ProductionManager *manager = getProductionManager();
+    if (!actor || !manager)
+        return kCommandNotHandled;
+    const TriggerEvent event = manager->getActiveTrigger();
+    PathScript *first = actor->findPathScript(event);
+    const int32_t end = first ? first->getStartTime() : kDefaultStepMs;
+    if (end <= 0) {
+        if (HvRoduzCore *owner = commandRoduz(core))
+            owner->messageBox(kNoRoomText, kNoRoomCaption,
+                              messagebox::kOk | messagebox::kIconExclamation);
+        return kCommandNotHandled;
+    }
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    actor->getPosition(x, y);
+    actor->getSize(w, h);
+    int32_t newX = x + kNewWaypointOffset, newY = y + kNewWaypointOffset;
+    if (!askPosition(core, newX, newY))
+        return kCommandChanged;
+    auto *step = new WaypointScript(int16_t(newX), int16_t(newY), w, h);
+    step->setStartTime(0);
+    step->setEndTime(end);
+    step->setTarget(actor);
+    // The actor's notice adds the waypoint icon.
+    if (!actor->addScript(event, step))
+        step->destroy();
+    return kCommandChanged;
 }

@@ -1,13 +1,20 @@
 #include "stage/WaypointIcon.h"
 
+#include "didavude/HvRoduzCore.h"
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/Actor.h"
 #include "document/paths/PathScript.h"
+#include "document/paths/WaypointScript.h"
+#include "document/production/ProductionManager.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "model/UpdateData.h"
 #include "stage/ActorIcon.h"
+#include "stage/MessageBoxFlags.h"
+#include "stage/TextActorIcon.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 
+#include <limits>
 #include <string>
 
 WaypointIcon::WaypointIcon(StageRoduzCore *core, PathScript *script, ActorIcon *actorIcon)
@@ -77,4 +84,134 @@ void WaypointIcon::update(UpdateData *data) {
             icon->reapplyScripts();
     }
     PathPointIcon::update(data);
+}
+
+int WaypointIcon::addMenuItems(PlatformMenu &menu) {
+    PathPointIcon::addMenuItems(menu);
+    appendPathEntries(menu, true);
+    return 1;
+}
+
+int WaypointIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
+    if (script && acceptsPath()) {
+        switch (commandId) {
+        case kAddWaypointId:
+            addFollowingWaypoint(core);
+            return kCommandChanged;
+        case kDeleteWaypointId:
+            // Nothing of this icon may be touched once the step is gone.
+            return deleteWaypoint(core) ? kCommandIconGone : kCommandChanged;
+        case kPositionId:
+            editPosition(core);
+            return kCommandChanged;
+        case kSizeId:
+            if (getFlags() & iconSizable) {
+                editSize(core);
+                return kCommandChanged;
+            }
+            break;
+        case kNaturalWidthId:
+            // The text's own command would resize the actor, not this step.
+            if (fitNaturalWidth())
+                return kCommandChanged;
+            break;
+        default:
+            break;
+        }
+    }
+    return PathPointIcon::doCommand(core, commandId);
+}
+
+bool WaypointIcon::fitNaturalWidth() {
+    auto *text = dynamic_cast<TextActorIcon *>(getActorIcon());
+    if (!text || !script)
+        return false;
+    int16_t w = 0, h = 0;
+    script->getWaypointSize(w, h);
+    int32_t width = w, height = h;
+    text->naturalWidth(width, height, 1.0);
+    script->setWaypointSize(width, height, PathScript::kRecordChange);
+    return true;
+}
+
+void WaypointIcon::editPosition(HvRoduzCore *core) {
+    if (!script)
+        return;
+    int16_t x = 0, y = 0;
+    script->getWaypoint(x, y);
+    int32_t newX = x, newY = y;
+    if (askPosition(core, newX, newY))
+        script->setWaypoint(newX, newY, PathScript::kRecordChange);
+}
+
+void WaypointIcon::editSize(HvRoduzCore *core) {
+    if (!script)
+        return;
+    int16_t w = 0, h = 0;
+    script->getWaypointSize(w, h);
+    int32_t newWidth = w, newHeight = h;
+    if (askSize(core, newWidth, newHeight))
+        script->setWaypointSize(newWidth, newHeight, PathScript::kRecordChange);
+}
+
+void WaypointIcon::addFollowingWaypoint(HvRoduzCore *core) {
+    ProductionManager *manager = getProductionManager();
+    Actor *target = script ? script->getTarget() : nullptr;
+    if (!target || !manager)
+        return;
+    const int32_t from = script->getEndTime();
+    int32_t to = std::numeric_limits<int32_t>::max();
+    if (AbstractScript *next = script->getNext())
+        to = next->getStartTime();
+    else if (from <= std::numeric_limits<int32_t>::max() - kDefaultStepMs)
+        to = from + kDefaultStepMs;
+    if (from >= to) {
+        if (HvRoduzCore *owner = commandRoduz(core))
+            owner->messageBox(kNoRoomText, kNoRoomCaption,
+                              messagebox::kOk | messagebox::kIconExclamation);
+        return;
+    }
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    script->getWaypoint(x, y);
+    script->getWaypointSize(w, h);
+    int32_t newX = x + kNewWaypointOffset, newY = y + kNewWaypointOffset;
+    if (!askPosition(core, newX, newY))
+        return;
+    // Read before the model changes: the new step's icon takes the selection from this one.
+    ActorIcon *icon = getActorIcon();
+    auto *step = new WaypointScript(int16_t(newX), int16_t(newY), w, h);
+    step->setTarget(target);
+    step->setStartTime(from);
+    step->setEndTime(to);
+    if (!target->addScript(manager->getActiveTrigger(), step)) {
+        step->destroy();
+        return;
+    }
+    manager->setCurrentElement(target);
+    if (icon)
+        icon->invalidate();
+}
+
+bool WaypointIcon::deleteWaypoint(HvRoduzCore *core) {
+    HvRoduzCore *owner = commandRoduz(core);
+    PathScript *step = script;
+    // The trigger that holds the step: its owner's (a button's click may move this actor).
+    DesignElement *holder = step ? step->getOwner() : nullptr;
+    ScriptTrigger *trigger = holder ? holder->findTriggerOf(step) : nullptr;
+    if (!owner || !trigger)
+        return false;
+    const int answer = owner->messageBox("Delete " + step->getDescription() + "?", kDeleteCaption,
+                                         messagebox::kYesNo | messagebox::kIconQuestion);
+    if (answer != messagebox::kAnswerYes)
+        return false;
+    Actor *target = step->getTarget();
+    const platform::Size before = owner->getExtent();
+    // The actor icon removes and deletes this icon while the step goes.
+    trigger->deleteScript(step);
+    // Told while the step was still there, the actor icon fits the path without it now.
+    if (ActorIcon *icon = findActorIconGroup(target))
+        icon->recalcBounds();
+    if (owner->getExtent() != before)
+        owner->updateView();
+    return true;
 }

@@ -8,11 +8,11 @@
 #include "platform/MessageService.h"
 #include "studio/CommandIds.h"
 #include "studio/DesktopTargetPolicy.h"
-#include "studio/PrivateFolder.h"
 #include "studio/StagePane.h"
 #include "studio/StudioFrame.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
+#include "util/PrivateFolder.h"
 
 #include <cstdio>
 #include <fstream>

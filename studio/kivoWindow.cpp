@@ -3,15 +3,12 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
-#include "document/production/CopiedActorFile.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/shapes/PolygonActor.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
-#include "platform/MessageService.h"
 #include "stage/ActorIcon.h"
-#include "stage/LayerIcon.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/StudioProductionManager.h"
@@ -21,16 +18,6 @@
 namespace {
 
 using platform::rgb;
-
-const char *const kWholeActorText =
-    "You can only perform a cut or copy operation on a whole actor - not on its individual "
-    "waypoints.\nSelect a whole actor by holding down SHIFT and clicking on one of its "
-    "waypoints.\nUSEFUL TIP - Selecting multiple actors:\nYou can select multiple whole actors by "
-    "holding down SHIFT + CONTROL and clicking on actors or\nby dragging a rectangle around all "
-    "of the actors (including all waypoints) that you want selected.\n";
-const char *const kSameLayerText =
-    "In a copy or paste operation the selected actors must all belong to the same layer.\nPlease "
-    "ensure that all of the selected objects belong to the same layer and try again.\n";
 
 } // namespace
 
@@ -59,50 +46,14 @@ void kivoWindow::paint(platform::Canvas &canvas, const platform::Rect &clip) {
 void kivoWindow::save() { application.fileSave(); }
 
 void kivoWindow::cutOrCopy(bool cut) {
-    StageRoduzCore *core = stageCore();
-    if (!core)
-        return;
-    const std::vector<Icon *> selection(core->selection.begin(), core->selection.end());
-    if (selection.empty())
-        return;
-    LayerIcon *layer = nullptr;
-    for (Icon *icon : selection) {
-        if (!dynamic_cast<ActorIcon *>(icon)) {
-            platform::showMessage(kWholeActorText, "Select whole actor");
-            return;
-        }
-        auto *parentLayer = dynamic_cast<LayerIcon *>(icon->getParent());
-        if (layer && parentLayer != layer) {
-            platform::showMessage(kSameLayerText, "Select actors from the same layer");
-            return;
-        }
-        layer = parentLayer;
-    }
-    if (!layer)
-        return;
-    // In drawing order, whatever the order of selection.
-    std::vector<Actor *> actors;
-    for (Icon *child : *layer->getChildIcons()) {
-        if (!child->getSelect())
-            continue;
-        auto *actorIcon = dynamic_cast<ActorIcon *>(child);
-        if (!actorIcon) {
-            platform::showMessage("Non actor group", "Application error");
-            return;
-        }
-        actors.push_back(actorIcon->getActor());
-    }
-    if (actors.empty())
-        return;
-    if (!CopiedActorFile::copy(actors, cut, CopiedActorFile::defaultPath()))
-        platform::showMessage("The actors could not be written to the copy file; nothing was "
-                              "changed.",
-                              "Kivo", platform::MessageIcon::Error);
-    if (cut)
-        core->invalidateAll();
+    if (StageRoduzCore *core = stageCore())
+        core->copySelection(cut);
 }
 
-void kivoWindow::cmPaste() {}
+void kivoWindow::cmPaste() {
+    if (StageRoduzCore *core = stageCore())
+        core->pasteActors(nullptr);
+}
 
 void kivoWindow::cmBringToFront() {
     if (StageRoduzCore *core = stageCore())
@@ -183,6 +134,15 @@ bool kivoWindow::stageCommand(int32_t id) {
         if (StageRoduzCore *core = stageCore())
             core->sendBackward();
         return true;
+    case cm::kGroup:
+        if (StageRoduzCore *core = stageCore())
+            core->groupSelection();
+        return true;
+    case cm::kUngroup:
+        if (StageRoduzCore *core = stageCore())
+            core->ungroupSelection();
+        return true;
+    case cm::kPaste:
     case cm::kCut:
     case cm::kCopy:
     case cm::kDelete:
@@ -209,8 +169,16 @@ bool kivoWindow::stageCommandEnabled(int32_t id) const {
     case cm::kBringToFront:
     case cm::kSendToBack:
         return hasCore() && !getCore()->selection.empty();
+    case cm::kGroup:
+        return stageCore() && stageCore()->enableGroup();
+    case cm::kUngroup:
+    // Pasting without a copy file says so.
+    case cm::kPaste:
+        return hasCore();
+    // Offered while some selected icon can be copied.
     case cm::kCut:
     case cm::kCopy:
+        return hasCore() && getCore()->selection.anySelectedCopyable();
     case cm::kDelete:
     case cm::kGridOptions:
         return isCommandEnabled(id);

@@ -339,6 +339,13 @@ bool ActorContainer::removeChild(Actor *actor, bool ask) {
     }
     if (production)
         production->hasScriptUsing(actor, true, true);
+    return takeOutChild(actor);
+}
+
+bool ActorContainer::takeOutChild(Actor *actor) {
+    auto listed = std::find(children.begin(), children.end(), actor);
+    if (!actor || listed == children.end())
+        return false;
 
     UpdateData data(actor, UpdateData::kMemberRemoving);
     notify(&data);

@@ -53,6 +53,10 @@ public:
     // asks first when scripts of the production use the actor. False when the actor is not a
     // child or the user declined; nothing is changed then.
     virtual bool removeChild(Actor *actor, bool ask);
+    // Takes a direct child out to move it into another container: as removeChild without
+    // asking, except that the scripts using the actor keep it as their target (it lives on).
+    // The undo history is dropped. False when the actor is not a child.
+    bool takeOutChild(Actor *actor);
     // Removes the actor without asking, deletes its scripts and destroys it. Scripts of the
     // production that target one of its members (when it is a container) let go of them too.
     virtual bool deleteChild(Actor *actor);

@@ -18,6 +18,7 @@
 #include "document/texts/MultiLineTextActor.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -67,7 +68,14 @@ bool isKnownKind(const Pobject *object) {
 
 } // namespace
 
-bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
+namespace {
+
+// The walk shared by both reads: `held` lists what the read's roots hold, `dependsOnStray` tells
+// whether the roots depend on something outside them, and `letGo` makes the roots' scripts let
+// go of a stray actor before it ends.
+bool collectStrays(ReadObjectTracker &tracker, const std::function<void(HeldObjects &)> &hold,
+                   const std::function<bool()> &dependsOnStray,
+                   const std::function<void(Actor *)> &letGo) {
     // Effect phases that no effect actor confirmed keep their times fixed from now on, while
     // every anchor they lean on is still there; then the effect parts nobody claimed go.
     for (Pobject *object : tracker.objects()) {
@@ -77,7 +85,7 @@ bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
     }
     tracker.deleteUnclaimedParts();
     HeldObjects held;
-    root.accept(held);
+    hold(held);
 
     std::unordered_set<const Pobject *> made;
     std::vector<Pobject *> strays;
@@ -90,11 +98,9 @@ bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
     if (strays.empty())
         return true;
 
-    // What the design depends on must not go with a stray.
-    for (Scene *scene : root.getScenes()) {
-        if (scene->getProduction() && scene->getProduction() != &root)
-            return false;
-    }
+    // What the roots depend on must not go with a stray.
+    if (dependsOnStray())
+        return false;
     for (Pobject *stray : strays) {
         if (auto *container = dynamic_cast<ActorContainer *>(stray)) {
             for (Actor *child : container->getChildren()) {
@@ -136,11 +142,40 @@ bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
                 continue;
             auto *subject = dynamic_cast<Subject *>(stray);
             if (auto *actor = dynamic_cast<Actor *>(stray))
-                root.hasScriptUsing(actor, false, true);
+                letGo(actor);
             stray = nullptr;
             subject->destroy();
             ended = true;
         }
     }
     return true;
+}
+
+} // namespace
+
+bool ReadStrayCollector::collect(ReadObjectTracker &tracker, Production &root) {
+    return collectStrays(
+        tracker, [&root](HeldObjects &held) { root.accept(held); },
+        [&root] {
+            for (Scene *scene : root.getScenes()) {
+                if (scene->getProduction() && scene->getProduction() != &root)
+                    return true;
+            }
+            return false;
+        },
+        [&root](Actor *actor) { root.hasScriptUsing(actor, false, true); });
+}
+
+bool ReadStrayCollector::collect(ReadObjectTracker &tracker, const std::vector<Actor *> &roots) {
+    return collectStrays(
+        tracker,
+        [&roots](HeldObjects &held) {
+            for (Actor *root : roots)
+                root->accept(held);
+        },
+        [] { return false; },
+        [&roots](Actor *actor) {
+            for (Actor *root : roots)
+                root->hasScriptUsing(actor, false, true);
+        });
 }

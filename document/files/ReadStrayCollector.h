@@ -8,6 +8,9 @@
 // A stray that the design still depends on makes the file corrupt: a container outside the
 // design listing one of its actors, or a scene of the design naming another production.
 
+#include <vector>
+
+class Actor;
 class Production;
 class ReadObjectTracker;
 
@@ -17,4 +20,7 @@ public:
     // stray actor let go of it first. False, ending nothing, when the design depends on a stray;
     // the caller then treats the file as corrupt.
     static bool collect(ReadObjectTracker &tracker, Production &root);
+    // The same for a read whose roots are free actors (the copied actors of a paste): what the
+    // actors do not hold is ended. False, ending nothing, when an actor depends on a stray.
+    static bool collect(ReadObjectTracker &tracker, const std::vector<Actor *> &roots);
 };

@@ -3,11 +3,14 @@
 #include "document/elements/Actor.h"
 #include "document/elements/ActorContainer.h"
 #include "document/files/FileKinds.h"
+#include "document/files/ModelClassFactory.h"
+#include "document/files/ReadStrayCollector.h"
 #include "document/production/ClipboardActorSet.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/ReadObjectTracker.h"
 #include "document/production/Scene.h"
 #include "document/scripts/ScriptTrigger.h"
+#include "trov/ClassFactory.h"
 #include "trov/Container.h"
 #include "trov/FileInputStream.h"
 #include "trov/FileOutputStream.h"
@@ -15,63 +18,16 @@
 #include "trov/ObjOutputStream.h"
 #include "trov/TrovException.h"
 #include "util/HvVector.h"
+#include "util/PrivateFolder.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-const char *const kCopyFileName = "copied-actors";
 const char *const kTemporarySuffix = ".part";
-
-// A folder that exists, is not a link, belongs to this user and is closed to everybody else.
-bool isPrivateFolder(const std::string &folder) {
-    struct stat info {};
-    if (lstat(folder.c_str(), &info) != 0)
-        return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;
-}
-
-std::string runtimeFolder() {
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !*runtime || !isPrivateFolder(runtime))
-        return std::string();
-    const std::string folder = std::string(runtime) + "/kivo";
-    mkdir(folder.c_str(), 0700);
-    return isPrivateFolder(folder) ? folder : std::string();
-}
-
-std::string &temporaryFolder() {
-    static std::string folder;
-    return folder;
-}
-
-void removeTemporaryFolder() {
-    const std::string &folder = temporaryFolder();
-    if (folder.empty())
-        return;
-    std::remove((folder + "/" + kCopyFileName).c_str());
-    std::remove((folder + "/" + kCopyFileName + kTemporarySuffix).c_str());
-    rmdir(folder.c_str());
-}
-
-// A folder made for this process with mkdtemp, removed at exit.
-std::string processFolder() {
-    std::string &folder = temporaryFolder();
-    if (!folder.empty())
-        return folder;
-    const char *base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/kivo-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        return std::string();
-    folder = pattern;
-    std::atexit(removeTemporaryFolder);
-    return folder;
-}
 
 // Deletes a cut actor through the scene's removal rule when it lies in the current scene.
 void deleteCutActor(Actor *actor) {
@@ -87,14 +43,7 @@ void deleteCutActor(Actor *actor) {
 
 } // namespace
 
-std::string CopiedActorFile::defaultPath() {
-    std::string folder = runtimeFolder();
-    if (folder.empty())
-        folder = processFolder();
-    if (folder.empty())
-        return std::string();
-    return folder + "/" + kCopyFileName;
-}
+std::string CopiedActorFile::defaultPath() { return PrivateFolder::file(kFileName); }
 
 bool CopiedActorFile::copy(const std::vector<Actor *> &selection, bool cut,
                            const std::string &path) {
@@ -136,39 +85,60 @@ bool CopiedActorFile::copy(const std::vector<Actor *> &selection, bool cut,
     return true;
 }
 
-std::vector<Actor *> CopiedActorFile::paste(const std::string &path) {
-    std::vector<Actor *> actors;
+CopiedActorFile::ReadResult CopiedActorFile::read(const std::string &path) {
+    ReadResult result;
     if (path.empty())
-        return actors;
+        return result;
     HvVector<Actor *> *read = nullptr;
+    // The model's own table makes the objects unless the program installed a factory.
+    std::unique_ptr<ScopedModelObjectFactory> modelFactory;
+    if (!getModelObjectFactory())
+        modelFactory = std::make_unique<ScopedModelObjectFactory>(&ModelClassFactory::create);
     // Scripts filed while the copy is read must not lengthen the current scene.
     ScriptTrigger::LoadingScope loading;
     ReadObjectTracker tracker;
     try {
         ObjInputStream in(new FileInputStream(path.c_str()), kCopyFileId);
         if (!in.isOk())
-            return actors;
+            return result;
+        if (in.getVersion() != kCopyFileVersion) {
+            result.status = ReadStatus::OtherVersion;
+            return result;
+        }
         readContainer(in, read);
         if (!in.isOk())
             throw TrovException("Copied actors: unexpected end of file");
-    } catch (const TrovException &) {
+        if (read) {
+            // An entry that a container read before or after it holds, or one listed twice,
+            // would get a second owner from the caller: only the first entry of each free actor
+            // is kept.
+            for (Actor *actor : *read) {
+                if (actor && !actor->getContainer() &&
+                    std::find(result.actors.begin(), result.actors.end(), actor) ==
+                        result.actors.end())
+                    result.actors.push_back(actor);
+            }
+            read->detachAll();
+            delete read;
+            read = nullptr;
+        }
+        // Everything else the read made (stored tracks, records of other kinds, entries
+        // refused) has no owner: it ends here rather than living on unowned.
+        if (!ReadStrayCollector::collect(tracker, result.actors))
+            throw TrovException("Copied actors: the actors depend on records outside them");
+    } catch (const TrovException &e) {
         // Everything read so far is ended through the tracker, the list's entries included.
         if (read)
             read->detachAll();
         delete read;
         tracker.disposeAll();
-        return actors;
+        result.actors.clear();
+        result.status = ReadStatus::Damaged;
+        result.error = e.what();
+        return result;
     }
-    if (read) {
-        // An entry that a container read before or after it holds, or one listed twice, would
-        // get a second owner from the caller: only the first entry of each free actor is kept.
-        for (Actor *actor : *read) {
-            if (actor && !actor->getContainer() &&
-                std::find(actors.begin(), actors.end(), actor) == actors.end())
-                actors.push_back(actor);
-        }
-        read->detachAll();
-        delete read;
-    }
-    return actors;
+    result.status = ReadStatus::Read;
+    return result;
 }
+
+std::vector<Actor *> CopiedActorFile::paste(const std::string &path) { return read(path).actors; }

@@ -245,7 +245,7 @@ void readStoredFont(ObjInputStream &in, LogFont &font) {
 void warnIfNotJavaTypeface(const std::string &face) { lookUpJavaTypeface(face); }
 
 void enumerateTrueTypeFonts(std::vector<std::unique_ptr<JavaFont>> &list) {
-    for (const std::string &family : platform::installedFaceNames()) {
+    for (const std::string &family : platform::installedFaceNames(true)) {
         auto *font = new LogFont();
         font->setFaceName(family);
         font->lfWeight = JavaFont::kNormalWeight;

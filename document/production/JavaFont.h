@@ -71,7 +71,7 @@ void writeStoredFont(ObjOutputStream &out, const LogFont &font);
 // Warns, as a player file would, when the face is not one of the table's Windows typefaces.
 void warnIfNotJavaTypeface(const std::string &face);
 
-// Appends one owning JavaFont per installed scalable font family, then sorts the list with
+// Appends one owning JavaFont per installed TrueType font family, then sorts the list with
 // JavaFont::lessThan.
 void enumerateTrueTypeFonts(std::vector<std::unique_ptr<JavaFont>> &list);
 

@@ -19,9 +19,16 @@ Point RecordingWindowServices::deviceToLogical(Point device) const {
     return Point{device.x + deviceOffset.x, device.y + deviceOffset.y};
 }
 
-int RecordingWindowServices::messageBox(const std::string &text, const std::string &, uint32_t) {
+int RecordingWindowServices::messageBox(const std::string &text, const std::string &caption,
+                                        uint32_t flags) {
     messages.push_back(text);
-    return 1;
+    messageCaptions.push_back(caption);
+    messageFlags.push_back(flags);
+    if (answers.empty())
+        return 1;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
 }
 
 bool RecordingWindowServices::trackContextMenu(HvMenu &, Point, bool) {

@@ -4,6 +4,7 @@
 
 #include "didavude/WindowServices.h"
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ public:
     bool captured = false;
     bool detached = false;
     std::vector<std::string> messages;
+    std::vector<std::string> messageCaptions;
+    std::vector<uint32_t> messageFlags;
+    // The answers of the next message boxes, in turn; when none is left a box answers 1 (OK).
+    std::deque<int> answers;
     int menusShown = 0;
     std::string caption;
 };

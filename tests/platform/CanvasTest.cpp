@@ -326,3 +326,47 @@ TEST(Canvas, TextIsFilledInTheTextColourInsideItsCell) {
     canvas.textOut(60, 5, "H", *font);
     EXPECT_EQ(canvas.pixelAt(61, 6), kRed) << "an opaque cell is filled first";
 }
+
+TEST(Canvas, ARecordedPathIsFilledWhereItWasRecordedAndOnlyOnce) {
+    Canvas canvas(40, 40, kWhite);
+    canvas.setOrigin({10, 10});
+    canvas.beginPath();
+    canvas.moveTo(0, 0);
+    canvas.lineTo(10, 0);
+    canvas.lineTo(10, 10);
+    canvas.lineTo(0, 10);
+    canvas.closeFigure();
+    // An inner square: the alternate rule leaves it empty.
+    canvas.moveTo(3, 3);
+    canvas.lineTo(7, 3);
+    canvas.lineTo(7, 7);
+    canvas.lineTo(3, 7);
+    canvas.closeFigure();
+    canvas.endPath();
+    EXPECT_EQ(countColor(canvas, kBlack, {0, 0, 40, 40}), 0) << "recording draws nothing";
+    canvas.setOrigin({0, 0}); // the recorded path does not move with the origin
+    canvas.selectBrush(Brush::solid(kBlue));
+    EXPECT_TRUE(canvas.fillPath());
+    EXPECT_EQ(canvas.pixelAt(11, 11), kBlue);
+    EXPECT_EQ(canvas.pixelAt(19, 19), kBlue);
+    EXPECT_EQ(canvas.pixelAt(15, 15), kWhite) << "the hole";
+    EXPECT_EQ(canvas.pixelAt(20, 20), kWhite);
+    EXPECT_EQ(canvas.pixelAt(5, 5), kWhite);
+    EXPECT_FALSE(canvas.fillPath()) << "the path is gone once filled";
+}
+
+TEST(Canvas, BezierFiguresFillBetweenTheirControlPoints) {
+    Canvas canvas(40, 40, kWhite);
+    canvas.beginPath();
+    canvas.moveTo(5, 30);
+    const Point curve[] = {{5, 0}, {35, 0}, {35, 30}};
+    canvas.polyBezierTo(curve, 3);
+    EXPECT_EQ(canvas.currentPosition(), (Point{35, 30}));
+    canvas.closeFigure();
+    canvas.endPath();
+    canvas.selectBrush(Brush::solid(kRed));
+    ASSERT_TRUE(canvas.fillPath());
+    EXPECT_EQ(canvas.pixelAt(20, 20), kRed);
+    EXPECT_EQ(canvas.pixelAt(20, 5), kWhite) << "the curve stays below its control points";
+    EXPECT_EQ(canvas.pixelAt(20, 32), kWhite);
+}

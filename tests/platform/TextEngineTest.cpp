@@ -1,6 +1,8 @@
 #include "platform/TextEngine.h"
 
+#include "platform/Canvas.h"
 #include "platform/FontSubstitution.h"
+#include "platform/GlyphPath.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,19 @@ TEST(TextEngine, InstalledFaceNamesListTwinsAndTheNamesTheyStandFor) {
     }
 }
 
+TEST(TextEngine, TrueTypeFaceNamesLeaveOutOtherFormats) {
+    const std::vector<std::string> all = installedFaceNames();
+    const std::vector<std::string> trueType = installedFaceNames(true);
+    EXPECT_TRUE(std::is_sorted(trueType.begin(), trueType.end()));
+    for (const std::string &name : trueType) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(std::find(all.begin(), all.end(), name), all.end());
+    }
+    EXPECT_NE(std::find(trueType.begin(), trueType.end(), "Arial"), trueType.end());
+    // The Type 1 and CFF faces of the ghostscript set are no TrueType fonts.
+    EXPECT_EQ(std::find(trueType.begin(), trueType.end(), "Nimbus Sans"), trueType.end());
+}
+
 TEST(FontSubstitution, OneTableMapsDesignFacesWithoutRegardToCase) {
     EXPECT_EQ(substituteFace("Arial"), "Liberation Sans");
     EXPECT_EQ(substituteFace("TIMES NEW ROMAN"), "Liberation Serif");
@@ -168,4 +183,47 @@ TEST(FontSubstitution, OneTableMapsDesignFacesWithoutRegardToCase) {
     EXPECT_EQ(substituteFace("Some Face"), "Some Face");
     EXPECT_TRUE(sameFaceName("Arial", "aRIAL"));
     EXPECT_FALSE(sameFaceName("Arial", "Arial "));
+}
+
+TEST(TextEngine, ATextPathFillsTheGlyphsWhereTextOutDrawsThem) {
+    std::unique_ptr<Font> font = Font::open(spec("Arial", 40));
+    ASSERT_NE(font, nullptr);
+    const GlyphPath path = textPath(*font, 5, 3, "HI");
+    ASSERT_EQ(path.points.size(), path.types.size());
+    ASSERT_FALSE(path.points.empty());
+    EXPECT_EQ(path.types.front(), kPathMoveTo);
+    EXPECT_TRUE(path.types.back() & kPathCloseFigure);
+    // "H" and "I" are straight lines only: one figure each.
+    int figures = 0;
+    for (uint8_t type : path.types)
+        figures += type == kPathMoveTo;
+    EXPECT_EQ(figures, 2);
+
+    Canvas outlined(100, 60), drawn(100, 60);
+    outlined.beginPath();
+    for (size_t i = 0; i < path.points.size(); ++i) {
+        const Point p = path.points[i];
+        if (path.types[i] == kPathMoveTo)
+            outlined.moveTo(p.x, p.y);
+        else
+            outlined.lineTo(p.x, p.y);
+        if (path.types[i] & kPathCloseFigure)
+            outlined.closeFigure();
+    }
+    outlined.endPath();
+    outlined.selectBrush(Brush::solid(0));
+    ASSERT_TRUE(outlined.fillPath());
+    drawn.setBackgroundMode(BackgroundMode::Transparent);
+    drawn.textOut(5, 3, "HI", *font);
+    int same = 0, inked = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool a = outlined.pixelAt(x, y) == 0, b = drawn.pixelAt(x, y) == 0;
+            inked += a || b;
+            same += a && b;
+        }
+    EXPECT_GT(inked, 100);
+    EXPECT_GE(same * 100, inked * 95) << "the path covers the pixels textOut fills";
+    EXPECT_TRUE(textPath(*font, 0, 0, " ").points.empty());
+    EXPECT_TRUE(textPath(*font, 0, 0, "").points.empty());
 }

@@ -4,8 +4,11 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
+#include "document/menus/TextDecoration.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
+#include "document/texts/TextActor.h"
+#include "stage/FontChoice.h"
 #include "stage/OutlinePropertiesForm.h"
 #include "stage/RoundCornerForm.h"
 
@@ -84,6 +87,27 @@ bool ScriptedPrompts::editOutlineWidth(HvRoduzCore *, ColoredActor &actor) {
     return true;
 }
 
+bool ScriptedPrompts::chooseFont(HvRoduzCore *, FontChoice &choice, bool showHeight) {
+    fontsShown.push_back(choice.logFont);
+    fontHeightsShown.push_back(showHeight);
+    if (fonts.empty())
+        return false;
+    choice.logFont = fonts.front();
+    fonts.pop_front();
+    return true;
+}
+
+bool ScriptedPrompts::editTextDecoration(HvRoduzCore *, TextDecoration &decoration,
+                                         const std::string &caption, const std::string &sampleText,
+                                         uint32_t flags) {
+    wizards.push_back({caption, sampleText, flags});
+    if (wizardColors.empty())
+        return false;
+    decoration.normalColor = wizardColors.front();
+    wizardColors.pop_front();
+    return true;
+}
+
 StageFixture::StageFixture(int16_t width, int16_t height, uint32_t background) {
     ChangeManager::dropHistory();
     moveSizeId = 0;
@@ -115,6 +139,14 @@ RectangleActor *StageFixture::addRectangle(uint32_t color, int16_t x, int16_t y,
 
 EllipseActor *StageFixture::addEllipse(uint32_t color, int16_t x, int16_t y, int16_t w, int16_t h) {
     auto *actor = new EllipseActor(color, x, y, w, h);
+    scene->addActor(actor, nullptr);
+    actor->resetPlayState();
+    return actor;
+}
+
+TextActor *StageFixture::addText(const std::string &text, uint32_t color, int16_t x, int16_t y,
+                                 int16_t w, int16_t h) {
+    auto *actor = new TextActor(text, color, x, y, w, h);
     scene->addActor(actor, nullptr);
     actor->resetPlayState();
     return actor;

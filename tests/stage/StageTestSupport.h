@@ -5,6 +5,7 @@
 // stage into an image and to reach its pixels by stage coordinates.
 
 #include "RecordingWindowServices.h"
+#include "model/LogFont.h"
 #include "platform/Canvas.h"
 #include "platform/MouseEvent.h"
 #include "stage/StageProductionManager.h"
@@ -18,6 +19,9 @@
 #include <vector>
 
 class EllipseActor;
+class FontChoice;
+class TextActor;
+class TextDecoration;
 class Icon;
 class RectangleActor;
 class Scene;
@@ -52,6 +56,9 @@ public:
     // answered with its boxes (kept in `boxes`) and the next entry is taken.
     bool editCornerRounding(HvRoduzCore *, RectangleActor &actor) override;
     bool editOutlineWidth(HvRoduzCore *, ColoredActor &actor) override;
+    bool chooseFont(HvRoduzCore *, FontChoice &choice, bool showHeight) override;
+    bool editTextDecoration(HvRoduzCore *, TextDecoration &decoration, const std::string &caption,
+                            const std::string &sampleText, uint32_t flags) override;
 
     // A number the user types; a value outside the prompt's range is refused by the dialog,
     // which then takes the next one.
@@ -69,6 +76,19 @@ public:
     std::vector<std::string> boxes;
     std::vector<Shown> shown;
     int refused = 0;
+    // The fonts the font dialog is shown with and whether its height was shown; the font the
+    // user picks next (none: cancel).
+    std::vector<LogFont> fontsShown;
+    std::vector<bool> fontHeightsShown;
+    std::deque<LogFont> fonts;
+    // The text wizard: what it was shown with, and the colour the user picks (none: cancel).
+    struct Wizard {
+        std::string caption;
+        std::string sampleText;
+        uint32_t flags = 0;
+    };
+    std::vector<Wizard> wizards;
+    std::deque<uint32_t> wizardColors;
 };
 
 struct StageFixture {
@@ -80,6 +100,8 @@ struct StageFixture {
 
     RectangleActor *addRectangle(uint32_t color, int16_t x, int16_t y, int16_t w, int16_t h);
     EllipseActor *addEllipse(uint32_t color, int16_t x, int16_t y, int16_t w, int16_t h);
+    TextActor *addText(const std::string &text, uint32_t color, int16_t x, int16_t y, int16_t w,
+                       int16_t h);
     // Rebuilds the stage's icons and fits the window's client area to the extent.
     void rebuild();
     // Paints the whole client area; the window's device mapping follows the view origin.

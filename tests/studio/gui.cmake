@@ -12,6 +12,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheSceneAndTextDialogsTakeWhatTheUserChose
     TheStagesNumberPromptRefusesNumbersOutsideItsRange)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
 target_link_libraries(kivo_window_tests PRIVATE studio_gui GTest::gtest)
 target_compile_definitions(kivo_window_tests PRIVATE
@@ -21,6 +22,9 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
     TheStatusBarShowsTheLockKeys)
+kivo_add_window_test(kivo_window_tests FontDialogsTest
+    TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests KivoHelpTest
     ShiftF1ThenAMenuEntryShowsItsHelpInsteadOfRunningIt
     F1OnAHighlightedMenuEntryShowsItsHelp)
+kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)

@@ -194,9 +194,33 @@ TEST_F(CopiedActorFileTest, EmptySelectionWritesNothing) {
     EXPECT_TRUE(CopiedActorFile::paste(path).empty());
 }
 
+TEST_F(CopiedActorFileTest, RecordsThatAreNotActorsAreEndedNotPasted) {
+    // A list holding a script and an actor: the actor comes out; the script, and every track
+    // the read made, end with the read (a leak check under the sanitizer sees them otherwise).
+    const std::string path = folder.file("copy");
+    {
+        ClipboardActorSet set;
+        set.add(first);
+        ObjOutputStream out(new FileOutputStream(path.c_str(), false), kCopyFileId,
+                            static_cast<int16_t>(kCopyFileVersion));
+        auto *loose = new AttributeScript(3);
+        out << static_cast<uint16_t>(2);
+        out.writeObject(loose);
+        out.writeObject(first);
+        ASSERT_TRUE(out.isOk());
+        loose->destroy();
+    }
+    CopiedActorFile::ReadResult read = CopiedActorFile::read(path);
+    ASSERT_EQ(read.status, CopiedActorFile::ReadStatus::Read);
+    ASSERT_EQ(read.actors.size(), 1u);
+    EXPECT_EQ(read.actors[0]->getName(), "first");
+    destroyAll(read.actors);
+}
+
 TEST_F(CopiedActorFileTest, DefaultPathLiesInAFolderOnlyThisUserCanEnter) {
     const std::string path = CopiedActorFile::defaultPath();
     ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.substr(path.find_last_of('/') + 1), "_kvp_cb_.tmp");
     const std::string dir = path.substr(0, path.find_last_of('/'));
     struct stat info {};
     ASSERT_EQ(lstat(dir.c_str(), &info), 0);

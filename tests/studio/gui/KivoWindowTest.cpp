@@ -5,6 +5,7 @@
 #include "../../document/DocumentTestSupport.h"
 #include "didavude/HvRoduzCore.h"
 #include "didavude/undo/ChangeManager.h"
+#include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/production/Production.h"
@@ -18,6 +19,7 @@
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
+#include "stage/ActorIcon.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/SDIDecFrame.h"
@@ -289,6 +291,71 @@ TEST_F(KivoHelpTest, F1OnAHighlightedMenuEntryShowsItsHelp) {
     platform::SyntheticInput::click(entry);
     EXPECT_TRUE(platform::Application::pumpUntil(
         [&] { return actorCount(*app) == actorsBefore + 1; }, 3000));
+}
+
+// The main window with the keyboard, as for the help keys.
+class KivoArrangeTest : public KivoHelpTest {};
+
+// Two actors selected on the stage become one group through Arrange > Group, and Arrange >
+// Ungroup..., answered Yes, puts them back as separate actors in their order.
+TEST_F(KivoArrangeTest, GroupsTheSelectedActorsAndUngroupsThemAgain) {
+    Scene *scene = app->productionManager().getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    const std::vector<Actor *> before = scene->getMainLayer()->getChildren();
+    // The two top-most actors that the stage shows.
+    std::vector<Actor *> shown;
+    for (Actor *actor : before)
+        if (findActorIconGroup(actor))
+            shown.push_back(actor);
+    ASSERT_GE(shown.size(), 2u);
+    Actor *first = shown[shown.size() - 2];
+    Actor *second = shown.back();
+    // Grouped, they go on top of the layer; ungrouped, they stay there in their order.
+    std::vector<Actor *> after;
+    for (Actor *actor : before)
+        if (actor != first && actor != second)
+            after.push_back(actor);
+    after.push_back(first);
+    after.push_back(second);
+    StageRoduzCore *core = windows->stage().stageCore();
+    core->selection.deselectAll();
+    core->selection.setSelection(findActorIconGroup(first), true);
+    core->selection.setSelection(findActorIconGroup(second), true);
+
+    // F10, then six menus right: Arrange.
+    auto openArrange = [](const char *entryText, Point &entry) {
+        platform::SyntheticInput::press(platform::Key::F10);
+        for (int step = 0; step < 6; ++step) {
+            platform::Application::pumpUntil([] { return false; }, 150);
+            platform::SyntheticInput::press(platform::Key::Right);
+        }
+        return platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
+                                                3000);
+    };
+    Point entry;
+    ASSERT_TRUE(openArrange("Group", entry));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return actorCount(*app) == before.size() - 1; }, 3000));
+    auto *group = dynamic_cast<ActorGroup *>(scene->getMainLayer()->getChildren().back());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->getChildren(), (std::vector<Actor *>{first, second}));
+    ASSERT_EQ(core->selection.size(), 1u);
+    EXPECT_EQ(core->getFirstSelected(), findActorIconGroup(group));
+
+    platform::ScriptedUser user;
+    user.when(
+        "the ungroup question", [] { return platform::windowShown("Ungroup Operation"); },
+        [] {
+            platform::focusShownWindow("Ungroup Operation");
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
+    user.start();
+    ASSERT_TRUE(openArrange("Ungroup...", entry));
+    platform::SyntheticInput::click(entry);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return scene->getMainLayer()->getChildren() == after; }, 5000));
+    EXPECT_EQ(user.gaveUpAt(), "");
 }
 
 // The status bar's indicators follow the keyboard's Caps Lock and Num Lock.

@@ -1,4 +1,4 @@
-#include "studio/PrivateFolder.h"
+#include "util/PrivateFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
