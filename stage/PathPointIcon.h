@@ -24,6 +24,7 @@ public:
     static constexpr int32_t kDeleteWaypointId = 23010;
     static constexpr int32_t kPositionId = 23011;
     static constexpr int32_t kSizeId = 23012;
+    static constexpr int32_t kNaturalWidthId = 23016;
     // A new step lasts this long when nothing follows it, and a new waypoint is offered this
     // far right of and below the point it is added from.
     static constexpr int32_t kDefaultStepMs = 1000;

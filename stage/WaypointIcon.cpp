@@ -10,6 +10,7 @@
 #include "model/UpdateData.h"
 #include "stage/ActorIcon.h"
 #include "stage/MessageBoxFlags.h"
+#include "stage/TextActorIcon.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 
@@ -109,11 +110,28 @@ int WaypointIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
                 return kCommandChanged;
             }
             break;
+        case kNaturalWidthId:
+            // The text's own command would resize the actor, not this step.
+            if (fitNaturalWidth())
+                return kCommandChanged;
+            break;
         default:
             break;
         }
     }
     return PathPointIcon::doCommand(core, commandId);
+}
+
+bool WaypointIcon::fitNaturalWidth() {
+    auto *text = dynamic_cast<TextActorIcon *>(getActorIcon());
+    if (!text || !script)
+        return false;
+    int16_t w = 0, h = 0;
+    script->getWaypointSize(w, h);
+    int32_t width = w, height = h;
+    text->naturalWidth(width, height, 1.0);
+    script->setWaypointSize(width, height, PathScript::kRecordChange);
+    return true;
 }
 
 void WaypointIcon::editPosition(HvRoduzCore *core) {

@@ -23,7 +23,8 @@ public:
     int addMenuItems(PlatformMenu &menu) override;
     void detached() override {}
     // Add waypoint, position, size: 1; delete: -1 when the step (and with it this icon) is
-    // gone, else 1; every other id goes to the actor icon.
+    // gone, else 1; natural width of a text actor's waypoint: 1; every other id goes to the
+    // actor icon.
     int doCommand(HvRoduzCore *core, int32_t commandId) override;
     void paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) override;
     void moved(int32_t handle, int32_t dx, int32_t dy) override;
@@ -39,6 +40,9 @@ public:
     // last) under the active trigger event, to a position the user enters, at this waypoint's
     // size; with no time between the two, a box says so.
     void addFollowingWaypoint(HvRoduzCore *core);
+    // A text actor's waypoint takes the text's natural width at the waypoint's height; false,
+    // with nothing changed, for any other actor.
+    bool fitNaturalWidth();
     // Asks, then deletes the step; true when it is gone, and this icon with it.
     bool deleteWaypoint(HvRoduzCore *core);
     PathScript *getScript() const { return script; }

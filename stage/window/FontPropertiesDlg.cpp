@@ -13,27 +13,27 @@ using platform::DialogTemplate;
 namespace {
 
 const DialogControl kRows[] = {
-    {FontPropertiesDlg::kIdTypefaceGroup, ControlKind::GroupBox, {7, 4, 130, 34}, "Typeface name"},
-    {FontPropertiesDlg::kIdTypeface, ControlKind::ComboBox, {14, 17, 116, 120}, ""},
-    {FontPropertiesDlg::kIdStyleGroup, ControlKind::GroupBox, {7, 42, 130, 30}, "Style"},
-    {FontPropertiesDlg::kIdBold, ControlKind::CheckBox, {14, 55, 50, 10}, "Bold"},
-    {FontPropertiesDlg::kIdItalic, ControlKind::CheckBox, {72, 55, 50, 10}, "Italic"},
-    {FontPropertiesDlg::kIdHeightLabel, ControlKind::Label, {9, 81, 44, 8}, "Text Height:"},
+    {FontPropertiesDlg::kIdTypefaceGroup, ControlKind::GroupBox, {7, 4, 140, 42}, "Typeface name"},
+    {FontPropertiesDlg::kIdTypeface, ControlKind::ComboBox, {14, 17, 126, 120}, ""},
+    {FontPropertiesDlg::kIdStyleGroup, ControlKind::GroupBox, {7, 50, 140, 30}, "Style"},
+    {FontPropertiesDlg::kIdBold, ControlKind::CheckBox, {14, 63, 50, 10}, "Bold"},
+    {FontPropertiesDlg::kIdItalic, ControlKind::CheckBox, {76, 63, 50, 10}, "Italic"},
+    {FontPropertiesDlg::kIdHeightLabel, ControlKind::Label, {9, 93, 46, 8}, "Text Height:"},
     {FontPropertiesDlg::kIdHeight,
      ControlKind::ComboBox,
-     {55, 78, 40, 90},
+     {57, 88, 60, 90},
      "",
      DialogStyle::Editable},
-    {FontPropertiesDlg::kIdPointLabel, ControlKind::Label, {99, 81, 30, 8}, "point"},
-    {platform::kIdOk, ControlKind::DefaultButton, {145, 6, 50, 14}, "OK"},
-    {platform::kIdCancel, ControlKind::Button, {145, 23, 50, 14}, "Cancel"},
+    {FontPropertiesDlg::kIdPointLabel, ControlKind::Label, {121, 93, 26, 8}, "point"},
+    {platform::kIdOk, ControlKind::DefaultButton, {155, 6, 50, 14}, "OK"},
+    {platform::kIdCancel, ControlKind::Button, {155, 23, 50, 14}, "Cancel"},
     {FontPropertiesDlg::kIdFontTips,
      ControlKind::Button,
-     {145, 78, 50, 14},
+     {155, 88, 50, 14},
      "Font Tips",
      DialogStyle::Hidden},
 };
-const DialogTemplate kLayout{FontPropertiesDlg::kResource, "Font Properties", 202, 98, 0, kRows};
+const DialogTemplate kLayout{FontPropertiesDlg::kResource, "Font Properties", 212, 118, 0, kRows};
 
 } // namespace
 

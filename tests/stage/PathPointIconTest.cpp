@@ -11,11 +11,13 @@
 #include "document/production/Scene.h"
 #include "document/scripts/ScriptGroup.h"
 #include "document/scripts/ScriptTrigger.h"
+#include "document/texts/TextActor.h"
 #include "menu/PlatformMenu.h"
 #include "platform/Color.h"
 #include "stage/ActorIcon.h"
 #include "stage/MessageBoxFlags.h"
 #include "stage/StartPointIcon.h"
+#include "stage/TextActorIcon.h"
 #include "stage/WaypointIcon.h"
 
 #include <gtest/gtest.h>
@@ -646,4 +648,39 @@ TEST(PathPointIconTest, AddWaypointFromTheActorsMenuIsTheStartPointsCommand) {
     stage.prompts.pairs = {{70, 80}};
     findActorIconGroup(box)->doCommand(stage.core, ActorIcon::kAddWaypointId);
     EXPECT_EQ(pathSteps(box, TriggerEvent::StartOfScene).size(), 1u);
+}
+
+TEST(PathPointIconTest, NaturalWidthOnATextsWaypointResizesTheWaypointNotTheActor) {
+    StageFixture stage(400, 150);
+    TextActor *text = stage.addText("HHH", 0xFF, 20, 30, 10, 20);
+    text->setAlignment(TextActor::kStretch);
+    WaypointScript *step = addStep(text, 100, 60, 10, 40, 0, 1000);
+    stage.manager.refreshScene();
+    stage.rebuild();
+    auto *textIcon = dynamic_cast<TextActorIcon *>(findActorIconGroup(text));
+    ASSERT_NE(textIcon, nullptr);
+    int32_t natural = 0, height = 40;
+    textIcon->naturalWidth(natural, height, 1.0);
+    ASSERT_GT(natural, 10);
+
+    PlatformMenu menu;
+    waypointIconOf(text, step)->addMenuItems(menu);
+    ASSERT_NE(menu.find(PathPointIcon::kNaturalWidthId), nullptr) << "offered with the text's menu";
+    const size_t undoBefore = undoCount();
+    EXPECT_EQ(waypointIconOf(text, step)->doCommand(stage.core, PathPointIcon::kNaturalWidthId),
+              Icon::kCommandChanged);
+    expectWaypoint(step, 100, 60, int16_t(natural), 40);
+    int16_t w = 0, h = 0;
+    text->getSize(w, h);
+    EXPECT_EQ(w, 10) << "the actor keeps its size";
+    EXPECT_EQ(h, 20);
+    EXPECT_EQ(undoCount(), undoBefore + 1);
+
+    // Any other actor's waypoint passes the id on to its actor icon, which ignores it.
+    RectangleActor *box = stage.addRectangle(0xFF, 10, 100, 20, 10);
+    WaypointScript *boxStep = addStep(box, 200, 100, 20, 10, 0, 1000);
+    stage.manager.refreshScene();
+    stage.rebuild();
+    waypointIconOf(box, boxStep)->doCommand(stage.core, PathPointIcon::kNaturalWidthId);
+    expectWaypoint(boxStep, 200, 100, 20, 10);
 }

@@ -336,3 +336,27 @@ TEST(TextActorIconTest, AStretchedTextShakenWhilePlayingKeepsNoOffsetOnceStopped
     EXPECT_EQ(stopped, still);
     EXPECT_NE(std::count(shaken.begin(), shaken.end(), still), 5) << "it did shake";
 }
+
+TEST(TextActorIconTest, TheThumbnailShowsTheDesignTextCentredInTheDesignColour) {
+    StageFixture stage;
+    TextActor *text = stage.addText("HH", kBlue, 20, 30, 60, 20);
+    stage.rebuild();
+    text->setCurrentText("IIIIIII");
+    text->setCurrentColor(rgb(0, 128, 0));
+    platform::Canvas canvas(120, 40, kWhite);
+    iconOf(text)->drawThumbnail(canvas, {10, 5, 110, 35});
+    Rect ink{1000, 1000, -1000, -1000};
+    for (int32_t y = 0; y < 40; ++y)
+        for (int32_t x = 0; x < 120; ++x)
+            if (canvas.pixelAt(x, y) == kBlue) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x + 1);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y + 1);
+            }
+    ASSERT_LT(ink.left, ink.right) << "the design colour, not the play-time one";
+    EXPECT_NEAR(ink.left - 10, 110 - ink.right, 3) << "centred across";
+    EXPECT_NEAR(ink.top - 5, 35 - ink.bottom, 4) << "centred down";
+    EXPECT_GT(ink.right - ink.left, 20) << "two H at a 30-pixel character height";
+    EXPECT_LT(ink.right - ink.left, 60);
+}
