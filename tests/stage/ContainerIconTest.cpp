@@ -424,3 +424,33 @@ TEST(ContainerIconTest, ANewActorInTheLayerEndsWithItsStartPointSelected) {
     stage.core->selection.unlockSelection();
     EXPECT_FALSE(dynamic_cast<StartPointIcon *>(stage.core->getFirstSelected()));
 }
+
+TEST(ContainerIconTest, UngroupingAMenuOrABannerLeavesItsActorsInTheLayer) {
+    StageFixture stage;
+    auto *menu = new MenuActor(false);
+    menu->rebuild();
+    auto *banner = new BannerActor("Hey");
+    banner->rebuild();
+    stage.scene->addActor(menu, nullptr);
+    stage.scene->addActor(banner, nullptr);
+    stage.rebuild();
+    Layer *layer = stage.scene->getMainLayer();
+    for (Actor *container : std::vector<Actor *>{menu, banner}) {
+        const uint32_t members = dynamic_cast<ActorContainer *>(container)->getChildCount();
+        ASSERT_GT(members, 0u);
+        const uint32_t before = layer->getChildCount();
+        stage.window.answers = {messagebox::kAnswerYes};
+        EXPECT_EQ(
+            findActorIconGroup(container)->doCommand(stage.core, CompositeActorIcon::kUngroupId),
+            Icon::kCommandIconGone);
+        EXPECT_EQ(layer->getChildCount(), before - 1 + members);
+    }
+    for (Actor *actor : layer->getChildren()) {
+        EXPECT_EQ(dynamic_cast<MenuActor *>(actor), nullptr);
+        EXPECT_EQ(dynamic_cast<BannerActor *>(actor), nullptr);
+        ActorIcon *icon = findActorIconGroup(actor);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isActive());
+    }
+    stage.paint();
+}
