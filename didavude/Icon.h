@@ -172,8 +172,9 @@ public:
     uint16_t getContentsShown() const { return contentsShown; }
     // Whether the icon's parent group, or for a top-level icon its roduz, holds it.
     bool isHeldByOwner() const;
-    // The parent group's origin in roduz coordinates; (0, 0) for a top-level icon.
-    platform::Point parentOrigin() const;
+    // The parent group's origin in roduz coordinates; (0, 0) for a top-level icon. A group
+    // whose children lie in more than one frame answers for each child.
+    virtual platform::Point parentOrigin() const;
     // The rectangle in roduz coordinates.
     platform::Rect roduzRect() const;
 

@@ -22,6 +22,7 @@
 #include "trov/ObjOutputStream.h"
 #include "util/Rounding.h"
 
+#include <algorithm>
 #include <vector>
 
 using platform::Point;
@@ -34,6 +35,15 @@ constexpr uint32_t kGrayed = 0x0001;
 
 // The centre of a rectangle given by corner and size; the halving truncates toward zero.
 Point centreOf(int32_t x, int32_t y, int32_t w, int32_t h) { return Point{x + w / 2, y + h / 2}; }
+
+Rect shifted(Rect r, int32_t dx, int32_t dy) {
+    return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+bool overlaps(const Rect &a, const Rect &b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
 
 std::vector<WaypointIcon *> waypointChildren(const IconGroup &group) {
     std::vector<WaypointIcon *> found;
@@ -70,6 +80,21 @@ void ActorIcon::read(ObjInputStream &in) {
 Actor *ActorIcon::getActor() const { return dynamic_cast<Actor *>(subject); }
 
 StageRoduzCore *ActorIcon::getStageCore() const { return dynamic_cast<StageRoduzCore *>(roduz); }
+
+Point ActorIcon::parentOrigin() const {
+    Point o = IconGroupObserver::parentOrigin();
+    if (auto *container = dynamic_cast<const ActorIcon *>(getParent())) {
+        const Point shift = container->memberOffset();
+        o.x += shift.x;
+        o.y += shift.y;
+    }
+    return o;
+}
+
+Point ActorIcon::getOrigin() const {
+    const Point o = parentOrigin();
+    return Point{rect.left + o.x, rect.top + o.y};
+}
 
 // ----- rectangle and visibility -----
 
@@ -191,8 +216,30 @@ void ActorIcon::reapplyScripts() {
 
 // ----- painting -----
 
+void ActorIcon::paintChildren(platform::Canvas &dc, const Rect &clip, bool flag) {
+    if (getContentsShown() == 0 || !childIcons || childIcons->empty())
+        return;
+    const Point shift = memberOffset();
+    const Point saved = dc.offsetOrigin(rect.left, rect.top);
+    const Rect local = shifted(clip, -rect.left, -rect.top);
+    for (size_t i = 0; childIcons && i < childIcons->size(); ++i) {
+        Icon *child = (*childIcons)[i];
+        if (!child->isVisible())
+            continue;
+        const bool member = dynamic_cast<ActorIcon *>(child) != nullptr;
+        const Point by = member ? shift : Point{0, 0};
+        const Rect inFrame = shifted(local, -by.x, -by.y);
+        if (!overlaps(child->getRect(), inFrame))
+            continue;
+        const Point before = dc.offsetOrigin(by.x, by.y);
+        child->paint(dc, inFrame, flag);
+        dc.setOrigin(before);
+    }
+    dc.setOrigin(saved);
+}
+
 void ActorIcon::paint(platform::Canvas &dc, const Rect &clip, bool flag) {
-    IconGroup::paint(dc, clip, flag);
+    paintChildren(dc, clip, flag);
     ProductionManager *manager = getProductionManager();
     StageRoduzCore *core = getStageCore();
     if ((manager && manager->outlinesHidden()) || (core && core->actorPass))

@@ -97,10 +97,20 @@ public:
     // A small picture of the actor for the sequencer; nothing here.
     virtual void drawThumbnail(platform::Canvas &dc, const platform::Rect &r) {}
 
+    // Where member icons lie within this icon: the members' design coordinates (relative to
+    // this actor's position) plus this offset give their places among this icon's children.
+    virtual platform::Point memberOffset() const { return platform::Point{0, 0}; }
+    // A member's frame is its container's origin moved by the container's memberOffset.
+    platform::Point parentOrigin() const override;
+    platform::Point getOrigin() const override;
+
     Actor *getActor() const;
     StageRoduzCore *getStageCore() const;
 
 protected:
+    // IconGroup's painting of the children, each member icon in its frame (memberOffset).
+    void paintChildren(platform::Canvas &dc, const platform::Rect &clip, bool flag);
+
     // Sub-menus handed to the window with the last menu built; kept until the next one.
     std::vector<std::unique_ptr<PlatformMenu>> subMenus;
 };

@@ -1,14 +1,18 @@
 #include "stage/ActorIconFactory.h"
 
+#include "document/banners/BannerActor.h"
+#include "document/effects/EffectActor.h"
 #include "document/elements/ActorGroup.h"
-#include "document/elements/CompositeActor.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/menus/MenuActor.h"
 #include "document/texts/TextActor.h"
 #include "stage/ActorGroupIcon.h"
+#include "stage/BannerActorIcon.h"
 #include "stage/EllipseActorIcon.h"
 #include "stage/LayerIcon.h"
+#include "stage/MenuActorIcon.h"
 #include "stage/RectangleActorIcon.h"
 #include "stage/StartPointIcon.h"
 #include "stage/TextActorIcon.h"
@@ -23,14 +27,17 @@ Icon *createActorIcon(StageRoduzCore *core, Actor *element, bool active) {
         icon = new EllipseActorIcon(core, ellipse);
     else if (auto *text = dynamic_cast<TextActor *>(element))
         icon = new TextActorIcon(core, text);
-    else if (dynamic_cast<Layer *>(element))
-        icon = new LayerIcon(core, element);
+    else if (auto *banner = dynamic_cast<BannerActor *>(element))
+        icon = new BannerActorIcon(core, banner);
+    else if (auto *menu = dynamic_cast<MenuActor *>(element))
+        icon = new MenuActorIcon(core, menu);
     else if (auto *group = dynamic_cast<ActorGroup *>(element))
         icon = new ActorGroupIcon(core, group);
-    else if (dynamic_cast<CompositeActor *>(element))
-        // Groups, menus, banners and effect actors: their members drawn and moved as a whole
-        // until each has an icon of its own.
+    else if (dynamic_cast<EffectActor *>(element))
+        // An effect actor's generated actors, drawn and moved as a whole.
         icon = new CompositeActorIcon(core, element);
+    else if (dynamic_cast<Layer *>(element))
+        icon = new LayerIcon(core, element);
     if (!icon)
         return nullptr;
     if (!active)

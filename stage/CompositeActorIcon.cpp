@@ -11,12 +11,14 @@
 #include "menu/PlatformMenu.h"
 #include "model/UpdateData.h"
 #include "platform/Canvas.h"
+#include "platform/TextEngine.h"
 #include "stage/ActorIconFactory.h"
 #include "stage/MessageBoxFlags.h"
 #include "stage/StageRoduzCore.h"
 #include "stage/VisualActorIcon.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -133,6 +135,16 @@ void CompositeActorIcon::createMemberIcons(IconGroup *group) {
     }
 }
 
+platform::Point CompositeActorIcon::memberOffset() const {
+    Actor *actor = getActor();
+    if (!actor)
+        return platform::Point{0, 0};
+    int16_t x = 0, y = 0;
+    actor->getPosition(x, y);
+    const ModelRect bounds = actor->getBounds(true);
+    return platform::Point{x - bounds.left, y - bounds.top};
+}
+
 void CompositeActorIcon::paint(platform::Canvas &dc, const platform::Rect &, bool flag) {
     Actor *actor = getActor();
     StageRoduzCore *core = getStageCore();
@@ -189,4 +201,23 @@ void CompositeActorIcon::removeWaypointIcons() {
         }
     }
     ActorIcon::removeWaypointIcons();
+}
+
+void CompositeActorIcon::drawCaptionAndName(platform::Canvas &dc, const platform::Rect &r,
+                                            const std::string &caption, const std::string &name,
+                                            uint32_t color) {
+    platform::FontSpec spec;
+    spec.height = r.height() / 2;
+    spec.weight = 400;
+    spec.faceName = "Arial";
+    const std::shared_ptr<const platform::Font> font = platform::Font::cached(spec);
+    if (!font)
+        return;
+    const platform::BackgroundMode mode =
+        dc.setBackgroundMode(platform::BackgroundMode::Transparent);
+    const uint32_t saved = dc.setTextColor(color);
+    dc.textOut(r.left, r.top, caption, *font);
+    dc.textOut(r.left, r.bottom - font->metrics().height, name, *font);
+    dc.setTextColor(saved);
+    dc.setBackgroundMode(mode);
 }

@@ -30,10 +30,20 @@ public:
     bool childrenActive() const override { return false; }
     // A member added to the container gets its icon at the member's index; then as ActorIcon.
     void update(UpdateData *data) override;
+    // Members lie relative to the container's design position, this icon's rectangle starts at
+    // the container's bounds with its path: the difference between the two.
+    platform::Point memberOffset() const override;
     // The members' waypoint icons, then the container's own.
     void createWaypointIcons() override;
     void removeWaypointIcons() override;
 
     // One icon per child actor of the container into `group`, active as childrenActive says.
     virtual void createMemberIcons(IconGroup *group);
+
+protected:
+    // A container's thumbnail: the caption at the top left and the name at the bottom left,
+    // each one line in "Arial" of half the rectangle's height and the given colour.
+    static void drawCaptionAndName(platform::Canvas &dc, const platform::Rect &r,
+                                   const std::string &caption, const std::string &name,
+                                   uint32_t color);
 };

@@ -3,6 +3,7 @@
 #include "document/elements/Actor.h"
 #include "document/elements/ActorContainer.h"
 #include "platform/Canvas.h"
+#include "stage/SheetIcon.h"
 
 #include <algorithm>
 
@@ -44,4 +45,8 @@ int32_t LayerIcon::getSortKey() const {
 
 void LayerIcon::paint(platform::Canvas &dc, const platform::Rect &, bool flag) {
     IconGroup::paint(dc, platform::Rect{-kSize, -kSize, kSize, kSize}, flag);
+}
+
+void LayerIcon::drawThumbnail(platform::Canvas &dc, const platform::Rect &r) {
+    SheetIcon::draw(dc, r.left + 9, r.top - 3);
 }

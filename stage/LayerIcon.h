@@ -28,4 +28,8 @@ public:
     bool fitsChildren() const override { return false; }
     bool recalcBounds() override { return false; }
     bool childrenActive() const override { return true; }
+    // The layer's actors lie in the layer's own coordinates.
+    platform::Point memberOffset() const override { return platform::Point{0, 0}; }
+    // The program's sheet picture, moved 9 right and 3 up from the rectangle's corner.
+    void drawThumbnail(platform::Canvas &dc, const platform::Rect &r) override;
 };

@@ -1,5 +1,7 @@
 #include "stage/StagePrompts.h"
 
+#include <cstdio>
+
 StagePrompts::~StagePrompts() = default;
 
 bool StagePrompts::inputNumber(HvRoduzCore *, const std::string &, const std::string &, int32_t,
@@ -29,6 +31,18 @@ bool StagePrompts::chooseFont(HvRoduzCore *, FontChoice &, bool) { return false;
 bool StagePrompts::editTextDecoration(HvRoduzCore *, TextDecoration &, const std::string &,
                                       const std::string &, uint32_t) {
     return false;
+}
+
+void StagePrompts::bannerWizard(HvRoduzCore *, BannerActor &) {
+    std::fprintf(stderr, "kivo: the text effects wizard is not available here\n");
+}
+
+void StagePrompts::menuWizard(HvRoduzCore *, MenuActor &) {
+    std::fprintf(stderr, "kivo: the menu wizard is not available here\n");
+}
+
+void StagePrompts::buttonWizard(HvRoduzCore *, MenuActor &) {
+    std::fprintf(stderr, "kivo: the button wizard is not available here\n");
 }
 
 namespace {

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string>
 
+class BannerActor;
 class ColoredActor;
 class FontChoice;
 class HvRoduzCore;
+class MenuActor;
 class RectangleActor;
 class TextDecoration;
 
@@ -46,6 +48,12 @@ public:
     virtual bool editTextDecoration(HvRoduzCore *roduz, TextDecoration &decoration,
                                     const std::string &caption, const std::string &sampleText,
                                     uint32_t flags);
+    // The wizards of a text effect, a menu and a button, modal on the window of the roduz; they
+    // may rebuild the actor and with it every icon of its members. Without a studio that
+    // offers them they are a no-op noted on standard error.
+    virtual void bannerWizard(HvRoduzCore *roduz, BannerActor &banner);
+    virtual void menuWizard(HvRoduzCore *roduz, MenuActor &menu);
+    virtual void buttonWizard(HvRoduzCore *roduz, MenuActor &button);
 };
 
 // The prompts in force: the studio's when installed, else one that cancels every prompt.

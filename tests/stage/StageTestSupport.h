@@ -59,6 +59,9 @@ public:
     bool chooseFont(HvRoduzCore *, FontChoice &choice, bool showHeight) override;
     bool editTextDecoration(HvRoduzCore *, TextDecoration &decoration, const std::string &caption,
                             const std::string &sampleText, uint32_t flags) override;
+    void bannerWizard(HvRoduzCore *, BannerActor &) override { wizardsOpened.push_back("banner"); }
+    void menuWizard(HvRoduzCore *, MenuActor &) override { wizardsOpened.push_back("menu"); }
+    void buttonWizard(HvRoduzCore *, MenuActor &) override { wizardsOpened.push_back("button"); }
 
     // A number the user types; a value outside the prompt's range is refused by the dialog,
     // which then takes the next one.
@@ -89,6 +92,8 @@ public:
     };
     std::vector<Wizard> wizards;
     std::deque<uint32_t> wizardColors;
+    // The wizards of containers opened, by kind: "banner", "menu", "button".
+    std::vector<std::string> wizardsOpened;
 };
 
 struct StageFixture {

@@ -1,0 +1,456 @@
+// The icons of actors that hold actors: groups, menus, banners and layers on the stage, their
+// members, menus, commands and thumbnails.
+
+#include "StageTestSupport.h"
+
+#include "didavude/undo/ChangeManager.h"
+#include "document/banners/BannerActor.h"
+#include "document/elements/ActorGroup.h"
+#include "document/elements/Layer.h"
+#include "document/elements/RectangleActor.h"
+#include "document/menus/MenuActor.h"
+#include "document/menus/TextDecoration.h"
+#include "document/paths/WaypointScript.h"
+#include "document/production/Scene.h"
+#include "menu/PlatformMenu.h"
+#include "model/IObserver.h"
+#include "model/UpdateData.h"
+#include "platform/Color.h"
+#include "stage/ActorGroupIcon.h"
+#include "stage/BannerActorIcon.h"
+#include "stage/LayerIcon.h"
+#include "stage/MenuActorIcon.h"
+#include "stage/MessageBoxFlags.h"
+#include "stage/StartPointIcon.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using platform::Point;
+using platform::Rect;
+
+namespace {
+
+constexpr uint32_t kRed = platform::rgb(255, 0, 0);
+constexpr uint32_t kGreen = platform::rgb(0, 255, 0);
+constexpr uint32_t kBlue = platform::rgb(0, 0, 255);
+constexpr uint32_t kWhite = platform::rgb(255, 255, 255);
+
+// A group at (x, y) in the main layer holding rectangles at the given places relative to it.
+ActorGroup *addGroup(StageFixture &stage, int16_t x, int16_t y,
+                     const std::vector<RectangleActor *> &members) {
+    auto *group = new ActorGroup();
+    group->setPosition(x, y, Actor::kSetQuietly);
+    group->holdBoundsUpdate(true);
+    for (RectangleActor *member : members)
+        group->appendChild(member);
+    group->holdBoundsUpdate(false);
+    stage.scene->addActor(group, nullptr);
+    group->resetPlayState();
+    return group;
+}
+
+// Records the notices a subject sends about members leaving it.
+class NoticeRecorder : public IObserver {
+public:
+    explicit NoticeRecorder(Subject *subject) : subject(subject) { subject->attach(this); }
+    ~NoticeRecorder() override {
+        if (subject)
+            subject->detach(this);
+    }
+    void update(UpdateData *data) override {
+        if (data->getKind() == UpdateData::kGoingAway) {
+            subject->detach(this);
+            subject = nullptr;
+            return;
+        }
+        if (data->getKind() == UpdateData::kMemberRemoving)
+            notices.push_back({data->getKind(), data->getSubject()});
+    }
+    Subject *getSubject() const override { return subject; }
+
+    struct Notice {
+        int kind;
+        Subject *about;
+    };
+    std::vector<Notice> notices;
+
+private:
+    Subject *subject;
+};
+
+std::vector<std::string> texts(const PlatformMenu &menu) {
+    std::vector<std::string> found;
+    for (const PlatformMenu::Entry &entry : menu.entries())
+        found.push_back(entry.text);
+    return found;
+}
+
+bool contains(const std::vector<std::string> &list, const std::string &text) {
+    for (const std::string &entry : list)
+        if (entry == text)
+            return true;
+    return false;
+}
+
+// Pixels of exactly the colour in a canvas region (device coordinates).
+int countColor(const platform::Canvas &canvas, const Rect &r, uint32_t color) {
+    int count = 0;
+    for (int32_t y = std::max(r.top, 0); y < r.bottom && y < canvas.height(); ++y)
+        for (int32_t x = std::max(r.left, 0); x < r.right && x < canvas.width(); ++x)
+            count += canvas.pixelAt(x, y) == color ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST(ContainerIconTest, EachContainerKindGetsItsOwnIconClass) {
+    StageFixture stage;
+    auto *group = addGroup(stage, 10, 10, {new RectangleActor(kRed, 0, 0, 10, 10)});
+    auto *menu = new MenuActor(false);
+    auto *button = new MenuActor(true);
+    auto *banner = new BannerActor("Hello");
+    for (Actor *actor : std::vector<Actor *>{menu, button, banner})
+        stage.scene->addActor(actor, nullptr);
+    stage.rebuild();
+    struct Row {
+        const char *name;
+        Actor *actor;
+        int16_t classId;
+    };
+    const Row rows[] = {
+        {"group", group, ActorGroupIcon::classId},
+        {"menu", menu, MenuActorIcon::classId},
+        {"button", button, MenuActorIcon::classId},
+        {"banner", banner, BannerActorIcon::classId},
+        {"layer", stage.scene->getMainLayer(), LayerIcon::classId},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ActorIcon *icon = findActorIconGroup(row.actor);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getClassId(), row.classId);
+    }
+    EXPECT_EQ(ActorGroupIcon::classId, 20304);
+    EXPECT_EQ(BannerActorIcon::classId, 20302);
+    EXPECT_EQ(MenuActorIcon::classId, 20305);
+    EXPECT_EQ(LayerIcon::classId, 20306);
+    EXPECT_EQ(CompositeActorIcon::classId, 20301);
+}
+
+TEST(ContainerIconTest, MembersOfAGroupAreDrawnButOnlyTheGroupIsSelectedAndMoved) {
+    StageFixture stage;
+    RectangleActor *left = new RectangleActor(kRed, 0, 0, 20, 20);
+    RectangleActor *right = new RectangleActor(kGreen, 40, 10, 20, 20);
+    ActorGroup *group = addGroup(stage, 50, 40, {left, right});
+    stage.rebuild();
+
+    platform::Canvas before = stage.paint();
+    EXPECT_EQ(stage.pixel(before, 60, 50), kRed);
+    EXPECT_EQ(stage.pixel(before, 100, 60), kGreen);
+
+    // Clicking the green member selects the group: its children, members and path points
+    // alike, are inactive.
+    stage.click(100, 60);
+    ASSERT_EQ(stage.core->selection.size(), 1u);
+    EXPECT_EQ(stage.core->getFirstSelected(), findActorIconGroup(group));
+    EXPECT_EQ(stage.manager.getCurrentElement(), group);
+
+    // Dragging it moves the group as a whole; the members keep their places in it.
+    stage.drag(Point{100, 60}, Point{110, 65});
+    int16_t x = 0, y = 0;
+    group->getPosition(x, y);
+    EXPECT_EQ(x, 60);
+    EXPECT_EQ(y, 45);
+    right->getPosition(x, y);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 10);
+
+    // A rubber band around the red member alone selects nothing; around everything it selects
+    // the group's icon, never the layer or a member.
+    stage.core->selection.deselectAll();
+    stage.drag(Point{45, 35}, Point{75, 65});
+    EXPECT_TRUE(stage.core->selection.empty());
+    stage.drag(Point{2, 2}, Point{190, 140});
+    ASSERT_EQ(stage.core->selection.size(), 1u);
+    EXPECT_EQ(stage.core->getFirstSelected(), findActorIconGroup(group));
+}
+
+TEST(ContainerIconTest, AGroupWhosePathGoesLeftDrawsAndPlacesItsMembersAtTheirPlaces) {
+    StageFixture stage;
+    RectangleActor *member = new RectangleActor(kRed, 0, 0, 20, 20);
+    ActorGroup *group = addGroup(stage, 120, 60, {member});
+    // The path reaches left of and above the group: its icon starts at (10, 20).
+    auto *step = new WaypointScript(10, 20, 20, 20);
+    step->setTarget(group);
+    step->setStartTime(0);
+    step->setEndTime(1000);
+    group->addScript(TriggerEvent::StartOfScene, step);
+    stage.manager.refreshScene();
+    stage.rebuild();
+    ActorIcon *groupIcon = findActorIconGroup(group);
+    ActorIcon *memberIcon = findActorIconGroup(member);
+    ASSERT_NE(memberIcon, nullptr);
+    ASSERT_EQ(groupIcon->getRect().left, 10);
+
+    platform::Canvas canvas = stage.paint();
+    EXPECT_EQ(stage.pixel(canvas, 130, 70), kRed) << "the member at the group's place";
+    EXPECT_EQ(stage.pixel(canvas, 20, 30), kWhite) << "not at the path's corner";
+    EXPECT_EQ(memberIcon->roduzRect(), (Rect{120, 60, 140, 80}));
+    // The member's start point lies on the member.
+    Icon *memberStart = (*memberIcon->getChildIcons())[0];
+    EXPECT_EQ(memberStart->roduzRect(), (Rect{120, 60, 140, 80}));
+}
+
+TEST(ContainerIconTest, PlayTimeDisplacementMovesTheMembersInTheActorPassOnly) {
+    StageFixture stage;
+    RectangleActor *member = new RectangleActor(kRed, 0, 0, 20, 20);
+    ActorGroup *group = addGroup(stage, 20, 20, {member});
+    auto *step = new WaypointScript(120, 90, 20, 20);
+    step->setTarget(group);
+    step->setStartTime(0);
+    step->setEndTime(1000);
+    group->addScript(TriggerEvent::StartOfScene, step);
+    stage.manager.refreshScene();
+    stage.rebuild();
+    stage.manager.setCurrentTime(1000);
+
+    platform::Canvas canvas = stage.paint();
+    EXPECT_EQ(stage.pixel(canvas, 130, 100), kRed) << "drawn where the path has taken it";
+    EXPECT_EQ(stage.pixel(canvas, 30, 30), kWhite);
+    // The icon stays at the design position: a click there still finds the group.
+    stage.click(30, 30);
+    ASSERT_EQ(stage.core->selection.size(), 1u);
+    EXPECT_EQ(stage.core->getFirstSelected(), findActorIconGroup(group));
+}
+
+TEST(ContainerIconTest, UngroupPutsThreeMembersAtTheGroupsIndexWithOneNoticeEach) {
+    StageFixture stage;
+    stage.addRectangle(kBlue, 0, 0, 10, 10);
+    stage.addRectangle(kBlue, 0, 20, 10, 10);
+    RectangleActor *members[] = {new RectangleActor(kRed, 0, 0, 10, 10),
+                                 new RectangleActor(kGreen, 20, 0, 10, 10),
+                                 new RectangleActor(kRed, 40, 10, 10, 10)};
+    ActorGroup *group = addGroup(stage, 50, 60, {members[0], members[1], members[2]});
+    RectangleActor *front = stage.addRectangle(kBlue, 150, 0, 10, 10);
+    stage.rebuild();
+    ChangeManager::dropHistory();
+    Layer *layer = stage.scene->getMainLayer();
+    ASSERT_EQ(layer->getChildren()[2], group);
+
+    NoticeRecorder recorder(group);
+    ActorIcon *icon = findActorIconGroup(group);
+    stage.window.answers = {messagebox::kAnswerYes};
+    EXPECT_EQ(icon->doCommand(stage.core, CompositeActorIcon::kUngroupId), Icon::kCommandIconGone);
+
+    ASSERT_EQ(layer->getChildCount(), 6u);
+    for (uint32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(layer->getChildren()[2 + i], members[i]);
+        EXPECT_EQ(members[i]->getContainer(), layer);
+        ASSERT_NE(findActorIconGroup(members[i]), nullptr);
+        EXPECT_TRUE(findActorIconGroup(members[i])->isActive());
+    }
+    EXPECT_EQ(layer->getChildren()[5], front);
+    const Point expected[] = {{50, 60}, {70, 60}, {90, 70}};
+    for (int i = 0; i < 3; ++i) {
+        int16_t x = 0, y = 0;
+        members[i]->getPosition(x, y);
+        EXPECT_EQ((Point{x, y}), expected[i]) << i;
+    }
+    ASSERT_EQ(recorder.notices.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(recorder.notices[size_t(i)].kind, UpdateData::kMemberRemoving);
+        EXPECT_EQ(recorder.notices[size_t(i)].about, members[i]);
+    }
+    EXPECT_FALSE(ChangeManager::instance()->canUndo());
+}
+
+TEST(ContainerIconTest, UngroupOfAGroupItsContainerDoesNotHoldSaysNotFound) {
+    StageFixture stage;
+    ActorGroup *group = addGroup(stage, 50, 60, {new RectangleActor(kRed, 0, 0, 10, 10)});
+    stage.rebuild();
+    ActorIcon *icon = findActorIconGroup(group);
+    // The group leaves the layer's list behind the icon's back.
+    Layer *layer = stage.scene->getMainLayer();
+    ASSERT_TRUE(layer->moveChild(group, 0));
+    Layer *other = new Layer();
+    group->setContainer(other);
+    stage.window.answers = {messagebox::kAnswerYes};
+    EXPECT_EQ(icon->doCommand(stage.core, CompositeActorIcon::kUngroupId),
+              Icon::kCommandNotHandled);
+    EXPECT_EQ(stage.window.messageCaptions,
+              (std::vector<std::string>{"Ungroup Operation", "Not found"}));
+    EXPECT_EQ(stage.window.messages.back(), "Actor could not be found");
+    EXPECT_EQ(group->getChildCount(), 1u);
+    group->setContainer(layer);
+    delete other;
+}
+
+TEST(ContainerIconTest, PropertiesOpensTheWizardOfTheKind) {
+    StageFixture stage;
+    auto *menu = new MenuActor(false);
+    auto *button = new MenuActor(true);
+    auto *banner = new BannerActor("Hello");
+    for (Actor *actor : std::vector<Actor *>{menu, button, banner})
+        stage.scene->addActor(actor, nullptr);
+    stage.rebuild();
+    struct Row {
+        const char *name;
+        Actor *actor;
+        const char *wizard;
+        bool clickAction;
+    };
+    const Row rows[] = {
+        {"menu", menu, "menu", false},
+        {"button", button, "button", false},
+        {"banner", banner, "banner", true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ActorIcon *icon = findActorIconGroup(row.actor);
+        ASSERT_NE(icon, nullptr);
+        PlatformMenu entries;
+        EXPECT_EQ(icon->addMenuItems(entries), 1);
+        const std::vector<std::string> shown = texts(entries);
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(shown[0], "Properties...");
+        EXPECT_EQ(entries.entries()[0].id, 23001);
+        EXPECT_EQ(shown[1], "Ungroup...");
+        EXPECT_EQ(entries.entries()[1].id, CompositeActorIcon::kUngroupId);
+        EXPECT_EQ(contains(shown, "Mouse clicked action"), row.clickAction);
+        EXPECT_TRUE(contains(shown, "Delete Actor..."));
+
+        stage.prompts.wizardsOpened.clear();
+        EXPECT_EQ(icon->doCommand(stage.core, 23001), Icon::kCommandIconGone);
+        EXPECT_EQ(stage.prompts.wizardsOpened, std::vector<std::string>{row.wizard});
+    }
+}
+
+TEST(ContainerIconTest, AGroupsMenuIsUngroupThenTheActorsMenu) {
+    StageFixture stage;
+    ActorGroup *group = addGroup(stage, 10, 10, {new RectangleActor(kRed, 0, 0, 10, 10)});
+    stage.rebuild();
+    PlatformMenu entries;
+    EXPECT_EQ(findActorIconGroup(group)->addMenuItems(entries), 1);
+    const std::vector<std::string> shown = texts(entries);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0], "Ungroup...");
+    EXPECT_FALSE(contains(shown, "Properties..."));
+    EXPECT_TRUE(contains(shown, "Mouse clicked action"));
+    PlatformMenu none;
+    EXPECT_EQ(findActorIconGroup(stage.scene->getMainLayer())->addMenuItems(none), 0);
+    EXPECT_TRUE(none.entries().empty());
+}
+
+TEST(ContainerIconTest, ThumbnailsNameTheKind) {
+    StageFixture stage;
+    auto *menu = new MenuActor(false);
+    auto *button = new MenuActor(true);
+    auto *banner = new BannerActor("HHHH");
+    banner->getTextDecoration()->normalColor = kRed;
+    for (Actor *actor : std::vector<Actor *>{menu, button, banner})
+        stage.scene->addActor(actor, nullptr);
+    menu->setName("WWWWWW");
+    button->setName("WWWWWW");
+    stage.rebuild();
+    const Rect box{0, 0, 120, 40};
+
+    // Menus and buttons: blue, the caption above and the name below.
+    auto blueIn = [&](Actor *actor, const Rect &r) {
+        platform::Canvas canvas(120, 40, kWhite);
+        findActorIconGroup(actor)->drawThumbnail(canvas, box);
+        EXPECT_EQ(countColor(canvas, box, 0), 0) << "nothing black";
+        return countColor(canvas, r, kBlue);
+    };
+    const Rect captionArea{0, 0, 120, 20};
+    const Rect nameArea{0, 20, 120, 40};
+    EXPECT_GT(blueIn(menu, captionArea), 0);
+    EXPECT_GT(blueIn(menu, nameArea), 0);
+    EXPECT_GT(blueIn(button, captionArea), blueIn(menu, captionArea))
+        << "\"Button\" is wider than \"Menu:\"";
+
+    // The banner: its text in its colour, as high as the box.
+    platform::Canvas text(120, 40, kWhite);
+    findActorIconGroup(banner)->drawThumbnail(text, box);
+    EXPECT_GT(countColor(text, Rect{0, 0, 120, 10}, kRed), 0);
+    EXPECT_GT(countColor(text, Rect{0, 30, 120, 40}, kRed), 0);
+    EXPECT_EQ(text.backgroundMode(), platform::BackgroundMode::Opaque) << "mode restored";
+
+    // The layer: the sheet, 9 right of and 3 above the corner, drawn with its outline.
+    platform::Canvas sheet(60, 60, platform::rgb(1, 2, 3));
+    findActorIconGroup(stage.scene->getMainLayer())->drawThumbnail(sheet, Rect{10, 20, 50, 60});
+    EXPECT_EQ(sheet.pixelAt(19 + 6, 17 + 2), 0u) << "the sheet's top-left corner";
+    EXPECT_EQ(sheet.pixelAt(19 + 10, 17 + 18), kWhite) << "the page";
+    EXPECT_EQ(sheet.pixelAt(19 + 3, 17 + 20), platform::rgb(1, 2, 3)) << "left of the page";
+}
+
+TEST(ContainerIconTest, LayerIconSpansItsActorsAndSortsByTheLayersIndex) {
+    StageFixture stage;
+    stage.scene->setUsesCommonForeground(true);
+    stage.rebuild();
+    auto *mainIcon = dynamic_cast<LayerIcon *>(findActorIconGroup(stage.scene->getMainLayer()));
+    ASSERT_NE(mainIcon, nullptr);
+    EXPECT_EQ(mainIcon->getRect(), (Rect{0, 0, 0, 0})) << "no actors";
+    EXPECT_EQ(mainIcon->getFlags(), 0u);
+    stage.addRectangle(kRed, 40, 30, 20, 10);
+    stage.addRectangle(kRed, 10, 50, 10, 10);
+    EXPECT_EQ(mainIcon->getRect(), (Rect{10, 30, 60, 60}));
+    uint32_t index = 0;
+    ASSERT_TRUE(stage.scene->containsActor(stage.scene->getMainLayer(), &index));
+    EXPECT_EQ(mainIcon->getSortKey(), int32_t(index));
+    auto *frontIcon =
+        dynamic_cast<LayerIcon *>(findActorIconGroup(stage.scene->getForegroundLayer()));
+    ASSERT_NE(frontIcon, nullptr);
+    EXPECT_GT(frontIcon->getSortKey(), mainIcon->getSortKey());
+}
+
+TEST(ContainerIconTest, ANewActorInTheLayerEndsWithItsStartPointSelected) {
+    StageFixture stage;
+    stage.rebuild();
+    RectangleActor *box = stage.addRectangle(kRed, 40, 30, 20, 10);
+    ASSERT_EQ(stage.core->selection.size(), 1u);
+    Icon *selected = stage.core->getFirstSelected();
+    EXPECT_NE(dynamic_cast<StartPointIcon *>(selected), nullptr);
+    EXPECT_EQ(selected->getParent(), findActorIconGroup(box));
+
+    // While the selection is locked (a paste), nothing is selected.
+    stage.core->selection.deselectAll();
+    stage.core->selection.lockSelection();
+    stage.addRectangle(kRed, 80, 30, 20, 10);
+    stage.core->selection.unlockSelection();
+    EXPECT_FALSE(dynamic_cast<StartPointIcon *>(stage.core->getFirstSelected()));
+}
+
+TEST(ContainerIconTest, UngroupingAMenuOrABannerLeavesItsActorsInTheLayer) {
+    StageFixture stage;
+    auto *menu = new MenuActor(false);
+    menu->rebuild();
+    auto *banner = new BannerActor("Hey");
+    banner->rebuild();
+    stage.scene->addActor(menu, nullptr);
+    stage.scene->addActor(banner, nullptr);
+    stage.rebuild();
+    Layer *layer = stage.scene->getMainLayer();
+    for (Actor *container : std::vector<Actor *>{menu, banner}) {
+        const uint32_t members = dynamic_cast<ActorContainer *>(container)->getChildCount();
+        ASSERT_GT(members, 0u);
+        const uint32_t before = layer->getChildCount();
+        stage.window.answers = {messagebox::kAnswerYes};
+        EXPECT_EQ(
+            findActorIconGroup(container)->doCommand(stage.core, CompositeActorIcon::kUngroupId),
+            Icon::kCommandIconGone);
+        EXPECT_EQ(layer->getChildCount(), before - 1 + members);
+    }
+    for (Actor *actor : layer->getChildren()) {
+        EXPECT_EQ(dynamic_cast<MenuActor *>(actor), nullptr);
+        EXPECT_EQ(dynamic_cast<BannerActor *>(actor), nullptr);
+        ActorIcon *icon = findActorIconGroup(actor);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isActive());
+    }
+    stage.paint();
+}
