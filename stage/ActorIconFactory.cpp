@@ -49,6 +49,8 @@ Icon *createActorIcon(StageRoduzCore *core, Actor *element, bool active) {
     icon->addChild(new StartPointIcon(core, icon, element), false, -1);
     if (auto *composite = dynamic_cast<CompositeActorIcon *>(icon))
         composite->createMemberIcons(composite);
-    icon->createWaypointIcons();
+    // Each member icon made its own waypoint icons when it was made: the container's own only,
+    // or every member's path would show twice (and its inverting lines cancel out).
+    icon->ActorIcon::createWaypointIcons();
     return icon;
 }

@@ -22,6 +22,7 @@
 #include "stage/MenuActorIcon.h"
 #include "stage/MessageBoxFlags.h"
 #include "stage/StartPointIcon.h"
+#include "stage/WaypointIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,24 @@ TEST(ContainerIconTest, AGroupWhosePathGoesLeftDrawsAndPlacesItsMembersAtTheirPl
     // The member's start point lies on the member.
     Icon *memberStart = (*memberIcon->getChildIcons())[0];
     EXPECT_EQ(memberStart->roduzRect(), (Rect{120, 60, 140, 80}));
+
+    // The member's own path line, from its centre 40 pixels right, is drawn from its place.
+    auto *memberStep = new WaypointScript(40, 0, 20, 20);
+    memberStep->setTarget(member);
+    memberStep->setStartTime(0);
+    memberStep->setEndTime(1000);
+    member->addScript(TriggerEvent::StartOfScene, memberStep);
+    stage.manager.refreshScene();
+    stage.rebuild();
+    int waypointIcons = 0;
+    for (Icon *child : *findActorIconGroup(member)->getChildIcons())
+        waypointIcons += dynamic_cast<WaypointIcon *>(child) ? 1 : 0;
+    EXPECT_EQ(waypointIcons, 1) << "one icon per waypoint";
+    stage.manager.setOutlineMode(0);
+    platform::Canvas outlined = stage.paint();
+    const Point from = stage.device(142, 70);
+    EXPECT_GT(countColor(outlined, Rect{from.x, from.y, from.x + 26, from.y + 1}, 0), 5)
+        << "the dotted line inverts the white stage along y = 70";
 }
 
 TEST(ContainerIconTest, PlayTimeDisplacementMovesTheMembersInTheActorPassOnly) {
