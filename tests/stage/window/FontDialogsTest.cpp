@@ -3,6 +3,7 @@
 #include "stage/FontChoice.h"
 #include "stage/window/FontPropertiesDlg.h"
 #include "stage/window/FontStyleDialog.h"
+#include "studio/StudioStagePrompts.h"
 
 #include "document/production/JavaFont.h"
 #include "platform/gui/ScriptedUser.h"
@@ -85,21 +86,23 @@ TEST(FontDialogsTest, TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesT
     EXPECT_EQ(choice.logFont.lfWeight, 700);
     EXPECT_EQ(choice.logFont.lfItalic, 0);
 
-    // Without the height: its controls are hidden, and Escape leaves the record alone.
+    // Without the height, as the studio asks for a text actor's font: its controls are hidden,
+    // and Escape leaves the record alone.
     const LogFont before = choice.logFont;
-    FontPropertiesDlg heightless(nullptr, choice, false);
+    StudioStagePrompts prompts;
     bool heightVisible = true, tipsVisible = true;
     ScriptedUser second;
     second.when("the dialog without height", onlyTheDialogShown, [&] {
-        heightVisible = heightless.isVisible(FontPropertiesDlg::kIdHeight) ||
-                        heightless.isVisible(FontPropertiesDlg::kIdHeightLabel) ||
-                        heightless.isVisible(FontPropertiesDlg::kIdPointLabel);
-        tipsVisible = heightless.isVisible(FontPropertiesDlg::kIdFontTips);
+        platform::Dialog *heightless = platform::Dialog::running();
+        heightVisible = heightless->isVisible(FontPropertiesDlg::kIdHeight) ||
+                        heightless->isVisible(FontPropertiesDlg::kIdHeightLabel) ||
+                        heightless->isVisible(FontPropertiesDlg::kIdPointLabel);
+        tipsVisible = heightless->isVisible(FontPropertiesDlg::kIdFontTips);
         platform::focusShownWindow("Font Properties");
         SyntheticInput::press(Key::Escape);
     });
     second.start();
-    EXPECT_EQ(heightless.run(), platform::kIdCancel);
+    EXPECT_FALSE(prompts.chooseFont(nullptr, choice, false));
     EXPECT_EQ(second.gaveUpAt(), "");
     EXPECT_FALSE(heightVisible);
     EXPECT_FALSE(tipsVisible);
