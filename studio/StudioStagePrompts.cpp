@@ -5,6 +5,7 @@
 #include "didavude/window/OwlWindowServices.h"
 #include "platform/gui/InputDialog.h"
 #include "sequencer/window/MultiLineEditDlg.h"
+#include "stage/window/FontPropertiesDlg.h"
 #include "stage/window/OutlinePropertiesDialog.h"
 #include "stage/window/RoundCornerDialog.h"
 #include "studio/UserInputDlg.h"
@@ -101,5 +102,10 @@ bool StudioStagePrompts::editOutlineWidth(HvRoduzCore *roduz, ColoredActor &acto
 
 bool StudioStagePrompts::editMultiLineText(HvRoduzCore *roduz, std::string &text) {
     MultiLineEditDlg dialog(windowOf(roduz), text);
+    return dialog.run() == platform::kIdOk;
+}
+
+bool StudioStagePrompts::chooseFont(HvRoduzCore *roduz, FontChoice &choice, bool showHeight) {
+    FontPropertiesDlg dialog(windowOf(roduz), choice, showHeight);
     return dialog.run() == platform::kIdOk;
 }
