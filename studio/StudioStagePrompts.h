@@ -2,8 +2,8 @@
 // The stage's questions as the studio's dialogs, each parented to the window that shows the
 // asking roduz (centred on the desktop when the roduz has no window): the class library's
 // input box with a range check, the two-integer prompt, the one-line prompt, the
-// rounded-corner and outline dialogs, the multi-line text dialog and the font dialog. StudioWindows
-// installs it for the studio's lifetime.
+// rounded-corner and outline dialogs, the multi-line text dialog and the font dialog.
+// StudioWindows installs it for the studio's lifetime.
 
 #include "stage/StagePrompts.h"
 

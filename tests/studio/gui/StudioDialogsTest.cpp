@@ -23,11 +23,13 @@
 #include "sequencer/window/MultiLineEditDlg.h"
 #include "sequencer/window/SelectSceneDialog.h"
 #include "sequencer/window/UrlLinkEditDlg.h"
+#include "stage/FontChoice.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -460,9 +462,10 @@ TEST_F(StudioDialogsTest, TheSceneAndTextDialogsTakeWhatTheUserChose) {
     EXPECT_EQ(text, "Alpha\r\nBeta");
 }
 
-// The stage's number prompt refuses a number outside its range with the class library's words
-// and stays open; a number inside is taken.
-TEST_F(StudioDialogsTest, TheStagesNumberPromptRefusesNumbersOutsideItsRange) {
+// The stage's prompts are the studio's dialogs: the number prompt refuses a number outside its
+// range with the class library's words and stays open, a number inside is taken; the font
+// prompt is the font dialog, and Escape there leaves the font as it was.
+TEST_F(StudioDialogsTest, TheStagesPromptsAreTheStudiosDialogs) {
     StudioStagePrompts prompts;
     const char *kTitle = "Initial Shadow Depth";
     auto alone = [=] { return !platform::windowShown("Kivo") && platform::windowShown(kTitle); };
@@ -494,6 +497,20 @@ TEST_F(StudioDialogsTest, TheStagesNumberPromptRefusesNumbersOutsideItsRange) {
     EXPECT_EQ(user.gaveUpAt(), "");
     EXPECT_EQ(shown, "5");
     EXPECT_EQ(value, 40);
+
+    FontChoice choice;
+    std::strcpy(choice.logFont.lfFaceName, "Arial");
+    ScriptedUser leaving;
+    leaving.when(
+        "the font dialog", [] { return platform::windowShown("Font Properties"); },
+        [] {
+            platform::focusShownWindow("Font Properties");
+            SyntheticInput::press(Key::Escape);
+        });
+    leaving.start();
+    EXPECT_FALSE(prompts.chooseFont(nullptr, choice, true));
+    EXPECT_TRUE(leaving.finished()) << "the font dialog was shown and left";
+    EXPECT_STREQ(choice.logFont.lfFaceName, "Arial");
 }
 
 } // namespace
