@@ -627,6 +627,44 @@ void Canvas::drawFocusRect(const Rect &r) {
     cairo_set_operator(d->cr, CAIRO_OPERATOR_OVER);
 }
 
+void Canvas::drawImage(const Rect &r, int32_t width, int32_t height, const uint32_t *pixels,
+                       size_t pixelCount) {
+    if (r.isEmpty() || width <= 0 || height <= 0 || !pixels ||
+        pixelCount < size_t(width) * size_t(height))
+        return;
+    cairo_surface_t *picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(picture);
+        return;
+    }
+    cairo_surface_flush(picture);
+    unsigned char *data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture) / 4;
+    for (int32_t y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<uint32_t *>(data) + size_t(y) * size_t(stride);
+        const uint32_t *source = pixels + size_t(y) * size_t(width);
+        for (int32_t x = 0; x < width; ++x)
+            row[x] = (uint32_t(redOf(source[x])) << 16) | (uint32_t(greenOf(source[x])) << 8) |
+                     blueOf(source[x]);
+    }
+    cairo_surface_mark_dirty(picture);
+
+    cairo_t *cr = d->cr;
+    cairo_save(cr);
+    cairo_rectangle(cr, r.left + d->origin.x, r.top + d->origin.y, r.width(), r.height());
+    cairo_clip(cr);
+    cairo_translate(cr, r.left + d->origin.x, r.top + d->origin.y);
+    cairo_scale(cr, double(r.width()) / width, double(r.height()) / height);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    // Unsmoothed, as a plain stretch copy of a bitmap looks.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(picture);
+}
+
 void Canvas::fillRects(const Rect *rects, int count, const Brush &brush) {
     if (!rects || count <= 0 || brush.style == BrushStyle::Null)
         return;

@@ -13,6 +13,7 @@
 
 #include "platform/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -175,6 +176,12 @@ public:
     // mode the cells are filled with the background colour first. Each byte is one character
     // of the Western Windows code page. Returns the width drawn.
     int32_t textOut(int32_t x, int32_t y, const std::string &text, const Font &font);
+
+    // A width x height picture (colour values, row by row from the top) stretched onto the
+    // rectangle, each target pixel taking the nearest source pixel, replacing what was there.
+    // Nothing is drawn for an empty rectangle or picture, or when pixels holds too few values.
+    void drawImage(const Rect &r, int32_t width, int32_t height, const uint32_t *pixels,
+                   size_t pixelCount);
 
     // Makes the drawing visible in the surface (pixelAt does this itself).
     void flush();

@@ -21,6 +21,13 @@ void onError(j_common_ptr info) {
     std::longjmp(exit->jump, 1);
 }
 
+// Warnings (a truncated file among them) end the decoding too: a damaged file shows no image
+// rather than a half-grey one.
+void onMessage(j_common_ptr info, int level) {
+    if (level < 0)
+        onError(info);
+}
+
 } // namespace
 
 std::vector<uint8_t> writeJpeg(int width, int height, const std::vector<uint8_t> &rgb, int quality,
@@ -60,6 +67,50 @@ std::vector<uint8_t> writeJpeg(int width, int height, const std::vector<uint8_t>
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return out;
+}
+
+bool readJpeg(const uint8_t *data, size_t size, JpegImage &image, std::string &error) {
+    image = JpegImage{};
+    if (!data || size < 4 || data[0] != 0xFF || data[1] != 0xD8) {
+        error = "not a JPEG file";
+        return false;
+    }
+    jpeg_decompress_struct info{};
+    ErrorExit failure{};
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = onError;
+    failure.manager.emit_message = onMessage;
+    // Everything set after setjmp and read after a jump lives in `image` or `error` (not locals).
+    if (setjmp(failure.jump)) {
+        char text[JMSG_LENGTH_MAX] = {};
+        (*info.err->format_message)(reinterpret_cast<j_common_ptr>(&info), text);
+        jpeg_destroy_decompress(&info);
+        image = JpegImage{};
+        error = std::string("damaged JPEG file: ") + text;
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width == 0 || info.image_height == 0 ||
+        int64_t(info.image_width) * int64_t(info.image_height) > kMaxJpegPixels) {
+        jpeg_destroy_decompress(&info);
+        error = "JPEG image empty or too large";
+        return false;
+    }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    image.width = static_cast<int32_t>(info.output_width);
+    image.height = static_cast<int32_t>(info.output_height);
+    const size_t rowBytes = size_t(image.width) * 3;
+    image.rgb.resize(rowBytes * size_t(image.height));
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.rgb.data() + size_t(info.output_scanline) * rowBytes;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
 }
 
 } // namespace platform
