@@ -1,5 +1,6 @@
 #include "stage/ColoredActorIcon.h"
 
+#include "didavude/HvRoduzCore.h"
 #include "document/elements/ColoredActor.h"
 #include "document/production/ProductionManager.h"
 #include "menu/PlatformMenu.h"
@@ -67,4 +68,14 @@ int ColoredActorIcon::editInitialColorOf(HvRoduzCore *, ColoredActor *actor) {
 
 int ColoredActorIcon::editInitialColor(HvRoduzCore *core) {
     return editInitialColorOf(core, getColoredActor());
+}
+
+int ColoredActorIcon::editOutlineWidth(HvRoduzCore *core) {
+    ColoredActor *actor = getColoredActor();
+    HvRoduzCore *owner = core ? core : roduz;
+    if (!actor || !stagePrompts().editOutlineWidth(owner, *actor))
+        return kCommandNotHandled;
+    if (owner)
+        owner->invalidateAll();
+    return kCommandChanged;
 }

@@ -34,4 +34,9 @@ public:
     virtual int editInitialColor(HvRoduzCore *core);
 
     ColoredActor *getColoredActor() const;
+
+protected:
+    // The outline thickness dialog; OK repaints the whole stage (the rings may reach past the
+    // old frame). 1 when the width was written, 0 when nothing changed.
+    int editOutlineWidth(HvRoduzCore *core);
 };

@@ -103,14 +103,8 @@ void EllipseActorIcon::doubleClick(HvRoduzCore *core) {
 
 int EllipseActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
     EllipseActor *actor = getEllipseActor();
-    HvRoduzCore *owner = core ? core : roduz;
-    if (commandId == kOutlineId) {
-        if (!actor || !stagePrompts().editOutlineWidth(owner, *actor))
-            return kCommandNotHandled;
-        if (owner)
-            owner->invalidateAll();
-        return kCommandChanged;
-    }
+    if (commandId == kOutlineId)
+        return editOutlineWidth(core);
     const int result =
         commandId == kAnglesId ? editAngles(core) : ColoredActorIcon::doCommand(core, commandId);
     if (result != kCommandNotHandled && result != kCommandCancelled && actor)

@@ -6,6 +6,7 @@
 #include "document/elements/Layer.h"
 #include "document/production/ProductionManager.h"
 #include "menu/PlatformMenu.h"
+#include "model/UpdateData.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/MouseEvent.h"
@@ -159,4 +160,13 @@ void PathPointIcon::drawLabel(platform::Canvas &dc, const std::string &text) con
 void PathPointIcon::paint(platform::Canvas &dc, const platform::Rect &, bool) {
     if (inDecorationPass())
         drawFrame(dc);
+}
+
+void PathPointIcon::followChange(UpdateData *data, const Subject *own) {
+    if (data->getKind() != UpdateData::kChanged || data->getSubject() != own)
+        return;
+    invalidate();
+    recomputeRect();
+    if (ActorIcon *icon = getActorIcon())
+        icon->reapplyScripts();
 }

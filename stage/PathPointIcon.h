@@ -63,6 +63,8 @@ public:
     Actor *getPathActor() const;
 
 protected:
+    // A change of the point's own subject moves the point and replays the actor's path.
+    void followChange(UpdateData *data, const Subject *own);
     // After the actor icon's menu: a separator, "Add waypoint..." (unless the menu has it),
     // "Delete Waypoint..." for a waypoint, a separator after either, "Position..." and, when
     // the point is sizable, "Size...". Nothing after the separator when the actor takes no

@@ -42,20 +42,13 @@ void RectangleActorIcon::doubleClick(HvRoduzCore *core) {
 int RectangleActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
     // Read before the command: a command may end the actor and this icon (result -1).
     RectangleActor *actor = getRectangleActor();
-    HvRoduzCore *owner = core ? core : roduz;
     int result = kCommandNotHandled;
-    if (commandId == kRoundedCornersId) {
+    if (commandId == kRoundedCornersId)
         result = editCornerRounding(core);
-    } else if (commandId == kOutlineId) {
-        result = kCommandNotHandled;
-        if (actor && stagePrompts().editOutlineWidth(owner, *actor)) {
-            if (owner)
-                owner->invalidateAll();
-            result = kCommandChanged;
-        }
-    } else {
+    else if (commandId == kOutlineId)
+        result = editOutlineWidth(core);
+    else
         result = ColoredActorIcon::doCommand(core, commandId);
-    }
     if (result != kCommandNotHandled && result != kCommandCancelled && actor)
         actor->changed();
     return result;

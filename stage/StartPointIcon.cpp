@@ -64,12 +64,7 @@ void StartPointIcon::moved(int32_t handle, int32_t, int32_t) {
 }
 
 void StartPointIcon::update(UpdateData *data) {
-    if (data->getKind() == UpdateData::kChanged && data->getSubject() == actor) {
-        invalidate();
-        recomputeRect();
-        if (ActorIcon *icon = getActorIcon())
-            icon->reapplyScripts();
-    }
+    followChange(data, actor);
     PathPointIcon::update(data);
 }
 

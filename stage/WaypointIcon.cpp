@@ -77,12 +77,7 @@ void WaypointIcon::moved(int32_t handle, int32_t, int32_t) {
 }
 
 void WaypointIcon::update(UpdateData *data) {
-    if (data->getKind() == UpdateData::kChanged && data->getSubject() == script) {
-        invalidate();
-        recomputeRect();
-        if (ActorIcon *icon = getActorIcon())
-            icon->reapplyScripts();
-    }
+    followChange(data, script);
     PathPointIcon::update(data);
 }
 
