@@ -10,6 +10,8 @@
 #include "document/scripts/ModelVisitor.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/MessageService.h"
+#include "sequencer/ActorObserverRef.h"
+#include "sequencer/SequencerWindow.h"
 #include "studio/CommandIds.h"
 #include "studio/StagePane.h"
 #include "studio/kivoApp.h"
@@ -38,6 +40,11 @@ private:
 StudioProductionManager::StudioProductionManager(kivoApp *application) : application(application) {}
 
 StudioProductionManager::~StudioProductionManager() = default;
+
+void StudioProductionManager::registerSequencerView(SequencerView *view) {
+    StageProductionManager::registerSequencerView(view);
+    sequencerWindow = dynamic_cast<SequencerWindow *>(view);
+}
 
 bool StudioProductionManager::canClose() {
     if (!getSubjectChangedFlag())
@@ -93,6 +100,10 @@ void StudioProductionManager::setCurrentScene(Scene *scene, Layer *layer) {
         ProductionManager::setActiveTrigger(getActiveTrigger());
         stage->rebuildIcons();
     }
+    if (sequencerWindow) {
+        sequencerWindow->selectTrigger(TriggerEvent::StartOfScene);
+        sequencerWindow->refreshActions(true, nullptr);
+    }
     afterSceneSelected(scene, savedFlag, layer);
 }
 
@@ -100,6 +111,9 @@ void StudioProductionManager::setCurrentTime(int32_t timeMs) {
     const bool savedFlag = applyCurrentTime(timeMs);
     if (getCurrentScene() && !isPlaying() && stage)
         stage->invalidate(false);
+    // The time as applied: within the scene's length.
+    if (sequencerWindow)
+        sequencerWindow->showTime(getCurrentTime());
     if (getCurrentElement() && !isPlaying())
         setStatusText(statusTextOf(getCurrentElement()));
     afterTimeChanged(getCurrentTime(), savedFlag);
@@ -115,6 +129,10 @@ void StudioProductionManager::setActiveTrigger(TriggerEvent event) {
 
 void StudioProductionManager::setCurrentElement(DesignElement *element) {
     ProductionManager::setCurrentElement(element);
+    if (sequencerWindow) {
+        sequencerWindow->getActorObserver().setSubject(element);
+        sequencerWindow->refreshActions(true, nullptr);
+    }
     setStatusText(statusTextOf(element));
     if (element && stage)
         stage->setFocus();
@@ -133,6 +151,8 @@ void StudioProductionManager::setProduction(Production *production) {
         stage->setPageSize(width, height);
     if (stage)
         stage->setFocus();
+    if (sequencerWindow)
+        sequencerWindow->selectTrigger(TriggerEvent::StartOfScene);
     afterProductionReplaced(production, savedFlag);
 }
 
