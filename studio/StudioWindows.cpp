@@ -2,6 +2,8 @@
 
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/MainFrame.h"
+#include "sequencer/SequencerWindow.h"
+#include "sequencer/window/SequencerPane.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioStagePrompts.h"
 #include "studio/kivoApp.h"
@@ -11,7 +13,9 @@ StudioWindows::StudioWindows(kivoApp &application)
     : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
       prompts(std::make_unique<StudioStagePrompts>()) {
     setStagePrompts(prompts.get());
+    sequencerPane = std::make_unique<SequencerPane>(mainFrame->sequencerPane());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
+    sequencerPane->setStageFocus([this] { stageWindow->setFocus(); });
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
     application.setStagePane(stageWindow.get());
@@ -24,6 +28,8 @@ StudioWindows::~StudioWindows() {
     application.setFrame(nullptr);
     if (mainFrame)
         mainFrame->setStage(nullptr);
+    if (sequencerPane)
+        sequencerPane->setStageFocus(nullptr);
 }
 
 void StudioWindows::start(const std::string &commandLine) {
