@@ -304,16 +304,20 @@ protected:
         ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
         actorsBefore = actorCount(*app);
     }
-    // Opens the Actor menu from the keyboard, as a user would (F10, then three menus right).
-    bool openActorMenu(Point &entry) {
+    // Opens the menu holding an entry from the keyboard, as a user would: F10, then to the
+    // right until the entry shows (a highlighted sub-menu takes one Right to open on the way).
+    static bool openMenuWith(const char *entryText, Point &entry) {
         platform::SyntheticInput::press(platform::Key::F10);
-        for (int step = 0; step < 3; ++step) {
-            platform::Application::pumpUntil([] { return false; }, 150);
+        for (int step = 0; step < 12; ++step) {
+            if (platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
+                                                 step == 0 ? 300 : 150))
+                return true;
             platform::SyntheticInput::press(platform::Key::Right);
         }
-        return platform::Application::pumpUntil([&] { return menuEntryAt("New Rectangle", entry); },
+        return platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
                                                 3000);
     }
+    bool openActorMenu(Point &entry) { return openMenuWith("New Rectangle", entry); }
     bool helpShown() {
         return platform::Application::pumpUntil([&] { return launcher.targets.size() == 1; }, 3000);
     }
@@ -392,15 +396,9 @@ TEST_F(KivoArrangeTest, GroupsTheSelectedActorsAndUngroupsThemAgain) {
     core->selection.setSelection(findActorIconGroup(first), true);
     core->selection.setSelection(findActorIconGroup(second), true);
 
-    // F10, then six menus right: Arrange.
+    // F10, then right until Arrange.
     auto openArrange = [](const char *entryText, Point &entry) {
-        platform::SyntheticInput::press(platform::Key::F10);
-        for (int step = 0; step < 6; ++step) {
-            platform::Application::pumpUntil([] { return false; }, 150);
-            platform::SyntheticInput::press(platform::Key::Right);
-        }
-        return platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
-                                                3000);
+        return openMenuWith(entryText, entry);
     };
     Point entry;
     ASSERT_TRUE(openArrange("Group", entry));
