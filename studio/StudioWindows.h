@@ -10,6 +10,7 @@
 class SDIDecFrame;
 class SequencerPane;
 class StudioStagePrompts;
+class ToolbarPictures;
 class kivoApp;
 class kivoWindow;
 
@@ -37,4 +38,5 @@ private:
     std::unique_ptr<SequencerPane> sequencerPane;
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
+    std::unique_ptr<ToolbarPictures> pictures;
 };
