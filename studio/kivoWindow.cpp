@@ -6,14 +6,19 @@
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/shapes/PolygonActor.h"
+#include "document/texts/MultiLineTextActor.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "stage/ActorIcon.h"
+#include "stage/MultiLineTextLayout.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/kivoApp.h"
 #include "util/HvVector.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +81,18 @@ void kivoWindow::addActor(Actor *actor) {
     manager.setCurrentElement(actor);
 }
 
+void kivoWindow::newMultiLineText() {
+    // Without a scene the actor would be dropped: its layout must not record a growth first.
+    if (!application.productionManager().getCurrentScene())
+        return;
+    auto *actor = new MultiLineTextActor(0, 50, 10, 320, 75);
+    std::vector<std::string> lines = actor->getLines();
+    layoutMultiLineText(actor->getText(), lines, actor);
+    actor->setLines(lines);
+    actor->resetPlayState();
+    addActor(actor);
+}
+
 void kivoWindow::newRectangle() {
     addActor(new RectangleActor(rgb(166, 202, 240), 10, 10, 100, 25));
 }
@@ -108,6 +125,9 @@ void kivoWindow::newOutlineShape() {
 
 bool kivoWindow::stageCommand(int32_t id) {
     switch (id) {
+    case cm::kNewMultiLineText:
+        newMultiLineText();
+        return true;
     case cm::kNewRectangle:
         newRectangle();
         return true;
@@ -157,6 +177,7 @@ bool kivoWindow::stageCommand(int32_t id) {
 
 bool kivoWindow::stageCommandEnabled(int32_t id) const {
     switch (id) {
+    case cm::kNewMultiLineText:
     case cm::kNewRectangle:
     case cm::kNewEllipse:
     case cm::kNewHorizontalLine:
