@@ -2,6 +2,7 @@
 
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/MainFrame.h"
+#include "studio/ChildProcessExporterRunner.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioStagePrompts.h"
 #include "studio/kivoApp.h"
@@ -9,17 +10,20 @@
 
 StudioWindows::StudioWindows(kivoApp &application)
     : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
-      prompts(std::make_unique<StudioStagePrompts>()) {
+      prompts(std::make_unique<StudioStagePrompts>()),
+      exporterRunner(std::make_unique<ChildProcessExporterRunner>()) {
     setStagePrompts(prompts.get());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
     application.setStagePane(stageWindow.get());
+    application.setExporterRunner(exporterRunner.get());
     application.updateCaption();
 }
 
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
+    application.setExporterRunner(nullptr);
     application.setStagePane(nullptr);
     application.setFrame(nullptr);
     if (mainFrame)

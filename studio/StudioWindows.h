@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class ChildProcessExporterRunner;
 class SDIDecFrame;
 class StudioStagePrompts;
 class kivoApp;
@@ -33,4 +34,5 @@ private:
     std::unique_ptr<SDIDecFrame> mainFrame;
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
+    std::unique_ptr<ChildProcessExporterRunner> exporterRunner;
 };

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class ExporterRunner;
+class Production;
 class StagePane;
 class StudioFrame;
 class StudioProductionManager;
@@ -114,6 +116,27 @@ public:
     // size; the publishing code installs the writer.
     void writePlayerPages();
     void setPlayerPagesWriter(std::function<void()> writer) { pagesWriter = std::move(writer); }
+    // The Flash page beside a design, written after each export of its movie; the publishing
+    // code installs the writer (production, design path). Without one nothing is written.
+    void writeFlashPage(Production *production, const std::string &designFile);
+    void setFlashPageWriter(std::function<void(Production *, const std::string &)> writer) {
+        flashPageWriter = std::move(writer);
+    }
+    // Checks the player in the design's folder and offers to install it; the publishing code
+    // installs the check. The caller goes on whatever the answer.
+    void installPlayer();
+    void setPlayerInstaller(std::function<void()> installer) {
+        playerInstaller = std::move(installer);
+    }
+    // Opens a file with the desktop's program for it (through the main window).
+    void openDocument(const std::string &file);
+
+    // The exporter program: `pextor` in the program's folder unless another path was set;
+    // empty when neither is known. The window layer installs the runner of real processes.
+    std::string exporterPath() const;
+    void setExporterPath(const std::string &file) { exporter = file; }
+    ExporterRunner *exporterRunner() const { return runner; }
+    void setExporterRunner(ExporterRunner *processRunner) { runner = processRunner; }
 
     // Commands of the main window: runs a command's handler (false when it has none), and
     // computes a command's state (a command without a handler is disabled).
@@ -155,5 +178,9 @@ private:
     StudioFrame *frame = nullptr;
     StagePane *stage = nullptr;
     std::function<void()> pagesWriter;
+    std::function<void(Production *, const std::string &)> flashPageWriter;
+    std::function<void()> playerInstaller;
+    std::string exporter;
+    ExporterRunner *runner = nullptr;
     std::map<int32_t, Command> commands;
 };
