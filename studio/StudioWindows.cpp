@@ -5,14 +5,17 @@
 #include "studio/ChildProcessExporterRunner.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioStagePrompts.h"
+#include "studio/ToolbarPictures.h"
 #include "studio/kivoApp.h"
 #include "studio/kivoWindow.h"
 
 StudioWindows::StudioWindows(kivoApp &application)
     : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
       prompts(std::make_unique<StudioStagePrompts>()),
-      exporterRunner(std::make_unique<ChildProcessExporterRunner>()) {
+      exporterRunner(std::make_unique<ChildProcessExporterRunner>()),
+      pictures(std::make_unique<ToolbarPictures>()) {
     setStagePrompts(prompts.get());
+    setCommandPictures(pictures.get());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
@@ -23,6 +26,7 @@ StudioWindows::StudioWindows(kivoApp &application)
 
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
+    setCommandPictures(nullptr);
     application.setExporterRunner(nullptr);
     application.setStagePane(nullptr);
     application.setFrame(nullptr);

@@ -10,6 +10,7 @@
 class ChildProcessExporterRunner;
 class SDIDecFrame;
 class StudioStagePrompts;
+class ToolbarPictures;
 class kivoApp;
 class kivoWindow;
 
@@ -35,4 +36,5 @@ private:
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
     std::unique_ptr<ChildProcessExporterRunner> exporterRunner;
+    std::unique_ptr<ToolbarPictures> pictures;
 };
