@@ -3,30 +3,17 @@
 #include "document/files/DesignPath.h"
 #include "document/files/FileKinds.h"
 #include "platform/MessageService.h"
+#include "studio/PlayerPublisher.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/kivoApp.h"
 
 #include <chrono>
 #include <cstdio>
-#include <sys/stat.h>
-
-namespace {
-
-bool isFile(const std::string &path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-} // namespace
 
 std::string PlayerExportCommand::verb() const {
     if (mode == kModeExport)
         return "export to Kivo Java Player format (.kvp)";
     return "preview Kivo player file (.kvp) in Kivo Java player";
-}
-
-std::string PlayerExportCommand::playerPagePathFor(const std::string &designPath) {
-    return DesignPath::split(designPath).basePath() + "_kvp.htm";
 }
 
 void PlayerExportCommand::perform() {
@@ -51,14 +38,17 @@ void PlayerExportCommand::perform() {
                               platform::MessageButtons::YesNo,
                               platform::MessageResult::No) != platform::MessageResult::Yes)
         return;
-    application->writePlayerPages();
-    const std::string page = playerPagePathFor(designPath);
-    application->installPlayer();
-    if (!isFile(page)) {
-        platform::showMessage("The player file was exported, but its page " + page +
-                                  " could not be written, so it cannot be shown in the browser.",
-                              "Export failed", platform::MessageIcon::Error);
+    // The pages, the player and the browser need the stage window's publisher.
+    PlayerPublisher *publisher = application->getPlayerPublisher();
+    std::string page;
+    if (!publisher) {
+        std::fprintf(stderr, "kivo: no publisher of player pages; the pages of %s not written\n",
+                     designPath.c_str());
         return;
     }
+    // A page that could not be written has been reported by the publisher.
+    if (!publisher->writePlayerPages(page))
+        return;
+    publisher->installPlayer();
     openPage(page);
 }

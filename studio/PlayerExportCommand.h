@@ -13,7 +13,4 @@ public:
 
     void perform() override;
     std::string verb() const override;
-
-    // The player page of a design: its folder and name followed by "_kvp.htm".
-    static std::string playerPagePathFor(const std::string &designPath);
 };

@@ -1,7 +1,9 @@
 #include "studio/SwfExportCommand.h"
 
 #include "document/files/DesignPath.h"
+#include "document/production/Production.h"
 #include "platform/MessageService.h"
+#include "studio/FlashPage.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/kivoApp.h"
 
@@ -75,10 +77,6 @@ std::string SwfExportCommand::moviePathFor(const std::string &designPath) {
     return DesignPath::split(designPath).basePath() + ".swf";
 }
 
-std::string SwfExportCommand::flashPagePathFor(const std::string &designPath) {
-    return DesignPath::split(designPath).basePath() + "_swf.htm";
-}
-
 std::vector<std::string> SwfExportCommand::exporterArguments(const std::string &exporterPath,
                                                              const std::string &designPath,
                                                              int32_t mode) {
@@ -95,7 +93,9 @@ bool SwfExportCommand::isMovieFile(const std::string &path) {
 }
 
 void SwfExportCommand::writeFlashPage(Production *production, const std::string &designPath) {
-    application->writeFlashPage(production, designPath);
+    // The page tells the user itself of a page it could not write.
+    if (production)
+        FlashPage::write(*production, designPath);
 }
 
 void SwfExportCommand::perform() {
@@ -168,14 +168,10 @@ void SwfExportCommand::exportEnded(const ExporterRun &result, const std::string 
             "Export succeeded", platform::MessageIcon::Warning);
         return;
     }
-    const std::string page = flashPagePathFor(designPath);
-    if (!isFile(page)) {
-        platform::showMessage("The movie was exported, but its page " + page +
-                                  " could not be written, so it cannot be shown in the browser.",
-                              kFailedCaption, platform::MessageIcon::Error);
-        return;
-    }
-    openPage(page);
+    // A page that could not be made has been reported by its writer.
+    const std::string page = FlashPage::pagePath(designPath);
+    if (isFile(page))
+        openPage(page);
 }
 
 void SwfExportCommand::reportFailure(const ExporterRun &result, const std::string &designPath) {

@@ -30,8 +30,6 @@ public:
 
     // The movie a design exports to: its folder and name with the extension "swf".
     static std::string moviePathFor(const std::string &designPath);
-    // The Flash page of a design: its folder and name followed by "_swf.htm".
-    static std::string flashPagePathFor(const std::string &designPath);
     // The exporter's argument vector: its path, "-e", the design, and the movie or the preview
     // target; each one word however many blanks or quotes it holds.
     static std::vector<std::string> exporterArguments(const std::string &exporterPath,

@@ -389,19 +389,6 @@ void kivoApp::writePlayerPages() {
         pagesWriter();
 }
 
-void kivoApp::writeFlashPage(Production *production, const std::string &designFile) {
-    if (flashPageWriter)
-        flashPageWriter(production, designFile);
-    else
-        std::fprintf(stderr, "kivo: no writer of Flash pages installed; %s not written\n",
-                     SwfExportCommand::flashPagePathFor(designFile).c_str());
-}
-
-void kivoApp::installPlayer() {
-    if (playerInstaller)
-        playerInstaller();
-}
-
 void kivoApp::openDocument(const std::string &file) {
     if (frame)
         frame->openDocument(file);

@@ -16,7 +16,7 @@
 #include <vector>
 
 class ExporterRunner;
-class Production;
+class PlayerPublisher;
 class StagePane;
 class StudioFrame;
 class StudioProductionManager;
@@ -69,6 +69,7 @@ public:
     void runTutorial();
     // The folder of the program (the tutorial design lies there).
     void setProgramFolder(const std::string &folder) { programFolder = folder; }
+    const std::string &getProgramFolder() const { return programFolder; }
     // The close check of the stage: "Save file before closing?" when modified.
     bool closeCheck();
     // The application's close check; true lets the studio close.
@@ -116,18 +117,11 @@ public:
     // size; the publishing code installs the writer.
     void writePlayerPages();
     void setPlayerPagesWriter(std::function<void()> writer) { pagesWriter = std::move(writer); }
-    // The Flash page beside a design, written after each export of its movie; the publishing
-    // code installs the writer (production, design path). Without one nothing is written.
-    void writeFlashPage(Production *production, const std::string &designFile);
-    void setFlashPageWriter(std::function<void(Production *, const std::string &)> writer) {
-        flashPageWriter = std::move(writer);
-    }
-    // Checks the player in the design's folder and offers to install it; the publishing code
-    // installs the check. The caller goes on whatever the answer.
-    void installPlayer();
-    void setPlayerInstaller(std::function<void()> installer) {
-        playerInstaller = std::move(installer);
-    }
+    // The Java player's publishing (pages, clipboard, installation), set by the stage window
+    // that serves it; null without one.
+    void setPlayerPublisher(PlayerPublisher *publisher) { playerPublisher = publisher; }
+    PlayerPublisher *getPlayerPublisher() const { return playerPublisher; }
+
     // Opens a file with the desktop's program for it (through the main window).
     void openDocument(const std::string &file);
 
@@ -178,9 +172,8 @@ private:
     StudioFrame *frame = nullptr;
     StagePane *stage = nullptr;
     std::function<void()> pagesWriter;
-    std::function<void(Production *, const std::string &)> flashPageWriter;
-    std::function<void()> playerInstaller;
     std::string exporter;
     ExporterRunner *runner = nullptr;
+    PlayerPublisher *playerPublisher = nullptr;
     std::map<int32_t, Command> commands;
 };

@@ -10,6 +10,8 @@
 #include "studio/CommandIds.h"
 #include "studio/ExporterRunner.h"
 #include "studio/PlayerExportCommand.h"
+#include "studio/PlayerPublisher.h"
+#include "studio/PublishingDesk.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/SwfExportCommand.h"
 
@@ -41,23 +43,32 @@ public:
     std::vector<int32_t> waits;
 };
 
+// The windows' side of publishing, recorded.
+class QuietDesk : public PublishingDesk {
+public:
+    bool putOnClipboard(const std::vector<uint8_t> &, const std::string &) override {
+        ++clipboardPuts;
+        return true;
+    }
+    void showSilenceable(const std::string &, const std::string &caption,
+                         const std::string &) override {
+        silenceable.push_back(caption);
+    }
+    void setWaitCursor(bool) override {}
+    int clipboardPuts = 0;
+    std::vector<std::string> silenceable;
+};
+
 class ExportCommandTest : public StudioFixture {
 protected:
     ExportCommandTest() {
         app->setExporterRunner(&exporter);
         app->setExporterPath("/opt/kivo/pextor");
-        app->setFlashPageWriter([this](Production *production, const std::string &designFile) {
-            flashPages.push_back(designFile);
-            if (production && writePages)
-                std::ofstream(SwfExportCommand::flashPagePathFor(designFile)) << "<HTML>";
-        });
-        app->setPlayerPagesWriter([this] {
-            ++pageWrites;
-            if (writePages)
-                std::ofstream(PlayerExportCommand::playerPagePathFor(design)) << "<HTML>";
-        });
-        app->setPlayerInstaller([this] { ++installs; });
+        // Without a player folder of the studio's the player counts as installed.
+        publisher = std::make_unique<PlayerPublisher>(*app, desk, std::string());
+        app->setPlayerPublisher(publisher.get());
     }
+    ~ExportCommandTest() override { app->setPlayerPublisher(nullptr); }
     // A saved design with one actor, open in the studio and not modified.
     void openSaved() {
         design = folder.file("a.kvd");
@@ -70,10 +81,9 @@ protected:
     }
 
     FakeExporter exporter;
+    QuietDesk desk;
+    std::unique_ptr<PlayerPublisher> publisher;
     std::string design;
-    std::vector<std::string> flashPages;
-    bool writePages = true;
-    int installs = 0;
 };
 
 TEST_F(ExportCommandTest, EachCommandNamesItsExportInTheChecksMessages) {
@@ -202,8 +212,6 @@ TEST_F(ExportCommandTest, TheExporterGetsEachPathAsOneWordWhateverItHolds) {
               (std::vector<std::string>{"/opt/k/pextor", "-e", path, "__preview__"}));
     EXPECT_EQ(SwfExportCommand::moviePathFor("/d/x.y/a.kvd"), "/d/x.y/a.swf");
     EXPECT_EQ(SwfExportCommand::moviePathFor("/d/x.y/noext"), "/d/x.y/noext.swf");
-    EXPECT_EQ(SwfExportCommand::flashPagePathFor("/d/a.kvd"), "/d/a_swf.htm");
-    EXPECT_EQ(PlayerExportCommand::playerPagePathFor("/d/a.kvd"), "/d/a_kvp.htm");
 }
 
 TEST_F(ExportCommandTest, TheExporterIsFoundBesideTheStudioUnlessNamed) {
@@ -221,17 +229,17 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
         int32_t command;
         ExporterRun result;
         std::string movie; // what the "exporter" writes; empty: nothing
-        bool pageWritten;  // the page writer produces the page
+        bool pageBlocked;  // a folder stands where the Flash page belongs
         std::vector<std::string> captions;
         std::string textPart; // in the last message
-        bool flashPage;       // the Flash page was asked for
+        bool flashPage;       // the Flash page was written
         bool opened;          // the page went to the browser
     } rows[] = {
         {"export succeeded",
          cm::kExportSwf,
          {Ended::Exited, 0, ""},
          "FWS\x05",
-         true,
+         false,
          {"Export succeeded"},
          "Export completed in ",
          true,
@@ -240,7 +248,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kExportSwf,
          {Ended::Exited, 0, ""},
          "CWS\x05",
-         true,
+         false,
          {"Export succeeded"},
          " ms.",
          true,
@@ -249,7 +257,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kPreviewSwfInBrowser,
          {Ended::Exited, 0, ""},
          "FWS\x05",
-         true,
+         false,
          {},
          "",
          true,
@@ -258,16 +266,16 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kPreviewSwfInBrowser,
          {Ended::Exited, 0, ""},
          "FWS\x05",
-         false,
-         {"Export failed"},
-         "_swf.htm could not be written",
          true,
+         {"Error"},
+         "",
+         false,
          false},
         {"success without a movie",
          cm::kExportSwf,
          {Ended::Exited, 0, "done"},
          "",
-         true,
+         false,
          {"Export failed"},
          "there is no movie at",
          false,
@@ -276,7 +284,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kExportSwf,
          {Ended::Exited, 0, ""},
          "<html>",
-         true,
+         false,
          {"Export failed"},
          "there is no movie at",
          false,
@@ -285,7 +293,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kExportSwf,
          {Ended::Exited, 2, ""},
          "",
-         true,
+         false,
          {},
          "",
          false,
@@ -294,7 +302,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kPreviewSwfInBrowser,
          {Ended::Exited, 10, ""},
          "",
-         true,
+         false,
          {},
          "",
          false,
@@ -303,7 +311,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kExportSwf,
          {Ended::Exited, 1, "Incorrect parameters: Incorrect number of parameters:\n"},
          "",
-         true,
+         false,
          {"Export failed"},
          "(exit code 1).\n\nThe exporter said:\nIncorrect parameters",
          false,
@@ -312,7 +320,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kPreviewSwfInBrowser,
          {Ended::Signalled, 11, ""},
          "FWS\x05",
-         true,
+         false,
          {"Export failed"},
          "stopped unexpectedly (signal 11)",
          false,
@@ -321,7 +329,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kExportSwf,
          {Ended::StillRunning, 0, ""},
          "FWS\x05",
-         true,
+         false,
          {"Export not finished"},
          "has not finished after 60 seconds",
          false,
@@ -330,7 +338,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kPreviewSwfInBrowser,
          {Ended::StillRunning, 0, ""},
          "FWS\x05",
-         true,
+         false,
          {"Export not finished"},
          "",
          false,
@@ -339,7 +347,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kExportSwf,
          {Ended::NotStarted, 0, "no such file"},
          "",
-         true,
+         false,
          {"Installation error"},
          "SWF exporter utility could not be located",
          false,
@@ -348,7 +356,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kPreviewSwf,
          {Ended::StillRunning, 0, ""},
          "",
-         true,
+         false,
          {},
          "",
          true,
@@ -357,7 +365,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kPreviewSwf,
          {Ended::Exited, 4, "The previewer needs a display."},
          "",
-         true,
+         false,
          {"Export failed"},
          "The previewer needs a display.",
          false,
@@ -366,32 +374,35 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          cm::kPreviewSwf,
          {Ended::Exited, 2, ""},
          "",
-         true,
+         false,
          {},
          "",
          false,
          false},
     };
     openSaved();
+    const std::string page = folder.file("a_swf.htm");
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         std::filesystem::remove(folder.file("a.swf"));
-        std::filesystem::remove(folder.file("a_swf.htm"));
+        std::filesystem::remove_all(page);
+        if (row.pageBlocked)
+            std::filesystem::create_directories(page + "/inside");
         messages->clear();
-        flashPages.clear();
         frame.documents.clear();
         exporter.result = row.result;
         exporter.movieBytes = row.movie;
-        writePages = row.pageWritten;
 
         app->doCommand(row.command);
         EXPECT_EQ(boxCaptions(), row.captions);
         EXPECT_NE(lastText().find(row.textPart), std::string::npos) << lastText();
-        EXPECT_EQ(flashPages.size(), row.flashPage ? 1u : 0u);
-        if (row.flashPage)
-            EXPECT_EQ(flashPages[0], design);
-        EXPECT_EQ(frame.documents, row.opened ? std::vector<std::string>{folder.file("a_swf.htm")}
-                                              : std::vector<std::string>{});
+        EXPECT_EQ(std::filesystem::is_regular_file(page), row.flashPage);
+        if (row.flashPage) {
+            const std::vector<uint8_t> bytes = readWholeFile(page);
+            EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("a.swf"), std::string::npos);
+        }
+        EXPECT_EQ(frame.documents,
+                  row.opened ? std::vector<std::string>{page} : std::vector<std::string>{});
     }
     // A preview is only watched for an early end; an export is waited for.
     ASSERT_FALSE(exporter.waits.empty());
@@ -408,6 +419,7 @@ TEST_F(ExportCommandTest, WithoutARunnerOrAnExporterPathTheStudioSaysTheExporter
 
 TEST_F(ExportCommandTest, APlayerExportAnsweredNoWritesThePlayerFileOnly) {
     openSaved();
+    const std::string page = folder.file("a_kvp.htm");
     messages->scriptAnswer(MessageResult::No);
     app->doCommand(cm::kExportPlayer);
     EXPECT_EQ(boxCaptions(), std::vector<std::string>{"Export complete"});
@@ -416,25 +428,26 @@ TEST_F(ExportCommandTest, APlayerExportAnsweredNoWritesThePlayerFileOnly) {
               std::string::npos);
     EXPECT_EQ(lastText().rfind("Export completed in ", 0), 0u);
     EXPECT_TRUE(std::filesystem::exists(folder.file("a.kvp")));
-    EXPECT_EQ(pageWrites, 0);
-    EXPECT_EQ(installs, 0);
+    EXPECT_FALSE(std::filesystem::exists(page));
+    EXPECT_EQ(desk.clipboardPuts, 0);
     EXPECT_TRUE(frame.documents.empty());
 
-    // Yes goes on to the pages, the player and the browser; the preview command asks nothing.
+    // Yes goes on to the pages and the browser; the preview command asks nothing.
     for (int32_t command : {cm::kExportPlayer, cm::kPreviewPlayerInBrowser}) {
         SCOPED_TRACE(command);
         messages->clear();
         frame.documents.clear();
+        std::filesystem::remove(page);
         messages->scriptAnswer(MessageResult::Yes);
-        const int writesBefore = pageWrites;
+        const int putsBefore = desk.clipboardPuts;
         app->doCommand(command);
         EXPECT_EQ(boxCaptions(), command == cm::kExportPlayer
                                      ? std::vector<std::string>{"Export complete"}
                                      : std::vector<std::string>{});
-        EXPECT_EQ(pageWrites, writesBefore + 1);
-        EXPECT_EQ(frame.documents, std::vector<std::string>{folder.file("a_kvp.htm")});
+        EXPECT_TRUE(std::filesystem::exists(page));
+        EXPECT_EQ(desk.clipboardPuts, putsBefore + 1);
+        EXPECT_EQ(frame.documents, std::vector<std::string>{page});
     }
-    EXPECT_EQ(installs, 2);
     EXPECT_TRUE(exporter.calls.empty());
 }
 
@@ -446,8 +459,8 @@ TEST_F(ExportCommandTest, APlayerFileThatCannotBeWrittenIsNotCalledExported) {
     app->doCommand(cm::kPreviewPlayerInBrowser);
     ASSERT_EQ(messages->shown().size(), 1u);
     EXPECT_NE(messages->shown()[0].text.find("could not be written"), std::string::npos);
-    EXPECT_EQ(pageWrites, 0);
-    EXPECT_EQ(installs, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("a_kvp.htm")));
+    EXPECT_EQ(desk.clipboardPuts, 0);
     EXPECT_TRUE(frame.documents.empty());
 }
 
