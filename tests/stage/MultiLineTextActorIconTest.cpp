@@ -266,6 +266,22 @@ TEST(MultiLineTextActorIconTest, AChangeNoticeWrapsTheDesignTextToThePresentWidt
     EXPECT_EQ(heightOf(*actor), 47) << "never shrunk";
 }
 
+TEST(MultiLineTextActorIconTest, ALineFitsWithinNinetySevenPercentOfTheWidth) {
+    // "aaa bbb ccc" measures 71: 97 % of 74 is 71 (rounded down), of 73 only 70.
+    const struct {
+        int16_t width;
+        Lines lines;
+    } rows[] = {{74, {"aaa bbb ccc"}}, {73, {"aaa bbb", "ccc"}}, {1, {"aaa", "bbb", "ccc"}}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.width);
+        StageFixture stage;
+        MultiLineTextActor *actor = addMultiLine(stage, {"aaa bbb ccc"}, 10, 10, 200, 100);
+        stage.rebuild();
+        actor->setSize(row.width, 100, 3);
+        EXPECT_EQ(actor->getLines(), row.lines);
+    }
+}
+
 TEST(MultiLineTextActorIconTest, UndoAndRedoOfANarrowingRestoreTheSizesExactly) {
     StageFixture stage;
     MultiLineTextActor *actor = addMultiLine(stage, {"aaa bbb ccc"}, 10, 10, 200, 10);
