@@ -181,6 +181,29 @@ TEST(MultiLineTextActorIconTest, TheShadowIsPlainGreyMovedByItsShareOfTheLineHei
     EXPECT_EQ(shadow.bottom, text.bottom + d);
 }
 
+TEST(MultiLineTextActorIconTest, TheRepaintedAreaCoversLinesBelowTheActorAndTheShadow) {
+    StageFixture stage;
+    MultiLineTextActor *actor = addMultiLine(stage, {"a"}, 10, 20, 100, 40);
+    stage.rebuild();
+    MultiLineTextActorIcon *icon = iconOf(actor);
+    const int32_t lh = drawnFont(*actor)->metrics().height;
+    const Rect bounds = icon->getRect();
+
+    Rect r = bounds;
+    icon->adjustInvalidRect(r);
+    EXPECT_EQ(r.right, bounds.right);
+    EXPECT_EQ(r.bottom, bounds.bottom) << "one line fits";
+
+    actor->setCurrentLines({"a", "b", "c", "d", "e"});
+    actor->getInnerText()->setInitialShadow(40);
+    actor->getInnerText()->resetPlayState();
+    r = bounds;
+    icon->adjustInvalidRect(r);
+    const int32_t d = 40 * lh / 100;
+    EXPECT_EQ(r.right, bounds.right + d);
+    EXPECT_EQ(r.bottom, 20 + 5 * lh + d);
+}
+
 TEST(MultiLineTextActorIconTest, AHiddenOrTransparentActorDrawsNoLines) {
     const struct {
         const char *name;
