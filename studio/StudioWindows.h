@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class ChildProcessExporterRunner;
 class SDIDecFrame;
 class SequencerPane;
 class StudioStagePrompts;
@@ -38,5 +39,6 @@ private:
     std::unique_ptr<SequencerPane> sequencerPane;
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
+    std::unique_ptr<ChildProcessExporterRunner> exporterRunner;
     std::unique_ptr<ToolbarPictures> pictures;
 };
