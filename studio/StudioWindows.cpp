@@ -3,6 +3,8 @@
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/MainFrame.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/StudioImageDetailsPrompt.h"
+#include "studio/StudioProductionManager.h"
 #include "studio/StudioStagePrompts.h"
 #include "studio/kivoApp.h"
 #include "studio/kivoWindow.h"
@@ -11,6 +13,8 @@ StudioWindows::StudioWindows(kivoApp &application)
     : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
       prompts(std::make_unique<StudioStagePrompts>()) {
     setStagePrompts(prompts.get());
+    imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
+    application.productionManager().setImageDetailsPrompt(imageDetails.get());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
@@ -20,6 +24,7 @@ StudioWindows::StudioWindows(kivoApp &application)
 
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
+    application.productionManager().setImageDetailsPrompt(nullptr);
     application.setStagePane(nullptr);
     application.setFrame(nullptr);
     if (mainFrame)

@@ -8,6 +8,7 @@
 #include <string>
 
 class SDIDecFrame;
+class StudioImageDetailsPrompt;
 class StudioStagePrompts;
 class kivoApp;
 class kivoWindow;
@@ -33,4 +34,5 @@ private:
     std::unique_ptr<SDIDecFrame> mainFrame;
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
+    std::unique_ptr<StudioImageDetailsPrompt> imageDetails;
 };
