@@ -6,15 +6,18 @@
 #include "studio/StudioImageDetailsPrompt.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioStagePrompts.h"
+#include "studio/ToolbarPictures.h"
 #include "studio/kivoApp.h"
 #include "studio/kivoWindow.h"
 
 StudioWindows::StudioWindows(kivoApp &application)
     : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
-      prompts(std::make_unique<StudioStagePrompts>()) {
+      prompts(std::make_unique<StudioStagePrompts>()),
+      pictures(std::make_unique<ToolbarPictures>()) {
     setStagePrompts(prompts.get());
     imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
     application.productionManager().setImageDetailsPrompt(imageDetails.get());
+    setCommandPictures(pictures.get());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
@@ -25,6 +28,7 @@ StudioWindows::StudioWindows(kivoApp &application)
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
     application.productionManager().setImageDetailsPrompt(nullptr);
+    setCommandPictures(nullptr);
     application.setStagePane(nullptr);
     application.setFrame(nullptr);
     if (mainFrame)

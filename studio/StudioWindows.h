@@ -10,6 +10,7 @@
 class SDIDecFrame;
 class StudioImageDetailsPrompt;
 class StudioStagePrompts;
+class ToolbarPictures;
 class kivoApp;
 class kivoWindow;
 
@@ -35,4 +36,5 @@ private:
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
     std::unique_ptr<StudioImageDetailsPrompt> imageDetails;
+    std::unique_ptr<ToolbarPictures> pictures;
 };

@@ -4,6 +4,8 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
+#include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/menus/TextDecoration.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
@@ -106,6 +108,16 @@ bool ScriptedPrompts::editTextDecoration(HvRoduzCore *, TextDecoration &decorati
     decoration.normalColor = wizardColors.front();
     wizardColors.pop_front();
     return true;
+}
+
+int RecordingStageManager::editImageActor(platform::Window *, ImageActor *actor, bool) {
+    mediaDialogsShown.push_back(static_cast<Actor *>(actor));
+    return mediaDialog ? mediaDialog(static_cast<Actor *>(actor)) : 2;
+}
+
+int RecordingStageManager::editMediaActor(platform::Window *, MediaActor *actor) {
+    mediaDialogsShown.push_back(static_cast<Actor *>(actor));
+    return mediaDialog ? mediaDialog(static_cast<Actor *>(actor)) : 2;
 }
 
 StageFixture::StageFixture(int16_t width, int16_t height, uint32_t background) {

@@ -18,7 +18,10 @@
 #include <string>
 #include <vector>
 
+class Actor;
 class EllipseActor;
+class ImageActor;
+class MediaActor;
 class FontChoice;
 class TextActor;
 class TextDecoration;
@@ -30,10 +33,18 @@ class RecordingStageManager : public StageProductionManager {
 public:
     void setStatusText(const std::string &text) override { statusTexts.push_back(text); }
     int chooseColor(platform::Window *, uint32_t &color) override;
+    // The image and media dialogs: each run is recorded and answered by `mediaDialog` (none:
+    // the user cancels, 2).
+    int editImageActor(platform::Window *, ImageActor *actor, bool) override;
+    int editMediaActor(platform::Window *, MediaActor *actor) override;
+    int newAudioCommand() override { return audioCommand; }
 
     std::vector<std::string> statusTexts;
     // The colour the next choice picks; none: the user cancels.
     std::deque<uint32_t> chosenColors;
+    std::function<int(Actor *)> mediaDialog;
+    std::vector<Actor *> mediaDialogsShown;
+    int32_t audioCommand = 0;
 };
 
 // Answers from queues; an empty queue cancels. Every prompt is recorded.
