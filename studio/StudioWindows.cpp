@@ -2,6 +2,7 @@
 
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/MainFrame.h"
+#include "studio/ChildProcessExporterRunner.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioImageDetailsPrompt.h"
 #include "studio/StudioProductionManager.h"
@@ -13,6 +14,7 @@
 StudioWindows::StudioWindows(kivoApp &application)
     : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
       prompts(std::make_unique<StudioStagePrompts>()),
+      exporterRunner(std::make_unique<ChildProcessExporterRunner>()),
       pictures(std::make_unique<ToolbarPictures>()) {
     setStagePrompts(prompts.get());
     imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
@@ -22,6 +24,7 @@ StudioWindows::StudioWindows(kivoApp &application)
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
     application.setStagePane(stageWindow.get());
+    application.setExporterRunner(exporterRunner.get());
     application.updateCaption();
 }
 
@@ -29,6 +32,7 @@ StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
     application.productionManager().setImageDetailsPrompt(nullptr);
     setCommandPictures(nullptr);
+    application.setExporterRunner(nullptr);
     application.setStagePane(nullptr);
     application.setFrame(nullptr);
     if (mainFrame)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class ChildProcessExporterRunner;
 class SDIDecFrame;
 class StudioImageDetailsPrompt;
 class StudioStagePrompts;
@@ -36,5 +37,6 @@ private:
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
     std::unique_ptr<StudioImageDetailsPrompt> imageDetails;
+    std::unique_ptr<ChildProcessExporterRunner> exporterRunner;
     std::unique_ptr<ToolbarPictures> pictures;
 };

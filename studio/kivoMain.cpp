@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +36,11 @@ int main(int argc, char **argv) {
         application->setProgramFolder(folder);
         application->setHelpFolder(folder + "/help");
     }
+#ifdef KIVO_PEXTOR_IN_BUILD_TREE
+    // Run from the build tree, where the exporter is not beside the studio.
+    if (access(application->exporterPath().c_str(), X_OK) != 0)
+        application->setExporterPath(KIVO_PEXTOR_IN_BUILD_TREE);
+#endif
     platform::Dialog::setHelpHandler(
         [&application](int32_t context) { application->showHelp(kivoApp::kHelpContext, context); });
     auto windows = std::make_unique<StudioWindows>(*application);
