@@ -8,9 +8,14 @@
 #include "document/shapes/PolygonActor.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Clipboard.h"
 #include "stage/ActorIcon.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
+#include "studio/HvMessageBox.h"
+#include "studio/IniSettings.h"
+#include "studio/PlayerPublisher.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/kivoApp.h"
 #include "util/HvVector.h"
@@ -31,9 +36,44 @@ kivoWindow::kivoWindow(platform::Control &parent, kivoApp &application)
     HvOwlRoduz::setPageSize(width, height, true);
     if (StageRoduzCore *core = stageCore())
         core->rebuildIcons();
+    const std::string &programFolder = application.getProgramFolder();
+    publisher = std::make_unique<PlayerPublisher>(
+        application, *this, programFolder.empty() ? std::string() : programFolder + "/player");
+    application.setPlayerPublisher(publisher.get());
+    application.setPlayerPagesWriter([this] {
+        std::string page;
+        writePlayerPages(page);
+    });
 }
 
-kivoWindow::~kivoWindow() = default;
+kivoWindow::~kivoWindow() {
+    application.setPlayerPagesWriter(nullptr);
+    application.setPlayerPublisher(nullptr);
+}
+
+void kivoWindow::writeAppletTag(std::ostream &out, const std::string &designName) {
+    publisher->writeAppletTag(out, designName);
+}
+
+bool kivoWindow::writePlayerPages(std::string &pagePath) {
+    return publisher->writePlayerPages(pagePath);
+}
+
+bool kivoWindow::installPlayer() { return publisher->installPlayer(); }
+
+bool kivoWindow::putOnClipboard(const std::vector<uint8_t> &htmlFormat, const std::string &text) {
+    return platform::Clipboard::put(PlayerPublisher::kHtmlFormat, htmlFormat, text);
+}
+
+void kivoWindow::showSilenceable(const std::string &text, const std::string &caption,
+                                 const std::string &key) {
+    HvMessageBox box(&window(), text, caption, HvMessageBox::kStyleOk, key, IniSettings::kFileName,
+                     true);
+    if (box.shouldShow())
+        box.run();
+}
+
+void kivoWindow::setWaitCursor(bool wait) { platform::Application::setBusy(wait); }
 
 StageRoduzCore *kivoWindow::stageCore() const { return dynamic_cast<StageRoduzCore *>(getCore()); }
 

@@ -21,7 +21,8 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
-    TheStatusBarShowsTheLockKeys)
+    TheStatusBarShowsTheLockKeys
+    AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests KivoHelpTest

@@ -14,6 +14,7 @@
 #include "model/SubjectChangedFlag.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MainFrame.h"
@@ -22,6 +23,8 @@
 #include "stage/ActorIcon.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
+#include "studio/HvMessageBox.h"
+#include "studio/PlayerPublisher.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
@@ -551,4 +554,47 @@ int main(int argc, char **argv) {
         return 1;
     }
     return RUN_ALL_TESTS();
+}
+
+// A finished change of the production's size writes the player page and the insert file beside
+// the design again, puts the applet tag on the desktop's clipboard (as an HTML fragment and as
+// text) and tells the user in a box that may be silenced.
+TEST_F(KivoWindowTest, AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard) {
+    platform::Clipboard::clear();
+    int16_t width = 0;
+    int16_t height = 0;
+    app->productionManager().getProductionSize(width, height);
+
+    std::string boxText;
+    platform::ScriptedUser user;
+    user.when(
+        "the box about the changed attributes",
+        [] { return platform::windowShown("Production attributes have changed"); },
+        [&] {
+            if (platform::Dialog *box = platform::Dialog::running())
+                boxText = box->text(HvMessageBox::kIdMessage);
+            platform::focusShownWindow("Production attributes have changed");
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
+    user.start();
+    app->productionManager().setProductionSize(static_cast<int16_t>(width + 40), height);
+    EXPECT_EQ(user.gaveUpAt(), "");
+
+    const std::string page = folder.file("sample_kvp.htm");
+    const std::string insert = folder.file("sample_insert.htm");
+    EXPECT_NE(boxText.find("contained in " + page + " and " + insert), std::string::npos)
+        << boxText;
+    const std::vector<uint8_t> insertBytes = document_test::readWholeFile(insert);
+    const std::string tag(insertBytes.begin(), insertBytes.end());
+    EXPECT_NE(tag.find("width=" + std::to_string(width + 40) + " height="), std::string::npos)
+        << tag;
+    EXPECT_NE(tag.find("<param name=kvpfile value=\"sample.kvp\">\r\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(page));
+
+    std::string text;
+    EXPECT_TRUE(platform::Clipboard::getText(text));
+    EXPECT_EQ(text, tag);
+    std::vector<uint8_t> html;
+    EXPECT_TRUE(platform::Clipboard::get(PlayerPublisher::kHtmlFormat, html));
+    EXPECT_EQ(html, PlayerPublisher::htmlClipboardData(tag));
 }
