@@ -62,7 +62,9 @@ bool kivoWindow::writePlayerPages(std::string &pagePath) {
 bool kivoWindow::installPlayer() { return publisher->installPlayer(); }
 
 bool kivoWindow::putOnClipboard(const std::vector<uint8_t> &htmlFormat, const std::string &text) {
-    return platform::Clipboard::put(PlayerPublisher::kHtmlFormat, htmlFormat, text);
+    // The fragment goes out as "text/html" too: that is the name other programs here paste
+    // markup by.
+    return platform::Clipboard::put(PlayerPublisher::kHtmlFormat, htmlFormat, text, text);
 }
 
 void kivoWindow::showSilenceable(const std::string &text, const std::string &caption,

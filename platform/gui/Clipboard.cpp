@@ -18,7 +18,7 @@ bool Clipboard::put(const std::string &format, const std::vector<uint8_t> &block
 }
 
 bool Clipboard::put(const std::string &format, const std::vector<uint8_t> &block,
-                    const std::string &text) {
+                    const std::string &text, const std::string &html) {
     wxClipboardLocker lock;
     if (!lock)
         return false;
@@ -27,6 +27,8 @@ bool Clipboard::put(const std::string &format, const std::vector<uint8_t> &block
     auto *both = new wxDataObjectComposite;
     both->Add(custom, true);
     both->Add(new wxTextDataObject(toWx(text)));
+    if (!html.empty())
+        both->Add(new wxHTMLDataObject(toWx(html)));
     return wxTheClipboard->SetData(both);
 }
 

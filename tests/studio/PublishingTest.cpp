@@ -280,6 +280,26 @@ TEST_F(PublishingTest, AppletTagNamesThePlayerAndThePlayerFile) {
     }
 }
 
+TEST_F(PublishingTest, AppletTagOfAnotherProductUsesItsWordForEveryFile) {
+    class OtherProduct : public ProductInfo {
+    public:
+        OtherProduct() : ProductInfo("Maker", "http://maker.example/", "", "zdd", "zdp", "") {}
+        std::string productName() const override { return "Zed"; }
+    };
+    openDesign(200, 100);
+    OtherProduct other;
+    std::ostringstream tag;
+    publisher->writeAppletTag(tag, "a\"b");
+    const std::string text = tag.str();
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "<applet archive=\"Zed4main.jar,Zed4rest.jar\" code=\"ZedApplet.class\" width=200 "
+              "height=100 align=middle>");
+    EXPECT_NE(text.find("<param name=\"cabbase\" VALUE=\"Zed4main.cab,Zed4rest.cab\">\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("<param name=kvpfile value=\"a&quot;b.zdp\">\n"), std::string::npos);
+    EXPECT_NE(text.find("<!-- Zed Studio - Copyright (c) Maker -->\n"), std::string::npos);
+}
+
 TEST_F(PublishingTest, PlayerPagesInsertFileClipboardAndMessage) {
     openDesign(400, 300);
     std::string pagePath;

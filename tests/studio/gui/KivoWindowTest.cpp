@@ -597,4 +597,7 @@ TEST_F(KivoWindowTest, AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTh
     std::vector<uint8_t> html;
     EXPECT_TRUE(platform::Clipboard::get(PlayerPublisher::kHtmlFormat, html));
     EXPECT_EQ(html, PlayerPublisher::htmlClipboardData(tag));
+    std::vector<uint8_t> markup;
+    EXPECT_TRUE(platform::Clipboard::get("text/html", markup));
+    EXPECT_EQ(std::string(markup.begin(), markup.end()), tag);
 }
