@@ -9,6 +9,7 @@
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
 #include "document/menus/MenuActor.h"
+#include "document/texts/MultiLineTextActor.h"
 #include "document/texts/TextActor.h"
 #include "stage/ActorGroupIcon.h"
 #include "stage/BannerActorIcon.h"
@@ -17,6 +18,7 @@
 #include "stage/LayerIcon.h"
 #include "stage/MediaActorIcon.h"
 #include "stage/MenuActorIcon.h"
+#include "stage/MultiLineTextActorIcon.h"
 #include "stage/RectangleActorIcon.h"
 #include "stage/StartPointIcon.h"
 #include "stage/TextActorIcon.h"
@@ -31,6 +33,8 @@ Icon *createActorIcon(StageRoduzCore *core, Actor *element, bool active) {
         icon = new EllipseActorIcon(core, ellipse);
     else if (auto *text = dynamic_cast<TextActor *>(element))
         icon = new TextActorIcon(core, text);
+    else if (auto *multiLine = dynamic_cast<MultiLineTextActor *>(element))
+        icon = new MultiLineTextActorIcon(core, multiLine);
     else if (auto *image = dynamic_cast<ImageActor *>(element))
         icon = new ImageActorIcon(core, image);
     else if (auto *media = dynamic_cast<MediaActor *>(element))

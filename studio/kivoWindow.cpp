@@ -6,11 +6,13 @@
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/shapes/PolygonActor.h"
+#include "document/texts/MultiLineTextActor.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Clipboard.h"
 #include "stage/ActorIcon.h"
+#include "stage/MultiLineTextLayout.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
@@ -19,6 +21,9 @@
 #include "studio/StudioProductionManager.h"
 #include "studio/kivoApp.h"
 #include "util/HvVector.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -118,6 +123,18 @@ void kivoWindow::addActor(Actor *actor) {
     manager.setCurrentElement(actor);
 }
 
+void kivoWindow::newMultiLineText() {
+    // Without a scene the actor would be dropped: its layout must not record a growth first.
+    if (!application.productionManager().getCurrentScene())
+        return;
+    auto *actor = new MultiLineTextActor(0, 50, 10, 320, 75);
+    std::vector<std::string> lines = actor->getLines();
+    layoutMultiLineText(actor->getText(), lines, actor);
+    actor->setLines(lines);
+    actor->resetPlayState();
+    addActor(actor);
+}
+
 void kivoWindow::newRectangle() {
     addActor(new RectangleActor(rgb(166, 202, 240), 10, 10, 100, 25));
 }
@@ -150,6 +167,9 @@ void kivoWindow::newOutlineShape() {
 
 bool kivoWindow::stageCommand(int32_t id) {
     switch (id) {
+    case cm::kNewMultiLineText:
+        newMultiLineText();
+        return true;
     case cm::kNewRectangle:
         newRectangle();
         return true;
@@ -199,6 +219,7 @@ bool kivoWindow::stageCommand(int32_t id) {
 
 bool kivoWindow::stageCommandEnabled(int32_t id) const {
     switch (id) {
+    case cm::kNewMultiLineText:
     case cm::kNewRectangle:
     case cm::kNewEllipse:
     case cm::kNewHorizontalLine:

@@ -46,6 +46,8 @@ public:
     bool canClose() override;
 
     // New actors, each added to the current layer and made the current element.
+    // A multi-line text holding the default text, wrapped to its width.
+    void newMultiLineText();
     void newRectangle();
     void newEllipse();
     void newHorizontalLine();

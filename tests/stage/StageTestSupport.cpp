@@ -99,6 +99,15 @@ bool ScriptedPrompts::chooseFont(HvRoduzCore *, FontChoice &choice, bool showHei
     return true;
 }
 
+bool ScriptedPrompts::editMultiLineText(HvRoduzCore *, std::string &text) {
+    multiLineTextsShown.push_back(text);
+    if (multiLineTexts.empty())
+        return false;
+    text = multiLineTexts.front();
+    multiLineTexts.pop_front();
+    return true;
+}
+
 bool ScriptedPrompts::editTextDecoration(HvRoduzCore *, TextDecoration &decoration,
                                          const std::string &caption, const std::string &sampleText,
                                          uint32_t flags) {

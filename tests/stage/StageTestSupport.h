@@ -68,6 +68,7 @@ public:
     bool editCornerRounding(HvRoduzCore *, RectangleActor &actor) override;
     bool editOutlineWidth(HvRoduzCore *, ColoredActor &actor) override;
     bool chooseFont(HvRoduzCore *, FontChoice &choice, bool showHeight) override;
+    bool editMultiLineText(HvRoduzCore *, std::string &text) override;
     bool editTextDecoration(HvRoduzCore *, TextDecoration &decoration, const std::string &caption,
                             const std::string &sampleText, uint32_t flags) override;
     void bannerWizard(HvRoduzCore *, BannerActor &) override { wizardsOpened.push_back("banner"); }
@@ -95,6 +96,10 @@ public:
     std::vector<LogFont> fontsShown;
     std::vector<bool> fontHeightsShown;
     std::deque<LogFont> fonts;
+    // The multi-line text dialog: the texts it was shown, and the text entered next (none:
+    // cancel).
+    std::vector<std::string> multiLineTextsShown;
+    std::deque<std::string> multiLineTexts;
     // The text wizard: what it was shown with, and the colour the user picks (none: cancel).
     struct Wizard {
         std::string caption;

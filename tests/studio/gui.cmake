@@ -28,4 +28,6 @@ kivo_add_window_test(kivo_window_tests FontDialogsTest
 kivo_add_window_test(kivo_window_tests KivoHelpTest
     ShiftF1ThenAMenuEntryShowsItsHelpInsteadOfRunningIt
     F1OnAHighlightedMenuEntryShowsItsHelp)
+kivo_add_window_test(kivo_window_tests KivoNewActorTest
+    ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
