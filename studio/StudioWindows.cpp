@@ -6,6 +6,8 @@
 #include "sequencer/window/SequencerPane.h"
 #include "studio/ChildProcessExporterRunner.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/StudioImageDetailsPrompt.h"
+#include "studio/StudioProductionManager.h"
 #include "studio/StudioStagePrompts.h"
 #include "studio/ToolbarPictures.h"
 #include "studio/kivoApp.h"
@@ -17,6 +19,8 @@ StudioWindows::StudioWindows(kivoApp &application)
       exporterRunner(std::make_unique<ChildProcessExporterRunner>()),
       pictures(std::make_unique<ToolbarPictures>()) {
     setStagePrompts(prompts.get());
+    imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
+    application.productionManager().setImageDetailsPrompt(imageDetails.get());
     setCommandPictures(pictures.get());
     sequencerPane = std::make_unique<SequencerPane>(mainFrame->sequencerPane());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
@@ -30,6 +34,7 @@ StudioWindows::StudioWindows(kivoApp &application)
 
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
+    application.productionManager().setImageDetailsPrompt(nullptr);
     setCommandPictures(nullptr);
     application.setExporterRunner(nullptr);
     application.setStagePane(nullptr);

@@ -10,6 +10,7 @@
 class ChildProcessExporterRunner;
 class SDIDecFrame;
 class SequencerPane;
+class StudioImageDetailsPrompt;
 class StudioStagePrompts;
 class ToolbarPictures;
 class kivoApp;
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<SequencerPane> sequencerPane;
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
+    std::unique_ptr<StudioImageDetailsPrompt> imageDetails;
     std::unique_ptr<ChildProcessExporterRunner> exporterRunner;
     std::unique_ptr<ToolbarPictures> pictures;
 };
