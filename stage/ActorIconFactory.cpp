@@ -7,12 +7,15 @@
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/menus/MenuActor.h"
+#include "document/shapes/PolygonActor.h"
 #include "document/texts/TextActor.h"
 #include "stage/ActorGroupIcon.h"
 #include "stage/BannerActorIcon.h"
 #include "stage/EllipseActorIcon.h"
 #include "stage/LayerIcon.h"
 #include "stage/MenuActorIcon.h"
+#include "stage/PolygonActorIcon.h"
+#include "stage/PolygonNodeIcon.h"
 #include "stage/RectangleActorIcon.h"
 #include "stage/StartPointIcon.h"
 #include "stage/TextActorIcon.h"
@@ -25,6 +28,8 @@ Icon *createActorIcon(StageRoduzCore *core, Actor *element, bool active) {
         icon = new RectangleActorIcon(core, rectangle);
     else if (auto *ellipse = dynamic_cast<EllipseActor *>(element))
         icon = new EllipseActorIcon(core, ellipse);
+    else if (auto *polygon = dynamic_cast<PolygonActor *>(element))
+        icon = new PolygonActorIcon(core, polygon);
     else if (auto *text = dynamic_cast<TextActor *>(element))
         icon = new TextActorIcon(core, text);
     else if (auto *banner = dynamic_cast<BannerActor *>(element))
@@ -46,7 +51,11 @@ Icon *createActorIcon(StageRoduzCore *core, Actor *element, bool active) {
         layer->createMemberIcons(layer);
         return icon;
     }
-    icon->addChild(new StartPointIcon(core, icon, element), false, -1);
+    // A polygon's start point also edits its nodes.
+    if (auto *polygon = dynamic_cast<PolygonActor *>(element))
+        icon->addChild(new PolygonNodeIcon(core, icon, polygon), false, -1);
+    else
+        icon->addChild(new StartPointIcon(core, icon, element), false, -1);
     if (auto *composite = dynamic_cast<CompositeActorIcon *>(icon))
         composite->createMemberIcons(composite);
     // Each member icon made its own waypoint icons when it was made: the container's own only,
