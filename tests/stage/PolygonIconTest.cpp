@@ -516,27 +516,34 @@ TEST(PolygonIconTest, FilledAndOutlinePolygonsWithShadows) {
 }
 
 TEST(PolygonIconTest, NodeOverlayOnlyWhileEditingAndStoppedWithMarkersWhenSelected) {
+    // The actor itself is not drawn: hidden at start, or fully transparent (then the overlay's
+    // line, in the display colour, vanishes too, and only the inverting markers show; a hidden
+    // actor's icon is not painted at all while the simulator plays).
     const struct {
         const char *name;
+        bool transparent;
         bool editMode;
         bool playing;
         bool selected;
         uint32_t line;   // (95, 70): on the edge from node 1 to node 2
         uint32_t marker; // (65, 117): on the "E" of the last node (70, 120)
     } rows[] = {
-        {"editing, selected", true, false, true, kRed, kBlack},
-        {"editing, not selected", true, false, false, kRed, kWhite},
-        {"edit mode off", false, false, true, kWhite, kWhite},
-        {"playing", true, true, true, kWhite, kWhite},
+        {"editing, selected", false, true, false, true, kRed, kBlack},
+        {"editing, not selected", false, true, false, false, kRed, kWhite},
+        {"edit mode off", false, false, false, true, kWhite, kWhite},
+        {"transparent, editing, selected", true, true, false, true, kWhite, kBlack},
+        {"transparent, playing", true, true, true, true, kWhite, kWhite},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         StageFixture stage(200, 200);
         stage.manager.nodeEditMode = row.editMode ? 1 : 0;
-        // Hidden at start: the actor itself is not drawn, the overlay alone shows.
         PolygonActor *triangle =
             addPolygon(stage, 20, 20, 100, 100, {{0, 0}, {100, 0}, {50, 100}}, true);
-        triangle->setInitiallyShown(false);
+        if (row.transparent)
+            triangle->setInitialIntensity(0);
+        else
+            triangle->setInitiallyShown(false);
         triangle->resetPlayState();
         stage.rebuild();
         if (row.selected)
