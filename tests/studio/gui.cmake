@@ -20,6 +20,7 @@ target_compile_definitions(kivo_window_tests PRIVATE
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
+    DraggingAPolygonsNodeReshapesItAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
     TheStatusBarShowsTheLockKeys)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
