@@ -4,13 +4,16 @@
 #include "platform/gui/MainFrame.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioStagePrompts.h"
+#include "studio/ToolbarPictures.h"
 #include "studio/kivoApp.h"
 #include "studio/kivoWindow.h"
 
 StudioWindows::StudioWindows(kivoApp &application)
     : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
-      prompts(std::make_unique<StudioStagePrompts>()) {
+      prompts(std::make_unique<StudioStagePrompts>()),
+      pictures(std::make_unique<ToolbarPictures>()) {
     setStagePrompts(prompts.get());
+    setCommandPictures(pictures.get());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
@@ -20,6 +23,7 @@ StudioWindows::StudioWindows(kivoApp &application)
 
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
+    setCommandPictures(nullptr);
     application.setStagePane(nullptr);
     application.setFrame(nullptr);
     if (mainFrame)

@@ -9,6 +9,7 @@
 
 class SDIDecFrame;
 class StudioStagePrompts;
+class ToolbarPictures;
 class kivoApp;
 class kivoWindow;
 
@@ -33,4 +34,5 @@ private:
     std::unique_ptr<SDIDecFrame> mainFrame;
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
+    std::unique_ptr<ToolbarPictures> pictures;
 };

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class PlayerPublisher;
 class StagePane;
 class StudioFrame;
 class StudioProductionManager;
@@ -67,6 +68,7 @@ public:
     void runTutorial();
     // The folder of the program (the tutorial design lies there).
     void setProgramFolder(const std::string &folder) { programFolder = folder; }
+    const std::string &getProgramFolder() const { return programFolder; }
     // The close check of the stage: "Save file before closing?" when modified.
     bool closeCheck();
     // The application's close check; true lets the studio close.
@@ -114,6 +116,10 @@ public:
     // size; the publishing code installs the writer.
     void writePlayerPages();
     void setPlayerPagesWriter(std::function<void()> writer) { pagesWriter = std::move(writer); }
+    // The Java player's publishing (pages, clipboard, installation), set by the stage window
+    // that serves it; null without one.
+    void setPlayerPublisher(PlayerPublisher *publisher) { playerPublisher = publisher; }
+    PlayerPublisher *getPlayerPublisher() const { return playerPublisher; }
 
     // Commands of the main window: runs a command's handler (false when it has none), and
     // computes a command's state (a command without a handler is disabled).
@@ -155,5 +161,6 @@ private:
     StudioFrame *frame = nullptr;
     StagePane *stage = nullptr;
     std::function<void()> pagesWriter;
+    PlayerPublisher *playerPublisher = nullptr;
     std::map<int32_t, Command> commands;
 };

@@ -22,10 +22,13 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
     DraggingAPolygonsNodeReshapesItAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
-    TheStatusBarShowsTheLockKeys)
+    TheStatusBarShowsTheLockKeys
+    AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests KivoHelpTest
     ShiftF1ThenAMenuEntryShowsItsHelpInsteadOfRunningIt
     F1OnAHighlightedMenuEntryShowsItsHelp)
+kivo_add_window_test(kivo_window_tests KivoNewActorTest
+    ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
