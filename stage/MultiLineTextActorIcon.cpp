@@ -15,6 +15,10 @@
 #include "stage/StagePrompts.h"
 #include "util/TextMeasure.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
 using platform::Rect;
 
 namespace {
@@ -115,6 +119,29 @@ void MultiLineTextActorIcon::update(UpdateData *data) {
         actor->setLines(lines);
     }
     ColoredActorIcon::update(data);
+}
+
+void MultiLineTextActorIcon::adjustInvalidRect(Rect &r) {
+    ColoredActorIcon::adjustInvalidRect(r);
+    MultiLineTextActor *actor = getMultiLineTextActor();
+    TextActor *inner = actor ? actor->getInnerText() : nullptr;
+    if (!inner)
+        return;
+    // From the shared cache: the icon's own font is made at the first paint.
+    const std::shared_ptr<const platform::Font> lineFont =
+        platform::Font::cached(pixelSpec(inner->getCurrentFont()));
+    if (!lineFont)
+        return;
+    const int64_t lineHeight = lineFont->metrics().height;
+    const int64_t shadow =
+        std::max<int64_t>(0, inner->getCurrentAttribute(AttributeKind::Shadow) * lineHeight / 100);
+    int32_t x = 0, y = 0;
+    actor->getCurrentPositionInt(x, y);
+    const int64_t linesBottom =
+        int64_t(y) + int64_t(actor->getCurrentLines().size()) * lineHeight + shadow;
+    r.right = int32_t(std::min<int64_t>(INT32_MAX, int64_t(r.right) + shadow));
+    r.bottom = int32_t(
+        std::clamp<int64_t>(std::max<int64_t>(r.bottom, linesBottom), INT32_MIN, INT32_MAX));
 }
 
 bool MultiLineTextActorIcon::relayoutText(const std::string &text,

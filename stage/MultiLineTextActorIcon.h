@@ -43,6 +43,8 @@ public:
     int doCommand(HvRoduzCore *core, int32_t commandId) override;
     void paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) override;
     void update(UpdateData *data) override;
+    // Also the lines that run below the rectangle, and the inner text's drop shadow.
+    void adjustInvalidRect(platform::Rect &r) override;
     // The first design line in the inner text's current font, one cell as high as r.
     void drawThumbnail(platform::Canvas &dc, const platform::Rect &r) override;
 

@@ -2,6 +2,7 @@
 
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/MainFrame.h"
+#include "studio/ChildProcessExporterRunner.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioStagePrompts.h"
 #include "studio/ToolbarPictures.h"
@@ -11,6 +12,7 @@
 StudioWindows::StudioWindows(kivoApp &application)
     : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
       prompts(std::make_unique<StudioStagePrompts>()),
+      exporterRunner(std::make_unique<ChildProcessExporterRunner>()),
       pictures(std::make_unique<ToolbarPictures>()) {
     setStagePrompts(prompts.get());
     setCommandPictures(pictures.get());
@@ -18,12 +20,14 @@ StudioWindows::StudioWindows(kivoApp &application)
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
     application.setStagePane(stageWindow.get());
+    application.setExporterRunner(exporterRunner.get());
     application.updateCaption();
 }
 
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
     setCommandPictures(nullptr);
+    application.setExporterRunner(nullptr);
     application.setStagePane(nullptr);
     application.setFrame(nullptr);
     if (mainFrame)

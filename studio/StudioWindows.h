@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class ChildProcessExporterRunner;
 class SDIDecFrame;
 class StudioStagePrompts;
 class ToolbarPictures;
@@ -34,5 +35,6 @@ private:
     std::unique_ptr<SDIDecFrame> mainFrame;
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
+    std::unique_ptr<ChildProcessExporterRunner> exporterRunner;
     std::unique_ptr<ToolbarPictures> pictures;
 };

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class ExporterRunner;
 class PlayerPublisher;
 class StagePane;
 class StudioFrame;
@@ -121,6 +122,16 @@ public:
     void setPlayerPublisher(PlayerPublisher *publisher) { playerPublisher = publisher; }
     PlayerPublisher *getPlayerPublisher() const { return playerPublisher; }
 
+    // Opens a file with the desktop's program for it (through the main window).
+    void openDocument(const std::string &file);
+
+    // The exporter program: `pextor` in the program's folder unless another path was set;
+    // empty when neither is known. The window layer installs the runner of real processes.
+    std::string exporterPath() const;
+    void setExporterPath(const std::string &file) { exporter = file; }
+    ExporterRunner *exporterRunner() const { return runner; }
+    void setExporterRunner(ExporterRunner *processRunner) { runner = processRunner; }
+
     // Commands of the main window: runs a command's handler (false when it has none), and
     // computes a command's state (a command without a handler is disabled).
     bool doCommand(int32_t id);
@@ -161,6 +172,8 @@ private:
     StudioFrame *frame = nullptr;
     StagePane *stage = nullptr;
     std::function<void()> pagesWriter;
+    std::string exporter;
+    ExporterRunner *runner = nullptr;
     PlayerPublisher *playerPublisher = nullptr;
     std::map<int32_t, Command> commands;
 };

@@ -40,6 +40,11 @@ int main(int argc, char **argv) {
     auto application = std::make_unique<kivoApp>(settings);
     const std::string commandLine = argc > 1 ? argv[1] : "";
     application->setProgramFolder(programFolder());
+#ifdef KIVO_PEXTOR_IN_BUILD_TREE
+    // Run from the build tree, where the exporter is not beside the studio.
+    if (access(application->exporterPath().c_str(), X_OK) != 0)
+        application->setExporterPath(KIVO_PEXTOR_IN_BUILD_TREE);
+#endif
     application->setHelpFolder(programFolder() + "/help");
     platform::Dialog::setHelpHandler(
         [&application](int32_t context) { application->showHelp(kivoApp::kHelpContext, context); });

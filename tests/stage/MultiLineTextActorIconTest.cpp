@@ -181,6 +181,29 @@ TEST(MultiLineTextActorIconTest, TheShadowIsPlainGreyMovedByItsShareOfTheLineHei
     EXPECT_EQ(shadow.bottom, text.bottom + d);
 }
 
+TEST(MultiLineTextActorIconTest, TheRepaintedAreaCoversLinesBelowTheActorAndTheShadow) {
+    StageFixture stage;
+    MultiLineTextActor *actor = addMultiLine(stage, {"a"}, 10, 20, 100, 40);
+    stage.rebuild();
+    MultiLineTextActorIcon *icon = iconOf(actor);
+    const int32_t lh = drawnFont(*actor)->metrics().height;
+    const Rect bounds = icon->getRect();
+
+    Rect r = bounds;
+    icon->adjustInvalidRect(r);
+    EXPECT_EQ(r.right, bounds.right);
+    EXPECT_EQ(r.bottom, bounds.bottom) << "one line fits";
+
+    actor->setCurrentLines({"a", "b", "c", "d", "e"});
+    actor->getInnerText()->setInitialShadow(40);
+    actor->getInnerText()->resetPlayState();
+    r = bounds;
+    icon->adjustInvalidRect(r);
+    const int32_t d = 40 * lh / 100;
+    EXPECT_EQ(r.right, bounds.right + d);
+    EXPECT_EQ(r.bottom, 20 + 5 * lh + d);
+}
+
 TEST(MultiLineTextActorIconTest, AHiddenOrTransparentActorDrawsNoLines) {
     const struct {
         const char *name;
@@ -264,6 +287,22 @@ TEST(MultiLineTextActorIconTest, AChangeNoticeWrapsTheDesignTextToThePresentWidt
     actor->setSize(200, 47, 3);
     EXPECT_EQ(actor->getLines(), (Lines{"aaa bbb ccc\r\n", "x"})) << "paragraphs join again";
     EXPECT_EQ(heightOf(*actor), 47) << "never shrunk";
+}
+
+TEST(MultiLineTextActorIconTest, ALineFitsWithinNinetySevenPercentOfTheWidth) {
+    // "aaa bbb ccc" measures 71: 97 % of 74 is 71 (rounded down), of 73 only 70.
+    const struct {
+        int16_t width;
+        Lines lines;
+    } rows[] = {{74, {"aaa bbb ccc"}}, {73, {"aaa bbb", "ccc"}}, {1, {"aaa", "bbb", "ccc"}}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.width);
+        StageFixture stage;
+        MultiLineTextActor *actor = addMultiLine(stage, {"aaa bbb ccc"}, 10, 10, 200, 100);
+        stage.rebuild();
+        actor->setSize(row.width, 100, 3);
+        EXPECT_EQ(actor->getLines(), row.lines);
+    }
 }
 
 TEST(MultiLineTextActorIconTest, UndoAndRedoOfANarrowingRestoreTheSizesExactly) {

@@ -707,6 +707,41 @@ int main(int argc, char **argv) {
     return RUN_ALL_TESTS();
 }
 
+// The main window with the keyboard, the exporter built beside the tests.
+class KivoExportTest : public KivoHelpTest {};
+
+// File > Export to Macromedia Flash, chosen as a user would, runs the exporter on the saved
+// sample: the movie appears beside the design as a version-5 movie, no warnings were recorded,
+// and the studio says the export succeeded.
+TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign) {
+    app->setExporterPath(KIVO_PEXTOR);
+    const std::string movie = folder.file("sample.swf");
+    ASSERT_FALSE(std::filesystem::exists(movie));
+
+    platform::ScriptedUser user(90000);
+    user.when(
+        "the success box", [] { return platform::windowShown("Export succeeded"); },
+        [] {
+            platform::focusShownWindow("Export succeeded");
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
+    user.start();
+    // F10 opens the first menu, File.
+    platform::SyntheticInput::press(platform::Key::F10);
+    Point entry;
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return menuEntryAt("Export to Macromedia Flash (*.swf)", entry); }, 3000));
+    platform::SyntheticInput::click(entry);
+    EXPECT_TRUE(platform::Application::pumpUntil([&] { return user.finished(); }, 90000));
+    EXPECT_EQ(user.gaveUpAt(), "");
+
+    const std::vector<uint8_t> bytes = document_test::readWholeFile(movie);
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_TRUE((bytes[0] == 'F' || bytes[0] == 'C') && bytes[1] == 'W' && bytes[2] == 'S');
+    EXPECT_EQ(bytes[3], 5);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("swf_export_warnings.txt")));
+}
+
 // A finished change of the production's size writes the player page and the insert file beside
 // the design again, puts the applet tag on the desktop's clipboard (as an HTML fragment and as
 // text) and tells the user in a box that may be silenced.
