@@ -5,6 +5,7 @@
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/window/SequencerPane.h"
 #include "studio/ChildProcessExporterRunner.h"
+#include "studio/ProductionPropertiesDlg.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioImageDetailsPrompt.h"
 #include "studio/StudioProductionManager.h"
@@ -21,6 +22,10 @@ StudioWindows::StudioWindows(kivoApp &application)
     setStagePrompts(prompts.get());
     imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
     application.productionManager().setImageDetailsPrompt(imageDetails.get());
+    application.setProductionPropertiesEditor([this](ProductionPropertiesForm &form) {
+        ProductionPropertiesDlg dialog(&mainFrame->window(), form);
+        return dialog.run() == platform::kIdOk;
+    });
     setCommandPictures(pictures.get());
     sequencerPane = std::make_unique<SequencerPane>(mainFrame->sequencerPane());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
@@ -35,6 +40,7 @@ StudioWindows::StudioWindows(kivoApp &application)
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
     application.productionManager().setImageDetailsPrompt(nullptr);
+    application.setProductionPropertiesEditor(nullptr);
     setCommandPictures(nullptr);
     application.setExporterRunner(nullptr);
     application.setStagePane(nullptr);
