@@ -26,7 +26,8 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
     TheStatusBarShowsTheLockKeys
-    AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard)
+    AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
+    TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests KivoHelpTest
