@@ -23,7 +23,9 @@ target_compile_definitions(kivo_window_tests PRIVATE
 add_dependencies(kivo_window_tests pextor)
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
+    TheSequencerShowsTheCurrentElementAndTheTime
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
+    DraggingAPolygonsNodeReshapesItAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
     TheStatusBarShowsTheLockKeys
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
@@ -34,7 +36,8 @@ kivo_add_window_test(kivo_window_tests KivoHelpTest
     ShiftF1ThenAMenuEntryShowsItsHelpInsteadOfRunningIt
     F1OnAHighlightedMenuEntryShowsItsHelp)
 kivo_add_window_test(kivo_window_tests KivoNewActorTest
-    ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog)
+    ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog
+    ANewImageOpensItsPropertiesBeforeTheNoteOnImages)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
 kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)

@@ -8,9 +8,12 @@
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/production/StudioProductInfo.h"
+#include "document/shapes/PolygonActor.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/Color.h"
@@ -19,12 +22,19 @@
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MainFrame.h"
+#include "platform/gui/OwnerDrawnCombo.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
+#include "sequencer/LedBitmap.h"
+#include "sequencer/SequencerWindow.h"
+#include "sequencer/TLedWindow.h"
+#include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
+#include "stage/PolygonNodeIcon.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
+#include "studio/ImageDetailsDlg.h"
 #include "studio/NewWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/SDIDecFrame.h"
@@ -38,6 +48,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -154,6 +165,71 @@ TEST_F(KivoWindowTest, TheStageShowsEachShapeInItsColourAtItsPlace) {
 
 // A click on an actor selects it and names it in the status bar; a drag moves the model's actor
 // as one change that undo takes back; the close asks about the edit, and Save writes it.
+// How many pixels of a window image inside a rectangle have a colour.
+int countColor(const platform::WindowImage &image, const platform::Rect &r, uint32_t color) {
+    int count = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = r.left; x < r.right; ++x)
+            count += image.at(x, y) == color ? 1 : 0;
+    return count;
+}
+
+TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
+    SequencerPane &pane = windows->sequencer();
+    StudioProductionManager &manager = app->productionManager();
+    ASSERT_EQ(manager.sequencerWindow, &pane.sequencer());
+    Scene *scene = manager.getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    const uint32_t sky = platform::resolveColor(scene->getBackgroundColor());
+    // The rightmost digit lies at (69, 1): its middle segment and its top right one.
+    const Point middle{69 + 6, 1 + 10};
+    const Point topRight{69 + 10, 1 + 5};
+    auto ledShows = [&](uint32_t atMiddle, uint32_t atTopRight) {
+        return platform::Application::pumpUntil(
+            [&] {
+                const platform::WindowImage led = pane.ledWindow().grab();
+                return led.at(middle.x, middle.y) == atMiddle &&
+                       led.at(topRight.x, topRight.y) == atTopRight;
+            },
+            3000);
+    };
+    // No actor selected: the box shows the scene's name on its background; the time is 0.
+    const platform::Rect inside{407, 4, 553, 30};
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            const platform::WindowImage image = pane.window().grab();
+            return countColor(image, inside, sky) > 1000 && countColor(image, inside, 0) > 20;
+        },
+        3000));
+    EXPECT_TRUE(ledShows(LedBitmap::kUnlit, LedBitmap::kLit)) << "0";
+    EXPECT_EQ(pane.sequencer().getLed().text(), "000.000");
+    EXPECT_EQ(pane.eventList().selection(), 0);
+
+    // A new time (within the scene's 10 s): 6.385 s, a 5 in the last place (middle lit, top
+    // right dark).
+    manager.setCurrentTime(6385);
+    EXPECT_TRUE(ledShows(LedBitmap::kLit, LedBitmap::kUnlit)) << "5";
+    EXPECT_EQ(pane.sequencer().getLed().text(), "006.385");
+
+    // Clicking the sun on the stage makes it current: the box shows its picture.
+    ASSERT_TRUE(stageShows({395, 65}, rgb(255, 210, 40)));
+    platform::SyntheticInput::click(toScreen({395, 65}));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return manager.getCurrentElement() == actorNamed(*app, "Sun"); }, 3000));
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return countColor(pane.window().grab(), inside, rgb(255, 210, 40)) > 20; }, 3000));
+
+    // The menu's event entries select the event in the pane's list.
+    EXPECT_TRUE(app->doCommand(cm::kTriggerFirst + 1));
+    EXPECT_EQ(pane.eventList().selection(), 1);
+    EXPECT_EQ(manager.getActiveTrigger(), TriggerEvent::MouseClicked);
+    EXPECT_EQ(manager.getCurrentElement(), actorNamed(*app, "Sun"));
+    if (HasFailure()) {
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+        pane.window().grab().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/sequencer.png");
+    }
+}
+
 TEST_F(KivoWindowTest, AClickSelectsAndADragMovesTheActorAsOneUndoableChange) {
     Actor *house = actorNamed(*app, "House");
     ASSERT_NE(house, nullptr);
@@ -215,6 +291,73 @@ TEST_F(KivoWindowTest, AClickSelectsAndADragMovesTheActorAsOneUndoableChange) {
         keepEvidence("kivo-drag");
 }
 
+// A new filled shape comes selected; a press on its rightmost node drags that node with the real
+// mouse, widening the polygon as one change that undo takes back.
+TEST_F(KivoWindowTest, DraggingAPolygonsNodeReshapesItAsOneUndoableChange) {
+    const size_t before = actorCount(*app);
+    ASSERT_TRUE(windows->stage().stageCommand(cm::kNewFilledShape));
+    ASSERT_EQ(actorCount(*app), before + 1);
+    Scene *scene = app->productionManager().getCurrentScene();
+    auto *shape = dynamic_cast<PolygonActor *>(scene->getMainLayer()->getChildren().back());
+    ASSERT_NE(shape, nullptr);
+    const Point origin = positionOf(shape);
+    shape->scaleTo(100, 100, false, true);
+    const std::vector<Point> nodes = shape->getScaledPoints();
+    ASSERT_FALSE(nodes.empty());
+    size_t moved = 0;
+    for (size_t i = 1; i < nodes.size(); ++i)
+        if (nodes[i].x > nodes[moved].x)
+            moved = i;
+    ASSERT_EQ(nodes[moved].x, 100) << "the nodes span the shape's width";
+    const Point node{origin.x + nodes[moved].x, origin.y + nodes[moved].y};
+    // Inside the polygon's new point near the node's new place, beyond the shape before: the
+    // new place weighed six times against each of the node's neighbours.
+    const Point prev = nodes[moved == 0 ? nodes.size() - 1 : moved - 1];
+    const Point next = nodes[moved + 1 == nodes.size() ? 0 : moved + 1];
+    const Point dropped{origin.x + (6 * (nodes[moved].x + 30) + prev.x + next.x) / 8,
+                        origin.y + (6 * nodes[moved].y + prev.y + next.y) / 8};
+    const uint32_t blue = rgb(166, 202, 240);
+    ASSERT_FALSE(stageShows(dropped, blue));
+
+    // The new shape comes with its node icon selected, ready for node editing.
+    StageRoduzCore *core = windows->stage().stageCore();
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            auto *nodeIcon = dynamic_cast<PolygonNodeIcon *>(core->getFirstSelected());
+            return nodeIcon && nodeIcon->actor == shape;
+        },
+        3000));
+    ChangeManager *changes = windows->stage().changes();
+    ASSERT_NE(changes, nullptr);
+    const size_t undoBefore = changes->getUndoCount();
+
+    // Grabbed a pixel inside the shape, dragged 30 to the right.
+    const Point grip{node.x - 1, node.y};
+    platform::SyntheticInput::moveMouse(toScreen(grip));
+    platform::SyntheticInput::pressLeft();
+    for (int step = 1; step <= 6; ++step)
+        platform::SyntheticInput::moveMouse(toScreen({grip.x + step * 5, grip.y}));
+    platform::SyntheticInput::releaseLeft();
+    int16_t w = 0, h = 0;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            shape->getSize(w, h);
+            return w == 130;
+        },
+        3000))
+        << w;
+    EXPECT_EQ(positionOf(shape), origin);
+    EXPECT_EQ(changes->getUndoCount(), undoBefore + 1);
+    EXPECT_TRUE(stageShows(dropped, blue)) << "the node's new place";
+
+    windows->stage().undo();
+    shape->getSize(w, h);
+    EXPECT_EQ(w, 100);
+    EXPECT_FALSE(stageShows(dropped, blue));
+    if (HasFailure())
+        keepEvidence("kivo-polygon-node");
+}
+
 // The screen rectangle's middle of a shown menu entry; false when no entry has the text.
 bool menuEntryAt(const std::string &text, Point &middle) {
     for (const platform::ShownMenuEntry &entry : platform::shownMenuEntries()) {
@@ -241,16 +384,20 @@ protected:
         ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
         actorsBefore = actorCount(*app);
     }
-    // Opens the Actor menu from the keyboard, as a user would (F10, then three menus right).
-    bool openActorMenu(Point &entry) {
+    // Opens the menu holding an entry from the keyboard, as a user would: F10, then to the
+    // right until the entry shows (a highlighted sub-menu takes one Right to open on the way).
+    static bool openMenuWith(const char *entryText, Point &entry) {
         platform::SyntheticInput::press(platform::Key::F10);
-        for (int step = 0; step < 3; ++step) {
-            platform::Application::pumpUntil([] { return false; }, 150);
+        for (int step = 0; step < 12; ++step) {
+            if (platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
+                                                 step == 0 ? 300 : 150))
+                return true;
             platform::SyntheticInput::press(platform::Key::Right);
         }
-        return platform::Application::pumpUntil([&] { return menuEntryAt("New Rectangle", entry); },
+        return platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
                                                 3000);
     }
+    bool openActorMenu(Point &entry) { return openMenuWith("New Rectangle", entry); }
     bool helpShown() {
         return platform::Application::pumpUntil([&] { return launcher.targets.size() == 1; }, 3000);
     }
@@ -329,15 +476,9 @@ TEST_F(KivoArrangeTest, GroupsTheSelectedActorsAndUngroupsThemAgain) {
     core->selection.setSelection(findActorIconGroup(first), true);
     core->selection.setSelection(findActorIconGroup(second), true);
 
-    // F10, then six menus right: Arrange.
+    // F10, then right until Arrange.
     auto openArrange = [](const char *entryText, Point &entry) {
-        platform::SyntheticInput::press(platform::Key::F10);
-        for (int step = 0; step < 6; ++step) {
-            platform::Application::pumpUntil([] { return false; }, 150);
-            platform::SyntheticInput::press(platform::Key::Right);
-        }
-        return platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
-                                                3000);
+        return openMenuWith(entryText, entry);
     };
     Point entry;
     ASSERT_TRUE(openArrange("Group", entry));
@@ -628,6 +769,82 @@ TEST_F(KivoNewActorTest, ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheT
     EXPECT_EQ(text->getCurrentLines(), text->getLines());
     if (HasFailure())
         keepEvidence("kivo-multiline-text");
+}
+
+// New Image from the Actor menu makes an image of the production's image folder and opens its
+// properties at once; OK there writes the actor, and only then comes the note on how the
+// studio shows images.
+TEST_F(KivoNewActorTest, ANewImageOpensItsPropertiesBeforeTheNoteOnImages) {
+    // The note's "do not show again" lives in this test's own settings.
+    ::setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    Production *production = app->productionManager().getProduction();
+    production->setImageDirectory("images");
+    production->setAudioDirectory("audio");
+    std::filesystem::create_directories(folder.file("images"));
+    std::filesystem::create_directories(folder.file("audio"));
+    const char *kDialog = "Image Properties";
+    std::string shownName;
+    bool noteAfterDialog = false;
+    platform::ScriptedUser user;
+    user.when(
+            "the image dialog", [&] { return platform::windowShown(kDialog); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                shownName = dialog->text(ImageDetailsDlg::kIdFileName);
+                platform::focusShownWindow(kDialog);
+                dialog->focus(ImageDetailsDlg::kIdChoice);
+                platform::SyntheticInput::press(platform::Key::Up);
+            })
+        .when(
+            "the image's own size chosen",
+            [] { return platform::Dialog::running()->selection(ImageDetailsDlg::kIdChoice) == 0; },
+            [] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                const platform::Rect r = dialog->controlBounds(platform::kIdOk);
+                platform::SyntheticInput::click(
+                    dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
+            })
+        .when(
+            "the note on images",
+            [] { return platform::windowShown(kivoWindow::kImageDisplayCaption); },
+            [&] {
+                noteAfterDialog = !platform::windowShown(kDialog);
+                platform::focusShownWindow(kivoWindow::kImageDisplayCaption);
+                platform::SyntheticInput::press(platform::Key::Enter);
+            });
+    Point entry;
+    ASSERT_TRUE(openActorMenu(entry));
+    ASSERT_TRUE(menuEntryAt("New Image", entry));
+    user.start();
+    platform::SyntheticInput::click(entry);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return user.finished() && !platform::windowShown(kivoWindow::kImageDisplayCaption); },
+        20000))
+        << "gave up at: " << user.gaveUpAt();
+    ::unsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(actorCount(*app), actorsBefore + 1);
+    Scene *scene = app->productionManager().getCurrentScene();
+    auto *image = dynamic_cast<ImageActor *>(scene->getMainLayer()->getChildren().back());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(shownName, "images/ball1.jpg");
+    EXPECT_EQ(image->getFileName(), "images/ball1.jpg");
+    EXPECT_FALSE(image->isScaledToFit());
+    EXPECT_EQ(positionOf(image), (Point{10, 10}));
+    EXPECT_TRUE(noteAfterDialog);
+    EXPECT_EQ(app->productionManager().getCurrentElement(), image);
+
+    // The image cycler and the audio clip are named after their folders too.
+    ASSERT_TRUE(windows->stage().stageCommand(cm::kNewImageCycler));
+    ASSERT_TRUE(windows->stage().stageCommand(cm::kNewAudio));
+    ASSERT_EQ(actorCount(*app), actorsBefore + 3);
+    const std::vector<Actor *> &actors = scene->getMainLayer()->getChildren();
+    auto *cycler = dynamic_cast<MediaActor *>(actors[actors.size() - 2]);
+    auto *clip = dynamic_cast<MediaActor *>(actors.back());
+    ASSERT_TRUE(cycler && clip);
+    EXPECT_FALSE(cycler->isAudio());
+    EXPECT_EQ(cycler->frameFileName(3), "images/electricity3.jpg");
+    EXPECT_TRUE(clip->isAudio());
+    EXPECT_EQ(clip->getMediaName(), "audio/sound.au");
 }
 
 } // namespace
