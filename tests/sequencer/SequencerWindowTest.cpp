@@ -183,12 +183,26 @@ TEST_F(SequencerWindowTest, EventCommandsSelectAndCheckTheirEvent) {
     EXPECT_EQ(SequencerEvents::at(6), nullptr);
 }
 
+// A stage whose waypoints, made anew for each event, cost the selection (as a selected
+// waypoint's icon would go).
+class ForgetfulStage : public FakeStage {
+public:
+    ForgetfulStage(kivoApp &app, StageRoduzCore *core) : FakeStage(app), core(core) {}
+    void refreshWaypoints() override { core->selection.deselectAll(); }
+
+private:
+    StageRoduzCore *core;
+};
+
 TEST_F(SequencerWindowTest, ChangingTheEventKeepsTheStageSelection) {
     StageRoduzCore *stage = manager().stageRoduzCore;
     ASSERT_NE(stage, nullptr);
+    ForgetfulStage stagePane(*app, stage);
+    app->setStagePane(&stagePane);
     stage->rebuildIcons();
     ASSERT_TRUE(stage->selectElement(1, box, nullptr));
     sequencer->selectTrigger(TriggerEvent::MouseClicked);
+    app->setStagePane(nullptr);
     int32_t kind = 0;
     DesignElement *element = nullptr;
     AbstractScript *script = nullptr;
