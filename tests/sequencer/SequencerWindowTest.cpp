@@ -370,6 +370,11 @@ TEST_F(SequencerWindowTest, AClickInTheActorBoxOpensTheStageManager) {
     sequencer->openStageManager();
     EXPECT_NE(manager().getCurrentElement(), box);
     EXPECT_EQ(pane.stageFocus, 4);
+    // The actor menu's hook and the main window's "Select Actor..." reach the same dialog.
+    manager().showStageManager();
+    EXPECT_TRUE(app->commandState(11850).enabled);
+    EXPECT_TRUE(app->doCommand(11850));
+    EXPECT_EQ(pane.stageManagerRuns, 6);
 }
 
 TEST_F(SequencerWindowTest, TheActorBoxShowsTheScenesNameWithoutAnActor) {
