@@ -224,6 +224,31 @@ TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
     EXPECT_EQ(pane.eventList().selection(), 1);
     EXPECT_EQ(manager.getActiveTrigger(), TriggerEvent::MouseClicked);
     EXPECT_EQ(manager.getCurrentElement(), actorNamed(*app, "Sun"));
+
+    // The user opens the event list and takes the next entry: "Mouse Down" becomes the event,
+    // and what is selected on the stage stays selected.
+    StageRoduzCore *stage = windows->stage().stageCore();
+    ASSERT_NE(stage, nullptr);
+    int32_t kindBefore = 0;
+    DesignElement *elementBefore = nullptr;
+    AbstractScript *scriptBefore = nullptr;
+    stage->selectionKind(kindBefore, elementBefore, scriptBefore);
+    EXPECT_NE(kindBefore, 0);
+    platform::OwnerDrawnCombo &list = pane.eventList();
+    platform::SyntheticInput::click(list.clientToScreen({list.clientSize().cx / 2, 12}));
+    platform::Application::pumpUntil([] { return false; }, 300);
+    platform::SyntheticInput::press(platform::Key::Down);
+    platform::SyntheticInput::press(platform::Key::Enter);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return manager.getActiveTrigger() == TriggerEvent::MouseDown; }, 3000));
+    EXPECT_EQ(list.selection(), 2);
+    int32_t kind = 0;
+    DesignElement *element = nullptr;
+    AbstractScript *script = nullptr;
+    stage->selectionKind(kind, element, script);
+    EXPECT_EQ(kind, kindBefore);
+    EXPECT_EQ(element, elementBefore);
+    EXPECT_EQ(manager.getCurrentElement(), actorNamed(*app, "Sun"));
     if (HasFailure()) {
         std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
         pane.window().grab().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/sequencer.png");
