@@ -4,6 +4,8 @@
 #include "platform/gui/MainFrame.h"
 #include "studio/ChildProcessExporterRunner.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/StudioImageDetailsPrompt.h"
+#include "studio/StudioProductionManager.h"
 #include "studio/StudioStagePrompts.h"
 #include "studio/ToolbarPictures.h"
 #include "studio/kivoApp.h"
@@ -15,6 +17,8 @@ StudioWindows::StudioWindows(kivoApp &application)
       exporterRunner(std::make_unique<ChildProcessExporterRunner>()),
       pictures(std::make_unique<ToolbarPictures>()) {
     setStagePrompts(prompts.get());
+    imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
+    application.productionManager().setImageDetailsPrompt(imageDetails.get());
     setCommandPictures(pictures.get());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
     mainFrame->setStage(stageWindow.get());
@@ -26,6 +30,7 @@ StudioWindows::StudioWindows(kivoApp &application)
 
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
+    application.productionManager().setImageDetailsPrompt(nullptr);
     setCommandPictures(nullptr);
     application.setExporterRunner(nullptr);
     application.setStagePane(nullptr);

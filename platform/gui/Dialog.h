@@ -59,6 +59,10 @@ public:
     std::string caption() const;
     void setCaption(const std::string &caption);
     void centreOnDesktop();
+    // Gives the client area a new size in dialog units, keeping the dialog's position; the
+    // controls beyond it are cut off. And the client area's size in pixels.
+    void setClientSizeInUnits(int32_t cx, int32_t cy);
+    Size clientSize() const;
 
     bool hasControl(int32_t id) const;
     std::string text(int32_t id) const;

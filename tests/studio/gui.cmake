@@ -10,7 +10,8 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     OnlyAllowedTargetsReachTheDesktop
     AUrlLinkNeedsAnAddressAndANamedFrameBeforeOkTakesIt
     TheSceneAndTextDialogsTakeWhatTheUserChose
-    TheStagesPromptsAreTheStudiosDialogs)
+    TheStagesPromptsAreTheStudiosDialogs
+    TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
@@ -32,7 +33,8 @@ kivo_add_window_test(kivo_window_tests KivoHelpTest
     ShiftF1ThenAMenuEntryShowsItsHelpInsteadOfRunningIt
     F1OnAHighlightedMenuEntryShowsItsHelp)
 kivo_add_window_test(kivo_window_tests KivoNewActorTest
-    ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog)
+    ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog
+    ANewImageOpensItsPropertiesBeforeTheNoteOnImages)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
 kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)

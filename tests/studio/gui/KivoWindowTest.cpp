@@ -8,6 +8,8 @@
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/production/StudioProductInfo.h"
@@ -25,6 +27,7 @@
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
+#include "studio/ImageDetailsDlg.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioProductionManager.h"
@@ -35,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -625,6 +629,82 @@ TEST_F(KivoNewActorTest, ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheT
     EXPECT_EQ(text->getCurrentLines(), text->getLines());
     if (HasFailure())
         keepEvidence("kivo-multiline-text");
+}
+
+// New Image from the Actor menu makes an image of the production's image folder and opens its
+// properties at once; OK there writes the actor, and only then comes the note on how the
+// studio shows images.
+TEST_F(KivoNewActorTest, ANewImageOpensItsPropertiesBeforeTheNoteOnImages) {
+    // The note's "do not show again" lives in this test's own settings.
+    ::setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    Production *production = app->productionManager().getProduction();
+    production->setImageDirectory("images");
+    production->setAudioDirectory("audio");
+    std::filesystem::create_directories(folder.file("images"));
+    std::filesystem::create_directories(folder.file("audio"));
+    const char *kDialog = "Image Properties";
+    std::string shownName;
+    bool noteAfterDialog = false;
+    platform::ScriptedUser user;
+    user.when(
+            "the image dialog", [&] { return platform::windowShown(kDialog); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                shownName = dialog->text(ImageDetailsDlg::kIdFileName);
+                platform::focusShownWindow(kDialog);
+                dialog->focus(ImageDetailsDlg::kIdChoice);
+                platform::SyntheticInput::press(platform::Key::Up);
+            })
+        .when(
+            "the image's own size chosen",
+            [] { return platform::Dialog::running()->selection(ImageDetailsDlg::kIdChoice) == 0; },
+            [] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                const platform::Rect r = dialog->controlBounds(platform::kIdOk);
+                platform::SyntheticInput::click(
+                    dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
+            })
+        .when(
+            "the note on images",
+            [] { return platform::windowShown(kivoWindow::kImageDisplayCaption); },
+            [&] {
+                noteAfterDialog = !platform::windowShown(kDialog);
+                platform::focusShownWindow(kivoWindow::kImageDisplayCaption);
+                platform::SyntheticInput::press(platform::Key::Enter);
+            });
+    Point entry;
+    ASSERT_TRUE(openActorMenu(entry));
+    ASSERT_TRUE(menuEntryAt("New Image", entry));
+    user.start();
+    platform::SyntheticInput::click(entry);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return user.finished() && !platform::windowShown(kivoWindow::kImageDisplayCaption); },
+        20000))
+        << "gave up at: " << user.gaveUpAt();
+    ::unsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(actorCount(*app), actorsBefore + 1);
+    Scene *scene = app->productionManager().getCurrentScene();
+    auto *image = dynamic_cast<ImageActor *>(scene->getMainLayer()->getChildren().back());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(shownName, "images/ball1.jpg");
+    EXPECT_EQ(image->getFileName(), "images/ball1.jpg");
+    EXPECT_FALSE(image->isScaledToFit());
+    EXPECT_EQ(positionOf(image), (Point{10, 10}));
+    EXPECT_TRUE(noteAfterDialog);
+    EXPECT_EQ(app->productionManager().getCurrentElement(), image);
+
+    // The image cycler and the audio clip are named after their folders too.
+    ASSERT_TRUE(windows->stage().stageCommand(cm::kNewImageCycler));
+    ASSERT_TRUE(windows->stage().stageCommand(cm::kNewAudio));
+    ASSERT_EQ(actorCount(*app), actorsBefore + 3);
+    const std::vector<Actor *> &actors = scene->getMainLayer()->getChildren();
+    auto *cycler = dynamic_cast<MediaActor *>(actors[actors.size() - 2]);
+    auto *clip = dynamic_cast<MediaActor *>(actors.back());
+    ASSERT_TRUE(cycler && clip);
+    EXPECT_FALSE(cycler->isAudio());
+    EXPECT_EQ(cycler->frameFileName(3), "images/electricity3.jpg");
+    EXPECT_TRUE(clip->isAudio());
+    EXPECT_EQ(clip->getMediaName(), "audio/sound.au");
 }
 
 } // namespace
