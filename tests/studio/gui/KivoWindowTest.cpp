@@ -13,6 +13,7 @@
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/production/StudioProductInfo.h"
+#include "document/shapes/PolygonActor.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/Color.h"
@@ -24,6 +25,7 @@
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 #include "stage/ActorIcon.h"
+#include "stage/PolygonNodeIcon.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
@@ -214,6 +216,73 @@ TEST_F(KivoWindowTest, AClickSelectsAndADragMovesTheActorAsOneUndoableChange) {
     EXPECT_EQ(positionOf(read), moved);
     if (HasFailure())
         keepEvidence("kivo-drag");
+}
+
+// A new filled shape comes selected; a press on its rightmost node drags that node with the real
+// mouse, widening the polygon as one change that undo takes back.
+TEST_F(KivoWindowTest, DraggingAPolygonsNodeReshapesItAsOneUndoableChange) {
+    const size_t before = actorCount(*app);
+    ASSERT_TRUE(windows->stage().stageCommand(cm::kNewFilledShape));
+    ASSERT_EQ(actorCount(*app), before + 1);
+    Scene *scene = app->productionManager().getCurrentScene();
+    auto *shape = dynamic_cast<PolygonActor *>(scene->getMainLayer()->getChildren().back());
+    ASSERT_NE(shape, nullptr);
+    const Point origin = positionOf(shape);
+    shape->scaleTo(100, 100, false, true);
+    const std::vector<Point> nodes = shape->getScaledPoints();
+    ASSERT_FALSE(nodes.empty());
+    size_t moved = 0;
+    for (size_t i = 1; i < nodes.size(); ++i)
+        if (nodes[i].x > nodes[moved].x)
+            moved = i;
+    ASSERT_EQ(nodes[moved].x, 100) << "the nodes span the shape's width";
+    const Point node{origin.x + nodes[moved].x, origin.y + nodes[moved].y};
+    // Inside the polygon's new point near the node's new place, beyond the shape before: the
+    // new place weighed six times against each of the node's neighbours.
+    const Point prev = nodes[moved == 0 ? nodes.size() - 1 : moved - 1];
+    const Point next = nodes[moved + 1 == nodes.size() ? 0 : moved + 1];
+    const Point dropped{origin.x + (6 * (nodes[moved].x + 30) + prev.x + next.x) / 8,
+                        origin.y + (6 * nodes[moved].y + prev.y + next.y) / 8};
+    const uint32_t blue = rgb(166, 202, 240);
+    ASSERT_FALSE(stageShows(dropped, blue));
+
+    // The new shape comes with its node icon selected, ready for node editing.
+    StageRoduzCore *core = windows->stage().stageCore();
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            auto *nodeIcon = dynamic_cast<PolygonNodeIcon *>(core->getFirstSelected());
+            return nodeIcon && nodeIcon->actor == shape;
+        },
+        3000));
+    ChangeManager *changes = windows->stage().changes();
+    ASSERT_NE(changes, nullptr);
+    const size_t undoBefore = changes->getUndoCount();
+
+    // Grabbed a pixel inside the shape, dragged 30 to the right.
+    const Point grip{node.x - 1, node.y};
+    platform::SyntheticInput::moveMouse(toScreen(grip));
+    platform::SyntheticInput::pressLeft();
+    for (int step = 1; step <= 6; ++step)
+        platform::SyntheticInput::moveMouse(toScreen({grip.x + step * 5, grip.y}));
+    platform::SyntheticInput::releaseLeft();
+    int16_t w = 0, h = 0;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            shape->getSize(w, h);
+            return w == 130;
+        },
+        3000))
+        << w;
+    EXPECT_EQ(positionOf(shape), origin);
+    EXPECT_EQ(changes->getUndoCount(), undoBefore + 1);
+    EXPECT_TRUE(stageShows(dropped, blue)) << "the node's new place";
+
+    windows->stage().undo();
+    shape->getSize(w, h);
+    EXPECT_EQ(w, 100);
+    EXPECT_FALSE(stageShows(dropped, blue));
+    if (HasFailure())
+        keepEvidence("kivo-polygon-node");
 }
 
 // The screen rectangle's middle of a shown menu entry; false when no entry has the text.
