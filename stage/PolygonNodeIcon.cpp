@@ -216,6 +216,11 @@ int PolygonNodeIcon::drawDragFeedback(FeedbackLayer &feedback, Point point, uint
                                       int32_t oldDx, int32_t oldDy, int32_t newDx, int32_t newDy,
                                       int mode) {
     PolygonActor *polygon = getPolygonActor();
+    // Only a press on this icon drags a node. When the selection moves with another icon under
+    // the mouse (after a press of ours whose release never came), the point moves as a whole:
+    // the moves before any drop show it, while the press's icon is the roduz's current one.
+    if (draggingNode && roduz && roduz->getCurrentIcon() != this && !(mode & kFeedbackCommit))
+        draggingNode = false;
     if (!polygon || currentNode < 0 || !draggingNode || !nodeEditModeOn())
         return StartPointIcon::drawDragFeedback(feedback, point, keyFlags, oldDx, oldDy, newDx,
                                                 newDy, mode);

@@ -5,6 +5,7 @@
 #include "StageTestSupport.h"
 
 #include "didavude/undo/ChangeManager.h"
+#include "document/elements/RectangleActor.h"
 #include "document/production/Scene.h"
 #include "document/shapes/PolygonActor.h"
 #include "menu/PlatformMenu.h"
@@ -567,4 +568,22 @@ TEST(PolygonIconTest, ThumbnailDrawsTheFigureScaledIntoTheRectangle) {
     EXPECT_EQ(canvas.pixelAt(14, 7), kRed) << "near the right-angle corner";
     EXPECT_EQ(canvas.pixelAt(45, 22), kWhite) << "beyond the hypotenuse";
     EXPECT_EQ(canvas.pixelAt(5, 7), kWhite) << "left of the rectangle";
+}
+
+TEST(PolygonIconTest, ANodePressCutShortLeavesNoNodeDragForLaterMoves) {
+    StageFixture stage;
+    PolygonActor *square = addSquare(stage, false);
+    RectangleActor *box = stage.addRectangle(0xFF00, 150, 20, 30, 30);
+    stage.rebuild();
+    PolygonNodeIcon *nodes = selectNodes(stage, square);
+    // A press on node 1 whose release never comes.
+    stage.core->leftButtonDown(platform::MouseEvent{stage.device(120, 20), platform::kMouseLeft});
+    stage.core->mouseCaptureLost();
+    ASSERT_EQ(nodes->currentNode, 1);
+    // The box joins the selection and is dragged: both actors move, no node does.
+    stage.core->selection.setSelection(findActorIconGroup(box), true);
+    stage.drag(Point{165, 35}, Point{175, 40}, platform::kKeyControl);
+    EXPECT_EQ(describe(designNodes(square)), "(0,0)(100,0)(100,100)(0,100)");
+    expectRect(box, 160, 25, 30, 30);
+    expectRect(square, 30, 25, 100, 100);
 }
