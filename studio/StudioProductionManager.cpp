@@ -216,6 +216,11 @@ int StudioProductionManager::chooseColor(platform::Window *parent, uint32_t &col
     return 1;
 }
 
+void StudioProductionManager::showStageManager() {
+    if (sequencerWindow)
+        sequencerWindow->openStageManager();
+}
+
 void StudioProductionManager::setStatusText(const std::string &text) {
     if (application)
         application->setStatusText(text);

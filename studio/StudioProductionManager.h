@@ -48,6 +48,8 @@ public:
     // Refuses, with "Scene Links", a scene that a scene link still leads to.
     void deleteScene(Scene *scene) override;
     int chooseColor(platform::Window *parent, uint32_t &color) override;
+    // The sequencer pane's stage manager.
+    void showStageManager() override;
     void setStatusText(const std::string &text) override;
     // The image and audio properties dialog on copies of the actor's values; on OK (1) the
     // actor takes them, starts over from its new values and is brought to the current time.
