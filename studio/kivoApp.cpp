@@ -503,6 +503,14 @@ void kivoApp::registerCommands() {
     addCommand(kHelpContents, [this] { showHelp(kHelpFinder, 0); });
     addCommand(kHelpIntroduction, [this] { showHelp(kHelpContext, kHelpContextQuickStart); });
     addCommand(kHelpSequencer, [this] { showHelp(kHelpContext, kHelpContextSequencer); });
+    // The stage manager of the sequencer pane.
+    addCommand(
+        kSelectActor,
+        [this] {
+            if (manager->sequencerWindow)
+                manager->sequencerWindow->openStageManager();
+        },
+        [this] { return enabled(manager->sequencerWindow != nullptr); });
     // The sequencer's events: always enabled, the active one checked.
     for (int32_t id = kTriggerFirst; id <= kTriggerLast; ++id) {
         addCommand(

@@ -109,8 +109,8 @@ SelectTargetDialog::~SelectTargetDialog() {
         list->setClient(nullptr);
 }
 
-bool SelectTargetDialog::runStageManager(platform::Control *parent, DesignElement *&element) {
-    SelectTargetDialog dialog(parent, &element, SelectTargetMode::StageManager, nullptr);
+bool SelectTargetDialog::runStageManager(platform::Control &parent, DesignElement *&element) {
+    SelectTargetDialog dialog(&parent, &element, SelectTargetMode::StageManager, nullptr);
     return dialog.run() == platform::kIdOk;
 }
 

@@ -33,9 +33,9 @@ public:
                        AbstractScript *script);
     ~SelectTargetDialog() override;
 
-    // The stage manager on the current scene of the current production: true, with the chosen
-    // element in `element`, after OK; false after Close.
-    static bool runStageManager(platform::Control *parent, DesignElement *&element);
+    // The stage manager over `parent` on the current scene of the current production: true,
+    // with the chosen element in `element`, after OK; false after Close.
+    static bool runStageManager(platform::Control &parent, DesignElement *&element);
 
     const SelectTargetForm &form() const { return *selector; }
     // The list's selected entry, -1 for none.

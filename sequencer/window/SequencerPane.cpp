@@ -121,8 +121,9 @@ void SequencerPane::setTimeScaleOrigin(int32_t) { timeScale->invalidateAll(); }
 
 void SequencerPane::resetScriptViewScroll() { roduz->window().scrollTo({0, 0}); }
 
-// The stage manager dialog comes with the target selection; until then nothing is chosen.
-bool SequencerPane::runStageManager(DesignElement *&) { return false; }
+bool SequencerPane::runStageManager(DesignElement *&element) {
+    return stageManager && stageManager(*pane, element);
+}
 
 void SequencerPane::focusStage() {
     if (stageFocus)

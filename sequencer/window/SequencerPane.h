@@ -34,6 +34,10 @@ public:
     HvOwlRoduz &scriptView() { return *roduz; }
     // How the keyboard goes back to the stage (none: it stays).
     void setStageFocus(std::function<void()> focus) { stageFocus = std::move(focus); }
+    // The stage manager dialog: runs modally over the pane on the current element and answers
+    // true with the chosen element. Without one, the stage manager chooses nothing.
+    using StageManagerDialog = std::function<bool(platform::Control &parent, DesignElement *&)>;
+    void setStageManagerDialog(StageManagerDialog dialog) { stageManager = std::move(dialog); }
 
     // SequencerPaneView
     void setEventSelection(int index) override;
@@ -76,4 +80,5 @@ private:
     std::unique_ptr<platform::DrawingWindow> led;
     std::unique_ptr<platform::OwnerDrawnCombo> combo;
     std::function<void()> stageFocus;
+    StageManagerDialog stageManager;
 };

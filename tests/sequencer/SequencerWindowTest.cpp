@@ -183,12 +183,26 @@ TEST_F(SequencerWindowTest, EventCommandsSelectAndCheckTheirEvent) {
     EXPECT_EQ(SequencerEvents::at(6), nullptr);
 }
 
+// A stage whose waypoints, made anew for each event, cost the selection (as a selected
+// waypoint's icon would go).
+class ForgetfulStage : public FakeStage {
+public:
+    ForgetfulStage(kivoApp &app, StageRoduzCore *core) : FakeStage(app), core(core) {}
+    void refreshWaypoints() override { core->selection.deselectAll(); }
+
+private:
+    StageRoduzCore *core;
+};
+
 TEST_F(SequencerWindowTest, ChangingTheEventKeepsTheStageSelection) {
     StageRoduzCore *stage = manager().stageRoduzCore;
     ASSERT_NE(stage, nullptr);
+    ForgetfulStage stagePane(*app, stage);
+    app->setStagePane(&stagePane);
     stage->rebuildIcons();
     ASSERT_TRUE(stage->selectElement(1, box, nullptr));
     sequencer->selectTrigger(TriggerEvent::MouseClicked);
+    app->setStagePane(nullptr);
     int32_t kind = 0;
     DesignElement *element = nullptr;
     AbstractScript *script = nullptr;
@@ -356,6 +370,11 @@ TEST_F(SequencerWindowTest, AClickInTheActorBoxOpensTheStageManager) {
     sequencer->openStageManager();
     EXPECT_NE(manager().getCurrentElement(), box);
     EXPECT_EQ(pane.stageFocus, 4);
+    // The actor menu's hook and the main window's "Select Actor..." reach the same dialog.
+    manager().showStageManager();
+    EXPECT_TRUE(app->commandState(11850).enabled);
+    EXPECT_TRUE(app->doCommand(11850));
+    EXPECT_EQ(pane.stageManagerRuns, 6);
 }
 
 TEST_F(SequencerWindowTest, TheActorBoxShowsTheScenesNameWithoutAnActor) {

@@ -12,7 +12,8 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheSceneAndTextDialogsTakeWhatTheUserChose
     TheStagesPromptsAreTheStudiosDialogs
     TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort
-    TheStageManagerChoosesAndHidesTheClickedActor)
+    TheStageManagerChoosesAndHidesTheClickedActor
+    TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
@@ -29,7 +30,8 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     DraggingAPolygonsNodeReshapesItAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
     TheStatusBarShowsTheLockKeys
-    AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard)
+    AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
+    TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests KivoHelpTest

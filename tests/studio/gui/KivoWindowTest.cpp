@@ -35,8 +35,10 @@
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
 #include "studio/ImageDetailsDlg.h"
+#include "studio/NewWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/StartDialog.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
 #include "studio/StudioWindows.h"
@@ -44,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -220,6 +223,31 @@ TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
     EXPECT_TRUE(app->doCommand(cm::kTriggerFirst + 1));
     EXPECT_EQ(pane.eventList().selection(), 1);
     EXPECT_EQ(manager.getActiveTrigger(), TriggerEvent::MouseClicked);
+    EXPECT_EQ(manager.getCurrentElement(), actorNamed(*app, "Sun"));
+
+    // The user opens the event list and takes the next entry: "Mouse Down" becomes the event,
+    // and what is selected on the stage stays selected.
+    StageRoduzCore *stage = windows->stage().stageCore();
+    ASSERT_NE(stage, nullptr);
+    int32_t kindBefore = 0;
+    DesignElement *elementBefore = nullptr;
+    AbstractScript *scriptBefore = nullptr;
+    stage->selectionKind(kindBefore, elementBefore, scriptBefore);
+    EXPECT_NE(kindBefore, 0);
+    platform::OwnerDrawnCombo &list = pane.eventList();
+    platform::SyntheticInput::click(list.clientToScreen({list.clientSize().cx / 2, 12}));
+    platform::Application::pumpUntil([] { return false; }, 300);
+    platform::SyntheticInput::press(platform::Key::Down);
+    platform::SyntheticInput::press(platform::Key::Enter);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return manager.getActiveTrigger() == TriggerEvent::MouseDown; }, 3000));
+    EXPECT_EQ(list.selection(), 2);
+    int32_t kind = 0;
+    DesignElement *element = nullptr;
+    AbstractScript *script = nullptr;
+    stage->selectionKind(kind, element, script);
+    EXPECT_EQ(kind, kindBefore);
+    EXPECT_EQ(element, elementBefore);
     EXPECT_EQ(manager.getCurrentElement(), actorNamed(*app, "Sun"));
     if (HasFailure()) {
         std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
@@ -859,12 +887,17 @@ int main(int argc, char **argv) {
 class KivoExportTest : public KivoHelpTest {};
 
 // File > Export to Macromedia Flash, chosen as a user would, runs the exporter on the saved
-// sample: the movie appears beside the design as a version-5 movie, no warnings were recorded,
-// and the studio says the export succeeded.
+// sample in a folder whose name holds a blank: the movie appears beside the design as a
+// version-5 movie with its page, no warnings were recorded, and the studio says the export
+// succeeded. Preview in browser then hands that page to the desktop.
 TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign) {
     app->setExporterPath(KIVO_PEXTOR);
-    const std::string movie = folder.file("sample.swf");
-    ASSERT_FALSE(std::filesystem::exists(movie));
+    const std::string designs = folder.file("my designs");
+    std::filesystem::create_directory(designs);
+    std::filesystem::copy_file(design, designs + "/sample.kvd");
+    ASSERT_TRUE(app->openDesign(designs + "/sample.kvd"));
+    const std::string movie = designs + "/sample.swf";
+    const std::string page = designs + "/sample_swf.htm";
 
     platform::ScriptedUser user(90000);
     user.when(
@@ -875,11 +908,15 @@ TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDe
         });
     user.start();
     // F10 opens the first menu, File.
-    platform::SyntheticInput::press(platform::Key::F10);
-    Point entry;
-    ASSERT_TRUE(platform::Application::pumpUntil(
-        [&] { return menuEntryAt("Export to Macromedia Flash (*.swf)", entry); }, 3000));
-    platform::SyntheticInput::click(entry);
+    auto choose = [](const char *text) {
+        platform::SyntheticInput::press(platform::Key::F10);
+        Point entry;
+        if (!platform::Application::pumpUntil([&] { return menuEntryAt(text, entry); }, 3000))
+            return false;
+        platform::SyntheticInput::click(entry);
+        return true;
+    };
+    ASSERT_TRUE(choose("Export to Macromedia Flash (*.swf)"));
     EXPECT_TRUE(platform::Application::pumpUntil([&] { return user.finished(); }, 90000));
     EXPECT_EQ(user.gaveUpAt(), "");
 
@@ -887,7 +924,15 @@ TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDe
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_TRUE((bytes[0] == 'F' || bytes[0] == 'C') && bytes[1] == 'W' && bytes[2] == 'S');
     EXPECT_EQ(bytes[3], 5);
-    EXPECT_FALSE(std::filesystem::exists(folder.file("swf_export_warnings.txt")));
+    EXPECT_FALSE(std::filesystem::exists(designs + "/swf_export_warnings.txt"));
+    const std::vector<uint8_t> pageBytes = document_test::readWholeFile(page);
+    EXPECT_NE(std::string(pageBytes.begin(), pageBytes.end()).find("sample.swf"),
+              std::string::npos);
+
+    ASSERT_TRUE(choose("Preview Macromedia Flash (*.swf) in browser"));
+    EXPECT_TRUE(platform::Application::pumpUntil([&] { return !launcher.targets.empty(); }, 90000));
+    EXPECT_EQ(launcher.targets,
+              std::vector<std::string>{std::filesystem::canonical(page).string()});
 }
 
 // A finished change of the production's size writes the player page and the insert file beside
@@ -934,4 +979,131 @@ TEST_F(KivoWindowTest, AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTh
     std::vector<uint8_t> markup;
     EXPECT_TRUE(platform::Clipboard::get("text/html", markup));
     EXPECT_EQ(std::string(markup.begin(), markup.end()), tag);
+}
+
+// "Getting Started" as a user meets it: the recent designs listed with the first chosen, a
+// double click opening one; the wizard option leading to the chooser, whose Cancel returns to
+// the start dialog and whose Menu closes both and names the menu wizard; with no recent designs
+// the blank design is chosen, a click into the list chooses the list, and OK without a line
+// keeps the dialog open.
+TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
+    const char *kStart = "Getting Started";
+    const char *kChooser = "Kivo Wizards";
+    auto clickControl = [](int32_t id, int32_t dy = 0) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        const int32_t y = dy ? r.top + dy : (r.top + r.bottom) / 2;
+        platform::SyntheticInput::click(dialog->clientToScreen({r.left + 6, y}));
+    };
+    platform::MainFrame &frame = windows->frame().window();
+    app->newDesign();
+    ASSERT_EQ(app->designPath(), "");
+
+    // A double click on the first recent design opens it once the dialog is gone.
+    bool recentChosen = false;
+    std::string firstLine;
+    platform::ScriptedUser user;
+    user.when(
+        "the start dialog", [&] { return platform::windowShown(kStart); },
+        [&] {
+            platform::Dialog *dialog = platform::Dialog::running();
+            recentChosen = dialog->checked(StartDialog::kIdRecent) &&
+                           dialog->selection(StartDialog::kIdRecentList) == 0;
+            firstLine = dialog->listText(StartDialog::kIdRecentList, 0);
+            platform::focusShownWindow(kStart);
+            clickControl(StartDialog::kIdRecentList, 8);
+            clickControl(StartDialog::kIdRecentList, 8);
+        });
+    user.start();
+    runStartDialog(&frame, *app);
+    EXPECT_TRUE(user.finished()) << user.gaveUpAt();
+    EXPECT_TRUE(recentChosen);
+    EXPECT_EQ(firstLine, design);
+    EXPECT_EQ(app->designPath(), design);
+
+    // The wizard option: the chooser's Cancel returns, its Menu closes both.
+    bool backAfterCancel = false;
+    platform::ScriptedUser wizardUser;
+    wizardUser
+        .when(
+            "the start dialog again", [&] { return platform::windowShown(kStart); },
+            [&] {
+                platform::focusShownWindow(kStart);
+                clickControl(StartDialog::kIdWizard);
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the wizard chooser", [&] { return platform::windowShown(kChooser); },
+            [&] {
+                platform::focusShownWindow(kChooser);
+                clickControl(platform::kIdCancel);
+            })
+        .when(
+            "back in the start dialog",
+            [&] { return !platform::windowShown(kChooser) && platform::windowShown(kStart); },
+            [&] {
+                backAfterCancel = platform::Dialog::running()->checked(StartDialog::kIdWizard);
+                platform::focusShownWindow(kStart);
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the chooser once more", [&] { return platform::windowShown(kChooser); },
+            [&] {
+                platform::focusShownWindow(kChooser);
+                clickControl(NewWizardDialog::kIdMenu);
+            });
+    wizardUser.start();
+    StartDialog start(&frame, *app);
+    start.run();
+    EXPECT_TRUE(wizardUser.finished()) << wizardUser.gaveUpAt();
+    EXPECT_TRUE(backAfterCancel);
+    EXPECT_FALSE(platform::windowShown(kChooser));
+    EXPECT_EQ(start.next(), StartDialog::Next::Command);
+    EXPECT_EQ(start.chosenCommand(), cm::kMenuWizard);
+
+    // No recent designs: the blank design is chosen; the list, once clicked, is chosen instead,
+    // and OK without a line keeps the dialog open until Cancel.
+    MemorySettings emptySettings;
+    kivoApp fresh(emptySettings);
+    bool blankChosen = false, listChosen = false, stillOpen = false;
+    int32_t lines = -1;
+    std::chrono::steady_clock::time_point okAt;
+    platform::ScriptedUser emptyUser;
+    emptyUser
+        .when(
+            "the start dialog without recent designs",
+            [&] { return platform::windowShown(kStart); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                blankChosen = dialog->checked(StartDialog::kIdNewBlank);
+                lines = dialog->listCount(StartDialog::kIdRecentList);
+                platform::focusShownWindow(kStart);
+                clickControl(StartDialog::kIdRecentList, 8);
+            })
+        .when(
+            "the list chosen",
+            [&] { return platform::Dialog::running()->checked(StartDialog::kIdRecent); },
+            [&] {
+                listChosen = true;
+                clickControl(platform::kIdOk);
+                okAt = std::chrono::steady_clock::now();
+            })
+        .when(
+            "still open a while after OK",
+            [&] {
+                return std::chrono::steady_clock::now() - okAt > std::chrono::milliseconds(500);
+            },
+            [&] {
+                stillOpen = platform::Dialog::running() != nullptr;
+                clickControl(platform::kIdCancel);
+            });
+    emptyUser.start();
+    StartDialog empty(&frame, fresh);
+    empty.run();
+    EXPECT_TRUE(emptyUser.finished()) << emptyUser.gaveUpAt();
+    EXPECT_TRUE(blankChosen);
+    EXPECT_EQ(lines, 0);
+    EXPECT_TRUE(listChosen);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(empty.next(), StartDialog::Next::Nothing);
 }
