@@ -46,6 +46,21 @@ const char *const kSizeRightRows[16] = {
     " ##             ", " ##             ", " ##             ", "                ",
 };
 
+// The scene manager's drop cursors: an arrow with a sheet of paper (a layer) or with a
+// clapperboard (a scene) below its tip.
+const char *const kLayerDropRows[16] = {
+    "#               ", "##              ", "#.#             ", "#..#            ",
+    "#...#           ", "#....#          ", "#.....#         ", "#..####         ",
+    "#.#  #######    ", "##   #....##    ", "#    #.....#    ", "     #.###.#    ",
+    "     #.....#    ", "     #.###.#    ", "     #.....#    ", "     #######    ",
+};
+const char *const kSceneDropRows[16] = {
+    "#               ", "##              ", "#.#             ", "#..#            ",
+    "#...#           ", "#....#          ", "#.....#         ", "#..####         ",
+    "#.#  #########  ", "##   #.##.##.#  ", "#    #########  ", "     #########  ",
+    "     ##.....##  ", "     #########  ", "     ##...####  ", "     #########  ",
+};
+
 wxCursor drawnCursor(const char *const rows[16], int hotX, int hotY) {
     wxImage image(16, 16);
     image.InitAlpha();
@@ -77,6 +92,12 @@ wxCursor toolkitCursor(const CursorSpec &spec) {
             break;
         case kCursorSizeRight:
             cursor = drawnCursor(kSizeRightRows, 1, 7);
+            break;
+        case kCursorLayerDrop:
+            cursor = drawnCursor(kLayerDropRows, 0, 0);
+            break;
+        case kCursorSceneDrop:
+            cursor = drawnCursor(kSceneDropRows, 0, 0);
             break;
         default:
             cursor = wxCursor(wxCURSOR_ARROW);
