@@ -21,6 +21,10 @@ enum class StockCursor : int32_t {
 constexpr int32_t kCursorGrab = 30003;
 constexpr int32_t kCursorSizeLeft = 30000;
 constexpr int32_t kCursorSizeRight = 30001;
+// Over a polygon's node: an arrow with a small cross; over one of its edges: an arrow with a
+// four-headed cross. Both have their hot spot at the arrow's tip (0, 0).
+constexpr int32_t kCursorNodeArrow = 30004;
+constexpr int32_t kCursorNodeMove = 30005;
 // The scene manager's drop cursors: an arrow carrying a sheet (a layer row may be dropped) and
 // an arrow carrying a clapperboard (a scene row may be dropped); hot spot 0,0 on both.
 constexpr int32_t kCursorLayerDrop = 28000;

@@ -46,6 +46,21 @@ const char *const kSizeRightRows[16] = {
     " ##             ", " ##             ", " ##             ", "                ",
 };
 
+// An arrow with its tip at (0, 0) and, below right of it, a small cross (over a polygon's
+// node) or a four-headed cross (over one of its edges).
+const char *const kNodeArrowRows[16] = {
+    "#               ", "##              ", "#.#             ", "#..#            ",
+    "#...#           ", "#....#          ", "#.....#         ", "#......#        ",
+    "#....####       ", "#.#..#     #    ", "## #..#    #    ", "#  #..#  #####  ",
+    "    #..#   #    ", "    ###    #    ", "                ", "                ",
+};
+const char *const kNodeMoveRows[16] = {
+    "#               ", "##              ", "#.#             ", "#..#            ",
+    "#...#           ", "#....#          ", "#.....#    #    ", "#......#  ###   ",
+    "#....####  #    ", "#.#..#     #    ", "## #..# ####### ", "#  #..#    #    ",
+    "    #..#   #    ", "    ###   ###   ", "           #    ", "                ",
+};
+
 // The scene manager's drop cursors: an arrow with a sheet of paper (a layer) or with a
 // clapperboard (a scene) below its tip.
 const char *const kLayerDropRows[16] = {
@@ -92,6 +107,12 @@ wxCursor toolkitCursor(const CursorSpec &spec) {
             break;
         case kCursorSizeRight:
             cursor = drawnCursor(kSizeRightRows, 1, 7);
+            break;
+        case kCursorNodeArrow:
+            cursor = drawnCursor(kNodeArrowRows, 0, 0);
+            break;
+        case kCursorNodeMove:
+            cursor = drawnCursor(kNodeMoveRows, 0, 0);
             break;
         case kCursorLayerDrop:
             cursor = drawnCursor(kLayerDropRows, 0, 0);

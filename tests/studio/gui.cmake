@@ -24,6 +24,7 @@ add_dependencies(kivo_window_tests pextor)
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
+    DraggingAPolygonsNodeReshapesItAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
     TheStatusBarShowsTheLockKeys
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard)
@@ -33,7 +34,8 @@ kivo_add_window_test(kivo_window_tests KivoHelpTest
     ShiftF1ThenAMenuEntryShowsItsHelpInsteadOfRunningIt
     F1OnAHighlightedMenuEntryShowsItsHelp)
 kivo_add_window_test(kivo_window_tests KivoNewActorTest
-    ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog)
+    ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog
+    ANewImageOpensItsPropertiesBeforeTheNoteOnImages)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
 kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)
