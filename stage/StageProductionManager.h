@@ -21,8 +21,9 @@ public:
     // The scene row's Properties and Delete commands; nothing here.
     virtual void editCurrentScene() {}
     virtual void deleteCurrentScene() {}
-    // The sequencer pane once the studio registered one; null here.
-    virtual SequencerView *getSequencerView() { return nullptr; }
+    // The sequencer pane, which registers itself when it is made (null: none).
+    virtual SequencerView *getSequencerView() { return sequencerView; }
+    virtual void registerSequencerView(SequencerView *view) { sequencerView = view; }
 
     // Polygon node edit mode.
     uint8_t nodeEditMode = 1;
@@ -30,6 +31,9 @@ public:
     StageRoduzCore *stageRoduzCore = nullptr;
     // Owned: the scene and layer rows the scene manager pane shows.
     StageDesignManagerRoduzCore *sceneRoduzCore = nullptr;
+
+private:
+    SequencerView *sequencerView = nullptr; // not owned
 };
 
 // The registered production manager when it is a StageProductionManager, else null.

@@ -53,6 +53,7 @@ struct DialogStyle {
     static constexpr uint32_t Hidden = 0x0200;    // made hidden
     static constexpr uint32_t Sunken = 0x0400;    // Frame: a sunken border
     static constexpr uint32_t Vertical = 0x0800;  // ScrollBar
+    static constexpr uint32_t HScroll = 0x1000;   // ListBox: scrolls sideways for long lines
 };
 
 // A rectangle in dialog units: left, top, width, height.

@@ -23,11 +23,13 @@ target_compile_definitions(kivo_window_tests PRIVATE
 add_dependencies(kivo_window_tests pextor)
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
+    TheSequencerShowsTheCurrentElementAndTheTime
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
     DraggingAPolygonsNodeReshapesItAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
     TheStatusBarShowsTheLockKeys
-    AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard)
+    AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
+    TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests KivoHelpTest

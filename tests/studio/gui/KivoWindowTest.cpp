@@ -22,16 +22,23 @@
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MainFrame.h"
+#include "platform/gui/OwnerDrawnCombo.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
+#include "sequencer/LedBitmap.h"
+#include "sequencer/SequencerWindow.h"
+#include "sequencer/TLedWindow.h"
+#include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
 #include "stage/PolygonNodeIcon.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
 #include "studio/ImageDetailsDlg.h"
+#include "studio/NewWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/StartDialog.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
 #include "studio/StudioWindows.h"
@@ -39,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -157,6 +165,96 @@ TEST_F(KivoWindowTest, TheStageShowsEachShapeInItsColourAtItsPlace) {
 
 // A click on an actor selects it and names it in the status bar; a drag moves the model's actor
 // as one change that undo takes back; the close asks about the edit, and Save writes it.
+// How many pixels of a window image inside a rectangle have a colour.
+int countColor(const platform::WindowImage &image, const platform::Rect &r, uint32_t color) {
+    int count = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = r.left; x < r.right; ++x)
+            count += image.at(x, y) == color ? 1 : 0;
+    return count;
+}
+
+TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
+    SequencerPane &pane = windows->sequencer();
+    StudioProductionManager &manager = app->productionManager();
+    ASSERT_EQ(manager.sequencerWindow, &pane.sequencer());
+    Scene *scene = manager.getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    const uint32_t sky = platform::resolveColor(scene->getBackgroundColor());
+    // The rightmost digit lies at (69, 1): its middle segment and its top right one.
+    const Point middle{69 + 6, 1 + 10};
+    const Point topRight{69 + 10, 1 + 5};
+    auto ledShows = [&](uint32_t atMiddle, uint32_t atTopRight) {
+        return platform::Application::pumpUntil(
+            [&] {
+                const platform::WindowImage led = pane.ledWindow().grab();
+                return led.at(middle.x, middle.y) == atMiddle &&
+                       led.at(topRight.x, topRight.y) == atTopRight;
+            },
+            3000);
+    };
+    // No actor selected: the box shows the scene's name on its background; the time is 0.
+    const platform::Rect inside{407, 4, 553, 30};
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            const platform::WindowImage image = pane.window().grab();
+            return countColor(image, inside, sky) > 1000 && countColor(image, inside, 0) > 20;
+        },
+        3000));
+    EXPECT_TRUE(ledShows(LedBitmap::kUnlit, LedBitmap::kLit)) << "0";
+    EXPECT_EQ(pane.sequencer().getLed().text(), "000.000");
+    EXPECT_EQ(pane.eventList().selection(), 0);
+
+    // A new time (within the scene's 10 s): 6.385 s, a 5 in the last place (middle lit, top
+    // right dark).
+    manager.setCurrentTime(6385);
+    EXPECT_TRUE(ledShows(LedBitmap::kLit, LedBitmap::kUnlit)) << "5";
+    EXPECT_EQ(pane.sequencer().getLed().text(), "006.385");
+
+    // Clicking the sun on the stage makes it current: the box shows its picture.
+    ASSERT_TRUE(stageShows({395, 65}, rgb(255, 210, 40)));
+    platform::SyntheticInput::click(toScreen({395, 65}));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return manager.getCurrentElement() == actorNamed(*app, "Sun"); }, 3000));
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return countColor(pane.window().grab(), inside, rgb(255, 210, 40)) > 20; }, 3000));
+
+    // The menu's event entries select the event in the pane's list.
+    EXPECT_TRUE(app->doCommand(cm::kTriggerFirst + 1));
+    EXPECT_EQ(pane.eventList().selection(), 1);
+    EXPECT_EQ(manager.getActiveTrigger(), TriggerEvent::MouseClicked);
+    EXPECT_EQ(manager.getCurrentElement(), actorNamed(*app, "Sun"));
+
+    // The user opens the event list and takes the next entry: "Mouse Down" becomes the event,
+    // and what is selected on the stage stays selected.
+    StageRoduzCore *stage = windows->stage().stageCore();
+    ASSERT_NE(stage, nullptr);
+    int32_t kindBefore = 0;
+    DesignElement *elementBefore = nullptr;
+    AbstractScript *scriptBefore = nullptr;
+    stage->selectionKind(kindBefore, elementBefore, scriptBefore);
+    EXPECT_NE(kindBefore, 0);
+    platform::OwnerDrawnCombo &list = pane.eventList();
+    platform::SyntheticInput::click(list.clientToScreen({list.clientSize().cx / 2, 12}));
+    platform::Application::pumpUntil([] { return false; }, 300);
+    platform::SyntheticInput::press(platform::Key::Down);
+    platform::SyntheticInput::press(platform::Key::Enter);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return manager.getActiveTrigger() == TriggerEvent::MouseDown; }, 3000));
+    EXPECT_EQ(list.selection(), 2);
+    int32_t kind = 0;
+    DesignElement *element = nullptr;
+    AbstractScript *script = nullptr;
+    stage->selectionKind(kind, element, script);
+    EXPECT_EQ(kind, kindBefore);
+    EXPECT_EQ(element, elementBefore);
+    EXPECT_EQ(manager.getCurrentElement(), actorNamed(*app, "Sun"));
+    if (HasFailure()) {
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+        pane.window().grab().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/sequencer.png");
+    }
+}
+
 TEST_F(KivoWindowTest, AClickSelectsAndADragMovesTheActorAsOneUndoableChange) {
     Actor *house = actorNamed(*app, "House");
     ASSERT_NE(house, nullptr);
@@ -311,16 +409,20 @@ protected:
         ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
         actorsBefore = actorCount(*app);
     }
-    // Opens the Actor menu from the keyboard, as a user would (F10, then three menus right).
-    bool openActorMenu(Point &entry) {
+    // Opens the menu holding an entry from the keyboard, as a user would: F10, then to the
+    // right until the entry shows (a highlighted sub-menu takes one Right to open on the way).
+    static bool openMenuWith(const char *entryText, Point &entry) {
         platform::SyntheticInput::press(platform::Key::F10);
-        for (int step = 0; step < 3; ++step) {
-            platform::Application::pumpUntil([] { return false; }, 150);
+        for (int step = 0; step < 12; ++step) {
+            if (platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
+                                                 step == 0 ? 300 : 150))
+                return true;
             platform::SyntheticInput::press(platform::Key::Right);
         }
-        return platform::Application::pumpUntil([&] { return menuEntryAt("New Rectangle", entry); },
+        return platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
                                                 3000);
     }
+    bool openActorMenu(Point &entry) { return openMenuWith("New Rectangle", entry); }
     bool helpShown() {
         return platform::Application::pumpUntil([&] { return launcher.targets.size() == 1; }, 3000);
     }
@@ -399,15 +501,9 @@ TEST_F(KivoArrangeTest, GroupsTheSelectedActorsAndUngroupsThemAgain) {
     core->selection.setSelection(findActorIconGroup(first), true);
     core->selection.setSelection(findActorIconGroup(second), true);
 
-    // F10, then six menus right: Arrange.
+    // F10, then right until Arrange.
     auto openArrange = [](const char *entryText, Point &entry) {
-        platform::SyntheticInput::press(platform::Key::F10);
-        for (int step = 0; step < 6; ++step) {
-            platform::Application::pumpUntil([] { return false; }, 150);
-            platform::SyntheticInput::press(platform::Key::Right);
-        }
-        return platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
-                                                3000);
+        return openMenuWith(entryText, entry);
     };
     Point entry;
     ASSERT_TRUE(openArrange("Group", entry));
@@ -866,4 +962,131 @@ TEST_F(KivoWindowTest, AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTh
     std::vector<uint8_t> markup;
     EXPECT_TRUE(platform::Clipboard::get("text/html", markup));
     EXPECT_EQ(std::string(markup.begin(), markup.end()), tag);
+}
+
+// "Getting Started" as a user meets it: the recent designs listed with the first chosen, a
+// double click opening one; the wizard option leading to the chooser, whose Cancel returns to
+// the start dialog and whose Menu closes both and names the menu wizard; with no recent designs
+// the blank design is chosen, a click into the list chooses the list, and OK without a line
+// keeps the dialog open.
+TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
+    const char *kStart = "Getting Started";
+    const char *kChooser = "Kivo Wizards";
+    auto clickControl = [](int32_t id, int32_t dy = 0) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        const int32_t y = dy ? r.top + dy : (r.top + r.bottom) / 2;
+        platform::SyntheticInput::click(dialog->clientToScreen({r.left + 6, y}));
+    };
+    platform::MainFrame &frame = windows->frame().window();
+    app->newDesign();
+    ASSERT_EQ(app->designPath(), "");
+
+    // A double click on the first recent design opens it once the dialog is gone.
+    bool recentChosen = false;
+    std::string firstLine;
+    platform::ScriptedUser user;
+    user.when(
+        "the start dialog", [&] { return platform::windowShown(kStart); },
+        [&] {
+            platform::Dialog *dialog = platform::Dialog::running();
+            recentChosen = dialog->checked(StartDialog::kIdRecent) &&
+                           dialog->selection(StartDialog::kIdRecentList) == 0;
+            firstLine = dialog->listText(StartDialog::kIdRecentList, 0);
+            platform::focusShownWindow(kStart);
+            clickControl(StartDialog::kIdRecentList, 8);
+            clickControl(StartDialog::kIdRecentList, 8);
+        });
+    user.start();
+    runStartDialog(&frame, *app);
+    EXPECT_TRUE(user.finished()) << user.gaveUpAt();
+    EXPECT_TRUE(recentChosen);
+    EXPECT_EQ(firstLine, design);
+    EXPECT_EQ(app->designPath(), design);
+
+    // The wizard option: the chooser's Cancel returns, its Menu closes both.
+    bool backAfterCancel = false;
+    platform::ScriptedUser wizardUser;
+    wizardUser
+        .when(
+            "the start dialog again", [&] { return platform::windowShown(kStart); },
+            [&] {
+                platform::focusShownWindow(kStart);
+                clickControl(StartDialog::kIdWizard);
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the wizard chooser", [&] { return platform::windowShown(kChooser); },
+            [&] {
+                platform::focusShownWindow(kChooser);
+                clickControl(platform::kIdCancel);
+            })
+        .when(
+            "back in the start dialog",
+            [&] { return !platform::windowShown(kChooser) && platform::windowShown(kStart); },
+            [&] {
+                backAfterCancel = platform::Dialog::running()->checked(StartDialog::kIdWizard);
+                platform::focusShownWindow(kStart);
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the chooser once more", [&] { return platform::windowShown(kChooser); },
+            [&] {
+                platform::focusShownWindow(kChooser);
+                clickControl(NewWizardDialog::kIdMenu);
+            });
+    wizardUser.start();
+    StartDialog start(&frame, *app);
+    start.run();
+    EXPECT_TRUE(wizardUser.finished()) << wizardUser.gaveUpAt();
+    EXPECT_TRUE(backAfterCancel);
+    EXPECT_FALSE(platform::windowShown(kChooser));
+    EXPECT_EQ(start.next(), StartDialog::Next::Command);
+    EXPECT_EQ(start.chosenCommand(), cm::kMenuWizard);
+
+    // No recent designs: the blank design is chosen; the list, once clicked, is chosen instead,
+    // and OK without a line keeps the dialog open until Cancel.
+    MemorySettings emptySettings;
+    kivoApp fresh(emptySettings);
+    bool blankChosen = false, listChosen = false, stillOpen = false;
+    int32_t lines = -1;
+    std::chrono::steady_clock::time_point okAt;
+    platform::ScriptedUser emptyUser;
+    emptyUser
+        .when(
+            "the start dialog without recent designs",
+            [&] { return platform::windowShown(kStart); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                blankChosen = dialog->checked(StartDialog::kIdNewBlank);
+                lines = dialog->listCount(StartDialog::kIdRecentList);
+                platform::focusShownWindow(kStart);
+                clickControl(StartDialog::kIdRecentList, 8);
+            })
+        .when(
+            "the list chosen",
+            [&] { return platform::Dialog::running()->checked(StartDialog::kIdRecent); },
+            [&] {
+                listChosen = true;
+                clickControl(platform::kIdOk);
+                okAt = std::chrono::steady_clock::now();
+            })
+        .when(
+            "still open a while after OK",
+            [&] {
+                return std::chrono::steady_clock::now() - okAt > std::chrono::milliseconds(500);
+            },
+            [&] {
+                stillOpen = platform::Dialog::running() != nullptr;
+                clickControl(platform::kIdCancel);
+            });
+    emptyUser.start();
+    StartDialog empty(&frame, fresh);
+    empty.run();
+    EXPECT_TRUE(emptyUser.finished()) << emptyUser.gaveUpAt();
+    EXPECT_TRUE(blankChosen);
+    EXPECT_EQ(lines, 0);
+    EXPECT_TRUE(listChosen);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(empty.next(), StartDialog::Next::Nothing);
 }
