@@ -9,6 +9,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     AStringPromptKeepsTheTextWithinItsBuffer
     OnlyAllowedTargetsReachTheDesktop
     AUrlLinkNeedsAnAddressAndANamedFrameBeforeOkTakesIt
+    TheActionPropertiesDialogRefusesBadNumbersAndWritesOnlyOnOk
     TheSceneAndTextDialogsTakeWhatTheUserChose
     TheStagesPromptsAreTheStudiosDialogs)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp

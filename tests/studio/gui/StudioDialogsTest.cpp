@@ -12,6 +12,9 @@
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
+#include "document/scripts/AttributeKind.h"
+#include "document/scripts/AttributeScript.h"
+#include "document/scripts/ScriptProfile.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/Form.h"
@@ -20,7 +23,9 @@
 #include "platform/gui/Settings.h"
 #include "platform/gui/SyntheticInput.h"
 #include "sequencer/UrlLinkForm.h"
+#include "sequencer/window/ActionPropertiesEditor.h"
 #include "sequencer/window/MultiLineEditDlg.h"
+#include "sequencer/window/ScriptConfigurationDialog.h"
 #include "sequencer/window/SelectSceneDialog.h"
 #include "sequencer/window/UrlLinkEditDlg.h"
 #include "stage/FontChoice.h"
@@ -385,6 +390,141 @@ TEST_F(StudioDialogsTest, AUrlLinkNeedsAnAddressAndANamedFrameBeforeOkTakesIt) {
     EXPECT_EQ(again.run(), platform::kIdCancel);
     EXPECT_EQ(leaving.gaveUpAt(), "");
     EXPECT_EQ(action->getUrl(), "abc");
+}
+
+// An intensity action's dialog opens small with its caption and value; a start time that is
+// not a number and, behind "Advanced >>", a repeating cycle of 0 ms are each refused with
+// their box while the dialog stays; the curve list shows its green previews; OK then writes the
+// times, the value lowered to 100 % and the profile. Escape afterwards changes nothing.
+TEST_F(StudioDialogsTest, TheActionPropertiesDialogRefusesBadNumbersAndWritesOnlyOnOk) {
+    using D = ScriptConfigurationDialog;
+    ProductionManager manager;
+    auto *production = new Production;
+    auto *scene = new Scene(production);
+    scene->setSceneName("Scene 1");
+    production->insertScene(scene, -1);
+    manager.setProduction(production);
+    manager.setCurrentScene(scene, nullptr);
+    scene->setDuration(20000);
+    std::unique_ptr<AttributeScript, void (*)(AttributeScript *)> script(
+        new AttributeScript(AttributeKind::Intensity), [](AttributeScript *s) { s->destroy(); });
+    script->setStartTime(1000);
+    script->setEndTime(2000);
+    script->setTargetValue(5000);
+
+    std::vector<int32_t> helpAsked;
+    Dialog::setHelpHandler([&](int32_t context) { helpAsked.push_back(context); });
+    const char *kCaption = "Intensity Action";
+    auto alone = [=] {
+        return !platform::windowShown("Invalid Start Time") &&
+               !platform::windowShown("Invalid Cycle Length") && platform::windowShown(kCaption);
+    };
+    std::string valueShown;
+    int32_t smallHeight = 0;
+    int32_t largeHeight = 0;
+    bool profileHiddenAtFirst = false;
+    int greenInCurveBox = 0;
+    ScriptedUser user;
+    user.when(
+            "the dialog on the screen", [=] { return platform::windowShown(kCaption); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                valueShown = dialog->text(D::kIdValueText);
+                smallHeight = dialog->clientSize().cy;
+                profileHiddenAtFirst = dialog->controlBounds(D::kIdCurves).top >= smallHeight;
+                platform::focusShownWindow(kCaption);
+                clickControl(D::kIdHelpButton);
+            })
+        .when(
+            "the help asked for", [&] { return helpAsked.size() == 1; },
+            [&] {
+                retype(D::kIdStartTime, "abc");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the start time refused",
+            [] {
+                return platform::windowShown("Invalid Start Time",
+                                             "'abc' is not a valid integer value");
+            },
+            [] {
+                platform::focusShownWindow("Invalid Start Time");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when("the dialog alone again", alone,
+              [&] {
+                  platform::focusShownWindow(kCaption);
+                  retype(D::kIdStartTime, "1500");
+                  clickControl(D::kIdAdvanced);
+              })
+        .when(
+            "the profile shown",
+            [&] {
+                Dialog *dialog = Dialog::running();
+                return !dialog->isEnabled(D::kIdAdvanced) && dialog->clientSize().cy > smallHeight;
+            },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                largeHeight = dialog->clientSize().cy;
+                clickControl(D::kIdRepeating);
+            })
+        .when(
+            "the cycle length open for typing",
+            [] { return Dialog::running()->isEnabled(D::kIdCycleLength); },
+            [&] {
+                const platform::WindowImage image = Dialog::running()->item(D::kIdCurves)->grab();
+                for (int32_t y = 0; y < image.height; ++y)
+                    for (int32_t x = 0; x < image.width; ++x)
+                        if (image.at(x, y) == 0x00FF00)
+                            ++greenInCurveBox;
+                retype(D::kIdCycleLength, "0");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the cycle length refused",
+            [] {
+                return platform::windowShown("Invalid Cycle Length",
+                                             "Must enter a value in the range (1 - 30000)");
+            },
+            [] {
+                platform::focusShownWindow("Invalid Cycle Length");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when("the dialog alone once more", alone, [&] {
+            platform::focusShownWindow(kCaption);
+            retype(D::kIdCycleLength, "500");
+            Dialog::running()->setScrollPosition(D::kIdValue, 10001);
+            SyntheticInput::press(Key::Enter);
+        });
+    user.start();
+    EXPECT_EQ(editActionProperties(nullptr, *script), platform::kIdOk);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    Dialog::setHelpHandler(nullptr);
+    EXPECT_EQ(helpAsked, (std::vector<int32_t>{108}));
+    EXPECT_EQ(valueShown, "50%");
+    EXPECT_TRUE(profileHiddenAtFirst);
+    EXPECT_GT(largeHeight, smallHeight * 2);
+    EXPECT_GT(greenInCurveBox, 20) << "the selected curve's preview in the closed list";
+    EXPECT_EQ(script->getStartTime(), 1500);
+    EXPECT_EQ(script->getEndTime(), 2000);
+    EXPECT_EQ(script->getTargetValue(), 10000);
+    ScriptProfile profile;
+    script->getProfile(profile);
+    EXPECT_TRUE(profile.repeating);
+    EXPECT_EQ(profile.cycleLength, 500);
+
+    ScriptedUser leaving;
+    leaving.when(
+        "the dialog once more", [=] { return platform::windowShown(kCaption); },
+        [&] {
+            platform::focusShownWindow(kCaption);
+            retype(D::kIdEndTime, "3000");
+            SyntheticInput::press(Key::Escape);
+        });
+    leaving.start();
+    EXPECT_EQ(editActionProperties(nullptr, *script), platform::kIdCancel);
+    EXPECT_EQ(leaving.gaveUpAt(), "");
+    EXPECT_EQ(script->getEndTime(), 2000);
 }
 
 // The scene list opens for "Go to specified scene:" alone and the arrow keys pick a scene; in
