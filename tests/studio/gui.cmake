@@ -10,6 +10,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     OnlyAllowedTargetsReachTheDesktop
     AUrlLinkNeedsAnAddressAndANamedFrameBeforeOkTakesIt
     TheActionPropertiesDialogRefusesBadNumbersAndWritesOnlyOnOk
+    ThePathAndColourDialogsKeepTheirOwnPartsUntilOk
     TheSceneAndTextDialogsTakeWhatTheUserChose
     TheStagesPromptsAreTheStudiosDialogs)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp

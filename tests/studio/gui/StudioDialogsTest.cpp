@@ -8,13 +8,18 @@
 #include "studio/StudioStagePrompts.h"
 #include "studio/UserInputDlg.h"
 
+#include "didavude/undo/ChangeManager.h"
 #include "document/actions/ActionScript.h"
+#include "document/paths/ColorScript.h"
+#include "document/paths/PathScript.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/AttributeScript.h"
 #include "document/scripts/ScriptProfile.h"
+#include "model/ColorChooser.h"
+#include "platform/Color.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/Form.h"
@@ -525,6 +530,159 @@ TEST_F(StudioDialogsTest, TheActionPropertiesDialogRefusesBadNumbersAndWritesOnl
     EXPECT_EQ(editActionProperties(nullptr, *script), platform::kIdCancel);
     EXPECT_EQ(leaving.gaveUpAt(), "");
     EXPECT_EQ(script->getEndTime(), 2000);
+}
+
+// A chooser that always picks one colour, in place of the colour dialog.
+class PickingColorChooser : public ColorChooser {
+public:
+    explicit PickingColorChooser(uint32_t pick) : pick(pick) {}
+    bool chooseColor(platform::Window *, uint32_t &color,
+                     uint32_t (&)[kCustomColorCount]) override {
+        ++asked;
+        color = pick;
+        return true;
+    }
+    uint32_t pick;
+    int asked = 0;
+};
+
+// A path step's dialog shows its waypoint and keeps the X and Y profiles apart while the user
+// switches between them; a left edge that is not a number is refused, and OK writes both
+// profiles and the waypoint as one undo step. A colour change's swatch shows the chosen colour
+// at once, and OK writes it.
+TEST_F(StudioDialogsTest, ThePathAndColourDialogsKeepTheirOwnPartsUntilOk) {
+    using D = ScriptConfigurationDialog;
+    ChangeManager::dropHistory();
+    ProductionManager manager;
+    auto *production = new Production;
+    auto *scene = new Scene(production);
+    production->insertScene(scene, -1);
+    manager.setProduction(production);
+    manager.setCurrentScene(scene, nullptr);
+    scene->setDuration(20000);
+    std::unique_ptr<PathScript, void (*)(PathScript *)> path(new PathScript(10, 20, 30, 40),
+                                                             [](PathScript *s) { s->destroy(); });
+    path->setEndTime(1000);
+
+    const char *kPathCaption = "Path Action";
+    auto pathAlone = [=] {
+        return !platform::windowShown("Invalid Left Value") && platform::windowShown(kPathCaption);
+    };
+    std::string leftShown;
+    bool onlyPathControls = false;
+    std::string xCycleShownAgain;
+    ScriptedUser user;
+    user.when(
+            "the path dialog", [=] { return platform::windowShown(kPathCaption); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                leftShown = dialog->text(D::kIdLeft);
+                onlyPathControls =
+                    dialog->isVisible(D::kIdLeft) && dialog->checked(D::kIdXProfile) &&
+                    !dialog->isVisible(D::kIdValue) && !dialog->isVisible(D::kIdColor);
+                platform::focusShownWindow(kPathCaption);
+                clickControl(D::kIdAdvanced);
+            })
+        .when(
+            "the profile shown", [] { return !Dialog::running()->isEnabled(D::kIdAdvanced); },
+            [] { clickControl(D::kIdRepeating); })
+        .when(
+            "the X cycle open", [] { return Dialog::running()->isEnabled(D::kIdCycleLength); },
+            [] {
+                retype(D::kIdCycleLength, "400");
+                clickControl(D::kIdYProfile);
+            })
+        .when(
+            "the Y profile shown",
+            [] {
+                Dialog *dialog = Dialog::running();
+                return dialog->checked(D::kIdNonRepeating) && !dialog->isEnabled(D::kIdCycleLength);
+            },
+            [] { clickControl(D::kIdRepeating); })
+        .when(
+            "the Y cycle open", [] { return Dialog::running()->isEnabled(D::kIdCycleLength); },
+            [] {
+                retype(D::kIdCycleLength, "800");
+                clickControl(D::kIdXProfile);
+            })
+        .when(
+            "the X profile again",
+            [] { return Dialog::running()->text(D::kIdCycleLength) == "400"; },
+            [&] {
+                xCycleShownAgain = Dialog::running()->text(D::kIdCycleLength);
+                retype(D::kIdLeft, "abc");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the left edge refused",
+            [] {
+                return platform::windowShown("Invalid Left Value",
+                                             "'abc' is not a valid integer value");
+            },
+            [] {
+                platform::focusShownWindow("Invalid Left Value");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when("the path dialog alone again", pathAlone, [&] {
+            platform::focusShownWindow(kPathCaption);
+            retype(D::kIdLeft, "55");
+            SyntheticInput::press(Key::Enter);
+        });
+    user.start();
+    EXPECT_EQ(editActionProperties(nullptr, *path), platform::kIdOk);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(leftShown, "10");
+    EXPECT_TRUE(onlyPathControls);
+    EXPECT_EQ(xCycleShownAgain, "400");
+    ScriptProfile x, y;
+    path->getProfile(x);
+    path->getYProfile(y);
+    EXPECT_TRUE(x.repeating);
+    EXPECT_EQ(x.cycleLength, 400);
+    EXPECT_TRUE(y.repeating);
+    EXPECT_EQ(y.cycleLength, 800);
+    int16_t left = 0, top = 0;
+    path->getWaypoint(left, top);
+    EXPECT_EQ(left, 55);
+    EXPECT_EQ(top, 20);
+    EXPECT_EQ(ChangeManager::instance()->getUndoCount(), 1u);
+
+    const uint32_t kRed = platform::rgb(255, 0, 0);
+    const uint32_t kGreen = platform::rgb(0, 255, 0);
+    PickingColorChooser chooser(kGreen);
+    setColorChooser(&chooser);
+    std::unique_ptr<ColorScript, void (*)(ColorScript *)> change(
+        new ColorScript, [](ColorScript *s) { s->destroy(); });
+    change->setTargetColor(kRed);
+    const char *kColorCaption = "Color Action";
+    auto swatchCentre = [] {
+        Dialog *dialog = Dialog::running();
+        const platform::WindowImage image = dialog->item(D::kIdSwatch)->grab();
+        return image.at(image.width / 2, image.height / 2);
+    };
+    bool redAtFirst = false;
+    ScriptedUser picking;
+    picking
+        .when(
+            "the colour dialog",
+            [&] { return platform::windowShown(kColorCaption) && swatchCentre() == kRed; },
+            [&] {
+                redAtFirst = true;
+                platform::focusShownWindow(kColorCaption);
+                clickControl(D::kIdColor);
+            })
+        .when(
+            "the swatch turned green", [&] { return swatchCentre() == kGreen; },
+            // Enter would press the focused "Color" button again.
+            [] { clickControl(platform::kIdOk); });
+    picking.start();
+    EXPECT_EQ(editActionProperties(nullptr, *change), platform::kIdOk);
+    setColorChooser(nullptr);
+    EXPECT_EQ(picking.gaveUpAt(), "");
+    EXPECT_TRUE(redAtFirst);
+    EXPECT_EQ(chooser.asked, 1);
+    EXPECT_EQ(change->getTargetColor(), kGreen);
+    ChangeManager::dropHistory();
 }
 
 // The scene list opens for "Go to specified scene:" alone and the arrow keys pick a scene; in
