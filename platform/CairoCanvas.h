@@ -31,6 +31,8 @@ struct Canvas::Impl {
     Point position;
     // Pixels of the current dash pattern already used; restarted by moveTo.
     int dashPhase = 0;
+    // Clip rectangles pushed and not yet popped (each one cairo save).
+    int clipDepth = 0;
 
     // The path being recorded (open) or ready to fill (closed), in device coordinates.
     enum class PathState { None, Open, Closed };

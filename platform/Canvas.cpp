@@ -139,6 +139,8 @@ int64_t walkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const PixelBox 
 
 Canvas::Impl::~Impl() {
     if (cr) {
+        for (; clipDepth > 0; --clipDepth)
+            cairo_restore(cr);
         cairo_restore(cr);
         cairo_destroy(cr);
     }
@@ -663,6 +665,21 @@ void Canvas::drawImage(const Rect &r, int32_t width, int32_t height, const uint3
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(picture);
+}
+
+void Canvas::pushClip(const Rect &r) {
+    cairo_save(d->cr);
+    cairo_rectangle(d->cr, double(r.left) + d->origin.x, double(r.top) + d->origin.y,
+                    std::max<double>(r.width(), 0), std::max<double>(r.height(), 0));
+    cairo_clip(d->cr);
+    ++d->clipDepth;
+}
+
+void Canvas::popClip() {
+    if (d->clipDepth == 0)
+        return;
+    --d->clipDepth;
+    cairo_restore(d->cr);
 }
 
 void Canvas::fillRects(const Rect *rects, int count, const Brush &brush) {

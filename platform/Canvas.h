@@ -183,6 +183,11 @@ public:
     void drawImage(const Rect &r, int32_t width, int32_t height, const uint32_t *pixels,
                    size_t pixelCount);
 
+    // Limits drawing to the rectangle (within any limit already pushed) until the matching
+    // popClip; pushes nest. A pop without a push does nothing.
+    void pushClip(const Rect &r);
+    void popClip();
+
     // Makes the drawing visible in the surface (pixelAt does this itself).
     void flush();
 

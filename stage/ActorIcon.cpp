@@ -20,6 +20,7 @@
 #include "stage/WaypointIcon.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
+#include "util/DrawUtil.h"
 #include "util/Rounding.h"
 
 #include <algorithm>
@@ -483,11 +484,7 @@ int ActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
 void drawActorName(Scene *scene, platform::Canvas &dc, const Rect &r) {
     if (!scene)
         return;
-    // The default interface font: a sans serif of 11 pixels (8 points at 96 dots per inch).
-    platform::FontSpec spec;
-    spec.height = -11;
-    spec.faceName = "MS Sans Serif";
-    const std::shared_ptr<const platform::Font> font = platform::Font::cached(spec);
+    const std::shared_ptr<const platform::Font> font = interfaceFont();
     if (!font)
         return;
     const platform::BackgroundMode savedMode =

@@ -6,13 +6,19 @@
 #include "document/elements/EllipseActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/menus/MenuActor.h"
+#include "document/texts/MultiLineTextActor.h"
 #include "document/texts/TextActor.h"
 #include "stage/ActorGroupIcon.h"
 #include "stage/BannerActorIcon.h"
 #include "stage/EllipseActorIcon.h"
+#include "stage/ImageActorIcon.h"
 #include "stage/LayerIcon.h"
+#include "stage/MediaActorIcon.h"
 #include "stage/MenuActorIcon.h"
+#include "stage/MultiLineTextActorIcon.h"
 #include "stage/RectangleActorIcon.h"
 #include "stage/StartPointIcon.h"
 #include "stage/TextActorIcon.h"
@@ -27,6 +33,12 @@ Icon *createActorIcon(StageRoduzCore *core, Actor *element, bool active) {
         icon = new EllipseActorIcon(core, ellipse);
     else if (auto *text = dynamic_cast<TextActor *>(element))
         icon = new TextActorIcon(core, text);
+    else if (auto *multiLine = dynamic_cast<MultiLineTextActor *>(element))
+        icon = new MultiLineTextActorIcon(core, multiLine);
+    else if (auto *image = dynamic_cast<ImageActor *>(element))
+        icon = new ImageActorIcon(core, image);
+    else if (auto *media = dynamic_cast<MediaActor *>(element))
+        icon = new MediaActorIcon(core, media);
     else if (auto *banner = dynamic_cast<BannerActor *>(element))
         icon = new BannerActorIcon(core, banner);
     else if (auto *menu = dynamic_cast<MenuActor *>(element))

@@ -4,6 +4,8 @@
 #include "document/actions/ActionScript.h"
 #include "document/elements/Actor.h"
 #include "document/elements/DesignElement.h"
+#include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AbstractScript.h"
@@ -11,6 +13,7 @@
 #include "model/SubjectChangedFlag.h"
 #include "platform/MessageService.h"
 #include "studio/CommandIds.h"
+#include "studio/ImageDetailsPrompt.h"
 #include "studio/StagePane.h"
 #include "studio/kivoApp.h"
 
@@ -196,6 +199,41 @@ int StudioProductionManager::chooseColor(platform::Window *parent, uint32_t &col
 void StudioProductionManager::setStatusText(const std::string &text) {
     if (application)
         application->setStatusText(text);
+}
+
+int StudioProductionManager::editImageActor(platform::Window *, ImageActor *actor, bool) {
+    if (!actor || !detailsPrompt)
+        return 2;
+    std::string fileName = actor->getFileName();
+    uint8_t scaling = actor->isScaledToFit() ? 1 : 0;
+    uint8_t fading = actor->getFadeStyle();
+    const int32_t result = detailsPrompt->editImageDetails(fading, fileName, scaling, false);
+    if (result != 1)
+        return result;
+    actor->setFadeStyle(fading);
+    actor->setFileName(fileName);
+    actor->setScaleToFit(scaling != 0);
+    actor->resetPlayState();
+    changed();
+    actor->advanceTo(getCurrentTime());
+    return result;
+}
+
+int StudioProductionManager::editMediaActor(platform::Window *, MediaActor *actor) {
+    if (!actor || !actor->isAudio() || !detailsPrompt)
+        return 2;
+    std::string fileName = actor->getMediaName();
+    uint8_t state = static_cast<uint8_t>(actor->getInitialState());
+    // Audio clips have no fading method; the dialog leaves this byte alone in audio mode.
+    uint8_t unusedFading = 0;
+    const int32_t result = detailsPrompt->editImageDetails(unusedFading, fileName, state, true);
+    if (result != 1)
+        return result;
+    actor->setMediaName(fileName);
+    actor->setInitialState(static_cast<int8_t>(state));
+    actor->resetPlayState();
+    actor->advanceTo(getCurrentTime());
+    return result;
 }
 
 int StudioProductionManager::newAudioCommand() { return cm::kNewAudio; }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+class ImageDetailsPrompt;
 class kivoApp;
 class StagePane;
 
@@ -45,7 +46,16 @@ public:
     void deleteScene(Scene *scene) override;
     int chooseColor(platform::Window *parent, uint32_t &color) override;
     void setStatusText(const std::string &text) override;
+    // The image and audio properties dialog on copies of the actor's values; on OK (1) the
+    // actor takes them, starts over from its new values and is brought to the current time.
+    // 2 for Cancel, and without an installed dialog. An image cycler's own dialog is not
+    // offered here: its edit answers 2.
+    int editImageActor(platform::Window *parent, ImageActor *actor, bool flag) override;
+    int editMediaActor(platform::Window *parent, MediaActor *actor) override;
     int newAudioCommand() override;
+
+    // The window layer installs the dialog (not owned; null removes it).
+    void setImageDetailsPrompt(ImageDetailsPrompt *prompt) { detailsPrompt = prompt; }
 
     // The status-bar text of an element: "'<name>' x: .. y: .. w: .. h: .." for an actor,
     // 'Scene: "<name>"' for a scene; empty without one.
@@ -57,5 +67,6 @@ public:
 private:
     kivoApp *application;
     StagePane *stage = nullptr;
+    ImageDetailsPrompt *detailsPrompt = nullptr;
     uint32_t customColors[ColorChooser::kCustomColorCount] = {};
 };

@@ -2,24 +2,37 @@
 
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/MainFrame.h"
+#include "studio/ChildProcessExporterRunner.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/StudioImageDetailsPrompt.h"
+#include "studio/StudioProductionManager.h"
 #include "studio/StudioStagePrompts.h"
+#include "studio/ToolbarPictures.h"
 #include "studio/kivoApp.h"
 #include "studio/kivoWindow.h"
 
 StudioWindows::StudioWindows(kivoApp &application)
     : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
-      prompts(std::make_unique<StudioStagePrompts>()) {
+      prompts(std::make_unique<StudioStagePrompts>()),
+      exporterRunner(std::make_unique<ChildProcessExporterRunner>()),
+      pictures(std::make_unique<ToolbarPictures>()) {
     setStagePrompts(prompts.get());
+    imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
+    application.productionManager().setImageDetailsPrompt(imageDetails.get());
+    setCommandPictures(pictures.get());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
     application.setStagePane(stageWindow.get());
+    application.setExporterRunner(exporterRunner.get());
     application.updateCaption();
 }
 
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
+    application.productionManager().setImageDetailsPrompt(nullptr);
+    setCommandPictures(nullptr);
+    application.setExporterRunner(nullptr);
     application.setStagePane(nullptr);
     application.setFrame(nullptr);
     if (mainFrame)

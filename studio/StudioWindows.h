@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+class ChildProcessExporterRunner;
 class SDIDecFrame;
+class StudioImageDetailsPrompt;
 class StudioStagePrompts;
+class ToolbarPictures;
 class kivoApp;
 class kivoWindow;
 
@@ -33,4 +36,7 @@ private:
     std::unique_ptr<SDIDecFrame> mainFrame;
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
+    std::unique_ptr<StudioImageDetailsPrompt> imageDetails;
+    std::unique_ptr<ChildProcessExporterRunner> exporterRunner;
+    std::unique_ptr<ToolbarPictures> pictures;
 };

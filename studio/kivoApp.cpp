@@ -8,10 +8,13 @@
 #include "platform/MessageService.h"
 #include "studio/CommandIds.h"
 #include "studio/DesktopTargetPolicy.h"
+#include "studio/ExportCommand.h"
+#include "studio/PlayerExportCommand.h"
 #include "studio/StagePane.h"
 #include "studio/StudioFrame.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
+#include "studio/SwfExportCommand.h"
 #include "util/PrivateFolder.h"
 
 #include <cstdio>
@@ -386,6 +389,17 @@ void kivoApp::writePlayerPages() {
         pagesWriter();
 }
 
+void kivoApp::openDocument(const std::string &file) {
+    if (frame)
+        frame->openDocument(file);
+}
+
+std::string kivoApp::exporterPath() const {
+    if (!exporter.empty())
+        return exporter;
+    return programFolder.empty() ? std::string() : programFolder + "/pextor";
+}
+
 bool kivoApp::nameHasBlank(const std::string &file) {
     const size_t slash = file.find_last_of("/\\");
     const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
@@ -446,6 +460,24 @@ void kivoApp::registerCommands() {
     addCommand(kSave, [this] { fileSave(); });
     addCommand(kSaveAs, [this] { fileSaveAs(); });
     addCommand(kMediaSummary, [this] { showMediaSummary(); });
+    // The publishing commands: each runs one export command object.
+    const auto exportState = [this] { return enabled(manager->getProduction() != nullptr); };
+    addCommand(
+        kExportSwf, [this] { SwfExportCommand(this, ExportCommand::kModeExport).run(); },
+        exportState);
+    addCommand(
+        kPreviewSwf, [this] { SwfExportCommand(this, ExportCommand::kModePreview).run(); },
+        exportState);
+    addCommand(
+        kPreviewSwfInBrowser,
+        [this] { SwfExportCommand(this, ExportCommand::kModeBrowserPreview).run(); }, exportState);
+    addCommand(
+        kExportPlayer, [this] { PlayerExportCommand(this, ExportCommand::kModeExport).run(); },
+        exportState);
+    addCommand(
+        kPreviewPlayerInBrowser,
+        [this] { PlayerExportCommand(this, ExportCommand::kModeBrowserPreview).run(); },
+        exportState);
     addCommand(kExit, [this] {
         if (frame)
             frame->closeWindow();

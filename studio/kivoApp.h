@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class ExporterRunner;
+class PlayerPublisher;
 class StagePane;
 class StudioFrame;
 class StudioProductionManager;
@@ -67,6 +69,7 @@ public:
     void runTutorial();
     // The folder of the program (the tutorial design lies there).
     void setProgramFolder(const std::string &folder) { programFolder = folder; }
+    const std::string &getProgramFolder() const { return programFolder; }
     // The close check of the stage: "Save file before closing?" when modified.
     bool closeCheck();
     // The application's close check; true lets the studio close.
@@ -114,6 +117,20 @@ public:
     // size; the publishing code installs the writer.
     void writePlayerPages();
     void setPlayerPagesWriter(std::function<void()> writer) { pagesWriter = std::move(writer); }
+    // The Java player's publishing (pages, clipboard, installation), set by the stage window
+    // that serves it; null without one.
+    void setPlayerPublisher(PlayerPublisher *publisher) { playerPublisher = publisher; }
+    PlayerPublisher *getPlayerPublisher() const { return playerPublisher; }
+
+    // Opens a file with the desktop's program for it (through the main window).
+    void openDocument(const std::string &file);
+
+    // The exporter program: `pextor` in the program's folder unless another path was set;
+    // empty when neither is known. The window layer installs the runner of real processes.
+    std::string exporterPath() const;
+    void setExporterPath(const std::string &file) { exporter = file; }
+    ExporterRunner *exporterRunner() const { return runner; }
+    void setExporterRunner(ExporterRunner *processRunner) { runner = processRunner; }
 
     // Commands of the main window: runs a command's handler (false when it has none), and
     // computes a command's state (a command without a handler is disabled).
@@ -155,5 +172,8 @@ private:
     StudioFrame *frame = nullptr;
     StagePane *stage = nullptr;
     std::function<void()> pagesWriter;
+    std::string exporter;
+    ExporterRunner *runner = nullptr;
+    PlayerPublisher *playerPublisher = nullptr;
     std::map<int32_t, Command> commands;
 };

@@ -5,6 +5,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialog.h"
 #include "studio/IniSettings.h"
+#include "studio/ProgramFolder.h"
 #include "studio/StudioWindows.h"
 #include "studio/kivoApp.h"
 
@@ -16,16 +17,6 @@
 namespace {
 
 StudioProductInfo productInfo;
-
-// The folder of this program's file; empty when it cannot be found.
-std::string programFolder() {
-    char buffer[4096];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0)
-        return std::string();
-    const std::string path(buffer, static_cast<size_t>(length));
-    return path.substr(0, path.find_last_of('/'));
-}
 
 } // namespace
 
@@ -39,8 +30,17 @@ int main(int argc, char **argv) {
     IniSettings settings;
     auto application = std::make_unique<kivoApp>(settings);
     const std::string commandLine = argc > 1 ? argv[1] : "";
-    application->setProgramFolder(programFolder());
-    application->setHelpFolder(programFolder() + "/help");
+    // Without a known folder the tutorial and the help pages are simply not found.
+    std::string folder;
+    if (programFolder(folder) >= 0) {
+        application->setProgramFolder(folder);
+        application->setHelpFolder(folder + "/help");
+    }
+#ifdef KIVO_PEXTOR_IN_BUILD_TREE
+    // Run from the build tree, where the exporter is not beside the studio.
+    if (access(application->exporterPath().c_str(), X_OK) != 0)
+        application->setExporterPath(KIVO_PEXTOR_IN_BUILD_TREE);
+#endif
     platform::Dialog::setHelpHandler(
         [&application](int32_t context) { application->showHelp(kivoApp::kHelpContext, context); });
     auto windows = std::make_unique<StudioWindows>(*application);

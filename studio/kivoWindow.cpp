@@ -6,14 +6,24 @@
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/shapes/PolygonActor.h"
+#include "document/texts/MultiLineTextActor.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Clipboard.h"
 #include "stage/ActorIcon.h"
+#include "stage/MultiLineTextLayout.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
+#include "studio/HvMessageBox.h"
+#include "studio/IniSettings.h"
+#include "studio/PlayerPublisher.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/kivoApp.h"
 #include "util/HvVector.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,9 +41,46 @@ kivoWindow::kivoWindow(platform::Control &parent, kivoApp &application)
     HvOwlRoduz::setPageSize(width, height, true);
     if (StageRoduzCore *core = stageCore())
         core->rebuildIcons();
+    const std::string &programFolder = application.getProgramFolder();
+    publisher = std::make_unique<PlayerPublisher>(
+        application, *this, programFolder.empty() ? std::string() : programFolder + "/player");
+    application.setPlayerPublisher(publisher.get());
+    application.setPlayerPagesWriter([this] {
+        std::string page;
+        writePlayerPages(page);
+    });
 }
 
-kivoWindow::~kivoWindow() = default;
+kivoWindow::~kivoWindow() {
+    application.setPlayerPagesWriter(nullptr);
+    application.setPlayerPublisher(nullptr);
+}
+
+void kivoWindow::writeAppletTag(std::ostream &out, const std::string &designName) {
+    publisher->writeAppletTag(out, designName);
+}
+
+bool kivoWindow::writePlayerPages(std::string &pagePath) {
+    return publisher->writePlayerPages(pagePath);
+}
+
+bool kivoWindow::installPlayer() { return publisher->installPlayer(); }
+
+bool kivoWindow::putOnClipboard(const std::vector<uint8_t> &htmlFormat, const std::string &text) {
+    // The fragment goes out as "text/html" too: that is the name other programs here paste
+    // markup by.
+    return platform::Clipboard::put(PlayerPublisher::kHtmlFormat, htmlFormat, text, text);
+}
+
+void kivoWindow::showSilenceable(const std::string &text, const std::string &caption,
+                                 const std::string &key) {
+    HvMessageBox box(&window(), text, caption, HvMessageBox::kStyleOk, key, IniSettings::kFileName,
+                     true);
+    if (box.shouldShow())
+        box.run();
+}
+
+void kivoWindow::setWaitCursor(bool wait) { platform::Application::setBusy(wait); }
 
 StageRoduzCore *kivoWindow::stageCore() const { return dynamic_cast<StageRoduzCore *>(getCore()); }
 
@@ -76,6 +123,18 @@ void kivoWindow::addActor(Actor *actor) {
     manager.setCurrentElement(actor);
 }
 
+void kivoWindow::newMultiLineText() {
+    // Without a scene the actor would be dropped: its layout must not record a growth first.
+    if (!application.productionManager().getCurrentScene())
+        return;
+    auto *actor = new MultiLineTextActor(0, 50, 10, 320, 75);
+    std::vector<std::string> lines = actor->getLines();
+    layoutMultiLineText(actor->getText(), lines, actor);
+    actor->setLines(lines);
+    actor->resetPlayState();
+    addActor(actor);
+}
+
 void kivoWindow::newRectangle() {
     addActor(new RectangleActor(rgb(166, 202, 240), 10, 10, 100, 25));
 }
@@ -108,6 +167,9 @@ void kivoWindow::newOutlineShape() {
 
 bool kivoWindow::stageCommand(int32_t id) {
     switch (id) {
+    case cm::kNewMultiLineText:
+        newMultiLineText();
+        return true;
     case cm::kNewRectangle:
         newRectangle();
         return true;
@@ -157,6 +219,7 @@ bool kivoWindow::stageCommand(int32_t id) {
 
 bool kivoWindow::stageCommandEnabled(int32_t id) const {
     switch (id) {
+    case cm::kNewMultiLineText:
     case cm::kNewRectangle:
     case cm::kNewEllipse:
     case cm::kNewHorizontalLine:

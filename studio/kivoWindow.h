@@ -1,20 +1,26 @@
 #pragma once
 // The stage pane: a roduz window on the production manager's stage core, so the actors of the
 // current scene are drawn and edited at their real size. It carries the studio's Save, the
-// commands that make new actors, cut and copy of actors through the copy file, and ordering.
+// commands that make new actors, cut and copy of actors through the copy file, ordering, and
+// the Java player's publishing (the pages, the applet tag on the clipboard, the installation).
 // The window's services own the core: whichever of the window and the production manager goes
 // first deletes it, and the core's end clears the other's pointer.
 
 #include "didavude/window/HvOwlRoduz.h"
+#include "studio/PublishingDesk.h"
 #include "studio/StagePane.h"
 
 #include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
 
 class Actor;
+class PlayerPublisher;
 class kivoApp;
 class StageRoduzCore;
 
-class kivoWindow : public HvOwlRoduz, public StagePane {
+class kivoWindow : public HvOwlRoduz, public StagePane, public PublishingDesk {
 public:
     // The grid is visible; the page takes the production's size and the icons are built.
     kivoWindow(platform::Control &parent, kivoApp &application);
@@ -40,6 +46,8 @@ public:
     bool canClose() override;
 
     // New actors, each added to the current layer and made the current element.
+    // A multi-line text holding the default text, wrapped to its width.
+    void newMultiLineText();
     void newRectangle();
     void newEllipse();
     void newHorizontalLine();
@@ -63,10 +71,25 @@ public:
     bool canCopy() const override { return ceCopy(); }
     bool canDelete() const override { return ceDelete(); }
 
+    // Publishing for the Java player, with the player's files from the "player" folder beside
+    // the program.
+    void writeAppletTag(std::ostream &out, const std::string &designName);
+    // The player page and the insert file; `pagePath` receives the page's path.
+    bool writePlayerPages(std::string &pagePath);
+    bool installPlayer();
+    PlayerPublisher &playerPublisher() { return *publisher; }
+
+    // PublishingDesk
+    bool putOnClipboard(const std::vector<uint8_t> &htmlFormat, const std::string &text) override;
+    void showSilenceable(const std::string &text, const std::string &caption,
+                         const std::string &key) override;
+    void setWaitCursor(bool wait) override;
+
     static constexpr int32_t kPixels = 5;
 
 private:
     void addActor(Actor *actor);
 
     kivoApp &application;
+    std::unique_ptr<PlayerPublisher> publisher;
 };

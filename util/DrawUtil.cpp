@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Color.h"
+#include "platform/TextEngine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,4 +62,31 @@ void fillGradientHorizontal(Canvas &dc, const Rect &r, uint32_t from, uint32_t t
     for (int i = 0; i < n; ++i)
         dc.fillRect({r.left + i, r.top, r.left + i + 1, r.bottom},
                     Brush::solid(gradientColor(from, to, i, n)));
+}
+
+std::shared_ptr<const platform::Font> interfaceFont() {
+    platform::FontSpec spec;
+    spec.height = -11;
+    spec.faceName = "MS Sans Serif";
+    return platform::Font::cached(spec);
+}
+
+std::string fitWithEllipsis(const platform::Font &font, const std::string &text, int32_t width) {
+    if (font.textExtent(text.data(), int(text.size())).cx <= width)
+        return text;
+    static const std::string dots = "...";
+    const int32_t room = width - font.textExtent(dots.data(), int(dots.size())).cx;
+    if (room < 0)
+        return "";
+    // Advances add up, so the prefix grows one character at a time.
+    int32_t used = 0;
+    size_t length = 0;
+    while (length < text.size()) {
+        const int32_t next = used + font.charAdvance(uint8_t(text[length]));
+        if (next > room)
+            break;
+        used = next;
+        ++length;
+    }
+    return text.substr(0, length) + dots;
 }

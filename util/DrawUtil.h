@@ -4,10 +4,13 @@
 #include "platform/Geometry.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace platform {
 class Canvas;
-}
+class Font;
+} // namespace platform
 
 // Frame styles of draw3dFrame.
 constexpr char kFrameSunken = 1;
@@ -31,3 +34,11 @@ void fillGradientHorizontal(platform::Canvas &dc, const platform::Rect &r, uint3
 
 // The colour of step i of n of such a gradient.
 uint32_t gradientColor(uint32_t from, uint32_t to, int i, int n);
+
+// The desktop's small interface font (a sans serif of 11 pixels: 8 points at 96 dots per inch)
+// that lists, rows and labels of the roduz write in; null only when no face can be loaded.
+std::shared_ptr<const platform::Font> interfaceFont();
+
+// The text cut to fit `width` with "..." after the longest prefix that fits with it; the whole
+// text when it fits, "" when not even the ellipsis fits.
+std::string fitWithEllipsis(const platform::Font &font, const std::string &text, int32_t width);

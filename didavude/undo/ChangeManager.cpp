@@ -29,6 +29,8 @@ void ChangeManager::dropHistory() {
     delete theInstance;
 }
 
+bool ChangeManager::isReplaying() { return theInstance && theInstance->stepping; }
+
 ChangeManager::ChangeManager() { theInstance = this; }
 
 ChangeManager::ChangeManager(ObjInputStream &in) : Pobject(in) {}

@@ -27,6 +27,10 @@ public:
     // Deletes the instance, if there is one, dropping the whole history. When called while a
     // change is being undone or redone, the history goes as soon as that step has finished.
     static void dropHistory();
+    // True while a change of the instance is being undone or redone. A notice handler that
+    // would record a follow-up change (which is discarded then) can leave the state to the
+    // step, which restores it itself.
+    static bool isReplaying();
 
     // Becomes the instance.
     ChangeManager();

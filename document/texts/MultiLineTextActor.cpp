@@ -1,5 +1,6 @@
 #include "document/texts/MultiLineTextActor.h"
 
+#include "didavude/undo/ChangeManager.h"
 #include "document/files/FileKinds.h"
 #include "document/production/JavaFont.h"
 #include "document/production/ProductionManager.h"
@@ -344,7 +345,9 @@ bool MultiLineTextActor::wrapText(const std::string &text, std::vector<std::stri
     const int64_t lineHeight = measureTextExact(&measuring, "a", 1, nullptr).cy;
     const int64_t needed =
         static_cast<int64_t>(out.size()) * lineHeight * kLineSpacingPercent / 100;
-    if (needed > designHeight)
+    // During an undo or redo the height is the step's to restore: a growth here would be
+    // discarded from the history and leave the height off by it after the step.
+    if (needed > designHeight && !ChangeManager::isReplaying())
         setSize(designWidth, static_cast<int32_t>(std::min<int64_t>(needed, INT16_MAX)),
                 kRecordChange);
     return true;

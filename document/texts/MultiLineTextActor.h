@@ -71,7 +71,8 @@ public:
     virtual void setAlignment(int8_t value);
     virtual int8_t getAlignment() const;
     // Wraps the text into display lines at 97 % of the design width in the inner text's font;
-    // grows the height (mode 0, undoable) when the lines need more, never shrinks it.
+    // grows the height (mode 0, undoable) when the lines need more, never shrinks it, and never
+    // while a change is being undone or redone.
     virtual bool wrapText(const std::string &text, std::vector<std::string> &out);
 
     TextActor *getInnerText() const { return innerText; }

@@ -8,3 +8,6 @@ if(TARGET exporter_preview)
 else()
     target_link_libraries(pextor PRIVATE exporter)
 endif()
+# Installed beside the studio, which runs it from its own folder.
+include(GNUInstallDirs)
+install(TARGETS pextor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

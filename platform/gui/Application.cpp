@@ -8,6 +8,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <gtk/gtk.h>
 
@@ -155,6 +156,13 @@ bool Application::pumpUntil(const std::function<bool()> &done, int timeoutMs) {
         pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+}
+
+void Application::setBusy(bool busy) {
+    if (busy)
+        wxBeginBusyCursor();
+    else if (wxIsBusy())
+        wxEndBusyCursor();
 }
 
 } // namespace platform

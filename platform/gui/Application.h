@@ -39,6 +39,9 @@ public:
     static bool pumpUntil(const std::function<bool()> &done, int timeoutMs);
     // Handles the events queued now, then returns.
     static void pump();
+    // The desktop's busy cursor over every window of the program while `busy` holds; calls
+    // nest, and each true is ended by one false.
+    static void setBusy(bool busy);
 
 private:
     explicit Application(const std::string &title);

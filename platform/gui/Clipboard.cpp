@@ -17,6 +17,33 @@ bool Clipboard::put(const std::string &format, const std::vector<uint8_t> &block
     return wxTheClipboard->SetData(data);
 }
 
+bool Clipboard::put(const std::string &format, const std::vector<uint8_t> &block,
+                    const std::string &text, const std::string &html) {
+    wxClipboardLocker lock;
+    if (!lock)
+        return false;
+    auto *custom = new wxCustomDataObject(wxDataFormat(toWx(format)));
+    custom->SetData(block.size(), block.data());
+    auto *both = new wxDataObjectComposite;
+    both->Add(custom, true);
+    both->Add(new wxTextDataObject(toWx(text)));
+    if (!html.empty())
+        both->Add(new wxHTMLDataObject(toWx(html)));
+    return wxTheClipboard->SetData(both);
+}
+
+bool Clipboard::getText(std::string &text) {
+    text.clear();
+    wxClipboardLocker lock;
+    if (!lock || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
+        return false;
+    wxTextDataObject data;
+    if (!wxTheClipboard->GetData(data))
+        return false;
+    text = fromWx(data.GetText());
+    return true;
+}
+
 bool Clipboard::holds(const std::string &format) {
     wxClipboardLocker lock;
     return !!lock && wxTheClipboard->IsSupported(wxDataFormat(toWx(format)));

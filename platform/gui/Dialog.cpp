@@ -563,12 +563,19 @@ void Dialog::centreOnDesktop() {
         widgets->window->Centre(wxBOTH | wxCENTRE_ON_SCREEN);
 }
 
-void Dialog::setClientHeight(int32_t pixels) {
-    if (widgets->window)
-        widgets->window->SetClientSize(widgets->window->GetClientSize().x, std::max(0, pixels));
+void Dialog::setClientSizeInUnits(int32_t cx, int32_t cy) {
+    if (!widgets->window)
+        return;
+    const Rect client = toPixels({0, 0, cx, cy});
+    widgets->window->SetClientSize(client.width(), client.height());
 }
 
-Size Dialog::baseUnits() const { return Size{widgets->baseX, widgets->baseY}; }
+Size Dialog::clientSize() const {
+    if (!widgets->window)
+        return {};
+    const wxSize size = widgets->window->GetClientSize();
+    return Size{size.x, size.y};
+}
 
 bool Dialog::hasControl(int32_t id) const { return widgets->find(id) != nullptr; }
 
@@ -590,6 +597,8 @@ std::string Dialog::text(int32_t id) const {
     }
     case ControlKind::Frame:
         return {};
+    case ControlKind::GroupBox:
+        return fromWx(static_cast<wxStaticBox *>(e->window)->GetLabelText());
     default:
         return fromWx(e->window->GetLabel());
     }
@@ -618,6 +627,10 @@ void Dialog::setText(int32_t id, const std::string &text) {
         break;
     }
     case ControlKind::Frame:
+        break;
+    case ControlKind::GroupBox:
+        // A frame's title has no mnemonic: every "&" is shown as it is.
+        static_cast<wxStaticBox *>(e->window)->SetLabelText(toWx(text));
         break;
     default:
         e->window->SetLabel(toWx(text));

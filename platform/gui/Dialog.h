@@ -73,12 +73,10 @@ public:
     std::string caption() const;
     void setCaption(const std::string &caption);
     void centreOnDesktop();
-    // The size of the dialog's client area changes to this height in pixels; the width and
-    // the position stay.
-    void setClientHeight(int32_t pixels);
-    // The dialog font's base units in pixels: the average character width (a quarter of it is
-    // a horizontal dialog unit) and the character height (an eighth is a vertical one).
-    Size baseUnits() const;
+    // Gives the client area a new size in dialog units, keeping the dialog's position; the
+    // controls beyond it are cut off. And the client area's size in pixels.
+    void setClientSizeInUnits(int32_t cx, int32_t cy);
+    Size clientSize() const;
 
     bool hasControl(int32_t id) const;
     std::string text(int32_t id) const;

@@ -106,7 +106,7 @@ ScriptConfigurationDialog::ScriptConfigurationDialog(platform::Control *parent,
 
 void ScriptConfigurationDialog::toControls() {
     createValueControls();
-    setClientHeight(baseUnits().cy * kSmallHeight / kHeightDivisor);
+    setClientSizeInUnits(layout().cx, kSmallHeight * kUnitsPerCharacter / kHeightDivisor);
 
     const ActionPropertiesForm::Fields fields = form.fields();
     setText(kIdStartTime, fields.startTime);
@@ -179,7 +179,7 @@ void ScriptConfigurationDialog::profileChanged() {
 
 void ScriptConfigurationDialog::advancedClicked() {
     enable(kIdAdvanced, false);
-    setClientHeight(baseUnits().cy * kLargeHeight / kHeightDivisor);
+    setClientSizeInUnits(layout().cx, kLargeHeight * kUnitsPerCharacter / kHeightDivisor);
 }
 
 ActionPropertiesForm::Fields ScriptConfigurationDialog::readFields() {

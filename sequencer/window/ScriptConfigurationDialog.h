@@ -59,6 +59,8 @@ public:
     static constexpr int32_t kSmallHeight = 185;
     static constexpr int32_t kLargeHeight = 450;
     static constexpr int32_t kHeightDivisor = 16;
+    // Vertical dialog units per character height.
+    static constexpr int32_t kUnitsPerCharacter = 8;
 
     // The script is not owned; the dialog edits copies of its profile until OK.
     ScriptConfigurationDialog(platform::Control *parent, AttributeScript &script);

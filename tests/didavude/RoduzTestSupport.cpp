@@ -58,7 +58,9 @@ TestGroup::TestGroup(HvRoduzCore *roduz, Rect rect, uint32_t flags, Subject *sub
                      IconGroup *parent)
     : IconGroupObserver(roduz, subject, rect, parent), flags(flags) {}
 
-HostedRoduz::HostedRoduz() : core(new HvRoduzCore) {
+HostedRoduz::HostedRoduz() : HostedRoduz(new HvRoduzCore) {}
+
+HostedRoduz::HostedRoduz(HvRoduzCore *hosted) : core(hosted) {
     core->setWindowServices(&window);
     moveSizeId = 0;
     pendingDeselectIcon = nullptr;

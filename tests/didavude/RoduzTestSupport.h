@@ -76,6 +76,8 @@ public:
 // A core hosted by a recording window, with the process-wide mouse state reset.
 struct HostedRoduz {
     HostedRoduz();
+    // Hosts a core of a subclass; the host deletes it.
+    explicit HostedRoduz(HvRoduzCore *core);
     ~HostedRoduz();
     HvRoduzCore *core;
     RecordingWindowServices window;

@@ -1,11 +1,14 @@
-// Feeds arbitrary bytes to the three readers of media files that designs name: the JPEG header
-// scan, the GIF reader behind the palette bitmaps and the WAV reader. Each must answer (a size,
-// a bitmap, samples, or a refusal) without reading outside the bytes or allocating without
-// bound; the answers must hold together.
+// Feeds arbitrary bytes to the readers of media files that designs name: the JPEG header scan,
+// the GIF reader behind the palette bitmaps, the WAV reader, and the GIF and JPEG decoders that
+// the stage's pictures come from. Each must answer (a size, a bitmap, samples, or a refusal)
+// without reading outside the bytes or allocating without bound; the answers must hold
+// together.
 
 #include "exporter/media/GifLossless.h"
 #include "exporter/media/JpegHeaderScan.h"
 #include "exporter/media/WavFile.h"
+#include "platform/GifFile.h"
+#include "platform/JpegFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +46,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             clip->samples.size() > size)
             std::abort();
     } else if (problem.empty()) {
+        std::abort();
+    }
+
+    // The stage maps every index through a full colour map and takes width x height of them.
+    platform::GifImage picture;
+    std::string error;
+    if (platform::readGif(data, size, picture, error)) {
+        if (picture.width <= 0 || picture.height <= 0 ||
+            int64_t(picture.width) * picture.height > platform::kMaxGifPixels ||
+            picture.colorMap.size() != size_t(platform::GifImage::kMapEntries) * 3 ||
+            picture.pixels.size() != size_t(picture.width) * size_t(picture.height))
+            std::abort();
+    } else if (error.empty()) {
+        std::abort();
+    }
+    platform::JpegImage photo;
+    error.clear();
+    if (platform::readJpeg(data, size, photo, error)) {
+        if (photo.width <= 0 || photo.height <= 0 ||
+            int64_t(photo.width) * photo.height > platform::kMaxJpegPixels ||
+            photo.rgb.size() != size_t(photo.width) * size_t(photo.height) * 3)
+            std::abort();
+    } else if (error.empty()) {
         std::abort();
     }
     return 0;

@@ -370,3 +370,25 @@ TEST(Canvas, BezierFiguresFillBetweenTheirControlPoints) {
     EXPECT_EQ(canvas.pixelAt(20, 5), kWhite) << "the curve stays below its control points";
     EXPECT_EQ(canvas.pixelAt(20, 32), kWhite);
 }
+
+TEST(Canvas, PushedClipsNestAndLimitEveryDrawingUntilPopped) {
+    Canvas canvas(40, 40, kWhite);
+    canvas.setOrigin({5, 5});
+    canvas.pushClip(Rect{0, 0, 20, 20});   // device 5..25
+    canvas.pushClip(Rect{10, 10, 30, 30}); // within the first: device 15..25
+    canvas.fillRect(Rect{-5, -5, 35, 35}, Brush::solid(kRed));
+    EXPECT_EQ(countColor(canvas, kRed, {0, 0, 40, 40}), 10 * 10);
+    EXPECT_EQ(canvas.pixelAt(15, 15), kRed);
+    EXPECT_EQ(canvas.pixelAt(14, 20), kWhite);
+    canvas.popClip();
+    canvas.fillRect(Rect{-5, -5, 35, 35}, Brush::solid(kBlue));
+    EXPECT_EQ(countColor(canvas, kBlue, {0, 0, 40, 40}), 20 * 20);
+    canvas.popClip();
+    canvas.popClip(); // one pop too many changes nothing
+    canvas.fillRect(Rect{-5, -5, 35, 35}, Brush::solid(kBlack));
+    EXPECT_EQ(canvas.pixelAt(0, 0), kBlack);
+    EXPECT_EQ(canvas.pixelAt(39, 39), kBlack);
+    // A canvas given up with a clip still pushed is not a fault.
+    Canvas other(4, 4, kWhite);
+    other.pushClip(Rect{0, 0, 1, 1});
+}

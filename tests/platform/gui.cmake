@@ -1,5 +1,7 @@
-# platform_gui without a display: the settings file, the desktop launcher, dialogs refused.
+# platform_gui without a display: the settings file, the desktop launcher, child processes,
+# dialogs refused.
 kivo_add_test(platform_gui_logic_tests LIBS platform_gui SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/gui/ChildProcessTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/DesktopLauncherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/DialogWithoutDisplayTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/SettingsTest.cpp

@@ -4,6 +4,8 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
+#include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/menus/TextDecoration.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
@@ -97,6 +99,15 @@ bool ScriptedPrompts::chooseFont(HvRoduzCore *, FontChoice &choice, bool showHei
     return true;
 }
 
+bool ScriptedPrompts::editMultiLineText(HvRoduzCore *, std::string &text) {
+    multiLineTextsShown.push_back(text);
+    if (multiLineTexts.empty())
+        return false;
+    text = multiLineTexts.front();
+    multiLineTexts.pop_front();
+    return true;
+}
+
 bool ScriptedPrompts::editTextDecoration(HvRoduzCore *, TextDecoration &decoration,
                                          const std::string &caption, const std::string &sampleText,
                                          uint32_t flags) {
@@ -106,6 +117,16 @@ bool ScriptedPrompts::editTextDecoration(HvRoduzCore *, TextDecoration &decorati
     decoration.normalColor = wizardColors.front();
     wizardColors.pop_front();
     return true;
+}
+
+int RecordingStageManager::editImageActor(platform::Window *, ImageActor *actor, bool) {
+    mediaDialogsShown.push_back(static_cast<Actor *>(actor));
+    return mediaDialog ? mediaDialog(static_cast<Actor *>(actor)) : 2;
+}
+
+int RecordingStageManager::editMediaActor(platform::Window *, MediaActor *actor) {
+    mediaDialogsShown.push_back(static_cast<Actor *>(actor));
+    return mediaDialog ? mediaDialog(static_cast<Actor *>(actor)) : 2;
 }
 
 StageFixture::StageFixture(int16_t width, int16_t height, uint32_t background) {

@@ -18,7 +18,10 @@
 #include <string>
 #include <vector>
 
+class Actor;
 class EllipseActor;
+class ImageActor;
+class MediaActor;
 class FontChoice;
 class TextActor;
 class TextDecoration;
@@ -30,10 +33,18 @@ class RecordingStageManager : public StageProductionManager {
 public:
     void setStatusText(const std::string &text) override { statusTexts.push_back(text); }
     int chooseColor(platform::Window *, uint32_t &color) override;
+    // The image and media dialogs: each run is recorded and answered by `mediaDialog` (none:
+    // the user cancels, 2).
+    int editImageActor(platform::Window *, ImageActor *actor, bool) override;
+    int editMediaActor(platform::Window *, MediaActor *actor) override;
+    int newAudioCommand() override { return audioCommand; }
 
     std::vector<std::string> statusTexts;
     // The colour the next choice picks; none: the user cancels.
     std::deque<uint32_t> chosenColors;
+    std::function<int(Actor *)> mediaDialog;
+    std::vector<Actor *> mediaDialogsShown;
+    int32_t audioCommand = 0;
 };
 
 // Answers from queues; an empty queue cancels. Every prompt is recorded.
@@ -57,6 +68,7 @@ public:
     bool editCornerRounding(HvRoduzCore *, RectangleActor &actor) override;
     bool editOutlineWidth(HvRoduzCore *, ColoredActor &actor) override;
     bool chooseFont(HvRoduzCore *, FontChoice &choice, bool showHeight) override;
+    bool editMultiLineText(HvRoduzCore *, std::string &text) override;
     bool editTextDecoration(HvRoduzCore *, TextDecoration &decoration, const std::string &caption,
                             const std::string &sampleText, uint32_t flags) override;
     void bannerWizard(HvRoduzCore *, BannerActor &) override { wizardsOpened.push_back("banner"); }
@@ -84,6 +96,10 @@ public:
     std::vector<LogFont> fontsShown;
     std::vector<bool> fontHeightsShown;
     std::deque<LogFont> fonts;
+    // The multi-line text dialog: the texts it was shown, and the text entered next (none:
+    // cancel).
+    std::vector<std::string> multiLineTextsShown;
+    std::deque<std::string> multiLineTexts;
     // The text wizard: what it was shown with, and the colour the user picks (none: cancel).
     struct Wizard {
         std::string caption;

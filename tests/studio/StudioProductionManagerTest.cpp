@@ -5,9 +5,12 @@
 
 #include "document/actions/ActionScript.h"
 #include "document/elements/RectangleActor.h"
+#include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "model/SubjectChangedFlag.h"
+#include "studio/ImageDetailsPrompt.h"
 #include "studio/StudioProductionManager.h"
 
 namespace studio_test {
@@ -167,6 +170,86 @@ TEST_F(StudioProductionManagerTest, ALinkedSceneIsKeptAfterOneQuestion) {
     manager().deleteScene(first);
     EXPECT_EQ(production->indexOfScene(first), -1);
     EXPECT_EQ(messages->shown().size(), 1u);
+}
+
+// Answers the properties dialog as a user would: changes every value it is shown, then OK or
+// Cancel; keeps what it was shown.
+class ScriptedDetails : public ImageDetailsPrompt {
+public:
+    int32_t editImageDetails(uint8_t &fading, std::string &fileName, uint8_t &choice,
+                             bool isAudio) override {
+        ++calls;
+        shownName = fileName;
+        shownChoice = choice;
+        shownFading = fading;
+        audio = isAudio;
+        fileName = newName;
+        choice = newChoice;
+        if (!isAudio)
+            fading = newFading;
+        return answer;
+    }
+    int32_t answer = 1;
+    std::string newName = "images/new.gif";
+    uint8_t newChoice = 0;
+    uint8_t newFading = 4;
+    int calls = 0;
+    std::string shownName;
+    uint8_t shownChoice = 99;
+    uint8_t shownFading = 99;
+    bool audio = false;
+};
+
+TEST_F(StudioProductionManagerTest, TheImageDialogWritesTheActorOnlyOnOk) {
+    ImageActor actor("images/old.gif", true, 0, 0, 40, 30);
+    actor.setFadeStyle(2);
+    ScriptedDetails details;
+    EXPECT_EQ(manager().editImageActor(nullptr, &actor, false), 2) << "no dialog installed";
+    manager().setImageDetailsPrompt(&details);
+    for (int32_t answer : {2, 1}) {
+        SCOPED_TRACE(answer == 1 ? "ok" : "cancel");
+        details.answer = answer;
+        EXPECT_EQ(manager().editImageActor(nullptr, &actor, false), answer);
+        EXPECT_EQ(details.shownName, "images/old.gif");
+        EXPECT_EQ(details.shownChoice, 1);
+        EXPECT_EQ(details.shownFading, 2);
+        EXPECT_FALSE(details.audio);
+    }
+    EXPECT_EQ(actor.getFileName(), "images/new.gif");
+    EXPECT_EQ(actor.getCurrentFileName(), "images/new.gif") << "play state reset";
+    EXPECT_FALSE(actor.isScaledToFit());
+    EXPECT_EQ(actor.getFadeStyle(), 4);
+    EXPECT_EQ(details.calls, 2);
+    manager().setImageDetailsPrompt(nullptr);
+}
+
+TEST_F(StudioProductionManagerTest, TheAudioDialogWritesNameAndStateOnlyOnOk) {
+    MediaActor clipActor("audio/old.wav", "", 0, 0, false, 0, 0, 32, 32, true);
+    MediaActor *clip = &clipActor;
+    clip->setInitialState(MediaActor::kLoop);
+    ScriptedDetails details;
+    details.newName = "audio/new.wav";
+    details.newChoice = MediaActor::kStop;
+    manager().setImageDetailsPrompt(&details);
+    details.answer = 2;
+    EXPECT_EQ(manager().editMediaActor(nullptr, clip), 2);
+    EXPECT_EQ(clip->getMediaName(), "audio/old.wav");
+    EXPECT_EQ(clip->getInitialState(), MediaActor::kLoop);
+    details.answer = 1;
+    EXPECT_EQ(manager().editMediaActor(nullptr, clip), 1);
+    EXPECT_TRUE(details.audio);
+    EXPECT_EQ(details.shownName, "audio/old.wav");
+    EXPECT_EQ(details.shownChoice, MediaActor::kLoop);
+    EXPECT_EQ(clip->getMediaName(), "audio/new.wav");
+    EXPECT_EQ(clip->getCurrentMediaName(), "audio/new.wav") << "play state reset";
+    EXPECT_EQ(clip->getInitialState(), MediaActor::kStop);
+    EXPECT_EQ(clip->getPlayState(), MediaActor::kStop);
+
+    // An image cycler is not edited in this dialog.
+    MediaActor cycler("images/spin", "gif", 4, 100, false, 0, 0, 32, 32, false);
+    EXPECT_EQ(manager().editMediaActor(nullptr, &cycler), 2);
+    EXPECT_EQ(details.calls, 2);
+    manager().setImageDetailsPrompt(nullptr);
 }
 
 } // namespace

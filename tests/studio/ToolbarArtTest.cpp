@@ -2,7 +2,9 @@
 // share a picture (a user tells the buttons apart by them).
 
 #include "studio/ToolbarArt.h"
+#include "studio/CommandIds.h"
 #include "studio/CommandTable.h"
+#include "studio/ToolbarPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,20 @@ TEST(ToolbarArtTest, EveryButtonHasAPictureOfItsOwn) {
     }
     // A command without a picture is left transparent.
     EXPECT_TRUE(blank(ToolbarArt::draw(4711)));
+}
+
+// The stage draws the New Audio button inside audio actors through these pictures.
+TEST(ToolbarArtTest, TheStageGetsTheButtonPicturesWithTheirKeyColour) {
+    ToolbarPictures pictures;
+    CommandPicture picture;
+    ASSERT_TRUE(pictures.pictureOf(cm::kNewAudio, picture));
+    EXPECT_EQ(picture.width, ToolbarArt::kSize);
+    EXPECT_EQ(picture.height, ToolbarArt::kSize);
+    EXPECT_EQ(picture.key, ToolbarArt::kKey);
+    EXPECT_EQ(picture.pixels, ToolbarArt::draw(cm::kNewAudio));
+    CommandPicture none;
+    EXPECT_FALSE(pictures.pictureOf(4711, none));
+    EXPECT_TRUE(none.pixels.empty());
 }
 
 } // namespace

@@ -12,21 +12,30 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheActionPropertiesDialogRefusesBadNumbersAndWritesOnlyOnOk
     ThePathAndColourDialogsKeepTheirOwnPartsUntilOk
     TheSceneAndTextDialogsTakeWhatTheUserChose
-    TheStagesPromptsAreTheStudiosDialogs)
+    TheStagesPromptsAreTheStudiosDialogs
+    TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
 target_link_libraries(kivo_window_tests PRIVATE studio_gui GTest::gtest)
 target_compile_definitions(kivo_window_tests PRIVATE
-    KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd")
+    KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd"
+    KIVO_PEXTOR="$<TARGET_FILE:pextor>")
+# The export from the menu runs the real exporter.
+add_dependencies(kivo_window_tests pextor)
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
-    TheStatusBarShowsTheLockKeys)
+    TheStatusBarShowsTheLockKeys
+    AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests KivoHelpTest
     ShiftF1ThenAMenuEntryShowsItsHelpInsteadOfRunningIt
     F1OnAHighlightedMenuEntryShowsItsHelp)
+kivo_add_window_test(kivo_window_tests KivoNewActorTest
+    ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
+kivo_add_window_test(kivo_window_tests KivoExportTest
+    TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)

@@ -166,6 +166,20 @@ TEST_F(ChangeManagerTest, RecordingWhileAChangeIsUndoneIsDiscarded) {
     EXPECT_EQ(manager().getUndoText(), "move");
 }
 
+TEST_F(ChangeManagerTest, ReplayingIsTrueOnlyWhileAChangeIsUndoneOrRedone) {
+    std::vector<bool> seen;
+    RecordingChange *move = change("move");
+    move->onStep = [&seen] { seen.push_back(ChangeManager::isReplaying()); };
+    manager().add(move);
+    EXPECT_FALSE(ChangeManager::isReplaying());
+    EXPECT_EQ(manager().undo(), 0);
+    EXPECT_FALSE(ChangeManager::isReplaying());
+    EXPECT_EQ(manager().redo(), 0);
+    EXPECT_EQ(seen, (std::vector<bool>{true, true}));
+    ChangeManager::dropHistory();
+    EXPECT_FALSE(ChangeManager::isReplaying()) << "without a manager";
+}
+
 TEST_F(ChangeManagerTest, DroppingTheHistoryDeletesEveryChangeAndStartsAfresh) {
     manager().add(change("a"));
     manager().add(change("b"));

@@ -11,9 +11,11 @@
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/production/StudioProductInfo.h"
+#include "document/texts/MultiLineTextActor.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/Clipboard.h"
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MainFrame.h"
@@ -22,6 +24,8 @@
 #include "stage/ActorIcon.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
+#include "studio/HvMessageBox.h"
+#include "studio/PlayerPublisher.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
@@ -542,6 +546,87 @@ TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
         keepEvidence("kivo-shape-dialogs");
 }
 
+// The Actor menu opened from the keyboard, as the help tests open it.
+class KivoNewActorTest : public KivoHelpTest {};
+
+// New Multiline Text from the Actor menu puts the default text on the stage, wrapped to the new
+// actor's width; "Contents..." on its menu opens the text dialog on the joined lines, and OK
+// wraps the typed paragraphs into the actor's lines.
+TEST_F(KivoNewActorTest, ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog) {
+    Point entry;
+    ASSERT_TRUE(openActorMenu(entry));
+    ASSERT_TRUE(menuEntryAt("New Multiline Text", entry));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return actorCount(*app) == actorsBefore + 1; }, 3000));
+    Scene *scene = app->productionManager().getCurrentScene();
+    auto *text = dynamic_cast<MultiLineTextActor *>(scene->getMainLayer()->getChildren().back());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(positionOf(text), (Point{50, 10}));
+    const std::vector<std::string> lines = text->getLines();
+    ASSERT_GE(lines.size(), 2u) << "the default text is wider than the actor";
+    EXPECT_EQ(text->getText(), MultiLineTextActor::kDefaultText);
+    EXPECT_EQ(text->getCurrentLines(), lines);
+    int16_t w = 0, h = 0;
+    text->getSize(w, h);
+    EXPECT_EQ(w, 320);
+    EXPECT_GE(h, 75);
+    // The first line is drawn in black at the actor's top-left.
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            const platform::WindowImage image = stageImage();
+            for (int32_t y = 10; y < 25; ++y)
+                for (int32_t x = 50; x < 120; ++x) {
+                    const Point p = toClient({x, y});
+                    if (image.at(p.x, p.y) == 0)
+                        return true;
+                }
+            return false;
+        },
+        3000));
+
+    const char *kDialog = "Multiline Text Frame";
+    std::string shown;
+    platform::ScriptedUser user;
+    user.when(
+            "the actor's menu", [&] { return menuEntryAt("Contents...", entry); },
+            [&] { platform::SyntheticInput::click(entry); })
+        .when(
+            "the text dialog", [&] { return platform::windowShown(kDialog); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                shown = dialog->text(101);
+                platform::focusShownWindow(kDialog);
+                dialog->setText(101, "");
+                dialog->focus(101);
+                platform::SyntheticInput::type("Alpha");
+                platform::SyntheticInput::press(platform::Key::Enter);
+                platform::SyntheticInput::type("Beta");
+            })
+        .when(
+            "two lines typed",
+            [] { return platform::Dialog::running()->text(101) == "Alpha\nBeta"; },
+            [] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                const platform::Rect r = dialog->controlBounds(platform::kIdOk);
+                platform::SyntheticInput::click(
+                    dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
+            });
+    user.start();
+    platform::SyntheticInput::rightClick(toScreen({60, 15}));
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return user.finished() && !platform::windowShown(kDialog); }, 20000))
+        << "gave up at: " << user.gaveUpAt();
+    // Each paragraph joined into one line again; the edit shows a line break as "\n".
+    std::string paragraphs = MultiLineTextActor::kDefaultText;
+    paragraphs.erase(paragraphs.find('\r'), 1);
+    EXPECT_EQ(shown, paragraphs);
+    EXPECT_EQ(text->getLines(), (std::vector<std::string>{"Alpha\r\n", "Beta"}));
+    EXPECT_EQ(text->getCurrentLines(), text->getLines());
+    if (HasFailure())
+        keepEvidence("kivo-multiline-text");
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -551,4 +636,85 @@ int main(int argc, char **argv) {
         return 1;
     }
     return RUN_ALL_TESTS();
+}
+
+// The main window with the keyboard, the exporter built beside the tests.
+class KivoExportTest : public KivoHelpTest {};
+
+// File > Export to Macromedia Flash, chosen as a user would, runs the exporter on the saved
+// sample: the movie appears beside the design as a version-5 movie, no warnings were recorded,
+// and the studio says the export succeeded.
+TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign) {
+    app->setExporterPath(KIVO_PEXTOR);
+    const std::string movie = folder.file("sample.swf");
+    ASSERT_FALSE(std::filesystem::exists(movie));
+
+    platform::ScriptedUser user(90000);
+    user.when(
+        "the success box", [] { return platform::windowShown("Export succeeded"); },
+        [] {
+            platform::focusShownWindow("Export succeeded");
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
+    user.start();
+    // F10 opens the first menu, File.
+    platform::SyntheticInput::press(platform::Key::F10);
+    Point entry;
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return menuEntryAt("Export to Macromedia Flash (*.swf)", entry); }, 3000));
+    platform::SyntheticInput::click(entry);
+    EXPECT_TRUE(platform::Application::pumpUntil([&] { return user.finished(); }, 90000));
+    EXPECT_EQ(user.gaveUpAt(), "");
+
+    const std::vector<uint8_t> bytes = document_test::readWholeFile(movie);
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_TRUE((bytes[0] == 'F' || bytes[0] == 'C') && bytes[1] == 'W' && bytes[2] == 'S');
+    EXPECT_EQ(bytes[3], 5);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("swf_export_warnings.txt")));
+}
+
+// A finished change of the production's size writes the player page and the insert file beside
+// the design again, puts the applet tag on the desktop's clipboard (as an HTML fragment and as
+// text) and tells the user in a box that may be silenced.
+TEST_F(KivoWindowTest, AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard) {
+    platform::Clipboard::clear();
+    int16_t width = 0;
+    int16_t height = 0;
+    app->productionManager().getProductionSize(width, height);
+
+    std::string boxText;
+    platform::ScriptedUser user;
+    user.when(
+        "the box about the changed attributes",
+        [] { return platform::windowShown("Production attributes have changed"); },
+        [&] {
+            if (platform::Dialog *box = platform::Dialog::running())
+                boxText = box->text(HvMessageBox::kIdMessage);
+            platform::focusShownWindow("Production attributes have changed");
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
+    user.start();
+    app->productionManager().setProductionSize(static_cast<int16_t>(width + 40), height);
+    EXPECT_EQ(user.gaveUpAt(), "");
+
+    const std::string page = folder.file("sample_kvp.htm");
+    const std::string insert = folder.file("sample_insert.htm");
+    EXPECT_NE(boxText.find("contained in " + page + " and " + insert), std::string::npos)
+        << boxText;
+    const std::vector<uint8_t> insertBytes = document_test::readWholeFile(insert);
+    const std::string tag(insertBytes.begin(), insertBytes.end());
+    EXPECT_NE(tag.find("width=" + std::to_string(width + 40) + " height="), std::string::npos)
+        << tag;
+    EXPECT_NE(tag.find("<param name=kvpfile value=\"sample.kvp\">\r\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(page));
+
+    std::string text;
+    EXPECT_TRUE(platform::Clipboard::getText(text));
+    EXPECT_EQ(text, tag);
+    std::vector<uint8_t> html;
+    EXPECT_TRUE(platform::Clipboard::get(PlayerPublisher::kHtmlFormat, html));
+    EXPECT_EQ(html, PlayerPublisher::htmlClipboardData(tag));
+    std::vector<uint8_t> markup;
+    EXPECT_TRUE(platform::Clipboard::get("text/html", markup));
+    EXPECT_EQ(std::string(markup.begin(), markup.end()), tag);
 }

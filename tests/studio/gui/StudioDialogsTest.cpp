@@ -5,6 +5,7 @@
 #include "studio/DesktopOpen.h"
 #include "studio/DesktopTargetPolicy.h"
 #include "studio/HvMessageBox.h"
+#include "studio/ImageDetailsDlg.h"
 #include "studio/StudioStagePrompts.h"
 #include "studio/UserInputDlg.h"
 
@@ -22,6 +23,7 @@
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/DesktopLauncher.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/InputDialog.h"
 #include "platform/gui/ScriptedUser.h"
@@ -37,12 +39,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -811,10 +815,189 @@ TEST_F(StudioDialogsTest, TheStagesPromptsAreTheStudiosDialogs) {
     EXPECT_STREQ(choice.logFont.lfFaceName, "Arial");
 }
 
+TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort) {
+    namespace fs = std::filesystem;
+    const std::string design = root + "/design";
+    const std::string outside = root + "/outside";
+    fs::create_directories(design);
+    fs::create_directories(outside);
+    std::ofstream(outside + "/ball.gif") << "GIF89a";
+    ProductionManager manager;
+    auto *production = new Production;
+    production->setImageDirectory("images");
+    manager.setProduction(production);
+    manager.setFilePath(design + "/show.kvd");
+
+    const char *kImage = "Image Properties";
+    const char *kImport = "Import file to relative directory?";
+    uint8_t fading = 2;
+    uint8_t scaling = 0;
+    std::string name = "images/old.gif";
+    std::string groupTitle, choiceLabel, shownName;
+    int32_t choices = 0, fadings = 0, shownFading = -1;
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> fileDialogSince;
+    auto waited = [&](int ms) {
+        return fileDialogSince && Clock::now() - *fileDialogSince > std::chrono::milliseconds(ms);
+    };
+    ScriptedUser user;
+    user.when(
+            "the image dialog", [=] { return platform::windowShown(kImage); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                groupTitle = dialog->text(ImageDetailsDlg::kIdPathGroup);
+                choiceLabel = dialog->text(ImageDetailsDlg::kIdChoiceLabel);
+                shownName = dialog->text(ImageDetailsDlg::kIdFileName);
+                choices = dialog->listCount(ImageDetailsDlg::kIdChoice);
+                fadings = dialog->listCount(ImageDetailsDlg::kIdFading);
+                shownFading = dialog->selection(ImageDetailsDlg::kIdFading);
+                platform::focusShownWindow(kImage);
+                clickControl(ImageDetailsDlg::kIdBrowse);
+            })
+        .when(
+            "the file dialog settled",
+            [&] {
+                // The desktop's dialog fills its folder list after it is shown; keys typed
+                // before that are lost.
+                if (!platform::windowShown(platform::FileDialog::kOpenTitle))
+                    return false;
+                if (!fileDialogSince)
+                    fileDialogSince = Clock::now();
+                return Clock::now() - *fileDialogSince > std::chrono::milliseconds(1000);
+            },
+            [&] {
+                platform::focusShownWindow(platform::FileDialog::kOpenTitle);
+                // A "/" opens the location field.
+                SyntheticInput::type("/");
+                fileDialogSince = Clock::now();
+            })
+        .when(
+            "the location field open", [&] { return waited(500); },
+            [&] {
+                SyntheticInput::type(outside.substr(1) + "/ball.gif");
+                fileDialogSince = Clock::now();
+            })
+        .when(
+            "the location typed", [&] { return waited(500); },
+            [&] {
+                SyntheticInput::press(Key::Enter);
+                fileDialogSince = Clock::now();
+            })
+        .when(
+            "the import question",
+            [&] {
+                // Should the desktop's dialog not take the path, it is closed, so the check
+                // fails rather than hangs.
+                if (waited(10000) && platform::windowShown(platform::FileDialog::kOpenTitle)) {
+                    SyntheticInput::press(Key::Escape);
+                    fileDialogSince = Clock::now();
+                }
+                return platform::windowShown(kImport);
+            },
+            [=] {
+                platform::focusShownWindow(kImport);
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the imported name shown",
+            [=] {
+                return !platform::windowShown(kImport) && Dialog::running() &&
+                       Dialog::running()->text(ImageDetailsDlg::kIdFileName) == "images/ball.gif";
+            },
+            [=] {
+                platform::focusShownWindow(kImage);
+                Dialog::running()->focus(ImageDetailsDlg::kIdChoice);
+                SyntheticInput::press(Key::Down);
+            })
+        .when(
+            "the scaling chosen",
+            [] { return Dialog::running()->selection(ImageDetailsDlg::kIdChoice) == 1; },
+            [] {
+                Dialog::running()->focus(ImageDetailsDlg::kIdFading);
+                SyntheticInput::press(Key::Down);
+                SyntheticInput::press(Key::Down);
+            })
+        .when(
+            "the fading chosen",
+            [] { return Dialog::running()->selection(ImageDetailsDlg::kIdFading) == 4; },
+            [] { clickControl(platform::kIdOk); });
+    user.start();
+    ImageDetailsDlg image(nullptr, fading, name, scaling, false);
+    EXPECT_EQ(image.run(), platform::kIdOk);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(groupTitle, "Image file path & name");
+    EXPECT_EQ(choiceLabel, "Scaling");
+    EXPECT_EQ(shownName, "images/old.gif");
+    EXPECT_EQ(choices, 2);
+    EXPECT_EQ(fadings, 6);
+    EXPECT_EQ(shownFading, 2);
+    EXPECT_EQ(name, "images/ball.gif");
+    EXPECT_EQ(scaling, 1);
+    EXPECT_EQ(fading, 4);
+    EXPECT_TRUE(fs::exists(design + "/images/ball.gif"));
+    const platform::Size imageSize = image.clientSize();
+
+    // Audio mode, before the design is saved: Browse only asks for a save, and the window
+    // ends above the fading group.
+    manager.setFilePath("");
+    const char *kAudio = "Audio Properties";
+    const char *kSaveFirst = "Save Design First";
+    uint8_t unused = 9;
+    uint8_t state = 2;
+    std::string clip = "audio/beep.wav";
+    std::vector<std::string> states;
+    bool fadingHidden = false;
+    std::string audioLabel;
+    ScriptedUser listener;
+    listener
+        .when(
+            "the audio dialog", [=] { return platform::windowShown(kAudio); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                for (int32_t i = 0; i < dialog->listCount(ImageDetailsDlg::kIdChoice); ++i)
+                    states.push_back(dialog->listText(ImageDetailsDlg::kIdChoice, i));
+                fadingHidden = !dialog->isVisible(ImageDetailsDlg::kIdFading) &&
+                               !dialog->isVisible(ImageDetailsDlg::kIdFadingLabel);
+                audioLabel = dialog->text(ImageDetailsDlg::kIdChoiceLabel);
+                platform::focusShownWindow(kAudio);
+                clickControl(ImageDetailsDlg::kIdBrowse);
+            })
+        .when(
+            "the save request", [=] { return platform::windowShown(kSaveFirst); },
+            [=] {
+                platform::focusShownWindow(kSaveFirst);
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the audio dialog alone again",
+            [=] { return !platform::windowShown(kSaveFirst) && platform::windowShown(kAudio); },
+            [=] {
+                platform::focusShownWindow(kAudio);
+                SyntheticInput::press(Key::Escape);
+            });
+    listener.start();
+    ImageDetailsDlg audio(nullptr, unused, clip, state, true);
+    EXPECT_EQ(audio.run(), platform::kIdCancel);
+    EXPECT_EQ(listener.gaveUpAt(), "");
+    EXPECT_EQ(states, (std::vector<std::string>{"stop", "loop", "single play"}));
+    EXPECT_TRUE(fadingHidden);
+    EXPECT_EQ(audioLabel, "Initial state");
+    EXPECT_EQ(clip, "audio/beep.wav");
+    EXPECT_EQ(state, 2);
+    EXPECT_EQ(unused, 9);
+    const platform::Size audioSize = audio.clientSize();
+    EXPECT_EQ(audioSize.cx, imageSize.cx);
+    EXPECT_LT(audioSize.cy, imageSize.cy);
+    EXPECT_LE(audioSize.cy, audio.controlBounds(ImageDetailsDlg::kIdFadingGroup).top + 1);
+    EXPECT_GE(audioSize.cy, audio.controlBounds(ImageDetailsDlg::kIdChoice).bottom);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // The desktop's file dialog keeps its settings in memory, not in a settings daemon.
+    ::setenv("GSETTINGS_BACKEND", "memory", 0);
     if (!Application::start("Kivo checks")) {
         std::fprintf(stderr, "no display could be opened\n");
         return 1;

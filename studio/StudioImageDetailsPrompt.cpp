@@ -1,0 +1,9 @@
+#include "studio/StudioImageDetailsPrompt.h"
+
+#include "studio/ImageDetailsDlg.h"
+
+int32_t StudioImageDetailsPrompt::editImageDetails(uint8_t &fading, std::string &fileName,
+                                                   uint8_t &choice, bool isAudio) {
+    ImageDetailsDlg dialog(owner, fading, fileName, choice, isAudio);
+    return dialog.run() == platform::kIdOk ? 1 : 2;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The image and audio properties dialog as the studio shows it: ImageDetailsDlg, modal on the
+// main window, choosing files with the desktop's open-file dialog. StudioWindows installs it
+// on the production manager for the studio's lifetime.
+
+#include "studio/ImageDetailsPrompt.h"
+
+namespace platform {
+class Control;
+}
+
+class StudioImageDetailsPrompt : public ImageDetailsPrompt {
+public:
+    // `owner` may be null: the dialog is then centred on the desktop.
+    explicit StudioImageDetailsPrompt(platform::Control *owner) : owner(owner) {}
+
+    int32_t editImageDetails(uint8_t &fading, std::string &fileName, uint8_t &choice,
+                             bool isAudio) override;
+
+private:
+    platform::Control *owner;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The Flash commands: export the saved design to a movie beside it, preview it in the exporter's
+// own window, or export it and show its page in the browser. The exporter `pextor` runs as a
+// separate process on an argument vector; the studio waits for its end (within a limit) and
+// judges the export by its exit status and the movie it wrote.
+
+#include "studio/ExportCommand.h"
+#include "studio/ExporterRunner.h"
+
+#include <string>
+#include <vector>
+
+class Production;
+
+class SwfExportCommand : public ExportCommand {
+public:
+    // The exporter's target that asks for its preview window instead of a movie file.
+    static constexpr const char *kPreviewTarget = "__preview__";
+    // How long the studio waits for an export to end before it leaves the exporter running.
+    static constexpr int32_t kExportWaitMs = 60000;
+    // How long a preview is watched for an early failure; the window then stays the user's.
+    static constexpr int32_t kPreviewWatchMs = 1500;
+
+    SwfExportCommand(kivoApp *application, int32_t mode) : ExportCommand(application, mode) {}
+
+    void perform() override;
+    std::string verb() const override;
+    // Writes the movie's block into the Flash page beside the design.
+    virtual void writeFlashPage(Production *production, const std::string &designPath);
+
+    // The movie a design exports to: its folder and name with the extension "swf".
+    static std::string moviePathFor(const std::string &designPath);
+    // The exporter's argument vector: its path, "-e", the design, and the movie or the preview
+    // target; each one word however many blanks or quotes it holds.
+    static std::vector<std::string> exporterArguments(const std::string &exporterPath,
+                                                      const std::string &designPath, int32_t mode);
+    // True when the file exists and starts like a movie ("FWS" or compressed "CWS").
+    static bool isMovieFile(const std::string &path);
+
+private:
+    // After the exporter ran: what the user is told or shown.
+    void exportEnded(const ExporterRun &result, const std::string &designPath, int64_t elapsedMs);
+    void previewEnded(const ExporterRun &result, const std::string &designPath);
+    // A run that ended badly and that the exporter did not report itself.
+    void reportFailure(const ExporterRun &result, const std::string &designPath);
+};
