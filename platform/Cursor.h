@@ -21,6 +21,10 @@ enum class StockCursor : int32_t {
 constexpr int32_t kCursorGrab = 30003;
 constexpr int32_t kCursorSizeLeft = 30000;
 constexpr int32_t kCursorSizeRight = 30001;
+// Over a polygon's node: an arrow with a small cross; over one of its edges: an arrow with a
+// four-headed cross. Both have their hot spot at the arrow's tip (0, 0).
+constexpr int32_t kCursorNodeArrow = 30004;
+constexpr int32_t kCursorNodeMove = 30005;
 
 struct CursorSpec {
     bool stock = true;

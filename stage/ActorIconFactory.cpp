@@ -9,6 +9,7 @@
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
 #include "document/menus/MenuActor.h"
+#include "document/shapes/PolygonActor.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "document/texts/TextActor.h"
 #include "stage/ActorGroupIcon.h"
@@ -19,6 +20,8 @@
 #include "stage/MediaActorIcon.h"
 #include "stage/MenuActorIcon.h"
 #include "stage/MultiLineTextActorIcon.h"
+#include "stage/PolygonActorIcon.h"
+#include "stage/PolygonNodeIcon.h"
 #include "stage/RectangleActorIcon.h"
 #include "stage/StartPointIcon.h"
 #include "stage/TextActorIcon.h"
@@ -31,6 +34,8 @@ Icon *createActorIcon(StageRoduzCore *core, Actor *element, bool active) {
         icon = new RectangleActorIcon(core, rectangle);
     else if (auto *ellipse = dynamic_cast<EllipseActor *>(element))
         icon = new EllipseActorIcon(core, ellipse);
+    else if (auto *polygon = dynamic_cast<PolygonActor *>(element))
+        icon = new PolygonActorIcon(core, polygon);
     else if (auto *text = dynamic_cast<TextActor *>(element))
         icon = new TextActorIcon(core, text);
     else if (auto *multiLine = dynamic_cast<MultiLineTextActor *>(element))
@@ -58,7 +63,11 @@ Icon *createActorIcon(StageRoduzCore *core, Actor *element, bool active) {
         layer->createMemberIcons(layer);
         return icon;
     }
-    icon->addChild(new StartPointIcon(core, icon, element), false, -1);
+    // A polygon's start point also edits its nodes.
+    if (auto *polygon = dynamic_cast<PolygonActor *>(element))
+        icon->addChild(new PolygonNodeIcon(core, icon, polygon), false, -1);
+    else
+        icon->addChild(new StartPointIcon(core, icon, element), false, -1);
     if (auto *composite = dynamic_cast<CompositeActorIcon *>(icon))
         composite->createMemberIcons(composite);
     // Each member icon made its own waypoint icons when it was made: the container's own only,

@@ -3,6 +3,8 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
+#include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/shapes/PolygonActor.h"
@@ -12,6 +14,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Clipboard.h"
 #include "stage/ActorIcon.h"
+#include "stage/ImageActorIcon.h"
 #include "stage/MultiLineTextLayout.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
@@ -28,6 +31,11 @@
 namespace {
 
 using platform::rgb;
+
+// A file of a production's media folder: "folder/name", or the bare name without a folder.
+std::string inMediaFolder(const std::string &folder, const char *name) {
+    return folder.empty() ? std::string(name) : folder + "/" + name;
+}
 
 } // namespace
 
@@ -165,8 +173,52 @@ void kivoWindow::newOutlineShape() {
     addActor(shape);
 }
 
+void kivoWindow::newImage() {
+    StudioProductionManager &manager = application.productionManager();
+    Production *production = manager.getProduction();
+    if (!production || !manager.getCurrentScene())
+        return;
+    auto *image = new ImageActor(inMediaFolder(production->getImageDirectory(), "ball1.jpg"), true,
+                                 10, 10, 100, 25);
+    addActor(image);
+    // The stage's icon opens the dialog, so a confirmed file is loaded again for the stage.
+    if (auto *icon = dynamic_cast<ImageActorIcon *>(findActorIconGroup(image)))
+        icon->editProperties();
+    else
+        manager.editImageActor(nullptr, image, false);
+    showSilenceable(kImageDisplayText, kImageDisplayCaption, "image");
+}
+
+void kivoWindow::newImageCycler() {
+    Production *production = application.productionManager().getProduction();
+    if (!production)
+        return;
+    addActor(new MediaActor(inMediaFolder(production->getImageDirectory(), "electricity"), "jpg", 4,
+                            100, false, 10, 10, 100, 25, false));
+}
+
+void kivoWindow::newAudio() {
+    Production *production = application.productionManager().getProduction();
+    if (!production)
+        return;
+    addActor(new MediaActor(inMediaFolder(production->getAudioDirectory(), "sound.au"), "", 0, 0,
+                            false, 10, 10, 100, 25, true));
+}
+
 bool kivoWindow::stageCommand(int32_t id) {
     switch (id) {
+    case cm::kNewImage:
+        if (application.requireSavedDesign("image"))
+            newImage();
+        return true;
+    case cm::kNewImageCycler:
+        if (application.requireSavedDesign("image"))
+            newImageCycler();
+        return true;
+    case cm::kNewAudio:
+        if (application.requireSavedDesign("audio"))
+            newAudio();
+        return true;
     case cm::kNewMultiLineText:
         newMultiLineText();
         return true;
@@ -219,6 +271,9 @@ bool kivoWindow::stageCommand(int32_t id) {
 
 bool kivoWindow::stageCommandEnabled(int32_t id) const {
     switch (id) {
+    case cm::kNewImage:
+    case cm::kNewImageCycler:
+    case cm::kNewAudio:
     case cm::kNewMultiLineText:
     case cm::kNewRectangle:
     case cm::kNewEllipse:

@@ -54,6 +54,20 @@ public:
     void newVerticalLine();
     void newFilledShape();
     void newOutlineShape();
+    // Media actors named after the production's image or audio folder. A new image opens its
+    // properties dialog at once, then tells (unless silenced) how the studio shows images.
+    void newImage();
+    void newImageCycler();
+    void newAudio();
+
+    static constexpr const char *kImageDisplayCaption = "Display of images in the Display";
+    static constexpr const char *kImageDisplayText =
+        "When your designs are running in a browser GIF and JPEG images will be displayed as "
+        "specified at whatever intensity you set up. In the Kivo studio however the display of "
+        "images differs slightly to when displayed in the Kivo player:\n\n(A) Images are always "
+        "shown at full intensity in the Kivo Studio except for intensity level 0 in which case "
+        "the image is completely invisible.\n(B) Transparent portions of images are not shown "
+        "as transparent in the Kivo Studio.";
 
     // StagePane
     bool hasCore() const override { return getCore() != nullptr; }

@@ -208,6 +208,13 @@ void PolygonActor::scaleTo(int32_t newWidth, int32_t newHeight, bool force, bool
     }
 }
 
+void PolygonActor::restoreNormalizedPoints(const std::vector<Point> &points) {
+    normalizedPoints = points;
+    scaledPoints = points;
+    scaledWidth = kNoScaledSize;
+    scaledHeight = kNoScaledSize;
+}
+
 void PolygonActor::normalize() {
     ModelRect bounds;
     pointBounds(0, bounds, true, -1);

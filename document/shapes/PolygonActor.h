@@ -69,6 +69,9 @@ public:
     // differs from the remembered one are recomputed, unless force. With fit the normalised
     // points' bounds map onto the size; without, the whole normalised space does.
     virtual void scaleTo(int32_t width, int32_t height, bool force, bool fit);
+    // Puts back normalised points taken earlier from getNormalizedPoints (an undo of a node
+    // edit): both lists become those points and the next scaleTo recomputes every axis.
+    virtual void restoreNormalizedPoints(const std::vector<Point> &points);
     // Shifts and stretches the normalised points to span 0 to fullScale on each axis that has
     // extent; an axis without extent is left at 0.
     virtual void normalize();

@@ -46,6 +46,21 @@ const char *const kSizeRightRows[16] = {
     " ##             ", " ##             ", " ##             ", "                ",
 };
 
+// An arrow with its tip at (0, 0) and, below right of it, a small cross (over a polygon's
+// node) or a four-headed cross (over one of its edges).
+const char *const kNodeArrowRows[16] = {
+    "#               ", "##              ", "#.#             ", "#..#            ",
+    "#...#           ", "#....#          ", "#.....#         ", "#......#        ",
+    "#....####       ", "#.#..#     #    ", "## #..#    #    ", "#  #..#  #####  ",
+    "    #..#   #    ", "    ###    #    ", "                ", "                ",
+};
+const char *const kNodeMoveRows[16] = {
+    "#               ", "##              ", "#.#             ", "#..#            ",
+    "#...#           ", "#....#          ", "#.....#    #    ", "#......#  ###   ",
+    "#....####  #    ", "#.#..#     #    ", "## #..# ####### ", "#  #..#    #    ",
+    "    #..#   #    ", "    ###   ###   ", "           #    ", "                ",
+};
+
 wxCursor drawnCursor(const char *const rows[16], int hotX, int hotY) {
     wxImage image(16, 16);
     image.InitAlpha();
@@ -77,6 +92,12 @@ wxCursor toolkitCursor(const CursorSpec &spec) {
             break;
         case kCursorSizeRight:
             cursor = drawnCursor(kSizeRightRows, 1, 7);
+            break;
+        case kCursorNodeArrow:
+            cursor = drawnCursor(kNodeArrowRows, 0, 0);
+            break;
+        case kCursorNodeMove:
+            cursor = drawnCursor(kNodeMoveRows, 0, 0);
             break;
         default:
             cursor = wxCursor(wxCURSOR_ARROW);

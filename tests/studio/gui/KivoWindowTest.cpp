@@ -8,9 +8,12 @@
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/production/StudioProductInfo.h"
+#include "document/shapes/PolygonActor.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/Color.h"
@@ -22,9 +25,11 @@
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 #include "stage/ActorIcon.h"
+#include "stage/PolygonNodeIcon.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
+#include "studio/ImageDetailsDlg.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioProductionManager.h"
@@ -35,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -210,6 +216,73 @@ TEST_F(KivoWindowTest, AClickSelectsAndADragMovesTheActorAsOneUndoableChange) {
     EXPECT_EQ(positionOf(read), moved);
     if (HasFailure())
         keepEvidence("kivo-drag");
+}
+
+// A new filled shape comes selected; a press on its rightmost node drags that node with the real
+// mouse, widening the polygon as one change that undo takes back.
+TEST_F(KivoWindowTest, DraggingAPolygonsNodeReshapesItAsOneUndoableChange) {
+    const size_t before = actorCount(*app);
+    ASSERT_TRUE(windows->stage().stageCommand(cm::kNewFilledShape));
+    ASSERT_EQ(actorCount(*app), before + 1);
+    Scene *scene = app->productionManager().getCurrentScene();
+    auto *shape = dynamic_cast<PolygonActor *>(scene->getMainLayer()->getChildren().back());
+    ASSERT_NE(shape, nullptr);
+    const Point origin = positionOf(shape);
+    shape->scaleTo(100, 100, false, true);
+    const std::vector<Point> nodes = shape->getScaledPoints();
+    ASSERT_FALSE(nodes.empty());
+    size_t moved = 0;
+    for (size_t i = 1; i < nodes.size(); ++i)
+        if (nodes[i].x > nodes[moved].x)
+            moved = i;
+    ASSERT_EQ(nodes[moved].x, 100) << "the nodes span the shape's width";
+    const Point node{origin.x + nodes[moved].x, origin.y + nodes[moved].y};
+    // Inside the polygon's new point near the node's new place, beyond the shape before: the
+    // new place weighed six times against each of the node's neighbours.
+    const Point prev = nodes[moved == 0 ? nodes.size() - 1 : moved - 1];
+    const Point next = nodes[moved + 1 == nodes.size() ? 0 : moved + 1];
+    const Point dropped{origin.x + (6 * (nodes[moved].x + 30) + prev.x + next.x) / 8,
+                        origin.y + (6 * nodes[moved].y + prev.y + next.y) / 8};
+    const uint32_t blue = rgb(166, 202, 240);
+    ASSERT_FALSE(stageShows(dropped, blue));
+
+    // The new shape comes with its node icon selected, ready for node editing.
+    StageRoduzCore *core = windows->stage().stageCore();
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            auto *nodeIcon = dynamic_cast<PolygonNodeIcon *>(core->getFirstSelected());
+            return nodeIcon && nodeIcon->actor == shape;
+        },
+        3000));
+    ChangeManager *changes = windows->stage().changes();
+    ASSERT_NE(changes, nullptr);
+    const size_t undoBefore = changes->getUndoCount();
+
+    // Grabbed a pixel inside the shape, dragged 30 to the right.
+    const Point grip{node.x - 1, node.y};
+    platform::SyntheticInput::moveMouse(toScreen(grip));
+    platform::SyntheticInput::pressLeft();
+    for (int step = 1; step <= 6; ++step)
+        platform::SyntheticInput::moveMouse(toScreen({grip.x + step * 5, grip.y}));
+    platform::SyntheticInput::releaseLeft();
+    int16_t w = 0, h = 0;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            shape->getSize(w, h);
+            return w == 130;
+        },
+        3000))
+        << w;
+    EXPECT_EQ(positionOf(shape), origin);
+    EXPECT_EQ(changes->getUndoCount(), undoBefore + 1);
+    EXPECT_TRUE(stageShows(dropped, blue)) << "the node's new place";
+
+    windows->stage().undo();
+    shape->getSize(w, h);
+    EXPECT_EQ(w, 100);
+    EXPECT_FALSE(stageShows(dropped, blue));
+    if (HasFailure())
+        keepEvidence("kivo-polygon-node");
 }
 
 // The screen rectangle's middle of a shown menu entry; false when no entry has the text.
@@ -625,6 +698,82 @@ TEST_F(KivoNewActorTest, ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheT
     EXPECT_EQ(text->getCurrentLines(), text->getLines());
     if (HasFailure())
         keepEvidence("kivo-multiline-text");
+}
+
+// New Image from the Actor menu makes an image of the production's image folder and opens its
+// properties at once; OK there writes the actor, and only then comes the note on how the
+// studio shows images.
+TEST_F(KivoNewActorTest, ANewImageOpensItsPropertiesBeforeTheNoteOnImages) {
+    // The note's "do not show again" lives in this test's own settings.
+    ::setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    Production *production = app->productionManager().getProduction();
+    production->setImageDirectory("images");
+    production->setAudioDirectory("audio");
+    std::filesystem::create_directories(folder.file("images"));
+    std::filesystem::create_directories(folder.file("audio"));
+    const char *kDialog = "Image Properties";
+    std::string shownName;
+    bool noteAfterDialog = false;
+    platform::ScriptedUser user;
+    user.when(
+            "the image dialog", [&] { return platform::windowShown(kDialog); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                shownName = dialog->text(ImageDetailsDlg::kIdFileName);
+                platform::focusShownWindow(kDialog);
+                dialog->focus(ImageDetailsDlg::kIdChoice);
+                platform::SyntheticInput::press(platform::Key::Up);
+            })
+        .when(
+            "the image's own size chosen",
+            [] { return platform::Dialog::running()->selection(ImageDetailsDlg::kIdChoice) == 0; },
+            [] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                const platform::Rect r = dialog->controlBounds(platform::kIdOk);
+                platform::SyntheticInput::click(
+                    dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
+            })
+        .when(
+            "the note on images",
+            [] { return platform::windowShown(kivoWindow::kImageDisplayCaption); },
+            [&] {
+                noteAfterDialog = !platform::windowShown(kDialog);
+                platform::focusShownWindow(kivoWindow::kImageDisplayCaption);
+                platform::SyntheticInput::press(platform::Key::Enter);
+            });
+    Point entry;
+    ASSERT_TRUE(openActorMenu(entry));
+    ASSERT_TRUE(menuEntryAt("New Image", entry));
+    user.start();
+    platform::SyntheticInput::click(entry);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return user.finished() && !platform::windowShown(kivoWindow::kImageDisplayCaption); },
+        20000))
+        << "gave up at: " << user.gaveUpAt();
+    ::unsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(actorCount(*app), actorsBefore + 1);
+    Scene *scene = app->productionManager().getCurrentScene();
+    auto *image = dynamic_cast<ImageActor *>(scene->getMainLayer()->getChildren().back());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(shownName, "images/ball1.jpg");
+    EXPECT_EQ(image->getFileName(), "images/ball1.jpg");
+    EXPECT_FALSE(image->isScaledToFit());
+    EXPECT_EQ(positionOf(image), (Point{10, 10}));
+    EXPECT_TRUE(noteAfterDialog);
+    EXPECT_EQ(app->productionManager().getCurrentElement(), image);
+
+    // The image cycler and the audio clip are named after their folders too.
+    ASSERT_TRUE(windows->stage().stageCommand(cm::kNewImageCycler));
+    ASSERT_TRUE(windows->stage().stageCommand(cm::kNewAudio));
+    ASSERT_EQ(actorCount(*app), actorsBefore + 3);
+    const std::vector<Actor *> &actors = scene->getMainLayer()->getChildren();
+    auto *cycler = dynamic_cast<MediaActor *>(actors[actors.size() - 2]);
+    auto *clip = dynamic_cast<MediaActor *>(actors.back());
+    ASSERT_TRUE(cycler && clip);
+    EXPECT_FALSE(cycler->isAudio());
+    EXPECT_EQ(cycler->frameFileName(3), "images/electricity3.jpg");
+    EXPECT_TRUE(clip->isAudio());
+    EXPECT_EQ(clip->getMediaName(), "audio/sound.au");
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#include "stage/PolygonActorIcon.h"
+
+#include "document/scripts/AttributeKind.h"
+#include "document/shapes/PolygonActor.h"
+#include "platform/Canvas.h"
+#include "stage/PolygonNodeIcon.h"
+#include "util/Rounding.h"
+
+using platform::Point;
+using platform::Rect;
+
+PolygonActorIcon::PolygonActorIcon(StageRoduzCore *core, PolygonActor *actor)
+    : ColoredActorIcon(core, actor) {}
+
+PolygonActor *PolygonActorIcon::getPolygonActor() const {
+    return dynamic_cast<PolygonActor *>(getActor());
+}
+
+int PolygonActorIcon::addMenuItems(PlatformMenu &menu) {
+    return ColoredActorIcon::addMenuItems(menu);
+}
+
+int PolygonActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
+    if (commandId == PolygonNodeIcon::kNodeCommandId ||
+        commandId == PolygonNodeIcon::kPositionNodeId)
+        return kCommandNotHandled;
+    const int result = ColoredActorIcon::doCommand(core, commandId);
+    if (result != kCommandNotHandled && result != kCommandCancelled)
+        if (PolygonActor *actor = getPolygonActor())
+            actor->changed();
+    return result;
+}
+
+void PolygonActorIcon::drawFigure(platform::Canvas &dc, const std::vector<Point> &points,
+                                  bool outline) {
+    if (points.empty())
+        return;
+    const int count = static_cast<int>(points.size());
+    if (outline) {
+        dc.polyline(points.data(), count);
+        return;
+    }
+    dc.polygon(points.data(), count);
+    dc.moveTo(points.back().x, points.back().y);
+    dc.lineTo(points.front().x, points.front().y);
+}
+
+void PolygonActorIcon::drawFigureInColor(platform::Canvas &dc, const std::vector<Point> &points,
+                                         bool outline, uint32_t color) {
+    dc.selectPen(platform::Pen::solid(color, 1));
+    dc.selectBrush(outline ? platform::Brush::null() : platform::Brush::solid(color));
+    drawFigure(dc, points, outline);
+    dc.restoreBrush();
+    dc.restorePen();
+}
+
+void PolygonActorIcon::paint(platform::Canvas &dc, const Rect &clip, bool flag) {
+    PolygonActor *actor = getPolygonActor();
+    if (actor && drawsActor()) {
+        float w = 0, h = 0;
+        actor->getCurrentSize(w, h);
+        actor->scaleTo(roundHalfUp(w), roundHalfUp(h), false, true);
+        int32_t x = 0, y = 0;
+        actor->getCurrentPositionInt(x, y);
+        const std::vector<Point> &points = actor->getScaledPoints();
+        const Point saved = dc.offsetOrigin(x, y);
+        const int shadow = actor->getCurrentAttribute(AttributeKind::Shadow);
+        if (shadow != 0) {
+            // The shadow's depth is a percentage of the play-time height, truncated.
+            const auto e = static_cast<int32_t>(shadow * double(h) * 0.01);
+            const uint32_t grey = kShadowGrey;
+            dc.offsetOrigin(e, e);
+            drawFigureInColor(dc, points, actor->isOutline(), actor->displayColor(&grey));
+            dc.offsetOrigin(-e, -e);
+        }
+        drawFigureInColor(dc, points, actor->isOutline(), actor->displayColor(nullptr));
+        dc.setOrigin(saved);
+    }
+    // Last, so that the start point's node overlay lies on the polygon.
+    ActorIcon::paint(dc, clip, flag);
+}
+
+void PolygonActorIcon::drawThumbnail(platform::Canvas &dc, const Rect &r) {
+    PolygonActor *actor = getPolygonActor();
+    if (!actor)
+        return;
+    actor->scaleTo(r.width(), r.height(), false, true);
+    const std::vector<Point> &points = actor->getScaledPoints();
+    const Point saved = dc.offsetOrigin(r.left, r.top);
+    const int shadow = actor->getCurrentAttribute(AttributeKind::Shadow);
+    if (shadow != 0) {
+        const int32_t e = shadow * r.height() / 100;
+        const uint32_t grey = kShadowGrey;
+        dc.offsetOrigin(e, e);
+        drawFigureInColor(dc, points, actor->isOutline(), actor->displayColor(&grey));
+        dc.offsetOrigin(-e, -e);
+    }
+    drawFigureInColor(dc, points, actor->isOutline(), actor->displayColor(nullptr));
+    dc.setOrigin(saved);
+}
