@@ -21,8 +21,9 @@ public:
     // The scene row's Properties and Delete commands; nothing here.
     virtual void editCurrentScene() {}
     virtual void deleteCurrentScene() {}
-    // The sequencer pane once the studio registered one; null here.
-    virtual SequencerView *getSequencerView() { return nullptr; }
+    // The sequencer pane, which registers itself when it is made (null: none).
+    virtual SequencerView *getSequencerView() { return sequencerView; }
+    virtual void registerSequencerView(SequencerView *view) { sequencerView = view; }
 
     // Polygon node edit mode.
     uint8_t nodeEditMode = 1;
@@ -31,6 +32,9 @@ public:
     // Owned: the core the scene manager pane shows. Until the scene rows exist it is a plain,
     // empty roduz core.
     HvRoduzCore *sceneRoduzCore = nullptr;
+
+private:
+    SequencerView *sequencerView = nullptr; // not owned
 };
 
 // The registered production manager when it is a StageProductionManager, else null.

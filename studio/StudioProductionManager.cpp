@@ -12,6 +12,8 @@
 #include "document/scripts/ModelVisitor.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/MessageService.h"
+#include "sequencer/ActorObserverRef.h"
+#include "sequencer/SequencerWindow.h"
 #include "studio/CommandIds.h"
 #include "studio/ImageDetailsPrompt.h"
 #include "studio/StagePane.h"
@@ -41,6 +43,11 @@ private:
 StudioProductionManager::StudioProductionManager(kivoApp *application) : application(application) {}
 
 StudioProductionManager::~StudioProductionManager() = default;
+
+void StudioProductionManager::registerSequencerView(SequencerView *view) {
+    StageProductionManager::registerSequencerView(view);
+    sequencerWindow = dynamic_cast<SequencerWindow *>(view);
+}
 
 bool StudioProductionManager::canClose() {
     if (!getSubjectChangedFlag())
@@ -96,6 +103,10 @@ void StudioProductionManager::setCurrentScene(Scene *scene, Layer *layer) {
         ProductionManager::setActiveTrigger(getActiveTrigger());
         stage->rebuildIcons();
     }
+    if (sequencerWindow) {
+        sequencerWindow->selectTrigger(TriggerEvent::StartOfScene);
+        sequencerWindow->refreshActions(true, nullptr);
+    }
     afterSceneSelected(scene, savedFlag, layer);
 }
 
@@ -103,6 +114,9 @@ void StudioProductionManager::setCurrentTime(int32_t timeMs) {
     const bool savedFlag = applyCurrentTime(timeMs);
     if (getCurrentScene() && !isPlaying() && stage)
         stage->invalidate(false);
+    // The time as applied: within the scene's length.
+    if (sequencerWindow)
+        sequencerWindow->showTime(getCurrentTime());
     if (getCurrentElement() && !isPlaying())
         setStatusText(statusTextOf(getCurrentElement()));
     afterTimeChanged(getCurrentTime(), savedFlag);
@@ -118,6 +132,10 @@ void StudioProductionManager::setActiveTrigger(TriggerEvent event) {
 
 void StudioProductionManager::setCurrentElement(DesignElement *element) {
     ProductionManager::setCurrentElement(element);
+    if (sequencerWindow) {
+        sequencerWindow->getActorObserver().setSubject(element);
+        sequencerWindow->refreshActions(true, nullptr);
+    }
     setStatusText(statusTextOf(element));
     if (element && stage)
         stage->setFocus();
@@ -136,6 +154,8 @@ void StudioProductionManager::setProduction(Production *production) {
         stage->setPageSize(width, height);
     if (stage)
         stage->setFocus();
+    if (sequencerWindow)
+        sequencerWindow->selectTrigger(TriggerEvent::StartOfScene);
     afterProductionReplaced(production, savedFlag);
 }
 
@@ -194,6 +214,11 @@ int StudioProductionManager::chooseColor(platform::Window *parent, uint32_t &col
         return 2;
     color = chosen;
     return 1;
+}
+
+void StudioProductionManager::showStageManager() {
+    if (sequencerWindow)
+        sequencerWindow->openStageManager();
 }
 
 void StudioProductionManager::setStatusText(const std::string &text) {

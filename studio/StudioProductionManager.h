@@ -13,6 +13,7 @@
 #include <string>
 
 class ImageDetailsPrompt;
+class SequencerWindow;
 class kivoApp;
 class StagePane;
 
@@ -26,6 +27,8 @@ public:
 
     void setStagePane(StagePane *pane) { stage = pane; }
     StagePane *getStagePane() const { return stage; }
+    // Keeps the sequencer pane as `sequencerWindow` too.
+    void registerSequencerView(SequencerView *view) override;
 
     // Asks "Save file before closing?" when the design is modified. Yes saves (true only when
     // the design is then saved), No answers true and leaves the flag for the replacement of the
@@ -45,6 +48,8 @@ public:
     // Refuses, with "Scene Links", a scene that a scene link still leads to.
     void deleteScene(Scene *scene) override;
     int chooseColor(platform::Window *parent, uint32_t &color) override;
+    // The sequencer pane's stage manager.
+    void showStageManager() override;
     void setStatusText(const std::string &text) override;
     // The image and audio properties dialog on copies of the actor's values; on OK (1) the
     // actor takes them, starts over from its new values and is brought to the current time.
@@ -63,6 +68,9 @@ public:
     const uint32_t (&getCustomColors() const)[ColorChooser::kCustomColorCount] {
         return customColors;
     }
+
+    // The sequencer pane once it registered itself (not owned).
+    SequencerWindow *sequencerWindow = nullptr;
 
 private:
     kivoApp *application;

@@ -2,6 +2,8 @@
 
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/MainFrame.h"
+#include "sequencer/SequencerWindow.h"
+#include "sequencer/window/SequencerPane.h"
 #include "studio/ChildProcessExporterRunner.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioImageDetailsPrompt.h"
@@ -20,7 +22,9 @@ StudioWindows::StudioWindows(kivoApp &application)
     imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
     application.productionManager().setImageDetailsPrompt(imageDetails.get());
     setCommandPictures(pictures.get());
+    sequencerPane = std::make_unique<SequencerPane>(mainFrame->sequencerPane());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
+    sequencerPane->setStageFocus([this] { stageWindow->setFocus(); });
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
     application.setStagePane(stageWindow.get());
@@ -37,6 +41,8 @@ StudioWindows::~StudioWindows() {
     application.setFrame(nullptr);
     if (mainFrame)
         mainFrame->setStage(nullptr);
+    if (sequencerPane)
+        sequencerPane->setStageFocus(nullptr);
 }
 
 void StudioWindows::start(const std::string &commandLine) {

@@ -1,6 +1,6 @@
 #pragma once
-// The studio's windows put together: the main window, its stage pane (the sequencer and scene
-// manager panes stay empty placeholders until their windows exist), the routing of the
+// The studio's windows put together: the main window, its sequencer pane and stage pane (the
+// scene manager pane stays an empty placeholder until its window exists), the routing of the
 // commands between the application and the stage, and the stage's prompts. The program and the
 // window checks start the studio through it.
 
@@ -9,6 +9,7 @@
 
 class ChildProcessExporterRunner;
 class SDIDecFrame;
+class SequencerPane;
 class StudioImageDetailsPrompt;
 class StudioStagePrompts;
 class ToolbarPictures;
@@ -26,6 +27,7 @@ public:
 
     SDIDecFrame &frame() { return *mainFrame; }
     kivoWindow &stage() { return *stageWindow; }
+    SequencerPane &sequencer() { return *sequencerPane; }
 
     // Opens the command-line design (when there is one), shows the window and, once it is on
     // the screen, runs the start-up (splash and Quick Start without a design).
@@ -34,6 +36,8 @@ public:
 private:
     kivoApp &application;
     std::unique_ptr<SDIDecFrame> mainFrame;
+    // Made before the stage and gone after it.
+    std::unique_ptr<SequencerPane> sequencerPane;
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
     std::unique_ptr<StudioImageDetailsPrompt> imageDetails;

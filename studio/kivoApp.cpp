@@ -6,6 +6,8 @@
 #include "document/scripts/DependencyLister.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/MessageService.h"
+#include "sequencer/SequencerEvents.h"
+#include "sequencer/SequencerWindow.h"
 #include "studio/CommandIds.h"
 #include "studio/DesktopTargetPolicy.h"
 #include "studio/ExportCommand.h"
@@ -501,6 +503,30 @@ void kivoApp::registerCommands() {
     addCommand(kHelpContents, [this] { showHelp(kHelpFinder, 0); });
     addCommand(kHelpIntroduction, [this] { showHelp(kHelpContext, kHelpContextQuickStart); });
     addCommand(kHelpSequencer, [this] { showHelp(kHelpContext, kHelpContextSequencer); });
+    // The stage manager of the sequencer pane.
+    addCommand(
+        kSelectActor,
+        [this] {
+            if (manager->sequencerWindow)
+                manager->sequencerWindow->openStageManager();
+        },
+        [this] { return enabled(manager->sequencerWindow != nullptr); });
+    // The sequencer's events: always enabled, the active one checked.
+    for (int32_t id = kTriggerFirst; id <= kTriggerLast; ++id) {
+        addCommand(
+            id,
+            [this, id] {
+                if (manager->sequencerWindow)
+                    manager->sequencerWindow->triggerCommand(id);
+            },
+            [this, id] {
+                CommandState state = enabled();
+                const SequencerEvent *row =
+                    SequencerEvents::at(SequencerEvents::indexOfCommand(id));
+                state.checked = row && manager->getActiveTrigger() == row->event;
+                return state;
+            });
+    }
     addCommand(kTutorial, [this] { runTutorial(); });
     addCommand(kAbout, [this] {
         if (frame)

@@ -25,6 +25,7 @@ target_compile_definitions(kivo_window_tests PRIVATE
 add_dependencies(kivo_window_tests pextor)
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
+    TheSequencerShowsTheCurrentElementAndTheTime
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
     DraggingAPolygonsNodeReshapesItAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk

@@ -22,8 +22,13 @@
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MainFrame.h"
+#include "platform/gui/OwnerDrawnCombo.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
+#include "sequencer/LedBitmap.h"
+#include "sequencer/SequencerWindow.h"
+#include "sequencer/TLedWindow.h"
+#include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
 #include "stage/PolygonNodeIcon.h"
 #include "stage/StageRoduzCore.h"
@@ -157,6 +162,96 @@ TEST_F(KivoWindowTest, TheStageShowsEachShapeInItsColourAtItsPlace) {
 
 // A click on an actor selects it and names it in the status bar; a drag moves the model's actor
 // as one change that undo takes back; the close asks about the edit, and Save writes it.
+// How many pixels of a window image inside a rectangle have a colour.
+int countColor(const platform::WindowImage &image, const platform::Rect &r, uint32_t color) {
+    int count = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = r.left; x < r.right; ++x)
+            count += image.at(x, y) == color ? 1 : 0;
+    return count;
+}
+
+TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
+    SequencerPane &pane = windows->sequencer();
+    StudioProductionManager &manager = app->productionManager();
+    ASSERT_EQ(manager.sequencerWindow, &pane.sequencer());
+    Scene *scene = manager.getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    const uint32_t sky = platform::resolveColor(scene->getBackgroundColor());
+    // The rightmost digit lies at (69, 1): its middle segment and its top right one.
+    const Point middle{69 + 6, 1 + 10};
+    const Point topRight{69 + 10, 1 + 5};
+    auto ledShows = [&](uint32_t atMiddle, uint32_t atTopRight) {
+        return platform::Application::pumpUntil(
+            [&] {
+                const platform::WindowImage led = pane.ledWindow().grab();
+                return led.at(middle.x, middle.y) == atMiddle &&
+                       led.at(topRight.x, topRight.y) == atTopRight;
+            },
+            3000);
+    };
+    // No actor selected: the box shows the scene's name on its background; the time is 0.
+    const platform::Rect inside{407, 4, 553, 30};
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            const platform::WindowImage image = pane.window().grab();
+            return countColor(image, inside, sky) > 1000 && countColor(image, inside, 0) > 20;
+        },
+        3000));
+    EXPECT_TRUE(ledShows(LedBitmap::kUnlit, LedBitmap::kLit)) << "0";
+    EXPECT_EQ(pane.sequencer().getLed().text(), "000.000");
+    EXPECT_EQ(pane.eventList().selection(), 0);
+
+    // A new time (within the scene's 10 s): 6.385 s, a 5 in the last place (middle lit, top
+    // right dark).
+    manager.setCurrentTime(6385);
+    EXPECT_TRUE(ledShows(LedBitmap::kLit, LedBitmap::kUnlit)) << "5";
+    EXPECT_EQ(pane.sequencer().getLed().text(), "006.385");
+
+    // Clicking the sun on the stage makes it current: the box shows its picture.
+    ASSERT_TRUE(stageShows({395, 65}, rgb(255, 210, 40)));
+    platform::SyntheticInput::click(toScreen({395, 65}));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return manager.getCurrentElement() == actorNamed(*app, "Sun"); }, 3000));
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return countColor(pane.window().grab(), inside, rgb(255, 210, 40)) > 20; }, 3000));
+
+    // The menu's event entries select the event in the pane's list.
+    EXPECT_TRUE(app->doCommand(cm::kTriggerFirst + 1));
+    EXPECT_EQ(pane.eventList().selection(), 1);
+    EXPECT_EQ(manager.getActiveTrigger(), TriggerEvent::MouseClicked);
+    EXPECT_EQ(manager.getCurrentElement(), actorNamed(*app, "Sun"));
+
+    // The user opens the event list and takes the next entry: "Mouse Down" becomes the event,
+    // and what is selected on the stage stays selected.
+    StageRoduzCore *stage = windows->stage().stageCore();
+    ASSERT_NE(stage, nullptr);
+    int32_t kindBefore = 0;
+    DesignElement *elementBefore = nullptr;
+    AbstractScript *scriptBefore = nullptr;
+    stage->selectionKind(kindBefore, elementBefore, scriptBefore);
+    EXPECT_NE(kindBefore, 0);
+    platform::OwnerDrawnCombo &list = pane.eventList();
+    platform::SyntheticInput::click(list.clientToScreen({list.clientSize().cx / 2, 12}));
+    platform::Application::pumpUntil([] { return false; }, 300);
+    platform::SyntheticInput::press(platform::Key::Down);
+    platform::SyntheticInput::press(platform::Key::Enter);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return manager.getActiveTrigger() == TriggerEvent::MouseDown; }, 3000));
+    EXPECT_EQ(list.selection(), 2);
+    int32_t kind = 0;
+    DesignElement *element = nullptr;
+    AbstractScript *script = nullptr;
+    stage->selectionKind(kind, element, script);
+    EXPECT_EQ(kind, kindBefore);
+    EXPECT_EQ(element, elementBefore);
+    EXPECT_EQ(manager.getCurrentElement(), actorNamed(*app, "Sun"));
+    if (HasFailure()) {
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+        pane.window().grab().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/sequencer.png");
+    }
+}
+
 TEST_F(KivoWindowTest, AClickSelectsAndADragMovesTheActorAsOneUndoableChange) {
     Actor *house = actorNamed(*app, "House");
     ASSERT_NE(house, nullptr);
@@ -311,16 +406,20 @@ protected:
         ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
         actorsBefore = actorCount(*app);
     }
-    // Opens the Actor menu from the keyboard, as a user would (F10, then three menus right).
-    bool openActorMenu(Point &entry) {
+    // Opens the menu holding an entry from the keyboard, as a user would: F10, then to the
+    // right until the entry shows (a highlighted sub-menu takes one Right to open on the way).
+    static bool openMenuWith(const char *entryText, Point &entry) {
         platform::SyntheticInput::press(platform::Key::F10);
-        for (int step = 0; step < 3; ++step) {
-            platform::Application::pumpUntil([] { return false; }, 150);
+        for (int step = 0; step < 12; ++step) {
+            if (platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
+                                                 step == 0 ? 300 : 150))
+                return true;
             platform::SyntheticInput::press(platform::Key::Right);
         }
-        return platform::Application::pumpUntil([&] { return menuEntryAt("New Rectangle", entry); },
+        return platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
                                                 3000);
     }
+    bool openActorMenu(Point &entry) { return openMenuWith("New Rectangle", entry); }
     bool helpShown() {
         return platform::Application::pumpUntil([&] { return launcher.targets.size() == 1; }, 3000);
     }
@@ -399,15 +498,9 @@ TEST_F(KivoArrangeTest, GroupsTheSelectedActorsAndUngroupsThemAgain) {
     core->selection.setSelection(findActorIconGroup(first), true);
     core->selection.setSelection(findActorIconGroup(second), true);
 
-    // F10, then six menus right: Arrange.
+    // F10, then right until Arrange.
     auto openArrange = [](const char *entryText, Point &entry) {
-        platform::SyntheticInput::press(platform::Key::F10);
-        for (int step = 0; step < 6; ++step) {
-            platform::Application::pumpUntil([] { return false; }, 150);
-            platform::SyntheticInput::press(platform::Key::Right);
-        }
-        return platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
-                                                3000);
+        return openMenuWith(entryText, entry);
     };
     Point entry;
     ASSERT_TRUE(openArrange("Group", entry));

@@ -1,0 +1,48 @@
+#pragma once
+// What the sequencer pane's logic (SequencerWindow) asks of the windows that show it: the event
+// list, the sizes and repaints of its child windows, the script view's scrolling, the stage
+// manager dialog and the stage's keyboard focus. The windowed layer implements it; the logic's
+// tests use a recording one.
+
+#include "platform/Geometry.h"
+
+#include <cstdint>
+
+class DesignElement;
+class HvRoduzCore;
+
+class SequencerPaneView {
+public:
+    virtual ~SequencerPaneView();
+
+    // The event list's selected entry; -1 is none.
+    virtual void setEventSelection(int index) = 0;
+    virtual int eventSelection() const = 0;
+
+    // The script view's client width, pixels.
+    virtual int32_t scriptViewWidth() const = 0;
+    // The roduz core the script view shows (the action rows' icons); never null.
+    virtual HvRoduzCore *scriptViewCore() = 0;
+    // Moves the child windows (in the pane's client pixels) without changing their stacking.
+    virtual void placeChildren(const platform::Rect &timeScale, const platform::Rect &scriptView,
+                               const platform::Rect &actionList) = 0;
+    // Repaints a child window, erasing its background first.
+    virtual void repaintTimeScale() = 0;
+    virtual void repaintScriptView() = 0;
+    virtual void repaintActionList() = 0;
+    // Repaints part of the pane (erasing first), or all of it.
+    virtual void invalidate(const platform::Rect &area) = 0;
+    virtual void invalidateAll() = 0;
+
+    // Puts a time (ms) at the script view's left edge, and the time scale's origin with it.
+    virtual void scrollScriptViewTo(int32_t ms) = 0;
+    virtual void setTimeScaleOrigin(int32_t ms) = 0;
+    // The script view's scroll position back to its origin.
+    virtual void resetScriptViewScroll() = 0;
+
+    // The stage manager dialog on an element: true when the user chose one (then in
+    // `element`), false when cancelled or when there is no such dialog.
+    virtual bool runStageManager(DesignElement *&element) = 0;
+    // The keyboard focus to the stage window.
+    virtual void focusStage() = 0;
+};

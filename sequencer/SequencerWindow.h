@@ -1,0 +1,130 @@
+#pragma once
+// The sequencer pane: for the production manager's current element (an actor, or the current
+// scene when no actor is selected) and one trigger event chosen in the event list, the scripts
+// as one row per script track; above them a band that reads "Actions triggered when event:
+// [event] occurs on actor: [element]" with the time display beside it.
+//
+// This class is the pane's logic and painting; the windows that show it (the event list, the
+// child windows, the time display) are reached through a SequencerPaneView. There is one pane
+// per process: it registers itself with the stage production manager, through which the
+// manager, the stage and the action dialogs reach it.
+
+#include "document/scripts/TriggerEvent.h"
+#include "platform/Geometry.h"
+#include "stage/SequencerView.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Canvas;
+class Font;
+} // namespace platform
+
+class AbstractScript;
+class ActorObserverRef;
+class DesignElement;
+class HvRoduzCore;
+class Icon;
+class ScriptGroup;
+class SequencerPaneView;
+class TLedWindow;
+
+class SequencerWindow : public SequencerView {
+public:
+    // The actor box, in the pane's client pixels.
+    static constexpr platform::Rect kActorBox{405, 2, 555, 32};
+    // The event list's control id.
+    static constexpr int32_t kEventListId = 151;
+    // Time-line scale: pixels per second.
+    static constexpr int32_t kPixelsPerSecond = 80;
+    // The scroll limit without a current scene, ms.
+    static constexpr int32_t kLengthWithoutScene = 10000;
+    // How far a followed time is kept inside the visible part, ms.
+    static constexpr int32_t kFollowSlack = 500;
+
+    // A label of the band: its text, its rectangle in the pane and whether it is right-aligned.
+    struct Label {
+        const char *text;
+        platform::Rect bounds;
+        bool rightAligned;
+    };
+    static const std::vector<Label> &labels();
+
+    // Makes an action row's script icon on the script view's core (row from 0), or null.
+    using ScriptIconMaker = Icon *(*)(HvRoduzCore *core, AbstractScript *script, int32_t row);
+    // The script icons' maker; none makes no icons (the rows are still listed).
+    static void setScriptIconMaker(ScriptIconMaker maker);
+
+    // Registers itself with the stage production manager (when there is one) and makes the
+    // element's observer and the time display. The view may come later (setView).
+    explicit SequencerWindow(SequencerPaneView *view = nullptr);
+    // Lets the element go and leaves the production manager (when it is still there).
+    ~SequencerWindow() override;
+    SequencerWindow(const SequencerWindow &) = delete;
+    SequencerWindow &operator=(const SequencerWindow &) = delete;
+
+    void setView(SequencerPaneView *paneView) { view = paneView; }
+    SequencerPaneView *getView() const { return view; }
+    // The windows exist: the pane's font, and "Start of Scene" selected in the event list.
+    void setupWindow();
+
+    // Selects the event's entry (none for an event not on offer), applies it and returns the
+    // entry's index (-1 for none).
+    int selectTrigger(TriggerEvent event);
+    // The event of the selected entry; Start of Scene without a selection.
+    TriggerEvent selectedTrigger() const;
+    // The event list's selection changed: the production manager plays the selected event and
+    // the rows are rebuilt, the stage's selection kept.
+    void triggerSelectionChanged();
+    // The commands 20000 to 20005: select that row's event.
+    void triggerCommand(int32_t id);
+    // Whether the command's check mark shows: its event is the production manager's active one.
+    bool triggerCommandChecked(int32_t id) const;
+
+    // Rebuilds the rows and their icons (selecting the icon of `selected`), or repaints them.
+    void refreshActions(bool rebuild, AbstractScript *selected);
+    // Follows a new current time: the time scale repaints, the script view scrolls when the time
+    // is outside its visible part, and the time display shows it.
+    void showTime(int32_t ms) override;
+    // Puts a time at the script view's left edge, within 0 and the scene length minus what is
+    // visible.
+    void scrollTimeTo(int32_t ms);
+    void resetScriptView() override;
+    // The stage manager dialog: the chosen element becomes current and selected on the stage;
+    // the keyboard goes back to the stage in any case.
+    void openStageManager() override;
+
+    // A new client size: the time scale, the script view and the action list are moved.
+    void sizeChanged(platform::Size clientSize);
+    // A left press in the pane (client pixels): inside the actor box it opens the stage manager.
+    void leftButtonDown(platform::Point point);
+    // The pane's background, the band's labels and the actor box.
+    void paint(platform::Canvas &canvas) const;
+    void paintActorBox(platform::Canvas &canvas) const;
+    // One entry of the event list in its rectangle.
+    void drawEventItem(platform::Canvas &canvas, const platform::Rect &item, int index,
+                       bool selected, bool focused) const;
+
+    int32_t getViewStart() const { return viewStart; }
+    ActorObserverRef &getActorObserver() { return *actorObserver; }
+    TLedWindow &getLed() { return *led; }
+    // The tracks shown, row by row.
+    const std::vector<ScriptGroup *> &getActionList() const { return actionList; }
+    const platform::Font *getPaneFont() const { return paneFont.get(); }
+    // The script view's visible time span, ms.
+    int32_t visibleTime() const;
+
+private:
+    void drawText(platform::Canvas &canvas, const platform::Rect &r, const std::string &text,
+                  bool rightAligned, bool centred) const;
+
+    SequencerPaneView *view;
+    std::unique_ptr<ActorObserverRef> actorObserver;
+    std::shared_ptr<const platform::Font> paneFont;
+    int32_t viewStart = 0;
+    std::unique_ptr<TLedWindow> led;
+    std::vector<ScriptGroup *> actionList;
+};

@@ -1,0 +1,84 @@
+#pragma once
+// The sequencer pane on the screen: a window covering its parent that paints the band (labels
+// and actor box), with the event list, the time display, the time scale, the action list and
+// the script view as its children. The logic is SequencerWindow's; this class forwards events
+// to it and carries out what it asks of the windows.
+//
+// The time scale and the action list are plain panes until their own windows exist; the script
+// view is a roduz window on a plain core.
+
+#include "platform/gui/DrawingWindow.h"
+#include "sequencer/SequencerPaneView.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class OwnerDrawnCombo;
+}
+
+class HvOwlRoduz;
+class SequencerWindow;
+
+class SequencerPane : public SequencerPaneView, public platform::DrawingWindowClient {
+public:
+    explicit SequencerPane(platform::Control &parent);
+    ~SequencerPane() override;
+    SequencerPane(const SequencerPane &) = delete;
+    SequencerPane &operator=(const SequencerPane &) = delete;
+
+    SequencerWindow &sequencer() { return *logic; }
+    platform::DrawingWindow &window() { return *pane; }
+    platform::DrawingWindow &ledWindow() { return *led; }
+    platform::OwnerDrawnCombo &eventList() { return *combo; }
+    HvOwlRoduz &scriptView() { return *roduz; }
+    // How the keyboard goes back to the stage (none: it stays).
+    void setStageFocus(std::function<void()> focus) { stageFocus = std::move(focus); }
+    // The stage manager dialog: runs modally over the pane on the current element and answers
+    // true with the chosen element. Without one, the stage manager chooses nothing.
+    using StageManagerDialog = std::function<bool(platform::Control &parent, DesignElement *&)>;
+    void setStageManagerDialog(StageManagerDialog dialog) { stageManager = std::move(dialog); }
+
+    // SequencerPaneView
+    void setEventSelection(int index) override;
+    int eventSelection() const override;
+    int32_t scriptViewWidth() const override;
+    HvRoduzCore *scriptViewCore() override;
+    void placeChildren(const platform::Rect &timeScaleBounds,
+                       const platform::Rect &scriptViewBounds,
+                       const platform::Rect &actionListBounds) override;
+    void repaintTimeScale() override;
+    void repaintScriptView() override;
+    void repaintActionList() override;
+    void invalidate(const platform::Rect &area) override;
+    void invalidateAll() override;
+    void scrollScriptViewTo(int32_t ms) override;
+    void setTimeScaleOrigin(int32_t ms) override;
+    void resetScriptViewScroll() override;
+    bool runStageManager(DesignElement *&element) override;
+    void focusStage() override;
+
+    // DrawingWindowClient
+    void paint(platform::Canvas &canvas, const platform::Rect &clip) override;
+    void mouse(platform::MouseAction action, const platform::MouseEvent &event) override;
+    bool keyDown(const platform::KeyEvent &event) override { return false; }
+    void sizeChanged(platform::Size clientSize) override;
+    void frameActivated(bool active) override;
+
+private:
+    class PlainPane;
+    class LedClient;
+
+    std::unique_ptr<SequencerWindow> logic;
+    std::unique_ptr<platform::DrawingWindow> pane;
+    std::unique_ptr<PlainPane> timeScaleClient;
+    std::unique_ptr<platform::DrawingWindow> timeScale;
+    std::unique_ptr<PlainPane> actionListClient;
+    std::unique_ptr<platform::DrawingWindow> actionList;
+    std::unique_ptr<HvOwlRoduz> roduz;
+    std::unique_ptr<LedClient> ledClient;
+    std::unique_ptr<platform::DrawingWindow> led;
+    std::unique_ptr<platform::OwnerDrawnCombo> combo;
+    std::function<void()> stageFocus;
+    StageManagerDialog stageManager;
+};
