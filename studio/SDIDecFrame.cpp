@@ -1,4 +1,5 @@
 #include "studio/SDIDecFrame.h"
+#include "studio/StartDialog.h"
 
 #include "document/production/ProductInfo.h"
 #include "platform/Canvas.h"
@@ -222,8 +223,7 @@ bool SDIDecFrame::askQuickStart() {
     return box.shouldShow() && box.run() == platform::kIdYes;
 }
 
-// The start dialog comes with its own part; until then the blank design stays current.
-void SDIDecFrame::runStartDialog() {}
+void SDIDecFrame::runStartDialog() { ::runStartDialog(frame.get(), application); }
 
 void SDIDecFrame::closeWindow() { frame->requestClose(); }
 

@@ -96,6 +96,8 @@ struct Dialog::Widgets {
     int32_t baseY = 13;
     std::map<int32_t, std::function<void()>> commandHandlers;
     std::map<int32_t, std::function<void()>> changeHandlers;
+    std::map<int32_t, std::function<void()>> doubleClickHandlers;
+    std::map<int32_t, std::function<void()>> focusHandlers;
 
     const Entry *find(int32_t id) const {
         auto it = controls.find(id);
@@ -251,7 +253,8 @@ wxWindow *makeControl(Widgets::Window *parent, const DialogControl &row, const w
         return new wxStaticBox(parent, wxID_ANY, text, r.GetPosition(), r.GetSize());
     case ControlKind::ListBox:
         return new wxListBox(parent, wxID_ANY, r.GetPosition(), r.GetSize(), 0, nullptr,
-                             wxLB_SINGLE | ((s & DialogStyle::Sorted) ? wxLB_SORT : 0));
+                             wxLB_SINGLE | ((s & DialogStyle::Sorted) ? wxLB_SORT : 0) |
+                                 ((s & DialogStyle::HScroll) ? wxLB_HSCROLL : 0));
     case ControlKind::ComboBox: {
         if (s & DialogStyle::OwnerDrawn)
             return new PaintedComboBox(parent, r.GetPosition(), r.width);
@@ -349,6 +352,10 @@ Dialog::Dialog(const DialogTemplate &layout, Control *parent)
                 if (window->owner)
                     window->owner->dispatchChange(id);
             });
+            w->Bind(wxEVT_LISTBOX_DCLICK, [window, id](wxCommandEvent &) {
+                if (window->owner)
+                    window->owner->dispatchHandler(window->owner->widgets->doubleClickHandlers, id);
+            });
             break;
         case ControlKind::ComboBox:
             w->Bind(wxEVT_COMBOBOX, [window, id](wxCommandEvent &) {
@@ -377,6 +384,11 @@ Dialog::Dialog(const DialogTemplate &layout, Control *parent)
         default:
             break;
         }
+        w->Bind(wxEVT_SET_FOCUS, [window, id](wxFocusEvent &event) {
+            event.Skip();
+            if (window->owner)
+                window->owner->dispatchHandler(window->owner->widgets->focusHandlers, id);
+        });
     }
 
     // Enter presses the focused button, else the default button, else OK; a multi-line edit
@@ -509,10 +521,13 @@ void Dialog::dispatchCommand(int32_t id) {
     }
 }
 
-void Dialog::dispatchChange(int32_t id) {
-    auto it = widgets->changeHandlers.find(id);
-    if (it == widgets->changeHandlers.end())
+void Dialog::dispatchChange(int32_t id) { dispatchHandler(widgets->changeHandlers, id); }
+
+void Dialog::dispatchHandler(const std::map<int32_t, std::function<void()>> &handlers, int32_t id) {
+    auto it = handlers.find(id);
+    if (it == handlers.end())
         return;
+    // A copy: the handler may replace itself.
     std::function<void()> handler = it->second;
     guarded(handler);
 }
@@ -537,6 +552,14 @@ void Dialog::onCommand(int32_t id, std::function<void()> handler) {
 
 void Dialog::onChange(int32_t id, std::function<void()> handler) {
     widgets->changeHandlers[id] = std::move(handler);
+}
+
+void Dialog::onDoubleClick(int32_t id, std::function<void()> handler) {
+    widgets->doubleClickHandlers[id] = std::move(handler);
+}
+
+void Dialog::onFocus(int32_t id, std::function<void()> handler) {
+    widgets->focusHandlers[id] = std::move(handler);
 }
 
 void Dialog::setHelpHandler(std::function<void(int32_t)> handler) {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -63,6 +64,10 @@ public:
     void onCommand(int32_t id, std::function<void()> handler);
     // Runs when the control's value changes by the user's hand (edit text, list selection).
     void onChange(int32_t id, std::function<void()> handler);
+    // Runs when a line of a list is double-clicked.
+    void onDoubleClick(int32_t id, std::function<void()> handler);
+    // Runs when the control gets the keyboard focus (by Tab or by a click into it).
+    void onFocus(int32_t id, std::function<void()> handler);
     // The help handler for button 9 of every dialog: it gets the layout's help context. The
     // application installs it once.
     static void setHelpHandler(std::function<void(int32_t helpContext)> handler);
@@ -145,6 +150,7 @@ protected:
 private:
     void dispatchCommand(int32_t id);
     void dispatchChange(int32_t id);
+    void dispatchHandler(const std::map<int32_t, std::function<void()>> &handlers, int32_t id);
     // A scroll bar moved; arrow is -1 or 1 for a click on an arrow, else 0.
     void scrollMoved(int32_t id, int32_t arrow);
 

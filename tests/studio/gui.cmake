@@ -30,7 +30,8 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     DraggingAPolygonsNodeReshapesItAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
     TheStatusBarShowsTheLockKeys
-    AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard)
+    AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
+    TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests KivoHelpTest

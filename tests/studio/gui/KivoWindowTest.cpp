@@ -35,8 +35,10 @@
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
 #include "studio/ImageDetailsDlg.h"
+#include "studio/NewWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/StartDialog.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
 #include "studio/StudioWindows.h"
@@ -44,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -959,4 +962,131 @@ TEST_F(KivoWindowTest, AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTh
     std::vector<uint8_t> markup;
     EXPECT_TRUE(platform::Clipboard::get("text/html", markup));
     EXPECT_EQ(std::string(markup.begin(), markup.end()), tag);
+}
+
+// "Getting Started" as a user meets it: the recent designs listed with the first chosen, a
+// double click opening one; the wizard option leading to the chooser, whose Cancel returns to
+// the start dialog and whose Menu closes both and names the menu wizard; with no recent designs
+// the blank design is chosen, a click into the list chooses the list, and OK without a line
+// keeps the dialog open.
+TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
+    const char *kStart = "Getting Started";
+    const char *kChooser = "Kivo Wizards";
+    auto clickControl = [](int32_t id, int32_t dy = 0) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        const int32_t y = dy ? r.top + dy : (r.top + r.bottom) / 2;
+        platform::SyntheticInput::click(dialog->clientToScreen({r.left + 6, y}));
+    };
+    platform::MainFrame &frame = windows->frame().window();
+    app->newDesign();
+    ASSERT_EQ(app->designPath(), "");
+
+    // A double click on the first recent design opens it once the dialog is gone.
+    bool recentChosen = false;
+    std::string firstLine;
+    platform::ScriptedUser user;
+    user.when(
+        "the start dialog", [&] { return platform::windowShown(kStart); },
+        [&] {
+            platform::Dialog *dialog = platform::Dialog::running();
+            recentChosen = dialog->checked(StartDialog::kIdRecent) &&
+                           dialog->selection(StartDialog::kIdRecentList) == 0;
+            firstLine = dialog->listText(StartDialog::kIdRecentList, 0);
+            platform::focusShownWindow(kStart);
+            clickControl(StartDialog::kIdRecentList, 8);
+            clickControl(StartDialog::kIdRecentList, 8);
+        });
+    user.start();
+    runStartDialog(&frame, *app);
+    EXPECT_TRUE(user.finished()) << user.gaveUpAt();
+    EXPECT_TRUE(recentChosen);
+    EXPECT_EQ(firstLine, design);
+    EXPECT_EQ(app->designPath(), design);
+
+    // The wizard option: the chooser's Cancel returns, its Menu closes both.
+    bool backAfterCancel = false;
+    platform::ScriptedUser wizardUser;
+    wizardUser
+        .when(
+            "the start dialog again", [&] { return platform::windowShown(kStart); },
+            [&] {
+                platform::focusShownWindow(kStart);
+                clickControl(StartDialog::kIdWizard);
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the wizard chooser", [&] { return platform::windowShown(kChooser); },
+            [&] {
+                platform::focusShownWindow(kChooser);
+                clickControl(platform::kIdCancel);
+            })
+        .when(
+            "back in the start dialog",
+            [&] { return !platform::windowShown(kChooser) && platform::windowShown(kStart); },
+            [&] {
+                backAfterCancel = platform::Dialog::running()->checked(StartDialog::kIdWizard);
+                platform::focusShownWindow(kStart);
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the chooser once more", [&] { return platform::windowShown(kChooser); },
+            [&] {
+                platform::focusShownWindow(kChooser);
+                clickControl(NewWizardDialog::kIdMenu);
+            });
+    wizardUser.start();
+    StartDialog start(&frame, *app);
+    start.run();
+    EXPECT_TRUE(wizardUser.finished()) << wizardUser.gaveUpAt();
+    EXPECT_TRUE(backAfterCancel);
+    EXPECT_FALSE(platform::windowShown(kChooser));
+    EXPECT_EQ(start.next(), StartDialog::Next::Command);
+    EXPECT_EQ(start.chosenCommand(), cm::kMenuWizard);
+
+    // No recent designs: the blank design is chosen; the list, once clicked, is chosen instead,
+    // and OK without a line keeps the dialog open until Cancel.
+    MemorySettings emptySettings;
+    kivoApp fresh(emptySettings);
+    bool blankChosen = false, listChosen = false, stillOpen = false;
+    int32_t lines = -1;
+    std::chrono::steady_clock::time_point okAt;
+    platform::ScriptedUser emptyUser;
+    emptyUser
+        .when(
+            "the start dialog without recent designs",
+            [&] { return platform::windowShown(kStart); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                blankChosen = dialog->checked(StartDialog::kIdNewBlank);
+                lines = dialog->listCount(StartDialog::kIdRecentList);
+                platform::focusShownWindow(kStart);
+                clickControl(StartDialog::kIdRecentList, 8);
+            })
+        .when(
+            "the list chosen",
+            [&] { return platform::Dialog::running()->checked(StartDialog::kIdRecent); },
+            [&] {
+                listChosen = true;
+                clickControl(platform::kIdOk);
+                okAt = std::chrono::steady_clock::now();
+            })
+        .when(
+            "still open a while after OK",
+            [&] {
+                return std::chrono::steady_clock::now() - okAt > std::chrono::milliseconds(500);
+            },
+            [&] {
+                stillOpen = platform::Dialog::running() != nullptr;
+                clickControl(platform::kIdCancel);
+            });
+    emptyUser.start();
+    StartDialog empty(&frame, fresh);
+    empty.run();
+    EXPECT_TRUE(emptyUser.finished()) << emptyUser.gaveUpAt();
+    EXPECT_TRUE(blankChosen);
+    EXPECT_EQ(lines, 0);
+    EXPECT_TRUE(listChosen);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(empty.next(), StartDialog::Next::Nothing);
 }
