@@ -5,6 +5,7 @@
 #include "studio/DesktopOpen.h"
 #include "studio/DesktopTargetPolicy.h"
 #include "studio/HvMessageBox.h"
+#include "studio/ImageCyclerDialog.h"
 #include "studio/ImageDetailsDlg.h"
 #include "studio/StudioStagePrompts.h"
 #include "studio/UserInputDlg.h"
@@ -990,6 +991,58 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
     EXPECT_LT(audioSize.cy, imageSize.cy);
     EXPECT_LE(audioSize.cy, audio.controlBounds(ImageDetailsDlg::kIdFadingGroup).top + 1);
     EXPECT_GE(audioSize.cy, audio.controlBounds(ImageDetailsDlg::kIdChoice).bottom);
+}
+
+TEST_F(StudioDialogsTest, TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame) {
+    const char *kCycler = "Image Cycler";
+    ImageCyclerForm::Fields fields{"images/spin", "gif", "4", "100", 1, false};
+    std::string shownPrefix;
+    int32_t shownState = -1;
+    ScriptedUser user;
+    user.when(
+            "the cycler dialog", [=] { return platform::windowShown(kCycler); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                shownPrefix = dialog->text(ImageCyclerDialog::kIdPrefix);
+                shownState = dialog->selection(ImageCyclerDialog::kIdState);
+                platform::focusShownWindow(kCycler);
+                retype(ImageCyclerDialog::kIdInterval, "30");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the interval refused",
+            [] {
+                return platform::windowShown(ImageCyclerForm::kProblemCaption,
+                                             ImageCyclerForm::kBelowFrameProblem);
+            },
+            [] {
+                platform::focusShownWindow(ImageCyclerForm::kProblemCaption);
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the cycler dialog alone again",
+            [=] {
+                return !platform::windowShown(ImageCyclerForm::kProblemCaption) &&
+                       platform::windowShown(kCycler);
+            },
+            [=] {
+                platform::focusShownWindow(kCycler);
+                retype(ImageCyclerDialog::kIdInterval, "40");
+                clickControl(ImageCyclerDialog::kIdScale);
+            })
+        .when(
+            "scaling ticked",
+            [] { return Dialog::running()->checked(ImageCyclerDialog::kIdScale); },
+            [] { clickControl(platform::kIdOk); });
+    user.start();
+    ImageCyclerDialog dialog(nullptr, fields, 40);
+    EXPECT_EQ(dialog.run(), platform::kIdOk);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(shownPrefix, "images/spin");
+    EXPECT_EQ(shownState, 1);
+    EXPECT_EQ(fields.interval, "40");
+    EXPECT_TRUE(fields.scale);
+    EXPECT_EQ(fields.count, "4");
 }
 
 } // namespace
