@@ -949,6 +949,8 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
     std::vector<std::string> states;
     bool fadingHidden = false;
     std::string audioLabel;
+    std::vector<int32_t> helpAsked;
+    Dialog::setHelpHandler([&](int32_t context) { helpAsked.push_back(context); });
     ScriptedUser listener;
     listener
         .when(
@@ -961,8 +963,11 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
                                !dialog->isVisible(ImageDetailsDlg::kIdFadingLabel);
                 audioLabel = dialog->text(ImageDetailsDlg::kIdChoiceLabel);
                 platform::focusShownWindow(kAudio);
-                clickControl(ImageDetailsDlg::kIdBrowse);
+                clickControl(platform::kIdHelp);
             })
+        .when(
+            "the audio help asked for", [&] { return helpAsked.size() == 1; },
+            [] { clickControl(ImageDetailsDlg::kIdBrowse); })
         .when(
             "the save request", [=] { return platform::windowShown(kSaveFirst); },
             [=] {
@@ -979,7 +984,9 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
     listener.start();
     ImageDetailsDlg audio(nullptr, unused, clip, state, true);
     EXPECT_EQ(audio.run(), platform::kIdCancel);
+    Dialog::setHelpHandler(nullptr);
     EXPECT_EQ(listener.gaveUpAt(), "");
+    EXPECT_EQ(helpAsked, (std::vector<int32_t>{101}));
     EXPECT_EQ(states, (std::vector<std::string>{"stop", "loop", "single play"}));
     EXPECT_TRUE(fadingHidden);
     EXPECT_EQ(audioLabel, "Initial state");
