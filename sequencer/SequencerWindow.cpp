@@ -18,6 +18,7 @@
 #include "stage/ActorIcon.h"
 #include "stage/StageProductionManager.h"
 #include "stage/StageRoduzCore.h"
+#include "util/DrawUtil.h"
 
 #include <algorithm>
 
@@ -66,6 +67,7 @@ void SequencerWindow::setScriptIconMaker(ScriptIconMaker maker) { iconMaker = ma
 SequencerWindow::SequencerWindow(SequencerPaneView *view)
     : view(view), actorObserver(std::make_unique<ActorObserverRef>(this)),
       led(std::make_unique<TLedWindow>(kLedX, kLedY, kLedDigits, true, 0)) {
+    simulator.setView(view);
     if (StageProductionManager *manager = getStageProductionManager())
         manager->registerSequencerView(this);
     sequencerLed = led.get();
@@ -82,11 +84,7 @@ SequencerWindow::~SequencerWindow() {
 }
 
 void SequencerWindow::setupWindow() {
-    // The interface font: a sans serif of 8 points at 96 dots per inch.
-    platform::FontSpec spec;
-    spec.height = -11;
-    spec.faceName = "MS Sans Serif";
-    paneFont = platform::Font::cached(spec);
+    paneFont = interfaceFont();
     if (view)
         view->setEventSelection(0);
 }
