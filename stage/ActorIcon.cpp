@@ -13,6 +13,7 @@
 #include "model/UpdateData.h"
 #include "platform/Canvas.h"
 #include "platform/TextEngine.h"
+#include "stage/EffectCommands.h"
 #include "stage/MessageBoxFlags.h"
 #include "stage/StagePrompts.h"
 #include "stage/StageRoduzCore.h"
@@ -403,6 +404,13 @@ int ActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
     StageRoduzCore *stage = getStageCore();
     if (!actor)
         return kCommandDone;
+    // Effect commands first, for whichever phase the id belongs to; a change may have taken
+    // this icon away, so nothing of it is used then.
+    int effectResult = executeEffectCommand(core, commandId, actor, 0);
+    if (effectResult == 0)
+        effectResult = executeEffectCommand(core, commandId, actor, 2);
+    if (effectResult != 0)
+        return effectResult;
     switch (commandId) {
     case kInitialIntensityId:
         return promptStartIntensity(core, actor);

@@ -14,6 +14,7 @@
 #include "document/texts/TextActor.h"
 #include "stage/ActorGroupIcon.h"
 #include "stage/BannerActorIcon.h"
+#include "stage/EffectActorIcon.h"
 #include "stage/EllipseActorIcon.h"
 #include "stage/ImageActorIcon.h"
 #include "stage/LayerIcon.h"
@@ -50,17 +51,18 @@ Icon *createActorIcon(StageRoduzCore *core, Actor *element, bool active) {
         icon = new MenuActorIcon(core, menu);
     else if (auto *group = dynamic_cast<ActorGroup *>(element))
         icon = new ActorGroupIcon(core, group);
-    else if (dynamic_cast<EffectActor *>(element))
-        // An effect actor's generated actors, drawn and moved as a whole.
-        icon = new CompositeActorIcon(core, element);
+    else if (auto *effect = dynamic_cast<EffectActor *>(element))
+        icon = new EffectActorIcon(core, effect);
     else if (dynamic_cast<Layer *>(element))
         icon = new LayerIcon(core, element);
     if (!icon)
         return nullptr;
     if (!active)
         icon->setActive(false);
-    if (auto *layer = dynamic_cast<LayerIcon *>(icon)) {
-        layer->createMemberIcons(layer);
+    // A layer and an effect actor show their members and nothing else: no start point, no
+    // path of their own.
+    if (dynamic_cast<LayerIcon *>(icon) || dynamic_cast<EffectActorIcon *>(icon)) {
+        static_cast<CompositeActorIcon *>(icon)->createMemberIcons(icon);
         return icon;
     }
     // A polygon's start point also edits its nodes.

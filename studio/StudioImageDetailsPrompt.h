@@ -1,7 +1,7 @@
 #pragma once
-// The image and audio properties dialog as the studio shows it: ImageDetailsDlg, modal on the
-// main window, choosing files with the desktop's open-file dialog. StudioWindows installs it
-// on the production manager for the studio's lifetime.
+// The media actors' dialogs as the studio shows them, modal on the main window: ImageDetailsDlg,
+// choosing files with the desktop's open-file dialog, and ImageCyclerDialog. StudioWindows installs
+// it on the production manager for the studio's lifetime.
 
 #include "studio/ImageDetailsPrompt.h"
 
@@ -16,6 +16,7 @@ public:
 
     int32_t editImageDetails(uint8_t &fading, std::string &fileName, uint8_t &choice,
                              bool isAudio) override;
+    int32_t editImageCycler(ImageCyclerForm::Fields &fields, int32_t frameInterval) override;
 
 private:
     platform::Control *owner;

@@ -245,8 +245,10 @@ int StudioProductionManager::editImageActor(platform::Window *, ImageActor *acto
 }
 
 int StudioProductionManager::editMediaActor(platform::Window *, MediaActor *actor) {
-    if (!actor || !actor->isAudio() || !detailsPrompt)
+    if (!actor || !detailsPrompt)
         return 2;
+    if (!actor->isAudio())
+        return editImageCycler(*actor);
     std::string fileName = actor->getMediaName();
     uint8_t state = static_cast<uint8_t>(actor->getInitialState());
     // Audio clips have no fading method; the dialog leaves this byte alone in audio mode.
@@ -259,6 +261,19 @@ int StudioProductionManager::editMediaActor(platform::Window *, MediaActor *acto
     actor->resetPlayState();
     actor->advanceTo(getCurrentTime());
     return result;
+}
+
+int StudioProductionManager::editImageCycler(MediaActor &cycler) {
+    ImageCyclerForm::Fields fields = ImageCyclerForm::fieldsOf(cycler);
+    Scene *scene = getCurrentScene();
+    const int32_t frameInterval = scene ? scene->getFrameInterval() : 0;
+    const int32_t result = detailsPrompt->editImageCycler(fields, frameInterval);
+    // The dialog checks the entries; entries it should not have passed change nothing.
+    if (result != 1 || ImageCyclerForm::problem(fields, frameInterval))
+        return 2;
+    ImageCyclerForm::apply(fields, cycler);
+    preparePlayback(&cycler);
+    return 1;
 }
 
 int StudioProductionManager::newAudioCommand() { return cm::kNewAudio; }

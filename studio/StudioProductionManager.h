@@ -53,8 +53,8 @@ public:
     void setStatusText(const std::string &text) override;
     // The image and audio properties dialog on copies of the actor's values; on OK (1) the
     // actor takes them, starts over from its new values and is brought to the current time.
-    // 2 for Cancel, and without an installed dialog. An image cycler's own dialog is not
-    // offered here: its edit answers 2.
+    // 2 for Cancel, and without an installed dialog. An image cycler is edited in its own
+    // dialog: on OK it takes the checked entries and is prepared for playback.
     int editImageActor(platform::Window *parent, ImageActor *actor, bool flag) override;
     int editMediaActor(platform::Window *parent, MediaActor *actor) override;
     int newAudioCommand() override;
@@ -73,6 +73,8 @@ public:
     SequencerWindow *sequencerWindow = nullptr;
 
 private:
+    int editImageCycler(MediaActor &cycler);
+
     kivoApp *application;
     StagePane *stage = nullptr;
     ImageDetailsPrompt *detailsPrompt = nullptr;

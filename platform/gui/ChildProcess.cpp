@@ -68,6 +68,11 @@ bool ChildProcess::start(const std::vector<std::string> &arguments, const std::s
                                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     }
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    // The child inherits no file of ours beyond the three standard ones (the display's
+    // connection, open designs, sockets).
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+#endif
     pid_t child = -1;
     const int failed =
         posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);

@@ -1,9 +1,9 @@
 #pragma once
 // Another program started by this one: its argument vector goes to the system as it is (no
-// shell, no search of the PATH), its standard input is /dev/null and what it writes to its
-// standard output and error goes to a file the caller names. The caller waits for its end for
-// as long as it wants; a child still running when the object goes is left to run, and its end
-// is reaped so that it leaves no zombie.
+// shell, no search of the PATH), its standard input is /dev/null, what it writes to its
+// standard output and error goes to a file the caller names, and it inherits no other open file.
+// The caller waits for its end for as long as it wants; a child still running when the object goes
+// is left to run, and its end is reaped so that it leaves no zombie.
 
 #include <cstdint>
 #include <string>

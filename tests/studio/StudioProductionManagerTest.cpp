@@ -189,7 +189,18 @@ public:
             fading = newFading;
         return answer;
     }
+    int32_t editImageCycler(ImageCyclerForm::Fields &fields, int32_t frameInterval) override {
+        ++cyclerCalls;
+        shownFields = fields;
+        shownFrameInterval = frameInterval;
+        fields = cyclerEntries;
+        return answer;
+    }
     int32_t answer = 1;
+    ImageCyclerForm::Fields cyclerEntries{"images/electricity", "jpg", "7", "250", 0, true};
+    ImageCyclerForm::Fields shownFields;
+    int32_t shownFrameInterval = -1;
+    int cyclerCalls = 0;
     std::string newName = "images/new.gif";
     uint8_t newChoice = 0;
     uint8_t newFading = 4;
@@ -245,10 +256,41 @@ TEST_F(StudioProductionManagerTest, TheAudioDialogWritesNameAndStateOnlyOnOk) {
     EXPECT_EQ(clip->getInitialState(), MediaActor::kStop);
     EXPECT_EQ(clip->getPlayState(), MediaActor::kStop);
 
-    // An image cycler is not edited in this dialog.
-    MediaActor cycler("images/spin", "gif", 4, 100, false, 0, 0, 32, 32, false);
-    EXPECT_EQ(manager().editMediaActor(nullptr, &cycler), 2);
     EXPECT_EQ(details.calls, 2);
+    EXPECT_EQ(details.cyclerCalls, 0);
+    manager().setImageDetailsPrompt(nullptr);
+}
+
+TEST_F(StudioProductionManagerTest, TheCyclerDialogWritesOnlyEntriesThatPassItsChecks) {
+    MediaActor cycler("images/spin", "gif", 4, 100, false, 0, 0, 32, 32, false);
+    cycler.setInitialState(MediaActor::kLoop);
+    ScriptedDetails details;
+    manager().setImageDetailsPrompt(&details);
+    const int32_t frameInterval = manager().getCurrentScene()->getFrameInterval();
+    struct Case {
+        const char *name;
+        int32_t answer;
+        const char *interval;
+        int result;
+        bool written;
+    } cases[] = {
+        {"cancel", 2, "250", 2, false},
+        {"entries the checks refuse", 1, "0", 2, false},
+        {"ok", 1, "250", 1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        details.answer = c.answer;
+        details.cyclerEntries.interval = c.interval;
+        EXPECT_EQ(manager().editMediaActor(nullptr, &cycler), c.result);
+        EXPECT_EQ(details.shownFrameInterval, frameInterval);
+        EXPECT_EQ(cycler.getMediaName(), c.written ? "images/electricity" : "images/spin");
+        EXPECT_EQ(cycler.getFrameCount(), c.written ? 7 : 4);
+        EXPECT_EQ(cycler.getFrameDuration(), c.written ? 250 : 100);
+        EXPECT_EQ(cycler.getInitialState(), c.written ? MediaActor::kStop : MediaActor::kLoop);
+    }
+    EXPECT_EQ(details.shownFields.prefix, "images/spin");
+    EXPECT_EQ(details.calls, 0);
     manager().setImageDetailsPrompt(nullptr);
 }
 

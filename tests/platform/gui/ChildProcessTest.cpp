@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +73,21 @@ TEST_F(ChildProcessTest, ArgumentsArriveWholeWithBlanksAndQuotes) {
                             folder + "/out.txt"));
     ASSERT_EQ(child.waitFor(60000), ChildProcess::State::Exited);
     EXPECT_EQ(output(), "3|-e|" + odd + "||");
+}
+
+TEST_F(ChildProcessTest, TheChildInheritsNoOpenFileButTheStandardOnes) {
+    // Opened without close-on-exec, as a library might leave a file.
+    const int ours = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(ours, 3);
+    ChildProcess child;
+    const std::string fd = std::to_string(ours);
+    ASSERT_TRUE(child.start({script("fds.sh", "if [ -e /proc/$$/fd/" + fd +
+                                                  " ]; then echo inherited; else echo closed; "
+                                                  "fi; [ -e /proc/$$/fd/2 ] && echo stderr")},
+                            folder + "/out.txt"));
+    EXPECT_EQ(child.waitFor(60000), ChildProcess::State::Exited);
+    ::close(ours);
+    EXPECT_EQ(output(), "closed\nstderr\n");
 }
 
 TEST_F(ChildProcessTest, AProgramStillAtWorkIsReportedRunningAndLeftToFinish) {

@@ -923,12 +923,17 @@ int main(int argc, char **argv) {
 class KivoExportTest : public KivoHelpTest {};
 
 // File > Export to Macromedia Flash, chosen as a user would, runs the exporter on the saved
-// sample: the movie appears beside the design as a version-5 movie, no warnings were recorded,
-// and the studio says the export succeeded.
+// sample in a folder whose name holds a blank: the movie appears beside the design as a
+// version-5 movie with its page, no warnings were recorded, and the studio says the export
+// succeeded. Preview in browser then hands that page to the desktop.
 TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign) {
     app->setExporterPath(KIVO_PEXTOR);
-    const std::string movie = folder.file("sample.swf");
-    ASSERT_FALSE(std::filesystem::exists(movie));
+    const std::string designs = folder.file("my designs");
+    std::filesystem::create_directory(designs);
+    std::filesystem::copy_file(design, designs + "/sample.kvd");
+    ASSERT_TRUE(app->openDesign(designs + "/sample.kvd"));
+    const std::string movie = designs + "/sample.swf";
+    const std::string page = designs + "/sample_swf.htm";
 
     platform::ScriptedUser user(90000);
     user.when(
@@ -939,11 +944,15 @@ TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDe
         });
     user.start();
     // F10 opens the first menu, File.
-    platform::SyntheticInput::press(platform::Key::F10);
-    Point entry;
-    ASSERT_TRUE(platform::Application::pumpUntil(
-        [&] { return menuEntryAt("Export to Macromedia Flash (*.swf)", entry); }, 3000));
-    platform::SyntheticInput::click(entry);
+    auto choose = [](const char *text) {
+        platform::SyntheticInput::press(platform::Key::F10);
+        Point entry;
+        if (!platform::Application::pumpUntil([&] { return menuEntryAt(text, entry); }, 3000))
+            return false;
+        platform::SyntheticInput::click(entry);
+        return true;
+    };
+    ASSERT_TRUE(choose("Export to Macromedia Flash (*.swf)"));
     EXPECT_TRUE(platform::Application::pumpUntil([&] { return user.finished(); }, 90000));
     EXPECT_EQ(user.gaveUpAt(), "");
 
@@ -951,7 +960,15 @@ TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDe
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_TRUE((bytes[0] == 'F' || bytes[0] == 'C') && bytes[1] == 'W' && bytes[2] == 'S');
     EXPECT_EQ(bytes[3], 5);
-    EXPECT_FALSE(std::filesystem::exists(folder.file("swf_export_warnings.txt")));
+    EXPECT_FALSE(std::filesystem::exists(designs + "/swf_export_warnings.txt"));
+    const std::vector<uint8_t> pageBytes = document_test::readWholeFile(page);
+    EXPECT_NE(std::string(pageBytes.begin(), pageBytes.end()).find("sample.swf"),
+              std::string::npos);
+
+    ASSERT_TRUE(choose("Preview Macromedia Flash (*.swf) in browser"));
+    EXPECT_TRUE(platform::Application::pumpUntil([&] { return !launcher.targets.empty(); }, 90000));
+    EXPECT_EQ(launcher.targets,
+              std::vector<std::string>{std::filesystem::canonical(page).string()});
 }
 
 // A finished change of the production's size writes the player page and the insert file beside

@@ -5,6 +5,7 @@
 #include "studio/DesktopOpen.h"
 #include "studio/DesktopTargetPolicy.h"
 #include "studio/HvMessageBox.h"
+#include "studio/ImageCyclerDialog.h"
 #include "studio/ImageDetailsDlg.h"
 #include "studio/StudioStagePrompts.h"
 #include "studio/UserInputDlg.h"
@@ -650,6 +651,8 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
     std::vector<std::string> states;
     bool fadingHidden = false;
     std::string audioLabel;
+    std::vector<int32_t> helpAsked;
+    Dialog::setHelpHandler([&](int32_t context) { helpAsked.push_back(context); });
     ScriptedUser listener;
     listener
         .when(
@@ -662,8 +665,11 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
                                !dialog->isVisible(ImageDetailsDlg::kIdFadingLabel);
                 audioLabel = dialog->text(ImageDetailsDlg::kIdChoiceLabel);
                 platform::focusShownWindow(kAudio);
-                clickControl(ImageDetailsDlg::kIdBrowse);
+                clickControl(platform::kIdHelp);
             })
+        .when(
+            "the audio help asked for", [&] { return helpAsked.size() == 1; },
+            [] { clickControl(ImageDetailsDlg::kIdBrowse); })
         .when(
             "the save request", [=] { return platform::windowShown(kSaveFirst); },
             [=] {
@@ -680,7 +686,9 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
     listener.start();
     ImageDetailsDlg audio(nullptr, unused, clip, state, true);
     EXPECT_EQ(audio.run(), platform::kIdCancel);
+    Dialog::setHelpHandler(nullptr);
     EXPECT_EQ(listener.gaveUpAt(), "");
+    EXPECT_EQ(helpAsked, (std::vector<int32_t>{101}));
     EXPECT_EQ(states, (std::vector<std::string>{"stop", "loop", "single play"}));
     EXPECT_TRUE(fadingHidden);
     EXPECT_EQ(audioLabel, "Initial state");
@@ -692,6 +700,58 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
     EXPECT_LT(audioSize.cy, imageSize.cy);
     EXPECT_LE(audioSize.cy, audio.controlBounds(ImageDetailsDlg::kIdFadingGroup).top + 1);
     EXPECT_GE(audioSize.cy, audio.controlBounds(ImageDetailsDlg::kIdChoice).bottom);
+}
+
+TEST_F(StudioDialogsTest, TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame) {
+    const char *kCycler = "Image Cycler";
+    ImageCyclerForm::Fields fields{"images/spin", "gif", "4", "100", 1, false};
+    std::string shownPrefix;
+    int32_t shownState = -1;
+    ScriptedUser user;
+    user.when(
+            "the cycler dialog", [=] { return platform::windowShown(kCycler); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                shownPrefix = dialog->text(ImageCyclerDialog::kIdPrefix);
+                shownState = dialog->selection(ImageCyclerDialog::kIdState);
+                platform::focusShownWindow(kCycler);
+                retype(ImageCyclerDialog::kIdInterval, "30");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the interval refused",
+            [] {
+                return platform::windowShown(ImageCyclerForm::kProblemCaption,
+                                             ImageCyclerForm::kBelowFrameProblem);
+            },
+            [] {
+                platform::focusShownWindow(ImageCyclerForm::kProblemCaption);
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the cycler dialog alone again",
+            [=] {
+                return !platform::windowShown(ImageCyclerForm::kProblemCaption) &&
+                       platform::windowShown(kCycler);
+            },
+            [=] {
+                platform::focusShownWindow(kCycler);
+                retype(ImageCyclerDialog::kIdInterval, "40");
+                clickControl(ImageCyclerDialog::kIdScale);
+            })
+        .when(
+            "scaling ticked",
+            [] { return Dialog::running()->checked(ImageCyclerDialog::kIdScale); },
+            [] { clickControl(platform::kIdOk); });
+    user.start();
+    ImageCyclerDialog dialog(nullptr, fields, 40);
+    EXPECT_EQ(dialog.run(), platform::kIdOk);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(shownPrefix, "images/spin");
+    EXPECT_EQ(shownState, 1);
+    EXPECT_EQ(fields.interval, "40");
+    EXPECT_TRUE(fields.scale);
+    EXPECT_EQ(fields.count, "4");
 }
 
 } // namespace

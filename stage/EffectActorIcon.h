@@ -1,0 +1,44 @@
+#pragma once
+// The stage icon of an effect actor: the actor it wraps (its target) is shown and edited in
+// place, as a composite's only member; while the simulator plays, the actors that the effects
+// generated are shown instead. Unlike other containers it can be resized, which resizes the
+// target and with it every generated actor.
+//
+// The generated actors belong to a container outside the effect actor's child list, so their
+// icons live in a composite icon of their own that this icon owns; it is no child of the icon
+// tree, never hit, selected or moved.
+//
+// Never streamed; it keeps the composite's class id.
+
+#include "stage/CompositeActorIcon.h"
+
+class EffectActor;
+
+class EffectActorIcon : public CompositeActorIcon {
+public:
+    // Selectable, context menu, handles outside, movable both ways, double click, clickable and
+    // sizable.
+    static constexpr uint32_t kFlags = 0x0F69;
+
+    EffectActorIcon(StageRoduzCore *core, EffectActor *effectActor);
+    ~EffectActorIcon() override;
+
+    const char *className() const override { return "EffectActorIcon"; }
+
+    // While playing, the generated actors (in the actor pass only: they carry no editable
+    // path); otherwise the target in place.
+    void paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) override;
+    // A move takes the effect actor; a resize also sizes the target to the new rectangle. Either
+    // is one undoable step; the layer then plays its scripts again.
+    void moved(int32_t handle, int32_t dx, int32_t dy) override;
+    uint32_t getFlags() const override { return kFlags; }
+    void drawThumbnail(platform::Canvas &, const platform::Rect &) override {}
+    // The target's icon into `group`, then the generated actors' icons into their own icon.
+    void createMemberIcons(IconGroup *group) override;
+
+    EffectActor *getEffectActor() const;
+    CompositeActorIcon *getGeneratedIcon() const { return generatedIcon; }
+
+private:
+    CompositeActorIcon *generatedIcon = nullptr; // owned
+};
