@@ -1,8 +1,8 @@
 #pragma once
 // What the sequencer pane's logic (SequencerWindow) asks of the windows that show it: the event
 // list, the sizes and repaints of its child windows, the script view's scrolling, the stage
-// manager dialog and the stage's keyboard focus. The windowed layer implements it; the logic's
-// tests use a recording one.
+// manager dialog, the stage's keyboard focus and the simulator's timer. The windowed layer
+// implements it; the logic's tests use a recording one.
 
 #include "platform/Geometry.h"
 
@@ -45,4 +45,9 @@ public:
     virtual bool runStageManager(DesignElement *&element) = 0;
     // The keyboard focus to the stage window.
     virtual void focusStage() = 0;
+
+    // A timer of the pane, by id: each period (ms) it calls SequencerWindow::playTick. Starting
+    // a running timer starts it again with the new period.
+    virtual void startTimer(int32_t id, int32_t periodMs) = 0;
+    virtual void killTimer(int32_t id) = 0;
 };

@@ -20,6 +20,7 @@
 #include "stage/ActorIcon.h"
 #include "stage/StageProductionManager.h"
 #include "stage/StageRoduzCore.h"
+#include "util/DrawUtil.h"
 
 #include <algorithm>
 
@@ -86,6 +87,7 @@ SequencerWindow::SequencerWindow(SequencerPaneView *view)
     : view(view), actorObserver(std::make_unique<ActorObserverRef>(this)),
       led(std::make_unique<TLedWindow>(kLedX, kLedY, kLedDigits, true, 0)),
       timeScale(std::make_unique<TimeScale>()), scriptList(std::make_unique<ScriptList>()) {
+    simulator.setView(view);
     if (StageProductionManager *manager = getStageProductionManager())
         manager->registerSequencerView(this);
     sequencerLed = led.get();
@@ -102,11 +104,7 @@ SequencerWindow::~SequencerWindow() {
 }
 
 void SequencerWindow::setupWindow() {
-    // The interface font: a sans serif of 8 points at 96 dots per inch.
-    platform::FontSpec spec;
-    spec.height = -11;
-    spec.faceName = "MS Sans Serif";
-    paneFont = platform::Font::cached(spec);
+    paneFont = interfaceFont();
     if (view)
         view->setEventSelection(0);
 }

@@ -11,6 +11,7 @@
 
 #include "document/scripts/TriggerEvent.h"
 #include "platform/Geometry.h"
+#include "sequencer/Simulator.h"
 #include "stage/SequencerView.h"
 
 #include <cstdint>
@@ -82,7 +83,10 @@ public:
     SequencerWindow(const SequencerWindow &) = delete;
     SequencerWindow &operator=(const SequencerWindow &) = delete;
 
-    void setView(SequencerPaneView *paneView) { view = paneView; }
+    void setView(SequencerPaneView *paneView) {
+        view = paneView;
+        simulator.setView(paneView);
+    }
     SequencerPaneView *getView() const { return view; }
     // The windows exist: the pane's font, and "Start of Scene" selected in the event list.
     void setupWindow();
@@ -136,6 +140,16 @@ public:
     // The script view's visible time span, ms.
     int32_t visibleTime() const;
 
+    // The simulator's commands 3330 to 3335 and the pane's timer message (whatever the timer).
+    void play() { simulator.play(); }
+    void stop() { simulator.stop(); }
+    void rewindToStart() { simulator.rewindToStart(); }
+    void rewindOneSecond() { simulator.rewindOneSecond(); }
+    void forwardOneSecond() { simulator.forwardOneSecond(); }
+    void forwardToEnd() { simulator.forwardToEnd(); }
+    void playTick() { simulator.playTick(); }
+    Simulator &getSimulator() { return simulator; }
+
 private:
     void drawText(platform::Canvas &canvas, const platform::Rect &r, const std::string &text,
                   bool rightAligned, bool centred) const;
@@ -148,4 +162,5 @@ private:
     std::unique_ptr<TimeScale> timeScale;
     std::unique_ptr<ScriptList> scriptList;
     std::vector<ScriptGroup *> actionList;
+    Simulator simulator;
 };

@@ -527,6 +527,21 @@ void kivoApp::registerCommands() {
                 return state;
             });
     }
+    // The simulator: always available; without a sequencer pane there is nothing to play.
+    const std::pair<int32_t, void (SequencerWindow::*)()> simulator[] = {
+        {kPlay, &SequencerWindow::play},
+        {kStop, &SequencerWindow::stop},
+        {kRewindToStart, &SequencerWindow::rewindToStart},
+        {kRewindOneSecond, &SequencerWindow::rewindOneSecond},
+        {kForwardOneSecond, &SequencerWindow::forwardOneSecond},
+        {kForwardToEnd, &SequencerWindow::forwardToEnd},
+    };
+    for (const auto &[id, step] : simulator) {
+        addCommand(id, [this, step = step] {
+            if (manager->sequencerWindow)
+                (manager->sequencerWindow->*step)();
+        });
+    }
     addCommand(kTutorial, [this] { runTutorial(); });
     addCommand(kAbout, [this] {
         if (frame)

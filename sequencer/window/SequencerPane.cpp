@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/gui/OwnerDrawnCombo.h"
+#include "platform/gui/Timer.h"
 #include "sequencer/ScriptList.h"
 #include "sequencer/ScriptViewRoduzCore.h"
 #include "sequencer/SequencerEvents.h"
@@ -217,6 +218,20 @@ bool SequencerPane::runStageManager(DesignElement *&element) {
 void SequencerPane::focusStage() {
     if (stageFocus)
         stageFocus();
+}
+
+void SequencerPane::startTimer(int32_t id, int32_t periodMs) {
+    std::unique_ptr<platform::Timer> &timer = timers[id];
+    if (!timer)
+        timer = std::make_unique<platform::Timer>();
+    // Every timer of the pane is the simulator's step, whatever its id.
+    timer->start(periodMs, [this] { logic->playTick(); });
+}
+
+void SequencerPane::killTimer(int32_t id) {
+    auto it = timers.find(id);
+    if (it != timers.end() && it->second)
+        it->second->stop();
 }
 
 // ----- DrawingWindowClient -----

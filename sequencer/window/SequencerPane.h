@@ -10,12 +10,15 @@
 #include "platform/gui/DrawingWindow.h"
 #include "sequencer/SequencerPaneView.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace platform {
 class OwnerDrawnCombo;
-}
+class Timer;
+} // namespace platform
 
 class ScriptView;
 class SequencerWindow;
@@ -59,6 +62,8 @@ public:
     void resetScriptViewScroll() override;
     bool runStageManager(DesignElement *&element) override;
     void focusStage() override;
+    void startTimer(int32_t id, int32_t periodMs) override;
+    void killTimer(int32_t id) override;
 
     // DrawingWindowClient
     void paint(platform::Canvas &canvas, const platform::Rect &clip) override;
@@ -84,4 +89,6 @@ private:
     std::unique_ptr<platform::OwnerDrawnCombo> combo;
     std::function<void()> stageFocus;
     StageManagerDialog stageManager;
+    // The pane's timers by id (the simulator's play timer); they go before the logic.
+    std::map<int32_t, std::unique_ptr<platform::Timer>> timers;
 };

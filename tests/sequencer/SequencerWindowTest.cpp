@@ -7,6 +7,7 @@
 #include "didavude/Icon.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/RectangleActor.h"
+#include "document/elements/TimedContainer.h"
 #include "document/production/Scene.h"
 #include "model/UpdateData.h"
 #include "platform/Canvas.h"
@@ -68,6 +69,8 @@ public:
         return true;
     }
     void focusStage() override { ++stageFocus; }
+    void startTimer(int32_t id, int32_t periodMs) override { timers[id] = periodMs; }
+    void killTimer(int32_t id) override { timers.erase(id); }
 
     int selection = -1;
     int32_t width = 400; // 5000 ms visible
@@ -84,6 +87,8 @@ public:
     DesignElement *offered = nullptr;
     DesignElement *choice = nullptr;
     int stageFocus = 0;
+    // Running timers: period by id.
+    std::map<int32_t, int32_t> timers;
 };
 
 // The rows of the icons the test maker made, by script.
@@ -437,6 +442,73 @@ TEST_F(SequencerWindowTest, EventItemsShowTheirTextAndIcon) {
         for (int32_t x = 30; x < 120; ++x)
             text += canvas.pixelAt(x, y) == platform::systemColor(platform::kColorWindowText);
     EXPECT_GT(text, 20);
+}
+
+// The simulator on a clock of the test's: the time moves by the real elapsed milliseconds (not
+// by the frame interval), across the tick count's wrap; the tick after the end stops it; Play at
+// the end starts again at 0.
+TEST_F(SequencerWindowTest, TheSimulatorFollowsTheClockAndStopsOnTheTickAfterTheEnd) {
+    uint32_t now = 0xFFFFFC00u; // 1024 ms before the tick count wraps
+    sequencer->getSimulator().setClock([&now] { return now; });
+    scene->setDuration(3000);
+    scene->setFrameInterval(1000);
+    manager().setCurrentTime(3000);
+
+    EXPECT_TRUE(app->doCommand(3330));
+    EXPECT_TRUE(manager().isPlaying());
+    EXPECT_EQ(manager().getCurrentTime(), 0);
+    EXPECT_EQ(pane.timers, (std::map<int32_t, int32_t>{{117, 1000}}));
+    struct Step {
+        uint32_t elapsed;
+        int32_t time;
+        bool playing;
+    } steps[] = {{990, 990, true}, {1500, 2490, true}, {2000, 3000, true}, {40, 3000, false}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.elapsed);
+        now += step.elapsed;
+        sequencer->playTick();
+        EXPECT_EQ(manager().getCurrentTime(), step.time);
+        EXPECT_EQ(manager().isPlaying(), step.playing);
+        EXPECT_EQ(pane.timers.count(117), step.playing ? 1u : 0u);
+    }
+
+    // A scene that never ends plays for ten minutes; a stored interval of 0 ticks at 40 ms.
+    scene->setDuration(TimedContainer::kNeverEnds);
+    scene->setFrameInterval(0);
+    manager().setCurrentTime(599950);
+    sequencer->play();
+    EXPECT_EQ(pane.timers[117], 40);
+    now += 100;
+    sequencer->playTick();
+    EXPECT_EQ(manager().getCurrentTime(), 600000);
+    sequencer->playTick();
+    EXPECT_FALSE(manager().isPlaying());
+}
+
+// Steps re-evaluate the scene and move the time within it; they do not stop a running simulator.
+TEST_F(SequencerWindowTest, TheSimulatorsStepsStayInsideTheScene) {
+    scene->setDuration(3000);
+    struct Case {
+        int32_t from;
+        int32_t command;
+        int32_t to;
+    } cases[] = {{300, 3333, 0},    {1500, 3333, 500}, {2500, 3334, 3000},
+                 {100, 3334, 1100}, {1200, 3332, 0},   {1200, 3335, 3000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        manager().setCurrentTime(c.from);
+        const int repaints = pane.timeScaleRepaints;
+        EXPECT_TRUE(app->doCommand(c.command));
+        EXPECT_EQ(manager().getCurrentTime(), c.to);
+        EXPECT_GT(pane.timeScaleRepaints, repaints);
+    }
+    sequencer->play();
+    sequencer->rewindToStart();
+    EXPECT_TRUE(manager().isPlaying());
+    EXPECT_EQ(pane.timers.count(117), 1u);
+    EXPECT_TRUE(app->doCommand(3331));
+    EXPECT_FALSE(manager().isPlaying());
+    EXPECT_TRUE(pane.timers.empty());
 }
 
 } // namespace

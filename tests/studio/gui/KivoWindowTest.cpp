@@ -175,6 +175,7 @@ int countColor(const platform::WindowImage &image, const platform::Rect &r, uint
     return count;
 }
 
+// It also plays the scene in the simulator and stops it.
 TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
     SequencerPane &pane = windows->sequencer();
     StudioProductionManager &manager = app->productionManager();
@@ -250,6 +251,19 @@ TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
     EXPECT_EQ(kind, kindBefore);
     EXPECT_EQ(element, elementBefore);
     EXPECT_EQ(manager.getCurrentElement(), actorNamed(*app, "Sun"));
+
+    // The simulator from the main menu: the pane's timer moves the time on with the clock until
+    // Stop.
+    manager.setCurrentTime(0);
+    ASSERT_TRUE(app->doCommand(cm::kPlay));
+    EXPECT_TRUE(manager.isPlaying());
+    EXPECT_TRUE(
+        platform::Application::pumpUntil([&] { return manager.getCurrentTime() >= 300; }, 5000));
+    ASSERT_TRUE(app->doCommand(cm::kStop));
+    EXPECT_FALSE(manager.isPlaying());
+    const int32_t stoppedAt = manager.getCurrentTime();
+    platform::Application::pumpUntil([] { return false; }, 200);
+    EXPECT_EQ(manager.getCurrentTime(), stoppedAt);
     if (HasFailure()) {
         std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
         pane.window().grab().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/sequencer.png");
