@@ -9,11 +9,10 @@
 #include "sequencer/TimeLine.h"
 #include "stage/StagePrompts.h"
 #include "trov/ObjOutputStream.h"
+#include "util/WholeNumber.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -31,27 +30,13 @@ Scene *currentScene() {
     return manager ? manager->getCurrentScene() : nullptr;
 }
 
-// A whole decimal number, blanks around it allowed; nothing for anything else (the time box
-// lets no other characters through, so "12abc" is no number rather than 12).
+// The typed time: a whole number (the time box lets no other characters through, so "12abc" is
+// no number rather than 12) that fits 32 bits.
 std::optional<int32_t> wholeNumber(const std::string &text) {
-    const char *begin = text.c_str();
-    while (*begin == ' ' || *begin == '\t')
-        ++begin;
-    const char *digits = begin;
-    if (*digits == '-' || *digits == '+')
-        ++digits;
-    if (*digits < '0' || *digits > '9')
+    const std::optional<int64_t> value = parseWholeNumber(text);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX)
         return std::nullopt;
-    errno = 0;
-    char *end = nullptr;
-    const long long value = std::strtoll(begin, &end, 10);
-    if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX)
-        return std::nullopt;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    if (*end != '\0')
-        return std::nullopt;
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(*value);
 }
 
 } // namespace
