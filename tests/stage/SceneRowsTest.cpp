@@ -13,6 +13,7 @@
 #include "document/production/Scene.h"
 #include "menu/HvMenu.h"
 #include "model/SubjectChangedFlag.h"
+#include "model/UpdateData.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/Cursor.h"
@@ -548,6 +549,15 @@ TEST(SceneRowsTest, RowsFollowTheManagersProductionAndDrawTheirPictures) {
     EXPECT_EQ(0, drawn(15, 26 + 2)); // the sheet has nothing of it
     EXPECT_TRUE(ProgramIcons::has(RowPictures::kLayer));
     EXPECT_TRUE(ProgramIcons::has(RowPictures::kScene));
+
+    // Once the manager announced its going away the rows list nothing new; the rows of the
+    // old production go with its elements.
+    UpdateData gone(&f.manager, UpdateData::kGoingAway);
+    f.rows->subjectUpdate(&gone);
+    EXPECT_EQ(nullptr, f.rows->getProduction());
+    f.manager.setProduction(f.manager.newProduction());
+    EXPECT_EQ(nullptr, f.rows->getProduction());
+    EXPECT_EQ(0u, f.rowCount());
 }
 
 TEST(SceneRowsTest, PastePutsTheCopiedActorsIntoTheRowsLayer) {
