@@ -13,6 +13,7 @@
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/TLedWindow.h"
 #include "sequencer/TimeScale.h"
+#include "sequencer/window/ScriptIconDialogs.h"
 #include "sequencer/window/ScriptView.h"
 
 using platform::Rect;
@@ -142,6 +143,10 @@ SequencerPane::SequencerPane(platform::Control &parent)
     actionListClient->attach(actionList.get(), &roduz->window());
     logic->getScriptList().setHost(actionListClient.get());
     roduz->scriptCore()->setSequencer(logic.get());
+    // The rows show their scripts as icons, whose dialogs open over the script view.
+    iconDialogs = std::make_unique<ScriptIconDialogs>(roduz->scriptCore(), &roduz->window());
+    setScriptIconPrompts(iconDialogs.get());
+    SequencerWindow::setScriptIconMaker(&makeSequencerScriptIcon);
     roduz->onHorizontalScroll([this](int32_t ms) { logic->getTimeScale().setOrigin(ms); });
     roduz->onVerticalScroll([this] { logic->getScriptList().scrolled(); });
     TLedWindow &display = logic->getLed();
@@ -167,6 +172,8 @@ SequencerPane::SequencerPane(platform::Control &parent)
 }
 
 SequencerPane::~SequencerPane() {
+    if (&scriptIconPrompts() == iconDialogs.get())
+        setScriptIconPrompts(nullptr);
     logic->getLed().setRepaintHook(nullptr);
     logic->getTimeScale().setHost(nullptr);
     logic->getScriptList().setHost(nullptr);
