@@ -3,6 +3,7 @@
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/MainFrame.h"
 #include "sequencer/SequencerWindow.h"
+#include "sequencer/window/SelectTargetDialog.h"
 #include "sequencer/window/SequencerPane.h"
 #include "studio/ChildProcessExporterRunner.h"
 #include "studio/SDIDecFrame.h"
@@ -25,6 +26,7 @@ StudioWindows::StudioWindows(kivoApp &application)
     sequencerPane = std::make_unique<SequencerPane>(mainFrame->sequencerPane());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
     sequencerPane->setStageFocus([this] { stageWindow->setFocus(); });
+    sequencerPane->setStageManagerDialog(&SelectTargetDialog::runStageManager);
     mainFrame->setStage(stageWindow.get());
     application.setFrame(mainFrame.get());
     application.setStagePane(stageWindow.get());

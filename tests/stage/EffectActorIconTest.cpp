@@ -22,6 +22,7 @@
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/AttributeScript.h"
 #include "document/texts/TextActor.h"
+#include "menu/HvMenu.h"
 #include "menu/PlatformMenu.h"
 #include "model/IObserver.h"
 #include "model/UpdateData.h"
@@ -29,6 +30,7 @@
 #include "platform/MessageService.h"
 #include "stage/EffectActorIcon.h"
 #include "stage/EffectCommands.h"
+#include "stage/MessageBoxFlags.h"
 #include "stage/StartPointIcon.h"
 
 #include <gtest/gtest.h>
@@ -498,4 +500,32 @@ TEST(EffectActorIconTest, MovingTheEffectActorTakesItsTargetAlongInOneUndoStep) 
     EXPECT_EQ(stage.pixel(canvas, 45, 35), kWhite);
     ASSERT_GE(stage.core->undo(), 0);
     expectPosition(effectActor, 40, 30);
+}
+
+TEST(EffectActorIconTest, UngroupingAnEffectActorFromItsMenuLeavesTheTargetInItsPlace) {
+    StageFixture stage;
+    RectangleActor *box = stage.addRectangle(kRed, 40, 30, 50, 20);
+    RectangleActor *front = stage.addRectangle(kBlue, 150, 0, 10, 10);
+    stage.rebuild();
+    ASSERT_EQ(executeEffectCommand(stage.core, 23034, box, 0), -1);
+    EffectActor *effectActor = onlyEffectActor(stage);
+    ASSERT_NE(effectActor, nullptr);
+    effectActor->setPosition(60, 70, Actor::kSetQuietly);
+    stage.rebuild();
+    GoneWatcher watcher(effectActor);
+
+    stage.core->rightButtonDown(platform::MouseEvent{stage.device(80, 80), platform::kMouseRight});
+    ASSERT_NE(stage.core->getContextMenu(), nullptr);
+    ASSERT_NE(stage.core->getContextMenu()->getPlatformMenu().find(CompositeActorIcon::kUngroupId),
+              nullptr);
+    stage.window.answers = {messagebox::kAnswerYes};
+    stage.core->contextCommand(CompositeActorIcon::kUngroupId);
+
+    EXPECT_TRUE(watcher.gone);
+    ASSERT_EQ(layerChildren(stage).size(), 2u);
+    EXPECT_EQ(layerChildren(stage)[0], box);
+    EXPECT_EQ(layerChildren(stage)[1], front);
+    expectPosition(box, 60, 70);
+    EXPECT_EQ(box->firstScript(TriggerEvent::StartOfScene), nullptr);
+    EXPECT_EQ(stage.pixel(stage.paint(), 70, 80), kRed);
 }

@@ -11,20 +11,26 @@
 #include "studio/UserInputDlg.h"
 
 #include "document/actions/ActionScript.h"
+#include "document/elements/Layer.h"
+#include "document/elements/RectangleActor.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
+#include "platform/Color.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/DesktopLauncher.h"
+#include "platform/gui/DrawingWindow.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/InputDialog.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/Settings.h"
 #include "platform/gui/SyntheticInput.h"
+#include "platform/gui/WindowImage.h"
 #include "sequencer/UrlLinkForm.h"
 #include "sequencer/window/MultiLineEditDlg.h"
 #include "sequencer/window/SelectSceneDialog.h"
+#include "sequencer/window/SelectTargetDialog.h"
 #include "sequencer/window/UrlLinkEditDlg.h"
 #include "stage/FontChoice.h"
 
@@ -700,6 +706,77 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
     EXPECT_LT(audioSize.cy, imageSize.cy);
     EXPECT_LE(audioSize.cy, audio.controlBounds(ImageDetailsDlg::kIdFadingGroup).top + 1);
     EXPECT_GE(audioSize.cy, audio.controlBounds(ImageDetailsDlg::kIdChoice).bottom);
+}
+
+// The stage manager lists the scene, its layer and the actors; a click on an actor's entry
+// chooses it, Hide on the scene is refused with its box, Hide on the actor strikes its eye out
+// at once, and OK hands the actor back.
+TEST_F(StudioDialogsTest, TheStageManagerChoosesAndHidesTheClickedActor) {
+    ProductionManager manager;
+    auto *production = new Production;
+    auto *scene = new Scene(production);
+    scene->setSceneName("Intro");
+    production->insertScene(scene, -1);
+    manager.setProduction(production);
+    manager.setCurrentScene(scene, scene->getMainLayer());
+    auto *box = new RectangleActor(0xFF0000, 10, 20, 30, 40);
+    box->setName("box");
+    scene->addActor(box, scene->getMainLayer());
+    const int boxEntry = static_cast<int>(scene->getChildren().size()) + 1;
+    const char *kCaption = "Stage Manager";
+    std::string prompt;
+    bool propertiesHidden = false;
+    int firstSelection = -2;
+    platform::WindowImage hidden;
+    ScriptedUser user;
+    auto dialog = [] { return static_cast<SelectTargetDialog *>(Dialog::running()); };
+    auto entryPoint = [=](int index) {
+        platform::DrawingWindow &list = dialog()->listWindow();
+        return list.clientToScreen({200, index * 32 + 16 - list.scrollPosition().y});
+    };
+    user.when(
+            "the stage manager", [=] { return platform::windowShown(kCaption); },
+            [&] {
+                prompt = dialog()->text(SelectTargetDialog::kIdPrompt);
+                propertiesHidden = !dialog()->isVisible(SelectTargetDialog::kIdProperties);
+                firstSelection = dialog()->listSelection();
+                platform::focusShownWindow(kCaption);
+                SyntheticInput::click(entryPoint(0));
+            })
+        .when(
+            "the scene chosen", [=] { return dialog()->listSelection() == 0; },
+            [] { clickControl(SelectTargetDialog::kIdHide); })
+        .when(
+            "the scene refused", [] { return platform::windowShown("Scene not allowed"); },
+            [] { SyntheticInput::press(Key::Enter); })
+        .when(
+            "the box clicked", [=] { return !platform::windowShown("Scene not allowed"); },
+            [=] { SyntheticInput::click(entryPoint(boxEntry)); })
+        .when(
+            "the box chosen", [=] { return dialog()->listSelection() == boxEntry; },
+            [] { clickControl(SelectTargetDialog::kIdHide); })
+        .when(
+            "the box hidden",
+            [&] {
+                if (box->isVisible())
+                    return false;
+                platform::DrawingWindow &list = dialog()->listWindow();
+                hidden = list.grab();
+                const int32_t top = boxEntry * 32 - list.scrollPosition().y;
+                return hidden.at(3 + 6, top + 6) == platform::rgb(0xD0, 0, 0);
+            },
+            [] { clickControl(platform::kIdOk); });
+    user.start();
+    DesignElement *chosen = nullptr;
+    SelectTargetDialog stageManager(nullptr, &chosen, SelectTargetMode::StageManager, nullptr);
+    EXPECT_EQ(stageManager.run(), platform::kIdOk);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(prompt, SelectTargetForm::promptFor(SelectTargetMode::StageManager));
+    EXPECT_TRUE(propertiesHidden);
+    EXPECT_EQ(firstSelection, -1);
+    EXPECT_EQ(chosen, box);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(scene->isVisible());
 }
 
 TEST_F(StudioDialogsTest, TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame) {
