@@ -9,6 +9,8 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     AStringPromptKeepsTheTextWithinItsBuffer
     OnlyAllowedTargetsReachTheDesktop
     AUrlLinkNeedsAnAddressAndANamedFrameBeforeOkTakesIt
+    TheActionPropertiesDialogRefusesBadNumbersAndWritesOnlyOnOk
+    ThePathAndColourDialogsKeepTheirOwnPartsUntilOk
     TheSceneAndTextDialogsTakeWhatTheUserChose
     TheStagesPromptsAreTheStudiosDialogs
     TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort
@@ -26,6 +28,7 @@ add_dependencies(kivo_window_tests pextor)
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
     TheSequencerShowsTheCurrentElementAndTheTime
+    TheTimeScaleCountsSecondsAndAClickSetsTheTime
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
     DraggingAPolygonsNodeReshapesItAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
@@ -43,5 +46,7 @@ kivo_add_window_test(kivo_window_tests KivoNewActorTest
 kivo_add_window_test(kivo_window_tests KivoWizardTest
     TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
+kivo_add_window_test(kivo_window_tests KivoPropertiesTest
+    TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsTheScenesColour)
 kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)
