@@ -13,6 +13,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheStagesPromptsAreTheStudiosDialogs
     TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort
     TheStageManagerChoosesAndHidesTheClickedActor
+    TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel
     TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
