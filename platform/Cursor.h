@@ -25,6 +25,10 @@ constexpr int32_t kCursorSizeRight = 30001;
 // four-headed cross. Both have their hot spot at the arrow's tip (0, 0).
 constexpr int32_t kCursorNodeArrow = 30004;
 constexpr int32_t kCursorNodeMove = 30005;
+// The scene manager's drop cursors: an arrow carrying a sheet (a layer row may be dropped) and
+// an arrow carrying a clapperboard (a scene row may be dropped); hot spot 0,0 on both.
+constexpr int32_t kCursorLayerDrop = 28000;
+constexpr int32_t kCursorSceneDrop = 28001;
 
 struct CursorSpec {
     bool stock = true;

@@ -1,6 +1,6 @@
 #include "stage/StageProductionManager.h"
 
-#include "didavude/HvRoduzCore.h"
+#include "stage/StageDesignManagerRoduzCore.h"
 #include "stage/StageRoduzCore.h"
 
 StageProductionManager::StageProductionManager(StageRoduzCore *core) {
@@ -8,14 +8,14 @@ StageProductionManager::StageProductionManager(StageRoduzCore *core) {
         core = new StageRoduzCore();
     stageRoduzCore = core;
     core->productionManager = this;
-    sceneRoduzCore = new HvRoduzCore();
+    sceneRoduzCore = new StageDesignManagerRoduzCore();
     nodeEditMode = 1;
 }
 
 StageProductionManager::~StageProductionManager() {
     delete stageRoduzCore;
     stageRoduzCore = nullptr;
-    HvRoduzCore *scenes = sceneRoduzCore;
+    StageDesignManagerRoduzCore *scenes = sceneRoduzCore;
     sceneRoduzCore = nullptr;
     delete scenes;
 }

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-class HvRoduzCore;
 class SequencerView;
+class StageDesignManagerRoduzCore;
 class StageRoduzCore;
 
 class StageProductionManager : public ProductionManager {
@@ -29,9 +29,8 @@ public:
     uint8_t nodeEditMode = 1;
     // Owned; null once the core's destructor has run.
     StageRoduzCore *stageRoduzCore = nullptr;
-    // Owned: the core the scene manager pane shows. Until the scene rows exist it is a plain,
-    // empty roduz core.
-    HvRoduzCore *sceneRoduzCore = nullptr;
+    // Owned: the scene and layer rows the scene manager pane shows.
+    StageDesignManagerRoduzCore *sceneRoduzCore = nullptr;
 
 private:
     SequencerView *sequencerView = nullptr; // not owned

@@ -320,6 +320,17 @@ void Production::removeScene(Scene *scene) {
 
 bool Production::isActorUsed(Actor *actor) { return hasScriptUsing(actor, true, false); }
 
+bool Production::moveScene(Scene *scene, int32_t index) {
+    auto it = std::find(scenes.begin(), scenes.end(), scene);
+    if (!scene || it == scenes.end())
+        return false;
+    scenes.erase(it);
+    const size_t position =
+        index < 0 ? scenes.size() : std::min(static_cast<size_t>(index), scenes.size());
+    scenes.insert(scenes.begin() + static_cast<std::ptrdiff_t>(position), scene);
+    return true;
+}
+
 void Production::emptyOperation() {}
 
 Scene *Production::sceneAt(int32_t index) const {

@@ -52,6 +52,10 @@ public:
     // Takes a member scene out, notifies kind 4 with it, deletes its scripts (which takes the
     // common layers out of it) and destroys it. A scene that is not a member is left alone.
     virtual void removeScene(Scene *scene);
+    // Moves a member scene to another place in the playing order (an index past the end of the
+    // list without it appends): no notice. False, changing nothing, for a scene that is not a
+    // member.
+    bool moveScene(Scene *scene, int32_t index);
     // Whether a script other than the actor's own uses the actor.
     virtual bool isActorUsed(Actor *actor);
     virtual void emptyOperation();

@@ -61,6 +61,21 @@ const char *const kNodeMoveRows[16] = {
     "    #..#   #    ", "    ###   ###   ", "           #    ", "                ",
 };
 
+// The scene manager's drop cursors: an arrow with a sheet of paper (a layer) or with a
+// clapperboard (a scene) below its tip.
+const char *const kLayerDropRows[16] = {
+    "#               ", "##              ", "#.#             ", "#..#            ",
+    "#...#           ", "#....#          ", "#.....#         ", "#..####         ",
+    "#.#  #######    ", "##   #....##    ", "#    #.....#    ", "     #.###.#    ",
+    "     #.....#    ", "     #.###.#    ", "     #.....#    ", "     #######    ",
+};
+const char *const kSceneDropRows[16] = {
+    "#               ", "##              ", "#.#             ", "#..#            ",
+    "#...#           ", "#....#          ", "#.....#         ", "#..####         ",
+    "#.#  #########  ", "##   #.##.##.#  ", "#    #########  ", "     #########  ",
+    "     ##.....##  ", "     #########  ", "     ##...####  ", "     #########  ",
+};
+
 wxCursor drawnCursor(const char *const rows[16], int hotX, int hotY) {
     wxImage image(16, 16);
     image.InitAlpha();
@@ -98,6 +113,12 @@ wxCursor toolkitCursor(const CursorSpec &spec) {
             break;
         case kCursorNodeMove:
             cursor = drawnCursor(kNodeMoveRows, 0, 0);
+            break;
+        case kCursorLayerDrop:
+            cursor = drawnCursor(kLayerDropRows, 0, 0);
+            break;
+        case kCursorSceneDrop:
+            cursor = drawnCursor(kSceneDropRows, 0, 0);
             break;
         default:
             cursor = wxCursor(wxCURSOR_ARROW);
