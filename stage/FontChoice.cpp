@@ -2,10 +2,9 @@
 
 #include "document/production/JavaFont.h"
 #include "document/texts/TextActor.h"
+#include "util/WholeNumber.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 const std::vector<std::string> &FontChoice::heightChoices() {
     static const std::vector<std::string> heights = {"8",  "9",  "10", "11", "12", "14",
@@ -34,19 +33,12 @@ platform::MessageRequest FontChoice::notInstalledMessage() const {
 
 namespace {
 
-// A signed decimal number with blanks around it; nothing for any other text.
+// A signed decimal number with blanks around it; nothing for any other text or beyond 32 bits.
 std::optional<int32_t> parseInteger(const std::string &text) {
-    const char *begin = text.c_str();
-    char *end = nullptr;
-    errno = 0;
-    const long value = std::strtol(begin, &end, 10);
-    if (end == begin || errno == ERANGE || value < INT32_MIN || value > INT32_MAX)
+    const std::optional<int64_t> value = parseWholeNumber(text);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX)
         return std::nullopt;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    if (*end != '\0')
-        return std::nullopt;
-    return int32_t(value);
+    return int32_t(*value);
 }
 
 } // namespace

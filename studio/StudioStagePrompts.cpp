@@ -9,38 +9,15 @@
 #include "stage/window/OutlinePropertiesDialog.h"
 #include "stage/window/RoundCornerDialog.h"
 #include "studio/UserInputDlg.h"
+#include "util/WholeNumber.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 namespace {
 
 // The prompts' numbers are held in a text of 19 characters (18 and the end mark).
 constexpr size_t kNumberBytes = 18;
-
-// A whole decimal number, blanks around it allowed; nothing for anything else.
-std::optional<long long> wholeNumber(const std::string &text) {
-    const char *begin = text.c_str();
-    while (*begin == ' ' || *begin == '\t')
-        ++begin;
-    const char *digits = begin;
-    if (*digits == '-' || *digits == '+')
-        ++digits;
-    if (*digits < '0' || *digits > '9')
-        return std::nullopt;
-    errno = 0;
-    char *end = nullptr;
-    const long long value = std::strtoll(begin, &end, 10);
-    if (errno == ERANGE)
-        return std::nullopt;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    if (*end != '\0')
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -58,7 +35,7 @@ bool StudioStagePrompts::inputNumber(HvRoduzCore *roduz, const std::string &titl
     std::string text = std::to_string(value);
     platform::InputDialog dialog(windowOf(roduz), title, prompt, text, kNumberBytes);
     dialog.setValidator([minimum, maximum](const std::string &typed) {
-        const std::optional<long long> number = wholeNumber(typed);
+        const std::optional<int64_t> number = parseWholeNumber(typed);
         if (number && *number >= minimum && *number <= maximum)
             return std::optional<platform::MessageRequest>();
         char message[96];
@@ -71,7 +48,7 @@ bool StudioStagePrompts::inputNumber(HvRoduzCore *roduz, const std::string &titl
     });
     if (dialog.run() != platform::kIdOk)
         return false;
-    value = static_cast<int32_t>(wholeNumber(text).value_or(0));
+    value = static_cast<int32_t>(parseWholeNumber(text).value_or(0));
     return true;
 }
 

@@ -15,24 +15,6 @@
 
 using platform::Point;
 
-namespace {
-
-void expectPosition(const Actor *actor, int16_t x, int16_t y) {
-    int16_t ax = 0, ay = 0;
-    actor->getPosition(ax, ay);
-    EXPECT_EQ(ax, x);
-    EXPECT_EQ(ay, y);
-}
-
-void expectSize(const Actor *actor, int16_t w, int16_t h) {
-    int16_t aw = 0, ah = 0;
-    actor->getSize(aw, ah);
-    EXPECT_EQ(aw, w);
-    EXPECT_EQ(ah, h);
-}
-
-} // namespace
-
 TEST(ActorIconMouseTest, ClickSelectsTheActorsStartPointAndMakesTheActorCurrent) {
     StageFixture stage;
     RectangleActor *box = stage.addRectangle(0xFF0000, 40, 30, 50, 20);

@@ -98,20 +98,6 @@ bool isNoEffect(Effect *effect) { return effect && dynamic_cast<NoEffect *>(effe
 
 template <class T> bool is(Effect *effect) { return dynamic_cast<T *>(effect) != nullptr; }
 
-void expectPosition(const Actor *actor, int16_t x, int16_t y) {
-    int16_t ax = 0, ay = 0;
-    actor->getPosition(ax, ay);
-    EXPECT_EQ(ax, x);
-    EXPECT_EQ(ay, y);
-}
-
-void expectSize(const Actor *actor, int16_t w, int16_t h) {
-    int16_t aw = 0, ah = 0;
-    actor->getSize(aw, ah);
-    EXPECT_EQ(aw, w);
-    EXPECT_EQ(ah, h);
-}
-
 struct Entry {
     std::string text;
     int32_t id;

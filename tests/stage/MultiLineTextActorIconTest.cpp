@@ -82,20 +82,6 @@ std::unique_ptr<platform::Font> drawnFont(const MultiLineTextActor &actor) {
     return platform::Font::open(fontSpecOf(font));
 }
 
-// The bounding box of the pixels of a colour inside an area of the stage.
-Rect inkOf(const StageFixture &stage, const platform::Canvas &canvas, uint32_t color, Rect area) {
-    Rect box{10000, 10000, -10000, -10000};
-    for (int32_t y = area.top; y < area.bottom; ++y)
-        for (int32_t x = area.left; x < area.right; ++x)
-            if (stage.pixel(canvas, x, y) == color) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x + 1);
-                box.bottom = std::max(box.bottom, y + 1);
-            }
-    return box;
-}
-
 bool hasInk(const Rect &box) { return box.left < box.right; }
 
 } // namespace

@@ -14,6 +14,10 @@
 #include "stage/OutlinePropertiesForm.h"
 #include "stage/RoundCornerForm.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 using platform::Point;
 using platform::Rect;
 
@@ -217,4 +221,32 @@ void StageFixture::drag(Point from, Point to, uint32_t flags) {
 void StageFixture::click(int32_t x, int32_t y, uint32_t flags) {
     core->leftButtonDown(platform::MouseEvent{device(x, y), flags | platform::kMouseLeft});
     core->leftButtonUp(platform::MouseEvent{device(x, y), flags});
+}
+
+platform::Rect inkOf(const StageFixture &stage, const platform::Canvas &canvas, uint32_t color,
+                     platform::Rect area) {
+    platform::Rect box{10000, 10000, -10000, -10000};
+    for (int32_t y = area.top; y < area.bottom; ++y)
+        for (int32_t x = area.left; x < area.right; ++x)
+            if (stage.pixel(canvas, x, y) == color) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x + 1);
+                box.bottom = std::max(box.bottom, y + 1);
+            }
+    return box;
+}
+
+void expectPosition(const Actor *actor, int16_t x, int16_t y) {
+    int16_t ax = 0, ay = 0;
+    actor->getPosition(ax, ay);
+    EXPECT_EQ(ax, x);
+    EXPECT_EQ(ay, y);
+}
+
+void expectSize(const Actor *actor, int16_t w, int16_t h) {
+    int16_t aw = 0, ah = 0;
+    actor->getSize(aw, ah);
+    EXPECT_EQ(aw, w);
+    EXPECT_EQ(ah, h);
 }

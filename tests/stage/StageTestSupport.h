@@ -142,3 +142,12 @@ struct StageFixture {
     StageRoduzCore *core = nullptr;
     Scene *scene = nullptr;
 };
+
+// The bounding box of the pixels of a colour inside an area of the stage, in stage coordinates;
+// {10000, 10000, -10000, -10000} when there are none.
+platform::Rect inkOf(const StageFixture &stage, const platform::Canvas &canvas, uint32_t color,
+                     platform::Rect area = {0, 0, 500, 150});
+
+// Checks an actor's design position and size.
+void expectPosition(const Actor *actor, int16_t x, int16_t y);
+void expectSize(const Actor *actor, int16_t w, int16_t h);

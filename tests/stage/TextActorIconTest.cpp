@@ -28,22 +28,6 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlue = rgb(0, 0, 255);
 constexpr uint32_t kGrey = rgb(128, 128, 128);
 
-// The bounding box of the pixels of a colour inside an area of the stage, in stage
-// coordinates.
-Rect inkOf(const StageFixture &stage, const platform::Canvas &canvas, uint32_t color,
-           Rect area = {0, 0, 500, 150}) {
-    Rect box{10000, 10000, -10000, -10000};
-    for (int32_t y = area.top; y < area.bottom; ++y)
-        for (int32_t x = area.left; x < area.right; ++x)
-            if (stage.pixel(canvas, x, y) == color) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x + 1);
-                box.bottom = std::max(box.bottom, y + 1);
-            }
-    return box;
-}
-
 // Sets the design size without an undo record, and the play-time size with it.
 void resize(TextActor *actor, int32_t w, int32_t h) {
     actor->setSize(w, h, 3);

@@ -2,6 +2,7 @@
 // the design's folder (not the current one), and what OK takes back.
 
 #include "../document/DocumentTestSupport.h"
+#include "ScriptedChooser.h"
 
 #include "platform/MessageService.h"
 #include "studio/ImageDetailsForm.h"
@@ -20,22 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using document_test::TempFolder;
-
-class OneAnswerChooser : public MediaFileChooser {
-public:
-    explicit OneAnswerChooser(std::string answer) : answer(std::move(answer)) {}
-    bool chooseFileToOpen(const std::string &filter, std::string &path) override {
-        ++calls;
-        shownFilter = filter;
-        if (answer.empty())
-            return false;
-        path = answer;
-        return true;
-    }
-    std::string answer;
-    std::string shownFilter;
-    int calls = 0;
-};
 
 TEST(ImageDetailsFormTest, EachModeShowsItsOwnTextsAndLists) {
     struct Case {
@@ -129,7 +114,7 @@ TEST(ImageDetailsFormTest, BrowseBeforeTheFirstSaveOnlyAsksToSave) {
         uint8_t choice = 0;
         std::string name = "ball1.jpg";
         ImageDetailsForm form(fading, name, choice, audio);
-        OneAnswerChooser chooser("/somewhere/else.gif");
+        ScriptedChooser chooser("/somewhere/else.gif");
         EXPECT_FALSE(form.browse(chooser, "", "images"));
         EXPECT_EQ(chooser.calls, 0);
         EXPECT_EQ(name, "ball1.jpg");
@@ -160,19 +145,19 @@ TEST(ImageDetailsFormTest, BrowseWorksFromTheDesignsFolderWhateverTheCurrentFold
     uint8_t state = 1;
     std::string name = "sounds\\old.wav";
     ImageDetailsForm form(fading, name, state, true);
-    OneAnswerChooser inside(design + "/sounds/beep.wav");
+    ScriptedChooser inside(design + "/sounds/beep.wav");
     EXPECT_TRUE(form.browse(inside, design + "/show.kvd", "sounds"));
     EXPECT_EQ(inside.shownFilter, "Audio: SWF (*.wav), Java (*.au)|*.wav; *.au|");
     EXPECT_EQ(name, "sounds/beep.wav");
     EXPECT_EQ(form.shownFileName(), "sounds/beep.wav");
 
     messages->scriptAnswer(platform::MessageResult::Yes);
-    OneAnswerChooser elsewhere(root.file("boom.wav"));
+    ScriptedChooser elsewhere(root.file("boom.wav"));
     EXPECT_TRUE(form.browse(elsewhere, design + "/show.kvd", "sounds"));
     EXPECT_EQ(name, "sounds/boom.wav");
     EXPECT_TRUE(fs::exists(design + "/sounds/boom.wav"));
 
-    OneAnswerChooser cancelled("");
+    ScriptedChooser cancelled("");
     EXPECT_FALSE(form.browse(cancelled, design + "/show.kvd", "sounds"));
     EXPECT_EQ(name, "sounds/boom.wav");
     EXPECT_EQ(fading, 7);

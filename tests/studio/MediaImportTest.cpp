@@ -3,6 +3,7 @@
 // without leaving a wrong name or a stray copy.
 
 #include "../document/DocumentTestSupport.h"
+#include "ScriptedChooser.h"
 
 #include "platform/MessageService.h"
 #include "studio/MediaFileChooser.h"
@@ -21,25 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using document_test::TempFolder;
 using platform::MessageResult;
-
-// Answers the file dialog with one scripted path ("" cancels) and keeps what it was shown.
-class ScriptedChooser : public MediaFileChooser {
-public:
-    explicit ScriptedChooser(std::string answer) : answer(std::move(answer)) {}
-    bool chooseFileToOpen(const std::string &filter, std::string &path) override {
-        ++calls;
-        shownFilter = filter;
-        startPath = path;
-        if (answer.empty())
-            return false;
-        path = answer;
-        return true;
-    }
-    std::string answer;
-    std::string shownFilter;
-    std::string startPath;
-    int calls = 0;
-};
 
 void writeText(const std::string &path, const std::string &text) {
     fs::create_directories(fs::path(path).parent_path());
