@@ -6,6 +6,7 @@
 #include "sequencer/window/SelectTargetDialog.h"
 #include "sequencer/window/SequencerPane.h"
 #include "studio/ChildProcessExporterRunner.h"
+#include "studio/ProductionPropertiesDlg.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioImageDetailsPrompt.h"
 #include "studio/StudioProductionManager.h"
@@ -22,6 +23,10 @@ StudioWindows::StudioWindows(kivoApp &application)
     setStagePrompts(prompts.get());
     imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
     application.productionManager().setImageDetailsPrompt(imageDetails.get());
+    application.setProductionPropertiesEditor([this](ProductionPropertiesForm &form) {
+        ProductionPropertiesDlg dialog(&mainFrame->window(), form);
+        return dialog.run() == platform::kIdOk;
+    });
     setCommandPictures(pictures.get());
     sequencerPane = std::make_unique<SequencerPane>(mainFrame->sequencerPane());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
@@ -37,6 +42,7 @@ StudioWindows::StudioWindows(kivoApp &application)
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
     application.productionManager().setImageDetailsPrompt(nullptr);
+    application.setProductionPropertiesEditor(nullptr);
     setCommandPictures(nullptr);
     application.setExporterRunner(nullptr);
     application.setStagePane(nullptr);

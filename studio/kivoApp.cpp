@@ -12,6 +12,7 @@
 #include "studio/DesktopTargetPolicy.h"
 #include "studio/ExportCommand.h"
 #include "studio/PlayerExportCommand.h"
+#include "studio/ProductionPropertiesForm.h"
 #include "studio/StagePane.h"
 #include "studio/StudioFrame.h"
 #include "studio/StudioProductionManager.h"
@@ -391,6 +392,20 @@ void kivoApp::writePlayerPages() {
         pagesWriter();
 }
 
+void kivoApp::editProductionProperties() {
+    if (!requireSavedDesign("production"))
+        return;
+    Production *production = manager->getProduction();
+    if (!production || !propertiesEditor)
+        return;
+    ProductionPropertiesForm form(*manager);
+    if (!propertiesEditor(form))
+        return;
+    form.store(*production);
+    writePlayerPages();
+    setSubjectChangedFlag(true);
+}
+
 void kivoApp::openDocument(const std::string &file) {
     if (frame)
         frame->openDocument(file);
@@ -486,6 +501,9 @@ void kivoApp::registerCommands() {
     });
     for (int32_t n = 0; n < RecentFileList::kMaxEntries; ++n)
         addCommand(kRecentFile + n, [this, n] { recentFileChosen(kRecentFile + n); });
+    addCommand(
+        kProductionProperties, [this] { editProductionProperties(); },
+        [this] { return enabled(manager->getProduction() != nullptr); });
     addCommand(kActorProperties, [] {
         platform::showMessage("To edit an object's properties right click on it in the stage "
                               "window and choose the property that you wish to edit.",

@@ -17,6 +17,7 @@
 
 class ExporterRunner;
 class PlayerPublisher;
+class ProductionPropertiesForm;
 class StagePane;
 class StudioFrame;
 class StudioProductionManager;
@@ -122,6 +123,16 @@ public:
     void setPlayerPublisher(PlayerPublisher *publisher) { playerPublisher = publisher; }
     PlayerPublisher *getPlayerPublisher() const { return playerPublisher; }
 
+    // Edit > Production Properties: once the design has a file (see requireSavedDesign) the
+    // properties dialog runs on a copy of the production's settings; on OK the production
+    // takes them, the player pages are written again and the design is marked modified.
+    void editProductionProperties();
+    // The window layer installs the dialog: it shows the form and answers true for OK. Without
+    // one the command does nothing.
+    void setProductionPropertiesEditor(std::function<bool(ProductionPropertiesForm &)> editor) {
+        propertiesEditor = std::move(editor);
+    }
+
     // Opens a file with the desktop's program for it (through the main window).
     void openDocument(const std::string &file);
 
@@ -172,6 +183,7 @@ private:
     StudioFrame *frame = nullptr;
     StagePane *stage = nullptr;
     std::function<void()> pagesWriter;
+    std::function<bool(ProductionPropertiesForm &)> propertiesEditor;
     std::string exporter;
     ExporterRunner *runner = nullptr;
     PlayerPublisher *playerPublisher = nullptr;

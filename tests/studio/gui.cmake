@@ -42,5 +42,7 @@ kivo_add_window_test(kivo_window_tests KivoNewActorTest
     ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog
     ANewImageOpensItsPropertiesBeforeTheNoteOnImages)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
+kivo_add_window_test(kivo_window_tests KivoPropertiesTest
+    TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsTheScenesColour)
 kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)

@@ -15,6 +15,7 @@
 #include "document/production/StudioProductInfo.h"
 #include "document/shapes/PolygonActor.h"
 #include "document/texts/MultiLineTextActor.h"
+#include "model/ColorChooser.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
@@ -37,6 +38,7 @@
 #include "studio/ImageDetailsDlg.h"
 #include "studio/NewWizardDialog.h"
 #include "studio/PlayerPublisher.h"
+#include "studio/ProductionPropertiesDlg.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StartDialog.h"
 #include "studio/StudioProductionManager.h"
@@ -947,6 +949,168 @@ TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDe
     EXPECT_TRUE(platform::Application::pumpUntil([&] { return !launcher.targets.empty(); }, 90000));
     EXPECT_EQ(launcher.targets,
               std::vector<std::string>{std::filesystem::canonical(page).string()});
+}
+
+// The main window with the keyboard, as for the help keys.
+class KivoPropertiesTest : public KivoHelpTest {
+protected:
+    // The media folders exist, so opening the dialog shows no box about made folders.
+    void makeMediaFolders() {
+        const Production *production = app->productionManager().getProduction();
+        for (const std::string &name :
+             {production->getImageDirectory(), production->getAudioDirectory()}) {
+            if (!name.empty())
+                std::filesystem::create_directories(folder.file(name));
+        }
+    }
+    bool openProperties() {
+        makeMediaFolders();
+        Point entry;
+        if (!openMenuWith("Production Properties...", entry))
+            return false;
+        platform::SyntheticInput::click(entry);
+        return true;
+    }
+};
+
+// Picks one colour for every colour dialog.
+class GreenChooser : public ColorChooser {
+public:
+    GreenChooser() { setColorChooser(this); }
+    ~GreenChooser() override { setColorChooser(nullptr); }
+    bool chooseColor(platform::Window *, uint32_t &color,
+                     uint32_t (&)[kCustomColorCount]) override {
+        color = rgb(20, 200, 40);
+        return true;
+    }
+};
+
+// Edit > Production Properties on the saved sample: an absolute image folder is refused with
+// its box and the dialog stays open; OK then stores the values and writes the player pages
+// again. Reopened, a background colour chosen and given to every scene stays with the scenes
+// when the dialog is cancelled, while the production keeps its own colour.
+TEST_F(KivoPropertiesTest, TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsTheScenesColour) {
+    using Form = ProductionPropertiesForm;
+    const char *kCaption = Form::kCaption;
+    Production *production = app->productionManager().getProduction();
+    ASSERT_NE(production, nullptr);
+    const std::string insert = folder.file("sample_insert.htm");
+    std::filesystem::remove(insert);
+    auto clickControl = [](int32_t id) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        platform::SyntheticInput::click(
+            dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
+    };
+    auto retype = [](int32_t id, const char *text) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        dialog->setText(id, "");
+        dialog->focus(id);
+        platform::SyntheticInput::type(text);
+    };
+    auto answerBox = [](const char *title) {
+        platform::focusShownWindow(title);
+        platform::SyntheticInput::press(platform::Key::Enter);
+    };
+    const std::string countShown = std::to_string(production->getPlayCount());
+    std::string countSeen;
+    platform::ScriptedUser user;
+    user.when(
+            "the properties dialog", [&] { return platform::windowShown(kCaption); },
+            [&] {
+                countSeen = platform::Dialog::running()->text(Form::kIdPlayCount);
+                platform::focusShownWindow(kCaption);
+                retype(Form::kIdImageDirectory, "/images");
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the absolute folder refused",
+            [] { return platform::windowShown("Kivo", Form::kAbsoluteDirectoryText); },
+            [&] { answerBox("Kivo"); })
+        .when(
+            "the dialog still open",
+            [&] {
+                return !platform::windowShown("Kivo", Form::kAbsoluteDirectoryText) &&
+                       platform::windowShown(kCaption);
+            },
+            [&] {
+                platform::focusShownWindow(kCaption);
+                retype(Form::kIdImageDirectory, "pics/big");
+            })
+        .when(
+            "the folder typed",
+            [] { return platform::Dialog::running()->text(Form::kIdImageDirectory) == "pics/big"; },
+            [&] { retype(Form::kIdPlayCount, "12"); })
+        .when(
+            "the count typed",
+            [] { return platform::Dialog::running()->text(Form::kIdPlayCount) == "12"; },
+            [&] {
+                clickControl(Form::kIdQuickStart);
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the pages written again",
+            [] { return platform::windowShown("Production attributes have changed"); },
+            [&] { answerBox("Production attributes have changed"); });
+    user.start();
+    const bool quickBefore = production->isQuickStart();
+    ASSERT_TRUE(openProperties());
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            return user.finished() && !platform::windowShown(kCaption) &&
+                   !platform::windowShown("Production attributes have changed");
+        },
+        20000))
+        << "gave up at: " << user.gaveUpAt();
+    EXPECT_EQ(countSeen, countShown);
+    EXPECT_EQ(production->getImageDirectory(), "pics/big");
+    EXPECT_EQ(production->getPlayCount(), 12);
+    EXPECT_NE(production->isQuickStart(), quickBefore);
+    EXPECT_TRUE(std::filesystem::exists(insert));
+    EXPECT_TRUE(getSubjectChangedFlag());
+
+    // Reopened: the background chosen, shown in its swatch, given to every scene, cancelled.
+    GreenChooser chooser;
+    const uint32_t green = rgb(20, 200, 40);
+    const uint32_t productionColour = production->getBackgroundColor();
+    ASSERT_NE(productionColour, green);
+    auto scenesAreGreen = [&] {
+        for (Scene *scene : production->getScenes()) {
+            if (scene->getBackgroundColor() != green)
+                return false;
+        }
+        return true;
+    };
+    ASSERT_FALSE(scenesAreGreen());
+    auto swatchShows = [](uint32_t color) {
+        auto *dialog = dynamic_cast<ProductionPropertiesDlg *>(platform::Dialog::running());
+        if (!dialog)
+            return false;
+        const platform::WindowImage image = dialog->backgroundSwatch().grab();
+        return !image.empty() && image.at(image.width / 2, image.height / 2) == color;
+    };
+    platform::ScriptedUser again;
+    again
+        .when(
+            "the properties dialog again", [&] { return platform::windowShown(kCaption); },
+            [&] {
+                platform::focusShownWindow(kCaption);
+                clickControl(Form::kIdEditBackground);
+            })
+        .when(
+            "the swatch in the chosen colour", [&] { return swatchShows(green); },
+            [&] { clickControl(Form::kIdAllScenesBackground); })
+        .when(
+            "every scene in the colour", [&] { return scenesAreGreen(); },
+            [&] { clickControl(platform::kIdCancel); });
+    again.start();
+    ASSERT_TRUE(openProperties());
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return again.finished() && !platform::windowShown(kCaption); }, 20000))
+        << "gave up at: " << again.gaveUpAt();
+    EXPECT_TRUE(scenesAreGreen());
+    EXPECT_EQ(production->getBackgroundColor(), productionColour);
+    EXPECT_EQ(production->getImageDirectory(), "pics/big");
 }
 
 // A finished change of the production's size writes the player page and the insert file beside
