@@ -1,13 +1,18 @@
 #include "platform/gui/Dialog.h"
 
+#include "platform/CairoCanvas.h"
+#include "platform/Canvas.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/ControlImpl.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/image.h>
 #include <wx/listbox.h>
+#include <wx/odcombo.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
@@ -61,6 +66,9 @@ struct Dialog::Widgets {
         std::string labelText;
         // The least position of a scroll bar; the toolkit's run from 0.
         int32_t scrollLeast = 0;
+        // A scroll bar's arrow step, and its position before the latest move (toolkit's terms).
+        int32_t lineStep = 1;
+        int32_t lastThumb = 0;
         // The control as a Control, made when first asked for.
         std::unique_ptr<Control> item;
     };
@@ -127,6 +135,86 @@ void wrapLabel(Widgets::Entry &entry) {
         label->Wrap(width);
 }
 
+using ItemPainter = std::function<void(Canvas &, const OwnerDrawnItem &)>;
+
+// Paints one item through a Canvas of the item's size, then copies it onto the toolkit's
+// device context (whatever kind of context the toolkit hands over).
+void paintItem(wxDC &dc, const wxRect &area, const ItemPainter &painter, OwnerDrawnItem item) {
+    if (area.width <= 0 || area.height <= 0)
+        return;
+    Canvas canvas(area.width, area.height);
+    if (canvas.width() != area.width || canvas.height() != area.height)
+        return;
+    canvas.setOrigin({-area.x, -area.y});
+    item.rect = Rect{area.x, area.y, area.x + area.width, area.y + area.height};
+    painter(canvas, item);
+    canvas.flush();
+    cairo_surface_t *surface = canvas.impl().surface;
+    const unsigned char *data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    wxImage image(area.width, area.height, false);
+    unsigned char *rgb = image.GetData();
+    for (int y = 0; y < area.height; ++y) {
+        const auto *row = reinterpret_cast<const uint32_t *>(data + size_t(y) * stride);
+        for (int x = 0; x < area.width; ++x) {
+            const uint32_t pixel = row[x]; // 0x00RRGGBB
+            *rgb++ = (pixel >> 16) & 0xFF;
+            *rgb++ = (pixel >> 8) & 0xFF;
+            *rgb++ = pixel & 0xFF;
+        }
+    }
+    dc.DrawBitmap(wxBitmap(image), area.x, area.y);
+}
+
+// A drop-down list whose entries the dialog paints.
+class PaintedComboBox : public wxOwnerDrawnComboBox {
+public:
+    PaintedComboBox(wxWindow *parent, const wxPoint &position, int width)
+        : wxOwnerDrawnComboBox(parent, wxID_ANY, wxEmptyString, position, wxSize(width, -1), 0,
+                               nullptr, wxCB_READONLY) {}
+    ItemPainter painter;
+    int itemHeight = 0;
+
+protected:
+    void OnDrawItem(wxDC &dc, const wxRect &rect, int item, int flags) const override {
+        if (item == wxNOT_FOUND)
+            return;
+        if (!painter) {
+            wxOwnerDrawnComboBox::OnDrawItem(dc, rect, item, flags);
+            return;
+        }
+        OwnerDrawnItem entry;
+        entry.index = item;
+        entry.selected = (flags & wxODCB_PAINTING_SELECTED) != 0;
+        entry.focused = entry.selected && (!(flags & wxODCB_PAINTING_CONTROL) || HasFocus());
+        paintItem(dc, rect, painter, entry);
+    }
+    void OnDrawBackground(wxDC &dc, const wxRect &rect, int item, int flags) const override {
+        // The painter fills the entry itself.
+        if (!painter)
+            wxOwnerDrawnComboBox::OnDrawBackground(dc, rect, item, flags);
+    }
+    wxCoord OnMeasureItem(size_t item) const override {
+        return itemHeight > 0 ? itemHeight : wxOwnerDrawnComboBox::OnMeasureItem(item);
+    }
+};
+
+// A picture the dialog paints.
+class PaintedPanel : public wxPanel {
+public:
+    PaintedPanel(wxWindow *parent, const wxRect &r, long border)
+        : wxPanel(parent, wxID_ANY, r.GetPosition(), r.GetSize(), border) {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, [this](wxPaintEvent &) {
+            wxPaintDC dc(this);
+            const wxSize size = GetClientSize();
+            if (painter)
+                paintItem(dc, wxRect(0, 0, size.x, size.y), painter, OwnerDrawnItem());
+        });
+    }
+    ItemPainter painter;
+};
+
 wxWindow *makeControl(Widgets::Window *parent, const DialogControl &row, const wxRect &r) {
     const wxString text = toWx(row.text ? row.text : "");
     const uint32_t s = row.style;
@@ -168,6 +256,8 @@ wxWindow *makeControl(Widgets::Window *parent, const DialogControl &row, const w
                              wxLB_SINGLE | ((s & DialogStyle::Sorted) ? wxLB_SORT : 0) |
                                  ((s & DialogStyle::HScroll) ? wxLB_HSCROLL : 0));
     case ControlKind::ComboBox: {
+        if (s & DialogStyle::OwnerDrawn)
+            return new PaintedComboBox(parent, r.GetPosition(), r.width);
         long style = (s & DialogStyle::Editable) ? wxCB_DROPDOWN : wxCB_READONLY;
         if (s & DialogStyle::Sorted)
             style |= wxCB_SORT;
@@ -176,6 +266,9 @@ wxWindow *makeControl(Widgets::Window *parent, const DialogControl &row, const w
                               0, nullptr, style);
     }
     case ControlKind::Frame:
+        if (s & DialogStyle::OwnerDrawn)
+            return new PaintedPanel(parent, r,
+                                    (s & DialogStyle::Sunken) ? wxBORDER_SUNKEN : wxBORDER_NONE);
         return new wxPanel(parent, wxID_ANY, r.GetPosition(), r.GetSize(),
                            (s & DialogStyle::Sunken) ? wxBORDER_SUNKEN : wxBORDER_NONE);
     case ControlKind::ScrollBar:
@@ -275,14 +368,18 @@ Dialog::Dialog(const DialogTemplate &layout, Control *parent)
             });
             break;
         case ControlKind::ScrollBar:
-            w->Bind(wxEVT_SCROLL_CHANGED, [window, id](wxScrollEvent &) {
-                if (window->owner)
-                    window->owner->dispatchChange(id);
-            });
-            w->Bind(wxEVT_SCROLL_THUMBTRACK, [window, id](wxScrollEvent &) {
-                if (window->owner)
-                    window->owner->dispatchChange(id);
-            });
+            for (const wxEventTypeTag<wxScrollEvent> &type :
+                 {wxEVT_SCROLL_CHANGED, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE,
+                  wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM,
+                  wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN}) {
+                const int32_t arrow = type == wxEVT_SCROLL_LINEUP     ? -1
+                                      : type == wxEVT_SCROLL_LINEDOWN ? 1
+                                                                      : 0;
+                w->Bind(type, [window, id, arrow](wxScrollEvent &) {
+                    if (window->owner)
+                        window->owner->scrollMoved(id, arrow);
+                });
+            }
             break;
         default:
             break;
@@ -417,8 +514,7 @@ void Dialog::dispatchCommand(int32_t id) {
         end(kIdCancel);
         break;
     case kIdHelp:
-        if (helpHandler())
-            guarded([this] { helpHandler()(table.helpContext); });
+        showHelp();
         break;
     default:
         break;
@@ -434,6 +530,20 @@ void Dialog::dispatchHandler(const std::map<int32_t, std::function<void()>> &han
     // A copy: the handler may replace itself.
     std::function<void()> handler = it->second;
     guarded(handler);
+}
+
+void Dialog::scrollMoved(int32_t id, int32_t arrow) {
+    Widgets::Entry *e = widgets->find(id);
+    if (!e || e->kind != ControlKind::ScrollBar)
+        return;
+    auto *bar = static_cast<wxScrollBar *>(e->window);
+    // The toolkit moves the thumb one position per arrow click; a longer step is ours.
+    if (arrow != 0 && e->lineStep > 1) {
+        const int most = std::max(0, bar->GetRange() - 1);
+        bar->SetThumbPosition(std::clamp(e->lastThumb + arrow * e->lineStep, 0, most));
+    }
+    e->lastThumb = bar->GetThumbPosition();
+    dispatchChange(id);
 }
 
 void Dialog::onCommand(int32_t id, std::function<void()> handler) {
@@ -454,6 +564,11 @@ void Dialog::onFocus(int32_t id, std::function<void()> handler) {
 
 void Dialog::setHelpHandler(std::function<void(int32_t)> handler) {
     helpHandler() = std::move(handler);
+}
+
+void Dialog::showHelp() {
+    if (helpHandler())
+        guarded([this] { helpHandler()(table.helpContext); });
 }
 
 std::string Dialog::caption() const {
@@ -497,7 +612,7 @@ std::string Dialog::text(int32_t id) const {
     case ControlKind::Edit:
         return fromWx(static_cast<wxTextCtrl *>(e->window)->GetValue());
     case ControlKind::ComboBox:
-        return fromWx(static_cast<wxComboBox *>(e->window)->GetValue());
+        return fromWx(dynamic_cast<wxTextEntry *>(e->window)->GetValue());
     case ControlKind::ListBox: {
         auto *list = static_cast<wxListBox *>(e->window);
         const int index = list->GetSelection();
@@ -525,7 +640,7 @@ void Dialog::setText(int32_t id, const std::string &text) {
         static_cast<wxTextCtrl *>(e->window)->ChangeValue(toWx(text));
         break;
     case ControlKind::ComboBox:
-        static_cast<wxComboBox *>(e->window)->ChangeValue(toWx(text));
+        dynamic_cast<wxTextEntry *>(e->window)->ChangeValue(toWx(text));
         break;
     case ControlKind::ListBox: {
         auto *list = static_cast<wxListBox *>(e->window);
@@ -637,7 +752,7 @@ wxItemContainer *listOf(const Widgets::Entry *e) {
     if (e->kind == ControlKind::ListBox)
         return static_cast<wxListBox *>(e->window);
     if (e->kind == ControlKind::ComboBox)
-        return static_cast<wxComboBox *>(e->window);
+        return dynamic_cast<wxItemContainer *>(e->window);
     return nullptr;
 }
 
@@ -712,6 +827,37 @@ void Dialog::setScrollPosition(int32_t id, int32_t position) {
     const int32_t most = e->scrollLeast + bar->GetRange() - 1;
     position = std::clamp(position, e->scrollLeast, std::max(e->scrollLeast, most));
     bar->SetThumbPosition(position - e->scrollLeast);
+    e->lastThumb = bar->GetThumbPosition();
+}
+
+void Dialog::setScrollLineStep(int32_t id, int32_t lineStep) {
+    Widgets::Entry *e = widgets->find(id);
+    if (e && e->kind == ControlKind::ScrollBar)
+        e->lineStep = std::max(1, lineStep);
+}
+
+void Dialog::onDrawItem(int32_t id, std::function<void(Canvas &, const OwnerDrawnItem &)> painter) {
+    Widgets::Entry *e = widgets->find(id);
+    if (!e)
+        return;
+    if (auto *combo = dynamic_cast<PaintedComboBox *>(e->window))
+        combo->painter = std::move(painter);
+    else if (auto *panel = dynamic_cast<PaintedPanel *>(e->window))
+        panel->painter = std::move(painter);
+    e->window->Refresh();
+}
+
+void Dialog::setItemHeight(int32_t id, int32_t pixels) {
+    Widgets::Entry *e = widgets->find(id);
+    if (!e)
+        return;
+    if (auto *combo = dynamic_cast<PaintedComboBox *>(e->window))
+        combo->itemHeight = pixels;
+}
+
+void Dialog::repaint(int32_t id) {
+    if (Widgets::Entry *e = widgets->find(id))
+        e->window->Refresh();
 }
 
 Control *Dialog::item(int32_t id) {

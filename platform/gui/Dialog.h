@@ -18,6 +18,17 @@
 
 namespace platform {
 
+class Canvas;
+
+// One entry of an owner-drawn list (or the whole of an owner-drawn frame, index -1) to paint:
+// its rectangle in the canvas's coordinates and its state.
+struct OwnerDrawnItem {
+    int32_t index = -1;
+    Rect rect;
+    bool selected = false;
+    bool focused = false;
+};
+
 class Dialog : public Control {
 public:
     // Builds the dialog and its controls, hidden, in the dialog font. With a parent the dialog
@@ -60,6 +71,9 @@ public:
     // The help handler for button 9 of every dialog: it gets the layout's help context. The
     // application installs it once.
     static void setHelpHandler(std::function<void(int32_t helpContext)> handler);
+    // Asks the help handler for the layout's help page, as button 9 does (for a help button
+    // with another id).
+    void showHelp();
 
     std::string caption() const;
     void setCaption(const std::string &caption);
@@ -102,6 +116,17 @@ public:
     void setScrollRange(int32_t id, int32_t least, int32_t most, int32_t pageStep = 1);
     int32_t scrollPosition(int32_t id) const;
     void setScrollPosition(int32_t id, int32_t position);
+    // The step of a click on one of the bar's arrows (1 unless set).
+    void setScrollLineStep(int32_t id, int32_t lineStep);
+
+    // Owner-drawn controls (DialogStyle::OwnerDrawn): the painter draws every entry of the list
+    // (in the closed box and in the dropped list) or the frame's whole picture. It may leave
+    // nothing undrawn: the canvas starts white.
+    void onDrawItem(int32_t id, std::function<void(Canvas &, const OwnerDrawnItem &)> painter);
+    // The height of each entry of an owner-drawn list, in pixels.
+    void setItemHeight(int32_t id, int32_t pixels);
+    // Paints the control again.
+    void repaint(int32_t id);
 
     // The control as a window of its own, for placing other windows in a Frame or reading its
     // pixels; null for an unknown id. Owned by the dialog.
@@ -126,6 +151,8 @@ private:
     void dispatchCommand(int32_t id);
     void dispatchChange(int32_t id);
     void dispatchHandler(const std::map<int32_t, std::function<void()>> &handlers, int32_t id);
+    // A scroll bar moved; arrow is -1 or 1 for a click on an arrow, else 0.
+    void scrollMoved(int32_t id, int32_t arrow);
 
     const DialogTemplate table;
     std::unique_ptr<Widgets> widgets;

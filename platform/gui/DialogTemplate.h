@@ -54,6 +54,9 @@ struct DialogStyle {
     static constexpr uint32_t Sunken = 0x0400;    // Frame: a sunken border
     static constexpr uint32_t Vertical = 0x0800;  // ScrollBar
     static constexpr uint32_t HScroll = 0x1000;   // ListBox: scrolls sideways for long lines
+    // ComboBox (a drop-down list whose entries the dialog paints) and Frame (a picture the
+    // dialog paints): see Dialog::onDrawItem.
+    static constexpr uint32_t OwnerDrawn = 0x2000;
 };
 
 // A rectangle in dialog units: left, top, width, height.

@@ -9,6 +9,8 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     AStringPromptKeepsTheTextWithinItsBuffer
     OnlyAllowedTargetsReachTheDesktop
     AUrlLinkNeedsAnAddressAndANamedFrameBeforeOkTakesIt
+    TheActionPropertiesDialogRefusesBadNumbersAndWritesOnlyOnOk
+    ThePathAndColourDialogsKeepTheirOwnPartsUntilOk
     TheSceneAndTextDialogsTakeWhatTheUserChose
     TheStagesPromptsAreTheStudiosDialogs
     TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort

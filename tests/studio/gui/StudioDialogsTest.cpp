@@ -10,12 +10,19 @@
 #include "studio/StudioStagePrompts.h"
 #include "studio/UserInputDlg.h"
 
+#include "didavude/undo/ChangeManager.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/paths/ColorScript.h"
+#include "document/paths/PathScript.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
+#include "document/scripts/AttributeKind.h"
+#include "document/scripts/AttributeScript.h"
+#include "document/scripts/ScriptProfile.h"
+#include "model/ColorChooser.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/DesktopLauncher.h"
@@ -28,8 +35,10 @@
 #include "platform/gui/SyntheticInput.h"
 #include "platform/gui/WindowImage.h"
 #include "sequencer/UrlLinkForm.h"
+#include "sequencer/window/ActionPropertiesEditor.h"
 #include "sequencer/window/ActionTriggeringDialog.h"
 #include "sequencer/window/MultiLineEditDlg.h"
+#include "sequencer/window/ScriptConfigurationDialog.h"
 #include "sequencer/window/SelectSceneDialog.h"
 #include "sequencer/window/SelectTargetDialog.h"
 #include "sequencer/window/UrlLinkEditDlg.h"
@@ -397,6 +406,294 @@ TEST_F(StudioDialogsTest, AUrlLinkNeedsAnAddressAndANamedFrameBeforeOkTakesIt) {
     EXPECT_EQ(again.run(), platform::kIdCancel);
     EXPECT_EQ(leaving.gaveUpAt(), "");
     EXPECT_EQ(action->getUrl(), "abc");
+}
+
+// An intensity action's dialog opens small with its caption and value; a start time that is
+// not a number and, behind "Advanced >>", a repeating cycle of 0 ms are each refused with
+// their box while the dialog stays; the curve list shows its green previews; OK then writes the
+// times, the value lowered to 100 % and the profile. Escape afterwards changes nothing.
+TEST_F(StudioDialogsTest, TheActionPropertiesDialogRefusesBadNumbersAndWritesOnlyOnOk) {
+    using D = ScriptConfigurationDialog;
+    ProductionManager manager;
+    auto *production = new Production;
+    auto *scene = new Scene(production);
+    scene->setSceneName("Scene 1");
+    production->insertScene(scene, -1);
+    manager.setProduction(production);
+    manager.setCurrentScene(scene, nullptr);
+    scene->setDuration(20000);
+    std::unique_ptr<AttributeScript, void (*)(AttributeScript *)> script(
+        new AttributeScript(AttributeKind::Intensity), [](AttributeScript *s) { s->destroy(); });
+    script->setStartTime(1000);
+    script->setEndTime(2000);
+    script->setTargetValue(5000);
+
+    std::vector<int32_t> helpAsked;
+    Dialog::setHelpHandler([&](int32_t context) { helpAsked.push_back(context); });
+    const char *kCaption = "Intensity Action";
+    auto alone = [=] {
+        return !platform::windowShown("Invalid Start Time") &&
+               !platform::windowShown("Invalid Cycle Length") && platform::windowShown(kCaption);
+    };
+    std::string valueShown;
+    int32_t smallHeight = 0;
+    int32_t largeHeight = 0;
+    bool profileHiddenAtFirst = false;
+    int greenInCurveBox = 0;
+    ScriptedUser user;
+    user.when(
+            "the dialog on the screen", [=] { return platform::windowShown(kCaption); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                valueShown = dialog->text(D::kIdValueText);
+                smallHeight = dialog->clientSize().cy;
+                profileHiddenAtFirst = dialog->controlBounds(D::kIdCurves).top >= smallHeight;
+                platform::focusShownWindow(kCaption);
+                clickControl(D::kIdHelpButton);
+            })
+        .when(
+            "the help asked for", [&] { return helpAsked.size() == 1; },
+            [&] {
+                retype(D::kIdStartTime, "abc");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the start time refused",
+            [] {
+                return platform::windowShown("Invalid Start Time",
+                                             "'abc' is not a valid integer value");
+            },
+            [] {
+                platform::focusShownWindow("Invalid Start Time");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when("the dialog alone again", alone,
+              [&] {
+                  platform::focusShownWindow(kCaption);
+                  retype(D::kIdStartTime, "1500");
+                  clickControl(D::kIdAdvanced);
+              })
+        .when(
+            "the profile shown",
+            [&] {
+                Dialog *dialog = Dialog::running();
+                return !dialog->isEnabled(D::kIdAdvanced) && dialog->clientSize().cy > smallHeight;
+            },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                largeHeight = dialog->clientSize().cy;
+                clickControl(D::kIdRepeating);
+            })
+        .when(
+            "the cycle length open for typing",
+            [] { return Dialog::running()->isEnabled(D::kIdCycleLength); },
+            [&] {
+                const platform::WindowImage image = Dialog::running()->item(D::kIdCurves)->grab();
+                for (int32_t y = 0; y < image.height; ++y)
+                    for (int32_t x = 0; x < image.width; ++x)
+                        if (image.at(x, y) == 0x00FF00)
+                            ++greenInCurveBox;
+                retype(D::kIdCycleLength, "0");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the cycle length refused",
+            [] {
+                return platform::windowShown("Invalid Cycle Length",
+                                             "Must enter a value in the range (1 - 30000)");
+            },
+            [] {
+                platform::focusShownWindow("Invalid Cycle Length");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when("the dialog alone once more", alone, [&] {
+            platform::focusShownWindow(kCaption);
+            retype(D::kIdCycleLength, "500");
+            Dialog::running()->setScrollPosition(D::kIdValue, 10001);
+            SyntheticInput::press(Key::Enter);
+        });
+    user.start();
+    EXPECT_EQ(editActionProperties(nullptr, *script), platform::kIdOk);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    Dialog::setHelpHandler(nullptr);
+    EXPECT_EQ(helpAsked, (std::vector<int32_t>{108}));
+    EXPECT_EQ(valueShown, "50%");
+    EXPECT_TRUE(profileHiddenAtFirst);
+    EXPECT_GT(largeHeight, smallHeight * 2);
+    EXPECT_GT(greenInCurveBox, 20) << "the selected curve's preview in the closed list";
+    EXPECT_EQ(script->getStartTime(), 1500);
+    EXPECT_EQ(script->getEndTime(), 2000);
+    EXPECT_EQ(script->getTargetValue(), 10000);
+    ScriptProfile profile;
+    script->getProfile(profile);
+    EXPECT_TRUE(profile.repeating);
+    EXPECT_EQ(profile.cycleLength, 500);
+
+    ScriptedUser leaving;
+    leaving.when(
+        "the dialog once more", [=] { return platform::windowShown(kCaption); },
+        [&] {
+            platform::focusShownWindow(kCaption);
+            retype(D::kIdEndTime, "3000");
+            SyntheticInput::press(Key::Escape);
+        });
+    leaving.start();
+    EXPECT_EQ(editActionProperties(nullptr, *script), platform::kIdCancel);
+    EXPECT_EQ(leaving.gaveUpAt(), "");
+    EXPECT_EQ(script->getEndTime(), 2000);
+}
+
+// A chooser that always picks one colour, in place of the colour dialog.
+class PickingColorChooser : public ColorChooser {
+public:
+    explicit PickingColorChooser(uint32_t pick) : pick(pick) {}
+    bool chooseColor(platform::Window *, uint32_t &color,
+                     uint32_t (&)[kCustomColorCount]) override {
+        ++asked;
+        color = pick;
+        return true;
+    }
+    uint32_t pick;
+    int asked = 0;
+};
+
+// A path step's dialog shows its waypoint and keeps the X and Y profiles apart while the user
+// switches between them; a left edge that is not a number is refused, and OK writes both
+// profiles and the waypoint as one undo step. A colour change's swatch shows the chosen colour
+// at once, and OK writes it.
+TEST_F(StudioDialogsTest, ThePathAndColourDialogsKeepTheirOwnPartsUntilOk) {
+    using D = ScriptConfigurationDialog;
+    ChangeManager::dropHistory();
+    ProductionManager manager;
+    auto *production = new Production;
+    auto *scene = new Scene(production);
+    production->insertScene(scene, -1);
+    manager.setProduction(production);
+    manager.setCurrentScene(scene, nullptr);
+    scene->setDuration(20000);
+    std::unique_ptr<PathScript, void (*)(PathScript *)> path(new PathScript(10, 20, 30, 40),
+                                                             [](PathScript *s) { s->destroy(); });
+    path->setEndTime(1000);
+
+    const char *kPathCaption = "Path Action";
+    auto pathAlone = [=] {
+        return !platform::windowShown("Invalid Left Value") && platform::windowShown(kPathCaption);
+    };
+    std::string leftShown;
+    bool onlyPathControls = false;
+    std::string xCycleShownAgain;
+    ScriptedUser user;
+    user.when(
+            "the path dialog", [=] { return platform::windowShown(kPathCaption); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                leftShown = dialog->text(D::kIdLeft);
+                onlyPathControls =
+                    dialog->isVisible(D::kIdLeft) && dialog->checked(D::kIdXProfile) &&
+                    !dialog->isVisible(D::kIdValue) && !dialog->isVisible(D::kIdColor);
+                platform::focusShownWindow(kPathCaption);
+                clickControl(D::kIdAdvanced);
+            })
+        .when(
+            "the profile shown", [] { return !Dialog::running()->isEnabled(D::kIdAdvanced); },
+            [] { clickControl(D::kIdRepeating); })
+        .when(
+            "the X cycle open", [] { return Dialog::running()->isEnabled(D::kIdCycleLength); },
+            [] {
+                retype(D::kIdCycleLength, "400");
+                clickControl(D::kIdYProfile);
+            })
+        .when(
+            "the Y profile shown",
+            [] {
+                Dialog *dialog = Dialog::running();
+                return dialog->checked(D::kIdNonRepeating) && !dialog->isEnabled(D::kIdCycleLength);
+            },
+            [] { clickControl(D::kIdRepeating); })
+        .when(
+            "the Y cycle open", [] { return Dialog::running()->isEnabled(D::kIdCycleLength); },
+            [] {
+                retype(D::kIdCycleLength, "800");
+                clickControl(D::kIdXProfile);
+            })
+        .when(
+            "the X profile again",
+            [] { return Dialog::running()->text(D::kIdCycleLength) == "400"; },
+            [&] {
+                xCycleShownAgain = Dialog::running()->text(D::kIdCycleLength);
+                retype(D::kIdLeft, "abc");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the left edge refused",
+            [] {
+                return platform::windowShown("Invalid Left Value",
+                                             "'abc' is not a valid integer value");
+            },
+            [] {
+                platform::focusShownWindow("Invalid Left Value");
+                SyntheticInput::press(Key::Enter);
+            })
+        .when("the path dialog alone again", pathAlone, [&] {
+            platform::focusShownWindow(kPathCaption);
+            retype(D::kIdLeft, "55");
+            SyntheticInput::press(Key::Enter);
+        });
+    user.start();
+    EXPECT_EQ(editActionProperties(nullptr, *path), platform::kIdOk);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(leftShown, "10");
+    EXPECT_TRUE(onlyPathControls);
+    EXPECT_EQ(xCycleShownAgain, "400");
+    ScriptProfile x, y;
+    path->getProfile(x);
+    path->getYProfile(y);
+    EXPECT_TRUE(x.repeating);
+    EXPECT_EQ(x.cycleLength, 400);
+    EXPECT_TRUE(y.repeating);
+    EXPECT_EQ(y.cycleLength, 800);
+    int16_t left = 0, top = 0;
+    path->getWaypoint(left, top);
+    EXPECT_EQ(left, 55);
+    EXPECT_EQ(top, 20);
+    EXPECT_EQ(ChangeManager::instance()->getUndoCount(), 1u);
+
+    const uint32_t kRed = platform::rgb(255, 0, 0);
+    const uint32_t kGreen = platform::rgb(0, 255, 0);
+    PickingColorChooser chooser(kGreen);
+    setColorChooser(&chooser);
+    std::unique_ptr<ColorScript, void (*)(ColorScript *)> change(
+        new ColorScript, [](ColorScript *s) { s->destroy(); });
+    change->setTargetColor(kRed);
+    const char *kColorCaption = "Color Action";
+    auto swatchCentre = [] {
+        Dialog *dialog = Dialog::running();
+        const platform::WindowImage image = dialog->item(D::kIdSwatch)->grab();
+        return image.at(image.width / 2, image.height / 2);
+    };
+    bool redAtFirst = false;
+    ScriptedUser picking;
+    picking
+        .when(
+            "the colour dialog",
+            [&] { return platform::windowShown(kColorCaption) && swatchCentre() == kRed; },
+            [&] {
+                redAtFirst = true;
+                platform::focusShownWindow(kColorCaption);
+                clickControl(D::kIdColor);
+            })
+        .when(
+            "the swatch turned green", [&] { return swatchCentre() == kGreen; },
+            // Enter would press the focused "Color" button again.
+            [] { clickControl(platform::kIdOk); });
+    picking.start();
+    EXPECT_EQ(editActionProperties(nullptr, *change), platform::kIdOk);
+    setColorChooser(nullptr);
+    EXPECT_EQ(picking.gaveUpAt(), "");
+    EXPECT_TRUE(redAtFirst);
+    EXPECT_EQ(chooser.asked, 1);
+    EXPECT_EQ(change->getTargetColor(), kGreen);
+    ChangeManager::dropHistory();
 }
 
 // The scene list opens for "Go to specified scene:" alone and the arrow keys pick a scene; in
