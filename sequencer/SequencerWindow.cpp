@@ -11,10 +11,12 @@
 #include "platform/Color.h"
 #include "platform/TextEngine.h"
 #include "sequencer/ActorObserverRef.h"
+#include "sequencer/ScriptList.h"
 #include "sequencer/SequencerEvents.h"
 #include "sequencer/SequencerLayout.h"
 #include "sequencer/SequencerPaneView.h"
 #include "sequencer/TLedWindow.h"
+#include "sequencer/TimeScale.h"
 #include "stage/ActorIcon.h"
 #include "stage/StageProductionManager.h"
 #include "stage/StageRoduzCore.h"
@@ -25,6 +27,8 @@
 namespace {
 
 SequencerWindow::ScriptIconMaker iconMaker = nullptr;
+SequencerWindow::NewActionMenuFiller menuFiller = nullptr;
+SequencerWindow::ScriptAdder scriptAdder = nullptr;
 
 // The time display sits 50 pixels right of the actor box, 3 below the top margin.
 constexpr int32_t kLedX = 405 + sequencerLeftWidth + sequencerMargin + 50;
@@ -64,9 +68,25 @@ const std::vector<SequencerWindow::Label> &SequencerWindow::labels() {
 
 void SequencerWindow::setScriptIconMaker(ScriptIconMaker maker) { iconMaker = maker; }
 
+void SequencerWindow::setNewActionMenuFiller(NewActionMenuFiller filler) { menuFiller = filler; }
+
+bool SequencerWindow::fillNewActionMenu(PlatformMenu &menu) {
+    if (!menuFiller)
+        return false;
+    menuFiller(menu);
+    return true;
+}
+
+void SequencerWindow::setScriptAdder(ScriptAdder adder) { scriptAdder = adder; }
+
+bool SequencerWindow::addScript(int32_t commandId, TriggerEvent event, int32_t timeMs) {
+    return scriptAdder && scriptAdder(*this, commandId, event, timeMs);
+}
+
 SequencerWindow::SequencerWindow(SequencerPaneView *view)
     : view(view), actorObserver(std::make_unique<ActorObserverRef>(this)),
-      led(std::make_unique<TLedWindow>(kLedX, kLedY, kLedDigits, true, 0)) {
+      led(std::make_unique<TLedWindow>(kLedX, kLedY, kLedDigits, true, 0)),
+      timeScale(std::make_unique<TimeScale>()), scriptList(std::make_unique<ScriptList>()) {
     simulator.setView(view);
     if (StageProductionManager *manager = getStageProductionManager())
         manager->registerSequencerView(this);
@@ -143,10 +163,12 @@ void SequencerWindow::refreshActions(bool rebuild, AbstractScript *selected) {
         if (core)
             core->removeAllIcons();
         actionList.clear();
+        scriptList->clear();
         if (trigger) {
             int32_t row = 0;
             for (ScriptGroup *group : trigger->getGroups()) {
                 actionList.push_back(group);
+                scriptList->addRow(group);
                 for (AbstractScript *script : group->getScripts()) {
                     Icon *icon = core && iconMaker ? iconMaker(core, script, row) : nullptr;
                     if (icon)

@@ -29,8 +29,11 @@ class ActorObserverRef;
 class DesignElement;
 class HvRoduzCore;
 class Icon;
+class PlatformMenu;
 class ScriptGroup;
+class ScriptList;
 class SequencerPaneView;
+class TimeScale;
 class TLedWindow;
 
 class SequencerWindow : public SequencerView {
@@ -58,6 +61,19 @@ public:
     using ScriptIconMaker = Icon *(*)(HvRoduzCore *core, AbstractScript *script, int32_t row);
     // The script icons' maker; none makes no icons (the rows are still listed).
     static void setScriptIconMaker(ScriptIconMaker maker);
+
+    // Fills a menu with the new-action entries for the production manager's current element.
+    using NewActionMenuFiller = void (*)(PlatformMenu &menu);
+    static void setNewActionMenuFiller(NewActionMenuFiller filler);
+    // The new-action entries into the menu; false (nothing added) without a filler.
+    static bool fillNewActionMenu(PlatformMenu &menu);
+    // Makes the script of a new-action entry and places it on the event's time line at timeMs
+    // (-1: after the last script of its row); true when a script was added.
+    using ScriptAdder = bool (*)(SequencerWindow &sequencer, int32_t commandId, TriggerEvent event,
+                                 int32_t timeMs);
+    static void setScriptAdder(ScriptAdder adder);
+    // Through the installed adder; false without one.
+    bool addScript(int32_t commandId, TriggerEvent event, int32_t timeMs);
 
     // Registers itself with the stage production manager (when there is one) and makes the
     // element's observer and the time display. The view may come later (setView).
@@ -115,6 +131,9 @@ public:
     int32_t getViewStart() const { return viewStart; }
     ActorObserverRef &getActorObserver() { return *actorObserver; }
     TLedWindow &getLed() { return *led; }
+    // The ruler above the script view and the column naming the rows.
+    TimeScale &getTimeScale() { return *timeScale; }
+    ScriptList &getScriptList() { return *scriptList; }
     // The tracks shown, row by row.
     const std::vector<ScriptGroup *> &getActionList() const { return actionList; }
     const platform::Font *getPaneFont() const { return paneFont.get(); }
@@ -140,6 +159,8 @@ private:
     std::shared_ptr<const platform::Font> paneFont;
     int32_t viewStart = 0;
     std::unique_ptr<TLedWindow> led;
+    std::unique_ptr<TimeScale> timeScale;
+    std::unique_ptr<ScriptList> scriptList;
     std::vector<ScriptGroup *> actionList;
     Simulator simulator;
 };

@@ -45,6 +45,8 @@ public:
     // The listed layer; null once it went away.
     Layer *getLayer() const;
     SceneStateIcon *getSceneRow() const { return sceneRow; }
+    // The scene row is being deleted; the layer's scene is then found from its containers.
+    void forgetSceneRow() { sceneRow = nullptr; }
     // Whether the layer is the common background or foreground layer of the row's scene.
     bool isCommonLayer() const;
 

@@ -1,8 +1,10 @@
 #include "stage/SceneStateIcon.h"
 
+#include "didavude/HvRoduzCore.h"
 #include "document/production/Scene.h"
 #include "menu/HvMenu.h"
 #include "menu/HvMenuContextMgr.h"
+#include "stage/LayerStateIcon.h"
 #include "stage/RowPictures.h"
 #include "stage/StageDesignManagerRoduzCore.h"
 #include "stage/StageProductionManager.h"
@@ -11,6 +13,18 @@ SceneStateIcon::SceneStateIcon(HvRoduzCore *roduz, Scene *scene, int32_t indent,
                                int32_t width)
     : DesignElementStateIcon(roduz, scene, indent, top, width) {
     setIconId(RowPictures::kScene);
+}
+
+SceneStateIcon::~SceneStateIcon() {
+    // A roduz that is deleting its whole list has already let go of it: the list seen here
+    // holds live rows only.
+    HvVector<Icon *> *rows = roduz ? roduz->getIcons() : nullptr;
+    if (!rows)
+        return;
+    for (Icon *icon : *rows)
+        if (auto *layerRow = dynamic_cast<LayerStateIcon *>(icon))
+            if (layerRow->getSceneRow() == this)
+                layerRow->forgetSceneRow();
 }
 
 Scene *SceneStateIcon::getScene() const { return dynamic_cast<Scene *>(element); }

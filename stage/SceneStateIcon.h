@@ -18,6 +18,9 @@ public:
     static constexpr int32_t kCommonForegroundId = 23005;
 
     SceneStateIcon(HvRoduzCore *roduz, Scene *scene, int32_t indent, int32_t top, int32_t width);
+    // The layer rows listed under this row forget it: a scene deleted before the rows are
+    // rebuilt takes its row with it, while the rows of the common layers it showed remain.
+    ~SceneStateIcon() override;
 
     const char *className() const override { return "SceneStateIcon"; }
     // The row flags and iconDragSource.

@@ -6,23 +6,102 @@
 #include "platform/Color.h"
 #include "platform/gui/OwnerDrawnCombo.h"
 #include "platform/gui/Timer.h"
+#include "sequencer/ScriptList.h"
+#include "sequencer/ScriptViewRoduzCore.h"
 #include "sequencer/SequencerEvents.h"
 #include "sequencer/SequencerLayout.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/TLedWindow.h"
+#include "sequencer/TimeScale.h"
+#include "sequencer/window/ScriptView.h"
 
 using platform::Rect;
 
-// A child window that only shows its background colour.
-class SequencerPane::PlainPane : public platform::DrawingWindowClient {
+// The time scale's window: paints the ruler, hands it the left button and the mouse moves.
+class SequencerPane::TimeScaleClient : public platform::DrawingWindowClient, public TimeScaleHost {
 public:
-    explicit PlainPane(uint32_t color) : color(color) {}
-    void paint(platform::Canvas &canvas, const Rect &) override { canvas.clear(color); }
+    explicit TimeScaleClient(TimeScale &scale) : scale(scale) {}
+    void attach(platform::DrawingWindow *shown) { window = shown; }
+
+    void paint(platform::Canvas &canvas, const Rect &) override {
+        scale.paint(canvas, window ? window->clientSize() : platform::Size{});
+    }
+    void mouse(platform::MouseAction action, const platform::MouseEvent &event) override {
+        switch (action) {
+        case platform::MouseAction::LeftDown:
+            scale.leftButtonDown(event.point);
+            break;
+        case platform::MouseAction::LeftUp:
+            scale.leftButtonUp(event.point);
+            break;
+        case platform::MouseAction::Move:
+            scale.mouseMove(event.point);
+            break;
+        default:
+            break;
+        }
+    }
+    bool keyDown(const platform::KeyEvent &) override { return false; }
+    void captureLost() override { scale.captureLost(); }
+
+    platform::Size clientSize() const override {
+        return window ? window->clientSize() : platform::Size{};
+    }
+    void repaint() override {
+        if (window)
+            window->invalidateAll();
+    }
+    void updateNow() override {
+        if (window)
+            window->update();
+    }
+    void captureMouse() override {
+        if (window)
+            window->captureMouse();
+    }
+    void releaseMouse() override {
+        if (window)
+            window->releaseMouse();
+    }
+    void setCursor(const platform::CursorSpec &cursor) override {
+        if (window)
+            window->setCursor(cursor);
+    }
+
+private:
+    TimeScale &scale;
+    platform::DrawingWindow *window = nullptr;
+};
+
+// The action list's window: paints the rows at the script view's vertical position.
+class SequencerPane::ScriptListClient : public platform::DrawingWindowClient,
+                                        public ScriptListHost {
+public:
+    explicit ScriptListClient(ScriptList &list) : list(list) {}
+    void attach(platform::DrawingWindow *shown, platform::DrawingWindow *rows) {
+        window = shown;
+        scriptRows = rows;
+    }
+
+    void paint(platform::Canvas &canvas, const Rect &) override {
+        canvas.clear(platform::systemColor(platform::kColorBtnFace));
+        list.paint(canvas);
+    }
     void mouse(platform::MouseAction, const platform::MouseEvent &) override {}
     bool keyDown(const platform::KeyEvent &) override { return false; }
 
+    void repaint() override {
+        if (window)
+            window->invalidateAll();
+    }
+    int32_t scriptViewScrollY() const override {
+        return scriptRows ? scriptRows->scrollPosition().y : 0;
+    }
+
 private:
-    uint32_t color;
+    ScriptList &list;
+    platform::DrawingWindow *window = nullptr;
+    platform::DrawingWindow *scriptRows = nullptr;
 };
 
 // Shows the time display in its own window.
@@ -48,17 +127,23 @@ Rect fillingParent(platform::Control &parent) {
 
 SequencerPane::SequencerPane(platform::Control &parent)
     : logic(std::make_unique<SequencerWindow>()) {
-    const uint32_t face = platform::systemColor(platform::kColorBtnFace);
     pane = std::make_unique<platform::DrawingWindow>(parent, fillingParent(parent), false, this);
     pane->alignToParent();
     // Laid out on the first size change.
-    timeScaleClient = std::make_unique<PlainPane>(face);
+    timeScaleClient = std::make_unique<TimeScaleClient>(logic->getTimeScale());
     timeScale = std::make_unique<platform::DrawingWindow>(*pane, Rect{0, 0, 1, 1}, false,
                                                           timeScaleClient.get());
-    actionListClient = std::make_unique<PlainPane>(face);
+    timeScaleClient->attach(timeScale.get());
+    logic->getTimeScale().setHost(timeScaleClient.get());
+    actionListClient = std::make_unique<ScriptListClient>(logic->getScriptList());
     actionList = std::make_unique<platform::DrawingWindow>(*pane, Rect{0, 0, 1, 1}, false,
                                                            actionListClient.get());
-    roduz = std::make_unique<HvOwlRoduz>(*pane, new HvRoduzCore, std::string(), 0, 0, 1, 1, true);
+    roduz = std::make_unique<ScriptView>(*pane, 0, 0, 1, 1);
+    actionListClient->attach(actionList.get(), &roduz->window());
+    logic->getScriptList().setHost(actionListClient.get());
+    roduz->scriptCore()->setSequencer(logic.get());
+    roduz->onHorizontalScroll([this](int32_t ms) { logic->getTimeScale().setOrigin(ms); });
+    roduz->onVerticalScroll([this] { logic->getScriptList().scrolled(); });
     TLedWindow &display = logic->getLed();
     ledClient = std::make_unique<LedClient>(display);
     led =
@@ -83,6 +168,10 @@ SequencerPane::SequencerPane(platform::Control &parent)
 
 SequencerPane::~SequencerPane() {
     logic->getLed().setRepaintHook(nullptr);
+    logic->getTimeScale().setHost(nullptr);
+    logic->getScriptList().setHost(nullptr);
+    if (ScriptViewRoduzCore *core = roduz->scriptCore())
+        core->setSequencer(nullptr);
     logic->setView(nullptr);
 }
 
@@ -114,11 +203,11 @@ void SequencerPane::invalidate(const Rect &area) { pane->invalidate(area); }
 void SequencerPane::invalidateAll() { pane->invalidateAll(); }
 
 void SequencerPane::scrollScriptViewTo(int32_t ms) {
-    platform::DrawingWindow &view = roduz->window();
-    view.scrollTo({ms * SequencerWindow::kPixelsPerSecond / 1000, view.scrollPosition().y});
+    if (ScriptViewRoduzCore *core = roduz->scriptCore())
+        core->scrollToTime(ms);
 }
 
-void SequencerPane::setTimeScaleOrigin(int32_t) { timeScale->invalidateAll(); }
+void SequencerPane::setTimeScaleOrigin(int32_t ms) { logic->getTimeScale().setOrigin(ms); }
 
 void SequencerPane::resetScriptViewScroll() { roduz->window().scrollTo({0, 0}); }
 

@@ -4,8 +4,8 @@
 // the script view as its children. The logic is SequencerWindow's; this class forwards events
 // to it and carries out what it asks of the windows.
 //
-// The time scale and the action list are plain panes until their own windows exist; the script
-// view is a roduz window on a plain core.
+// The time scale and the action list show the logic's TimeScale and ScriptList; the script
+// view is a ScriptView on its own core.
 
 #include "platform/gui/DrawingWindow.h"
 #include "sequencer/SequencerPaneView.h"
@@ -20,7 +20,7 @@ class OwnerDrawnCombo;
 class Timer;
 } // namespace platform
 
-class HvOwlRoduz;
+class ScriptView;
 class SequencerWindow;
 
 class SequencerPane : public SequencerPaneView, public platform::DrawingWindowClient {
@@ -34,7 +34,9 @@ public:
     platform::DrawingWindow &window() { return *pane; }
     platform::DrawingWindow &ledWindow() { return *led; }
     platform::OwnerDrawnCombo &eventList() { return *combo; }
-    HvOwlRoduz &scriptView() { return *roduz; }
+    ScriptView &scriptView() { return *roduz; }
+    platform::DrawingWindow &timeScaleWindow() { return *timeScale; }
+    platform::DrawingWindow &actionListWindow() { return *actionList; }
     // How the keyboard goes back to the stage (none: it stays).
     void setStageFocus(std::function<void()> focus) { stageFocus = std::move(focus); }
     // The stage manager dialog: runs modally over the pane on the current element and answers
@@ -71,16 +73,17 @@ public:
     void frameActivated(bool active) override;
 
 private:
-    class PlainPane;
+    class TimeScaleClient;
+    class ScriptListClient;
     class LedClient;
 
     std::unique_ptr<SequencerWindow> logic;
     std::unique_ptr<platform::DrawingWindow> pane;
-    std::unique_ptr<PlainPane> timeScaleClient;
+    std::unique_ptr<TimeScaleClient> timeScaleClient;
     std::unique_ptr<platform::DrawingWindow> timeScale;
-    std::unique_ptr<PlainPane> actionListClient;
+    std::unique_ptr<ScriptListClient> actionListClient;
     std::unique_ptr<platform::DrawingWindow> actionList;
-    std::unique_ptr<HvOwlRoduz> roduz;
+    std::unique_ptr<ScriptView> roduz;
     std::unique_ptr<LedClient> ledClient;
     std::unique_ptr<platform::DrawingWindow> led;
     std::unique_ptr<platform::OwnerDrawnCombo> combo;

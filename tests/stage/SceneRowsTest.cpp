@@ -7,10 +7,13 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/paths/WaypointScript.h"
+#include "document/production/CopiedActorFile.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "menu/HvMenu.h"
 #include "model/SubjectChangedFlag.h"
+#include "model/UpdateData.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/Cursor.h"
@@ -22,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using platform::Point;
@@ -460,7 +465,15 @@ TEST(SceneRowsTest, DeletingANestedLayerAsksAndTakesItsActorsWithIt) {
     Layer *outer = addNestedLayer(main, "outer");
     Layer *doomed = addNestedLayer(outer, "doomed");
     addNestedLayer(doomed, "inside");
-    doomed->appendChild(new RectangleActor(0xFF, 1, 1, 10, 10));
+    auto *doomedActor = new RectangleActor(0xFF, 1, 1, 10, 10);
+    doomed->appendChild(doomedActor);
+    // An actor that stays has a path step aiming at the actor in the doomed layer.
+    auto *keeper = new RectangleActor(0xFF00, 50, 50, 10, 10);
+    main->appendChild(keeper);
+    auto *step = new WaypointScript(20, 20, 10, 10);
+    step->setTarget(doomedActor);
+    step->setEndTime(1000);
+    ASSERT_TRUE(keeper->addScript(TriggerEvent::StartOfScene, step));
     f.rows->rebuild();
     f.click(f.rowOf(doomed));
     ASSERT_EQ(doomed, f.manager.getCurrentLayer());
@@ -479,6 +492,7 @@ TEST(SceneRowsTest, DeletingANestedLayerAsksAndTakesItsActorsWithIt) {
     f.window.answers.push_back(messagebox::kAnswerYes);
     f.choose(f.rowOf(doomed), "Delete...");
     EXPECT_EQ(0u, outer->getChildCount());
+    EXPECT_EQ(nullptr, step->getTarget()) << "no script keeps aiming at a deleted actor";
     EXPECT_EQ(outer, f.manager.getCurrentLayer());
     EXPECT_EQ(3u, f.rowCount());
     EXPECT_EQ((std::vector<Icon *>{f.rowOf(outer)}), f.selectedRows());
@@ -535,4 +549,61 @@ TEST(SceneRowsTest, RowsFollowTheManagersProductionAndDrawTheirPictures) {
     EXPECT_EQ(0, drawn(15, 26 + 2)); // the sheet has nothing of it
     EXPECT_TRUE(ProgramIcons::has(RowPictures::kLayer));
     EXPECT_TRUE(ProgramIcons::has(RowPictures::kScene));
+
+    // Once the manager announced its going away the rows list nothing new; the rows of the
+    // old production go with its elements.
+    UpdateData gone(&f.manager, UpdateData::kGoingAway);
+    f.rows->subjectUpdate(&gone);
+    EXPECT_EQ(nullptr, f.rows->getProduction());
+    f.manager.setProduction(f.manager.newProduction());
+    EXPECT_EQ(nullptr, f.rows->getProduction());
+    EXPECT_EQ(0u, f.rowCount());
+}
+
+TEST(SceneRowsTest, PastePutsTheCopiedActorsIntoTheRowsLayer) {
+    RowsFixture f(1);
+    char pattern[] = "/tmp/kivo-scene-rows-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    const std::string copied = folder + "/" + CopiedActorFile::kFileName;
+    f.manager.stageRoduzCore->copyFilePath = copied;
+    Layer *main = f.scene(0)->getMainLayer();
+    Layer *nested = addNestedLayer(main, "nested");
+    auto *original = new RectangleActor(0xFF, 5, 6, 10, 10);
+    main->appendChild(original);
+    ASSERT_TRUE(CopiedActorFile::copy({original}, false, copied));
+    f.rows->rebuild();
+
+    f.choose(f.rowOf(nested), "Paste");
+    ASSERT_EQ(1u, nested->getChildCount());
+    EXPECT_NE(nullptr, dynamic_cast<RectangleActor *>(nested->getChildren()[0]));
+    EXPECT_EQ(2u, main->getChildCount())
+        << "the main layer keeps the nested layer and the original";
+    // Paste changes no layer list: the rows stay as they were.
+    EXPECT_EQ(3u, f.rowCount());
+    // The row's layer, whichever layer is current.
+    f.manager.setCurrentLayer(main);
+    EXPECT_EQ(Icon::kCommandNotHandled,
+              static_cast<LayerStateIcon *>(f.rowOf(nested))->runCommand(LayerStateIcon::kPasteId));
+    EXPECT_EQ(2u, nested->getChildCount());
+
+    std::remove(copied.c_str());
+    std::remove((copied + ".part").c_str());
+    rmdir(folder.c_str());
+}
+
+TEST(SceneRowsTest, ADeletedScenesCommonLayerRowsFallBackToTheLayersContainers) {
+    RowsFixture f(2);
+    Layer *background = f.production->getBackgroundLayer();
+    f.scene(1)->setUsesCommonBackground(true);
+    f.rows->rebuild();
+    auto *orphan = static_cast<LayerStateIcon *>(f.rowOf(background, f.scene(1)));
+    ASSERT_NE(nullptr, orphan);
+
+    // The scene goes before the pane rebuilds the rows: its row goes with it.
+    Scene *gone = f.scene(1);
+    f.production->removeScene(gone);
+    EXPECT_EQ(nullptr, f.rowOf(gone));
+    EXPECT_EQ(nullptr, orphan->getSceneRow());
+    EXPECT_FALSE(orphan->isCommonLayer());
+    EXPECT_EQ((std::vector<std::string>{"Add new layer...", "-", "Paste"}), f.menuOf(orphan));
 }

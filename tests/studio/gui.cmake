@@ -29,6 +29,7 @@ add_dependencies(kivo_window_tests pextor)
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
     TheSequencerShowsTheCurrentElementAndTheTime
+    TheTimeScaleCountsSecondsAndAClickSetsTheTime
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
     DraggingAPolygonsNodeReshapesItAsOneUndoableChange
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk

@@ -29,6 +29,7 @@
 #include "sequencer/LedBitmap.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/TLedWindow.h"
+#include "sequencer/TimeLine.h"
 #include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
 #include "stage/PolygonNodeIcon.h"
@@ -268,6 +269,41 @@ TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
     if (HasFailure()) {
         std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
         pane.window().grab().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/sequencer.png");
+    }
+}
+
+// The time scale above the script view: a full-height tick every 80 pixels (one second), short
+// ones at the quarters; a click on it makes the time under the mouse current, which the time
+// display and the ruler's marker then show.
+TEST_F(KivoWindowTest, TheTimeScaleCountsSecondsAndAClickSetsTheTime) {
+    SequencerPane &pane = windows->sequencer();
+    StudioProductionManager &manager = app->productionManager();
+    platform::DrawingWindow &ruler = pane.timeScaleWindow();
+    ASSERT_GE(ruler.clientSize().cx, 260);
+    const int32_t bottom = ruler.clientSize().cy - 1;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            const platform::WindowImage image = ruler.grab();
+            return image.at(79, 3) == rulerPen && image.at(159, 3) == rulerPen &&
+                   image.at(239, 3) == rulerPen && image.at(119, 3) == timeLineBackground &&
+                   image.at(19, bottom) == rulerPen &&
+                   image.at(19, bottom - 5) == timeLineBackground &&
+                   image.at(39, bottom - 4) == rulerPen;
+        },
+        3000));
+
+    // 200 pixels from the left edge: 2.5 s.
+    platform::SyntheticInput::click(ruler.clientToScreen({200, 10}));
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return manager.getCurrentTime() == 2500 && !ruler.hasCapture(); }, 3000));
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return pane.sequencer().getLed().text() == "002.500"; }, 3000));
+    // The marker's pole stands at the new time.
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return ruler.grab().at(200, 12) == rgb(200, 0, 0); }, 3000));
+    if (HasFailure()) {
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+        pane.window().grab().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/timescale.png");
     }
 }
 
