@@ -8,6 +8,7 @@
 #include "studio/ChildProcessExporterRunner.h"
 #include "studio/ProductionPropertiesDlg.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/StudioColorChooser.h"
 #include "studio/StudioImageDetailsPrompt.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioStagePrompts.h"
@@ -23,6 +24,8 @@ StudioWindows::StudioWindows(kivoApp &application)
     setStagePrompts(prompts.get());
     imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
     application.productionManager().setImageDetailsPrompt(imageDetails.get());
+    colorChooser = std::make_unique<StudioColorChooser>(&mainFrame->window());
+    setColorChooser(colorChooser.get());
     application.setProductionPropertiesEditor([this](ProductionPropertiesForm &form) {
         ProductionPropertiesDlg dialog(&mainFrame->window(), form);
         return dialog.run() == platform::kIdOk;
@@ -43,6 +46,8 @@ StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
     application.productionManager().setImageDetailsPrompt(nullptr);
     application.setProductionPropertiesEditor(nullptr);
+    if (getColorChooser() == colorChooser.get())
+        setColorChooser(nullptr);
     setCommandPictures(nullptr);
     application.setExporterRunner(nullptr);
     application.setStagePane(nullptr);

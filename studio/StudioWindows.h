@@ -10,6 +10,7 @@
 class ChildProcessExporterRunner;
 class SDIDecFrame;
 class SequencerPane;
+class StudioColorChooser;
 class StudioImageDetailsPrompt;
 class StudioStagePrompts;
 class ToolbarPictures;
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<kivoWindow> stageWindow;
     std::unique_ptr<StudioStagePrompts> prompts;
     std::unique_ptr<StudioImageDetailsPrompt> imageDetails;
+    std::unique_ptr<StudioColorChooser> colorChooser;
     std::unique_ptr<ChildProcessExporterRunner> exporterRunner;
     std::unique_ptr<ToolbarPictures> pictures;
 };

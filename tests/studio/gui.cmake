@@ -16,7 +16,8 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort
     TheStageManagerChoosesAndHidesTheClickedActor
     TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel
-    TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame)
+    TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame
+    TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)

@@ -7,6 +7,7 @@
 #include "studio/HvMessageBox.h"
 #include "studio/ImageCyclerDialog.h"
 #include "studio/ImageDetailsDlg.h"
+#include "studio/StudioColorChooser.h"
 #include "studio/StudioStagePrompts.h"
 #include "studio/UserInputDlg.h"
 
@@ -25,6 +26,7 @@
 #include "model/ColorChooser.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/ColorDialog.h"
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/DrawingWindow.h"
 #include "platform/gui/FileDialog.h"
@@ -1225,6 +1227,32 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
     EXPECT_EQ(canceller.gaveUpAt(), "");
     EXPECT_EQ(box->firstScript(TriggerEvent::MouseClicked), nullptr);
     EXPECT_NE(box->findTriggerOf(show), nullptr);
+}
+
+// The studio's colour chooser is the desktop's colour dialog: Escape keeps the colour and the
+// custom colours, Enter takes the colour shown.
+TEST_F(StudioDialogsTest, TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape) {
+    StudioColorChooser chooser(nullptr);
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "Enter" : "Escape");
+        uint32_t color = platform::rgb(200, 30, 60);
+        uint32_t custom[ColorChooser::kCustomColorCount] = {};
+        custom[0] = platform::rgb(1, 2, 3);
+        platform::ScriptedUser user;
+        user.when(
+            "the colour dialog",
+            [] { return platform::windowShown(platform::ColorDialog::kTitle); },
+            [accept] {
+                platform::focusShownWindow(platform::ColorDialog::kTitle);
+                platform::SyntheticInput::press(accept ? platform::Key::Enter
+                                                       : platform::Key::Escape);
+            });
+        user.start();
+        EXPECT_EQ(chooser.chooseColor(nullptr, color, custom), accept);
+        EXPECT_EQ(user.gaveUpAt(), "");
+        EXPECT_EQ(color, platform::rgb(200, 30, 60));
+        EXPECT_EQ(custom[0], platform::rgb(1, 2, 3));
+    }
 }
 
 } // namespace
