@@ -30,6 +30,8 @@
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/TLedWindow.h"
 #include "sequencer/TimeLine.h"
+#include "sequencer/TimeScale.h"
+#include "sequencer/window/ScriptView.h"
 #include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
 #include "stage/PolygonNodeIcon.h"
@@ -274,7 +276,7 @@ TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
 
 // The time scale above the script view: a full-height tick every 80 pixels (one second), short
 // ones at the quarters; a click on it makes the time under the mouse current, which the time
-// display and the ruler's marker then show.
+// display and the ruler's marker then show; the ruler scrolls with the script view.
 TEST_F(KivoWindowTest, TheTimeScaleCountsSecondsAndAClickSetsTheTime) {
     SequencerPane &pane = windows->sequencer();
     StudioProductionManager &manager = app->productionManager();
@@ -301,6 +303,16 @@ TEST_F(KivoWindowTest, TheTimeScaleCountsSecondsAndAClickSetsTheTime) {
     // The marker's pole stands at the new time.
     EXPECT_TRUE(platform::Application::pumpUntil(
         [&] { return ruler.grab().at(200, 12) == rgb(200, 0, 0); }, 3000));
+
+    // Scrolling the script view sideways moves the ruler with it: 80 pixels are one second. A
+    // scene of 30 s is wider than the view.
+    manager.getCurrentScene()->setDuration(30000);
+    pane.scriptView().getCore()->updateView();
+    pane.scriptView().window().scrollTo({80, 0});
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return pane.sequencer().getTimeScale().getOrigin() == 1000; }, 3000));
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return ruler.grab().at(120, 12) == rgb(200, 0, 0); }, 3000));
     if (HasFailure()) {
         std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
         pane.window().grab().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/timescale.png");
