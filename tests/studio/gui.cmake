@@ -15,6 +15,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheStagesPromptsAreTheStudiosDialogs
     TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort
     TheStageManagerChoosesAndHidesTheClickedActor
+    TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel
     TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame
     TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp

@@ -38,6 +38,7 @@
 #include "platform/gui/WindowImage.h"
 #include "sequencer/UrlLinkForm.h"
 #include "sequencer/window/ActionPropertiesEditor.h"
+#include "sequencer/window/ActionTriggeringDialog.h"
 #include "sequencer/window/MultiLineEditDlg.h"
 #include "sequencer/window/ScriptConfigurationDialog.h"
 #include "sequencer/window/SelectSceneDialog.h"
@@ -1128,6 +1129,104 @@ TEST_F(StudioDialogsTest, TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame) 
     EXPECT_EQ(fields.interval, "40");
     EXPECT_TRUE(fields.scale);
     EXPECT_EQ(fields.count, "4");
+}
+
+// An existing action's triggering: Close instead of Cancel, the owner's controls off for Start
+// of Scene, Properties refused while there is no target (whose place shows the missing-target
+// picture), a time past the scene refused, then Close keeps the new time. A new action
+// dismissed with Escape is deleted.
+TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel) {
+    ProductionManager manager;
+    auto *production = new Production;
+    auto *scene = new Scene(production);
+    production->insertScene(scene, -1);
+    manager.setProduction(production);
+    manager.setCurrentScene(scene, scene->getMainLayer());
+    scene->setDuration(5000);
+    auto *box = new RectangleActor(0xFF0000, 10, 20, 30, 40);
+    box->setName("box");
+    scene->addActor(box, scene->getMainLayer());
+    auto *show = new ActionScript(ActionKind::Show);
+    show->setStartTime(1000);
+    box->addScript(TriggerEvent::StartOfScene, show);
+    const char *kCaption = "Action Triggering";
+    const char *kNoTarget = "No Target Actor";
+    const char *kBadTime = "Invalid trigger time";
+    auto dialog = [] { return static_cast<ActionTriggeringDialog *>(Dialog::running()); };
+    using F = ActionTriggeringForm;
+    std::string closeText, timeShown;
+    bool ownerOff = false, differentOn = false, changeTargetOn = false;
+    uint32_t ringPixel = 0;
+    ScriptedUser user;
+    user.when(
+            "the triggering dialog", [=] { return platform::windowShown(kCaption); },
+            [&] {
+                closeText = dialog()->text(platform::kIdCancel);
+                timeShown = dialog()->text(F::kIdTime);
+                ownerOff =
+                    !dialog()->isEnabled(F::kIdChangeActor) && !dialog()->isEnabled(F::kIdOnActor);
+                differentOn = dialog()->checked(F::kIdDifferentActor);
+                changeTargetOn = dialog()->isEnabled(F::kIdChangeTarget);
+                platform::focusShownWindow(kCaption);
+                clickControl(F::kIdProperties);
+            })
+        .when(
+            "the missing target told", [=] { return platform::windowShown(kNoTarget); },
+            [=] {
+                platform::focusShownWindow(kNoTarget);
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the dialog alone again",
+            [&] {
+                if (platform::windowShown(kNoTarget))
+                    return false;
+                ringPixel = dialog()->targetPicture().grab().at(13, 10);
+                return ringPixel == platform::rgb(0xC0, 0, 0);
+            },
+            [=] {
+                platform::focusShownWindow(kCaption);
+                retype(F::kIdTime, "9999");
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the time refused", [=] { return platform::windowShown(kBadTime); },
+            [=] {
+                platform::focusShownWindow(kBadTime);
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the dialog alone once more", [=] { return !platform::windowShown(kBadTime); },
+            [=] {
+                platform::focusShownWindow(kCaption);
+                retype(F::kIdTime, "2500");
+                clickControl(platform::kIdCancel);
+            });
+    user.start();
+    EXPECT_EQ(ActionTriggeringDialog::edit(nullptr, *show, false), platform::kIdCancel);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(closeText, "Close");
+    EXPECT_EQ(timeShown, "1000");
+    EXPECT_TRUE(ownerOff);
+    EXPECT_TRUE(differentOn);
+    EXPECT_TRUE(changeTargetOn);
+    EXPECT_EQ(show->getStartTime(), 2500);
+    EXPECT_NE(box->findTriggerOf(show), nullptr);
+
+    auto *added = new ActionScript(ActionKind::Show);
+    box->addScript(TriggerEvent::MouseClicked, added);
+    ScriptedUser canceller;
+    canceller.when(
+        "the new action's dialog", [=] { return platform::windowShown(kCaption); },
+        [=] {
+            platform::focusShownWindow(kCaption);
+            SyntheticInput::press(Key::Escape);
+        });
+    canceller.start();
+    EXPECT_EQ(ActionTriggeringDialog::edit(nullptr, *added, true), platform::kIdCancel);
+    EXPECT_EQ(canceller.gaveUpAt(), "");
+    EXPECT_EQ(box->firstScript(TriggerEvent::MouseClicked), nullptr);
+    EXPECT_NE(box->findTriggerOf(show), nullptr);
 }
 
 // The studio's colour chooser is the desktop's colour dialog: Escape keeps the colour and the
