@@ -48,6 +48,8 @@ kivo_add_window_test(kivo_window_tests KivoHelpTest
 kivo_add_window_test(kivo_window_tests KivoNewActorTest
     ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog
     ANewImageOpensItsPropertiesBeforeTheNoteOnImages)
+kivo_add_window_test(kivo_window_tests KivoWizardTest
+    TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
 kivo_add_window_test(kivo_window_tests KivoPropertiesTest
     TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsTheScenesColour)

@@ -10,6 +10,8 @@
 #include "document/elements/RectangleActor.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
+#include "document/menus/MenuActor.h"
+#include "document/menus/MenuItem.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/production/StudioProductInfo.h"
@@ -39,6 +41,7 @@
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
 #include "studio/ImageDetailsDlg.h"
+#include "studio/MenuWizardDialog.h"
 #include "studio/NewWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/ProductionPropertiesDlg.h"
@@ -1332,4 +1335,85 @@ TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
     EXPECT_TRUE(listChosen);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(empty.next(), StartDialog::Next::Nothing);
+}
+
+class KivoWizardTest : public KivoHelpTest {};
+
+// The Menu Wizard from the Wizard menu puts a new menu on the stage: OK lays out the items the
+// user left, side by side, and the undo history is gone with the old actors; Cancel takes the
+// new menu away again.
+TEST_F(KivoWizardTest, TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel) {
+    const char *kWizard = "Menu Wizard";
+    auto clickControl = [](int32_t id) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        platform::SyntheticInput::click(
+            dialog->clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    };
+    Scene *scene = app->productionManager().getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    std::vector<std::string> shownItems;
+    int32_t layoutShown = -1;
+    platform::ScriptedUser user;
+    user.when(
+            "the wizard", [&] { return platform::windowShown(kWizard); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                for (int32_t n = 0; n < dialog->listCount(MenuWizardDialog::kIdItems); ++n)
+                    shownItems.push_back(dialog->listText(MenuWizardDialog::kIdItems, n));
+                layoutShown = dialog->selection(MenuWizardDialog::kIdLayout);
+                dialog->setSelection(MenuWizardDialog::kIdLayout, 1);
+                platform::focusShownWindow(kWizard);
+                clickControl(MenuWizardDialog::kIdDelete);
+            })
+        .when(
+            "one item fewer",
+            [&] {
+                return platform::Dialog::running()->listCount(MenuWizardDialog::kIdItems) + 1 ==
+                       static_cast<int32_t>(shownItems.size());
+            },
+            [&] { clickControl(platform::kIdOk); });
+    user.start();
+    Point entry;
+    ASSERT_TRUE(openMenuWith("Menu Wizard...", entry));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return user.finished() && !platform::windowShown(kWizard); }, 20000))
+        << "gave up at: " << user.gaveUpAt();
+
+    EXPECT_EQ(layoutShown, 0);
+    ASSERT_EQ(shownItems.size(), 6u) << "a new menu has the six default items";
+    MenuActor *menu = nullptr;
+    for (Actor *child : scene->getMainLayer()->getChildren())
+        if (auto *found = dynamic_cast<MenuActor *>(child))
+            menu = found;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->style, MenuActor::kHorizontal);
+    ASSERT_EQ(menu->items.size(), 5u);
+    EXPECT_EQ(menu->items[0]->getCaption(), shownItems[1]);
+    EXPECT_EQ(menu->getChildren().size(), 5u) << "one group per item";
+    EXPECT_FALSE(ChangeManager::instance()->canUndo());
+    const size_t afterOk = actorCount(*app);
+    EXPECT_GT(afterOk, actorsBefore);
+
+    // Cancel: the menu made for the wizard goes again.
+    size_t whileOpen = 0;
+    platform::ScriptedUser canceller;
+    canceller.when(
+        "the wizard again", [&] { return platform::windowShown(kWizard); },
+        [&] {
+            whileOpen = actorCount(*app);
+            platform::focusShownWindow(kWizard);
+            clickControl(platform::kIdCancel);
+        });
+    canceller.start();
+    ASSERT_TRUE(openMenuWith("Menu Wizard...", entry));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return canceller.finished() && !platform::windowShown(kWizard); }, 20000))
+        << "gave up at: " << canceller.gaveUpAt();
+    EXPECT_EQ(whileOpen, afterOk + 1);
+    EXPECT_EQ(actorCount(*app), afterOk);
+    if (HasFailure())
+        keepEvidence("kivo-menu-wizard");
 }
