@@ -328,9 +328,20 @@ TEST(SceneRowsTest, NestedLayerRowsMoveAmongTheirSiblingsOnly) {
     Layer *inner = addNestedLayer(a, "inner");
     f.rows->rebuild();
 
+    // A path step of an actor elsewhere aims at an actor inside the layer that moves.
+    auto *passenger = new RectangleActor(0xFF, 5, 5, 10, 10);
+    inner->appendChild(passenger);
+    auto *keeper = new RectangleActor(0xFF00, 50, 50, 10, 10);
+    c->appendChild(keeper);
+    auto *step = new WaypointScript(20, 20, 10, 10);
+    step->setTarget(passenger);
+    step->setEndTime(1000);
+    ASSERT_TRUE(keeper->addScript(TriggerEvent::StartOfScene, step));
+
     // The first onto the third lands after it; the drop cursor is the layer's.
     f.drag(f.rowOf(a), f.rowOf(c));
     EXPECT_EQ((std::vector<Actor *>{b, c, a}), main->getChildren());
+    EXPECT_EQ(passenger, step->getTarget()) << "a move in the drawing order loses no target";
     EXPECT_EQ(platform::CursorSpec::program(platform::kCursorLayerDrop), f.cursorBeforeDrop);
     EXPECT_EQ(main, a->getContainer());
     EXPECT_EQ(a, inner->getContainer());
