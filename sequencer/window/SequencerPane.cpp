@@ -13,6 +13,7 @@
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/TLedWindow.h"
 #include "sequencer/TimeScale.h"
+#include "sequencer/window/ActionTriggeringDialog.h"
 #include "sequencer/window/ScriptIconDialogs.h"
 #include "sequencer/window/ScriptView.h"
 
@@ -145,8 +146,17 @@ SequencerPane::SequencerPane(platform::Control &parent)
     roduz->scriptCore()->setSequencer(logic.get());
     // The rows show their scripts as icons, whose dialogs open over the script view.
     iconDialogs = std::make_unique<ScriptIconDialogs>(roduz->scriptCore(), &roduz->window());
+    iconDialogs->setTriggeringDialog(
+        [](platform::Control *parent, TargetedScript &script, bool isNew) {
+            ActionTriggeringDialog::edit(parent, script, isNew);
+            return true;
+        });
     setScriptIconPrompts(iconDialogs.get());
     SequencerWindow::setScriptIconMaker(&makeSequencerScriptIcon);
+    // The triggering dialog's "Properties..." edits through the script's icon.
+    ActionTriggeringDialog::setScriptEditor([](platform::Control &parent, TargetedScript &script) {
+        editScript(&parent, &script, false);
+    });
     roduz->onHorizontalScroll([this](int32_t ms) { logic->getTimeScale().setOrigin(ms); });
     roduz->onVerticalScroll([this] { logic->getScriptList().scrolled(); });
     TLedWindow &display = logic->getLed();
@@ -172,8 +182,10 @@ SequencerPane::SequencerPane(platform::Control &parent)
 }
 
 SequencerPane::~SequencerPane() {
-    if (&scriptIconPrompts() == iconDialogs.get())
+    if (&scriptIconPrompts() == iconDialogs.get()) {
         setScriptIconPrompts(nullptr);
+        ActionTriggeringDialog::setScriptEditor(nullptr);
+    }
     logic->getLed().setRepaintHook(nullptr);
     logic->getTimeScale().setHost(nullptr);
     logic->getScriptList().setHost(nullptr);
