@@ -2,6 +2,7 @@
 
 #include "didavude/HvRoduzCore.h"
 #include "didavude/window/HvOwlRoduz.h"
+#include "document/scripts/TargetedScript.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/gui/OwnerDrawnCombo.h"
