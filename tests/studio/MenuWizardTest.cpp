@@ -15,6 +15,7 @@
 #include "document/menus/TextDecoration.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
+#include "document/scripts/TriggerEvent.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "document/texts/TextActor.h"
 #include "studio/MenuAppearanceForm.h"
@@ -22,6 +23,7 @@
 #include "studio/MenuWizardForm.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/TextPropertiesForm.h"
+#include "studio/TextScriptRefreshVisitor.h"
 
 #include <gtest/gtest.h>
 
@@ -350,6 +352,33 @@ TEST_F(MenuWizardTest, NewSceneBuildsTheLinkedPage) {
     auto *back = dynamic_cast<ActionScript *>(button->items[0]->getLink());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->getDestinationScene(), scene);
+}
+
+// After a wizard, a "Set multiline text" action and the items' descriptions are laid out again
+// against the box they are shown in, so their lines fit it as it is now.
+TEST_F(MenuWizardTest, TextActionsAndDescriptionsAreLaidOutAgainForTheirBox) {
+    const std::string paragraph =
+        "A long description that cannot fit on one line of a narrow box, so it wraps into "
+        "several lines once it is laid out for the box again.";
+    auto *box = new MultiLineTextActor(0, 10, 10, 120, 40);
+    scene->addActor(box, scene->getMainLayer());
+    auto *action = new ActionScript(ActionKind::SetMultilineText);
+    action->setLines({paragraph});
+    action->setTarget(box);
+    ASSERT_TRUE(box->addScript(TriggerEvent::MouseClicked, action));
+    TextScriptRefreshVisitor visitor;
+    app->productionManager().getProduction()->accept(visitor);
+    EXPECT_GT(action->getLines().size(), 2u);
+    EXPECT_EQ(action->getLineHolder()->getCurrentLines(), action->getLines());
+
+    MenuActor *menu = placeMenu({"a"});
+    menu->showDescription = true;
+    menu->items[0]->setDescriptionLines({paragraph});
+    menu->rebuild();
+    ASSERT_NE(menu->getTextActor(), nullptr);
+    menu->getTextActor()->setSize(120, 40, Actor::kSetQuietly);
+    MenuWizardForm::refreshDescriptions(*menu);
+    EXPECT_GT(menu->items[0]->getDescriptionLines().size(), 2u);
 }
 
 } // namespace

@@ -17,6 +17,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheStageManagerChoosesAndHidesTheClickedActor
     TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel
     TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame
+    TheWizardsInnerDialogsWriteWhatTheUserChose
     TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp

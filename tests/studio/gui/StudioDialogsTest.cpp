@@ -8,15 +8,23 @@
 #include "studio/HvMessageBox.h"
 #include "studio/ImageCyclerDialog.h"
 #include "studio/ImageDetailsDlg.h"
+#include "studio/MenuItemDialog.h"
+#include "studio/MenuPropertiesDialog.h"
 #include "studio/StudioColorChooser.h"
 #include "studio/StudioStagePrompts.h"
+#include "studio/TextPropertiesDialog.h"
+#include "studio/TextPropertiesForm.h"
 #include "studio/UserInputDlg.h"
 
 #include "didavude/undo/ChangeManager.h"
+#include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/banners/BannerActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/menus/MenuActor.h"
+#include "document/menus/MenuItem.h"
+#include "document/menus/TextDecoration.h"
 #include "document/paths/ColorScript.h"
 #include "document/paths/PathScript.h"
 #include "document/production/Production.h"
@@ -1318,6 +1326,99 @@ TEST_F(StudioDialogsTest, TheColourDialogTakesTheShownColourOnEnterAndNothingOnE
         EXPECT_EQ(color, platform::rgb(200, 30, 60));
         EXPECT_EQ(custom[0], platform::rgb(1, 2, 3));
     }
+}
+
+// The wizards' inner dialogs: a link cleared in the item dialog stays cleared after Cancel (whose
+// button then reads "Close"), the text style dialog from a wizard has no Help and takes bold on
+// OK, and an emptied item height in the appearance dialog becomes 10.
+TEST_F(StudioDialogsTest, TheWizardsInnerDialogsWriteWhatTheUserChose) {
+    ProductionManager manager;
+    manager.setProduction(manager.newProduction());
+    MenuActor menu(false);
+    MenuItem &item = *menu.items.at(0);
+    const std::string caption = item.getCaption();
+    item.setLink(new ActionScript(ActionKind::GoToScene));
+
+    const char *kItem = "Menu Item Properties";
+    std::string linkBefore, editBefore;
+    ScriptedUser user;
+    user.when(
+            "the item dialog", [=] { return platform::windowShown(kItem); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                linkBefore = dialog->text(MenuItemDialog::kIdLinkText);
+                editBefore = dialog->text(MenuItemDialog::kIdEditLink);
+                platform::focusShownWindow(kItem);
+                retype(MenuItemDialog::kIdCaption, "typed");
+                clickControl(MenuItemDialog::kIdClearLink);
+            })
+        .when(
+            "the link cleared",
+            [] {
+                Dialog *dialog = Dialog::running();
+                return dialog->text(platform::kIdCancel) == "Close" &&
+                       dialog->text(MenuItemDialog::kIdLinkText) == "None" &&
+                       dialog->text(MenuItemDialog::kIdEditLink) == "Add..." &&
+                       !dialog->isEnabled(MenuItemDialog::kIdClearLink);
+            },
+            [] { clickControl(platform::kIdCancel); });
+    user.start();
+    {
+        MenuItemDialog dialog(nullptr, item);
+        EXPECT_EQ(dialog.run(), platform::kIdCancel);
+    }
+    EXPECT_TRUE(user.finished()) << user.gaveUpAt();
+    EXPECT_NE(linkBefore, "None");
+    EXPECT_EQ(editBefore, "Edit...");
+    EXPECT_EQ(item.getLink(), nullptr);
+    EXPECT_EQ(item.getCaption(), caption);
+
+    const char *kText = "Text Properties";
+    bool helpShown = true, boldOffered = false;
+    ScriptedUser styler;
+    styler
+        .when(
+            "the text dialog", [=] { return platform::windowShown(kText); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                helpShown = dialog->isVisible(platform::kIdHelp);
+                boldOffered = dialog->isEnabled(TextPropertiesDialog::kIdBold);
+                platform::focusShownWindow(kText);
+                clickControl(TextPropertiesDialog::kIdBold);
+            })
+        .when(
+            "bold ticked", [] { return Dialog::running()->checked(TextPropertiesDialog::kIdBold); },
+            [] { clickControl(platform::kIdOk); });
+    styler.start();
+    TextDecoration &style = *menu.textDecoration;
+    style.boldOnHover = false;
+    {
+        TextPropertiesDialog dialog(nullptr, style, "", "Menu Item",
+                                    TextPropertiesForm::kWizardFlags);
+        EXPECT_EQ(dialog.run(), platform::kIdOk);
+    }
+    EXPECT_TRUE(styler.finished()) << styler.gaveUpAt();
+    EXPECT_FALSE(helpShown);
+    EXPECT_TRUE(boldOffered);
+    EXPECT_TRUE(style.boldOnHover);
+
+    const char *kLooks = "Menu Item Appearance";
+    ScriptedUser looker;
+    looker.when(
+        "the appearance dialog", [=] { return platform::windowShown(kLooks); },
+        [&] {
+            Dialog::running()->setText(MenuPropertiesDialog::kIdItemHeight, "");
+            platform::focusShownWindow(kLooks);
+            clickControl(platform::kIdOk);
+        });
+    looker.start();
+    menu.itemHeight = 24;
+    {
+        MenuPropertiesDialog dialog(nullptr, menu);
+        EXPECT_EQ(dialog.run(), platform::kIdOk);
+    }
+    EXPECT_TRUE(looker.finished()) << looker.gaveUpAt();
+    EXPECT_EQ(menu.itemHeight, 10);
 }
 
 } // namespace
