@@ -1330,7 +1330,8 @@ TEST_F(StudioDialogsTest, TheColourDialogTakesTheShownColourOnEnterAndNothingOnE
 
 // The wizards' inner dialogs: a link cleared in the item dialog stays cleared after Cancel (whose
 // button then reads "Close"), the text style dialog from a wizard has no Help and takes bold on
-// OK, and an emptied item height in the appearance dialog becomes 10.
+// OK, and an emptied item height in the appearance dialog becomes 10. A button's Properties
+// opens the Button Wizard, whose OK builds the button.
 TEST_F(StudioDialogsTest, TheWizardsInnerDialogsWriteWhatTheUserChose) {
     ProductionManager manager;
     manager.setProduction(manager.newProduction());
@@ -1419,6 +1420,26 @@ TEST_F(StudioDialogsTest, TheWizardsInnerDialogsWriteWhatTheUserChose) {
     }
     EXPECT_TRUE(looker.finished()) << looker.gaveUpAt();
     EXPECT_EQ(menu.itemHeight, 10);
+
+    // A button's Properties on the stage opens the Button Wizard; OK builds the button.
+    Scene *scene = manager.getProduction()->sceneAt(0);
+    manager.setCurrentScene(scene, nullptr);
+    auto *button = new MenuActor(true);
+    scene->addActor(button, scene->getMainLayer());
+    const char *kWizard = "Button Wizard";
+    ScriptedUser wizardUser;
+    wizardUser.when(
+        "the button wizard", [=] { return platform::windowShown(kWizard); },
+        [=] {
+            platform::focusShownWindow(kWizard);
+            clickControl(platform::kIdOk);
+        });
+    wizardUser.start();
+    StudioStagePrompts prompts;
+    prompts.buttonWizard(nullptr, *button);
+    EXPECT_TRUE(wizardUser.finished()) << wizardUser.gaveUpAt();
+    EXPECT_EQ(button->style, MenuActor::kButton);
+    EXPECT_EQ(button->getChildren().size(), 1u) << "one group for the button's item";
 }
 
 } // namespace
