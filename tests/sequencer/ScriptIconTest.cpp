@@ -551,3 +551,36 @@ TEST_F(ScriptIconTest, TheRecordHoldsTheClassWideValuesAndTheScript) {
 
 } // namespace
 } // namespace studio_test
+
+namespace studio_test {
+namespace {
+
+// The mouse as the user drags: the roduz tracks the bar and commits on release.
+TEST_F(ScriptIconTest, TheMouseMovesABarSidewaysAndItsGripResizesIt) {
+    AttributeScript *script = addValue(AttributeKind::Rotation, 2000, 3000); // 160-240, row 1
+    ScriptIcon *icon = createScriptIcon(&core, script, 1);
+    core.addIcon(icon, false);
+    auto drag = [this](platform::Point from, platform::Point to) {
+        platform::MouseEvent event;
+        event.point = from;
+        core.leftButtonDown(event);
+        event.point = {(from.x + to.x) / 2, from.y + 7};
+        core.mouseMove(event);
+        event.point = to;
+        core.mouseMove(event);
+        core.leftButtonUp(event);
+    };
+    // Pressed in the middle and dragged right and down: it moves only sideways.
+    drag({200, 30}, {240, 75});
+    EXPECT_EQ(script->getStartTime(), 2500);
+    EXPECT_EQ(script->getEndTime(), 3500);
+    EXPECT_EQ(icon->getRect(), (platform::Rect{200, 20, 280, 40}));
+    // The right grip: the start stays.
+    drag({279, 30}, {319, 30});
+    EXPECT_EQ(script->getStartTime(), 2500);
+    EXPECT_EQ(script->getEndTime(), 4000);
+    EXPECT_EQ(icon->getRect(), (platform::Rect{200, 20, 320, 40}));
+}
+
+} // namespace
+} // namespace studio_test
