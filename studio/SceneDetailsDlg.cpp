@@ -63,7 +63,7 @@ const platform::DialogControl kRows[] = {
      {32, 201, 120, 10},
      "Repeat scene forever",
      DialogStyle::Group},
-    {Form::kIdPlay, ControlKind::RadioButton, {32, 214, 26, 10}, "Play"},
+    {Form::kIdPlay, ControlKind::RadioButton, {32, 214, 27, 10}, "Play"},
     {Form::kIdPlayCount, ControlKind::Edit, {60, 212, 24, 12}, ""},
     {Form::kIdTimesLabel, ControlKind::Label, {88, 214, 80, 8}, "times and then"},
     {Form::kIdActionLabel, ControlKind::Label, {44, 228, 130, 8}, "perform the following action:"},

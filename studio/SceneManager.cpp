@@ -83,7 +83,6 @@ void SceneManager::deleteScene() {
     question.caption = kCaption;
     question.icon = platform::MessageIcon::Question;
     question.buttons = platform::MessageButtons::OkCancel;
-    question.defaultResult = platform::MessageResult::Cancel;
     if (platform::messageService().show(question) != platform::MessageResult::Ok)
         return;
     StageDesignManagerRoduzCore *core = rows();
