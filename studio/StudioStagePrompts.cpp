@@ -8,6 +8,9 @@
 #include "stage/window/FontPropertiesDlg.h"
 #include "stage/window/OutlinePropertiesDialog.h"
 #include "stage/window/RoundCornerDialog.h"
+#include "studio/ButtonWizardDialog.h"
+#include "studio/MenuWizardDialog.h"
+#include "studio/TextPropertiesDialog.h"
 #include "studio/UserInputDlg.h"
 #include "util/WholeNumber.h"
 
@@ -85,4 +88,21 @@ bool StudioStagePrompts::editMultiLineText(HvRoduzCore *roduz, std::string &text
 bool StudioStagePrompts::chooseFont(HvRoduzCore *roduz, FontChoice &choice, bool showHeight) {
     FontPropertiesDlg dialog(windowOf(roduz), choice, showHeight);
     return dialog.run() == platform::kIdOk;
+}
+
+bool StudioStagePrompts::editTextDecoration(HvRoduzCore *roduz, TextDecoration &decoration,
+                                            const std::string &caption,
+                                            const std::string &sampleText, uint32_t flags) {
+    TextPropertiesDialog dialog(windowOf(roduz), decoration, caption, sampleText, flags);
+    return dialog.run() == platform::kIdOk;
+}
+
+void StudioStagePrompts::menuWizard(HvRoduzCore *roduz, MenuActor &menu) {
+    MenuWizardDialog dialog(windowOf(roduz), menu);
+    dialog.run();
+}
+
+void StudioStagePrompts::buttonWizard(HvRoduzCore *roduz, MenuActor &button) {
+    ButtonWizardDialog dialog(windowOf(roduz), button);
+    dialog.run();
 }

@@ -27,6 +27,13 @@ public:
     bool editOutlineWidth(HvRoduzCore *roduz, ColoredActor &actor) override;
     bool editMultiLineText(HvRoduzCore *roduz, std::string &text) override;
     bool chooseFont(HvRoduzCore *roduz, FontChoice &choice, bool showHeight) override;
+    bool editTextDecoration(HvRoduzCore *roduz, TextDecoration &decoration,
+                            const std::string &caption, const std::string &sampleText,
+                            uint32_t flags) override;
+    // The wizards on a menu or button already on the stage (its Properties); the text effects
+    // wizard is not offered here.
+    void menuWizard(HvRoduzCore *roduz, MenuActor &menu) override;
+    void buttonWizard(HvRoduzCore *roduz, MenuActor &button) override;
 
     // The window that shows the roduz, or null.
     static platform::Control *windowOf(HvRoduzCore *roduz);

@@ -1,10 +1,12 @@
 #include "studio/kivoWindow.h"
 
 #include "didavude/undo/ChangeManager.h"
+#include "document/elements/ActorContainer.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
+#include "document/menus/MenuActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/shapes/PolygonActor.h"
@@ -17,9 +19,11 @@
 #include "stage/ImageActorIcon.h"
 #include "stage/MultiLineTextLayout.h"
 #include "stage/StageRoduzCore.h"
+#include "studio/ButtonWizardDialog.h"
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
 #include "studio/IniSettings.h"
+#include "studio/MenuWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/kivoApp.h"
@@ -131,6 +135,42 @@ void kivoWindow::addActor(Actor *actor) {
     manager.setCurrentElement(actor);
 }
 
+namespace {
+
+// A new menu or button in the current layer, shown on the stage while its wizard runs; gone
+// again unless the wizard ends with OK.
+template <class Wizard>
+void runWizardOnNewMenu(StudioProductionManager &manager, platform::Control &parent, bool button) {
+    Scene *scene = manager.getCurrentScene();
+    if (!scene)
+        return;
+    auto *menu = new MenuActor(button);
+    scene->addActor(menu, nullptr);
+    menu->relinkScripts();
+    manager.refreshScene();
+    manager.setActiveTrigger(manager.getActiveTrigger());
+    int32_t result = platform::kIdCancel;
+    {
+        Wizard wizard(&parent, *menu, true);
+        result = wizard.run();
+    }
+    if (result != platform::kIdOk) {
+        if (ActorContainer *owner = menu->getContainer())
+            owner->deleteChild(menu);
+        manager.refreshScene();
+    }
+}
+
+} // namespace
+
+void kivoWindow::menuWizard() {
+    runWizardOnNewMenu<MenuWizardDialog>(application.productionManager(), window(), false);
+}
+
+void kivoWindow::buttonWizard() {
+    runWizardOnNewMenu<ButtonWizardDialog>(application.productionManager(), window(), true);
+}
+
 void kivoWindow::newMultiLineText() {
     // Without a scene the actor would be dropped: its layout must not record a growth first.
     if (!application.productionManager().getCurrentScene())
@@ -222,6 +262,12 @@ bool kivoWindow::stageCommand(int32_t id) {
     case cm::kNewMultiLineText:
         newMultiLineText();
         return true;
+    case cm::kMenuWizard:
+        menuWizard();
+        return true;
+    case cm::kButtonWizard:
+        buttonWizard();
+        return true;
     case cm::kNewRectangle:
         newRectangle();
         return true;
@@ -281,6 +327,8 @@ bool kivoWindow::stageCommandEnabled(int32_t id) const {
     case cm::kNewVerticalLine:
     case cm::kNewFilledShape:
     case cm::kNewOutlineShape:
+    case cm::kMenuWizard:
+    case cm::kButtonWizard:
         return hasCore();
     case cm::kBringForward:
     case cm::kSendBackward:

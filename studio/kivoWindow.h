@@ -59,6 +59,10 @@ public:
     void newImage();
     void newImageCycler();
     void newAudio();
+    // The menu and button wizards on a new menu (button) added to the current layer; the menu
+    // goes again unless the wizard ends with OK.
+    void menuWizard();
+    void buttonWizard();
 
     static constexpr const char *kImageDisplayCaption = "Display of images in the Display";
     static constexpr const char *kImageDisplayText =

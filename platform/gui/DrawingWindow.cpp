@@ -344,8 +344,15 @@ Point DrawingWindow::scrollPosition() const {
 
 void DrawingWindow::scrollTo(Point position) {
     DrawingSurface *surface = surfaceOf(*this);
-    if (surface && surface->scrollBars)
-        surface->Scroll(std::max(0, position.x), std::max(0, position.y));
+    if (!surface || !surface->scrollBars)
+        return;
+    const Point before = scrollPosition();
+    surface->Scroll(std::max(0, position.x), std::max(0, position.y));
+    // A scroll asked for in code reaches the view before the toolkit records the new position;
+    // tell the view again once scrollPosition answers it.
+    if (scrollPosition() != before)
+        if (DrawingWindowClient *c = client())
+            c->scrolled();
 }
 
 void DrawingWindow::invalidate(const Rect &area) {

@@ -5,6 +5,7 @@
 #include "didavude/Icon.h"
 #include "didavude/ProgramIcons.h"
 #include "didavude/undo/ChangeManager.h"
+#include "document/elements/DesignElement.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/paths/WaypointScript.h"
@@ -327,9 +328,20 @@ TEST(SceneRowsTest, NestedLayerRowsMoveAmongTheirSiblingsOnly) {
     Layer *inner = addNestedLayer(a, "inner");
     f.rows->rebuild();
 
+    // A path step of an actor elsewhere aims at an actor inside the layer that moves.
+    auto *passenger = new RectangleActor(0xFF, 5, 5, 10, 10);
+    inner->appendChild(passenger);
+    auto *keeper = new RectangleActor(0xFF00, 50, 50, 10, 10);
+    c->appendChild(keeper);
+    auto *step = new WaypointScript(20, 20, 10, 10);
+    step->setTarget(passenger);
+    step->setEndTime(1000);
+    ASSERT_TRUE(keeper->addScript(TriggerEvent::StartOfScene, step));
+
     // The first onto the third lands after it; the drop cursor is the layer's.
     f.drag(f.rowOf(a), f.rowOf(c));
     EXPECT_EQ((std::vector<Actor *>{b, c, a}), main->getChildren());
+    EXPECT_EQ(passenger, step->getTarget()) << "a move in the drawing order loses no target";
     EXPECT_EQ(platform::CursorSpec::program(platform::kCursorLayerDrop), f.cursorBeforeDrop);
     EXPECT_EQ(main, a->getContainer());
     EXPECT_EQ(a, inner->getContainer());
@@ -606,4 +618,35 @@ TEST(SceneRowsTest, ADeletedScenesCommonLayerRowsFallBackToTheLayersContainers) 
     EXPECT_EQ(nullptr, orphan->getSceneRow());
     EXPECT_FALSE(orphan->isCommonLayer());
     EXPECT_EQ((std::vector<std::string>{"Add new layer...", "-", "Paste"}), f.menuOf(orphan));
+}
+
+TEST(SceneRowsTest, TheEyeAndThePadlockWorkOnEveryKindOfRow) {
+    RowsFixture f(1);
+    Scene *scene = f.scene(0);
+    Layer *nested = addNestedLayer(scene->getMainLayer(), "nested");
+    f.rows->rebuild();
+    struct Case {
+        const char *name;
+        DesignElement *element;
+    };
+    const Case cases[] = {
+        // Innermost first: hiding or locking a container does the same to what it holds.
+        {"nested layer row (a drag source)", nested},
+        {"main layer row", scene->getMainLayer()},
+        {"scene row (a drag source)", scene},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rect row = f.rowOf(c.element)->getRect();
+        const Point eye{kRowsWidth - 37, row.top + 13};
+        const Point padlock{kRowsWidth - 13, row.top + 13};
+        ASSERT_TRUE(c.element->isVisible());
+        f.rows->leftButtonDown(platform::MouseEvent{eye, platform::kMouseLeft});
+        f.rows->leftButtonUp(platform::MouseEvent{eye, 0});
+        EXPECT_FALSE(c.element->isVisible());
+        f.rows->leftButtonDown(platform::MouseEvent{padlock, platform::kMouseLeft});
+        f.rows->leftButtonUp(platform::MouseEvent{padlock, 0});
+        EXPECT_TRUE(c.element->isLocked());
+        EXPECT_EQ(nullptr, f.rows->getDragData());
+    }
 }

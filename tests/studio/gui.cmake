@@ -15,10 +15,13 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheStagesPromptsAreTheStudiosDialogs
     TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort
     TheStageManagerChoosesAndHidesTheClickedActor
+    TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel
     TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame
+    TheWizardsInnerDialogsWriteWhatTheUserChose
     TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/stage/window/SceneRowsWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
 target_link_libraries(kivo_window_tests PRIVATE studio_gui GTest::gtest)
 target_compile_definitions(kivo_window_tests PRIVATE
@@ -38,12 +41,16 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
+kivo_add_window_test(kivo_window_tests SceneRowsWindowTest
+    AScenesRowDraggedOntoTheFirstMakesItTheFirstScene)
 kivo_add_window_test(kivo_window_tests KivoHelpTest
     ShiftF1ThenAMenuEntryShowsItsHelpInsteadOfRunningIt
     F1OnAHighlightedMenuEntryShowsItsHelp)
 kivo_add_window_test(kivo_window_tests KivoNewActorTest
     ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog
     ANewImageOpensItsPropertiesBeforeTheNoteOnImages)
+kivo_add_window_test(kivo_window_tests KivoWizardTest
+    TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
 kivo_add_window_test(kivo_window_tests KivoPropertiesTest
     TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsTheScenesColour)

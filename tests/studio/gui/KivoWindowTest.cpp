@@ -12,6 +12,8 @@
 #include "document/elements/RectangleActor.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
+#include "document/menus/MenuActor.h"
+#include "document/menus/MenuItem.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/production/StudioProductInfo.h"
@@ -33,6 +35,8 @@
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/TLedWindow.h"
 #include "sequencer/TimeLine.h"
+#include "sequencer/TimeScale.h"
+#include "sequencer/window/ScriptView.h"
 #include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
 #include "stage/PolygonNodeIcon.h"
@@ -42,6 +46,7 @@
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
 #include "studio/ImageDetailsDlg.h"
+#include "studio/MenuWizardDialog.h"
 #include "studio/NewWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/ProductionPropertiesDlg.h"
@@ -282,7 +287,7 @@ TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
 
 // The time scale above the script view: a full-height tick every 80 pixels (one second), short
 // ones at the quarters; a click on it makes the time under the mouse current, which the time
-// display and the ruler's marker then show.
+// display and the ruler's marker then show; the ruler scrolls with the script view.
 TEST_F(KivoWindowTest, TheTimeScaleCountsSecondsAndAClickSetsTheTime) {
     SequencerPane &pane = windows->sequencer();
     StudioProductionManager &manager = app->productionManager();
@@ -309,6 +314,16 @@ TEST_F(KivoWindowTest, TheTimeScaleCountsSecondsAndAClickSetsTheTime) {
     // The marker's pole stands at the new time.
     EXPECT_TRUE(platform::Application::pumpUntil(
         [&] { return ruler.grab().at(200, 12) == rgb(200, 0, 0); }, 3000));
+
+    // Scrolling the script view sideways moves the ruler with it: 80 pixels are one second. A
+    // scene of 30 s is wider than the view.
+    manager.getCurrentScene()->setDuration(30000);
+    pane.scriptView().getCore()->updateView();
+    pane.scriptView().window().scrollTo({80, 0});
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return pane.sequencer().getTimeScale().getOrigin() == 1000; }, 3000));
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return ruler.grab().at(120, 12) == rgb(200, 0, 0); }, 3000));
     if (HasFailure()) {
         std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
         pane.window().grab().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/timescale.png");
@@ -1513,3 +1528,84 @@ TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAs
 }
 
 } // namespace
+
+class KivoWizardTest : public KivoHelpTest {};
+
+// The Menu Wizard from the Wizard menu puts a new menu on the stage: OK lays out the items the
+// user left, side by side, and the undo history is gone with the old actors; Cancel takes the
+// new menu away again.
+TEST_F(KivoWizardTest, TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel) {
+    const char *kWizard = "Menu Wizard";
+    auto clickControl = [](int32_t id) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        platform::SyntheticInput::click(
+            dialog->clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    };
+    Scene *scene = app->productionManager().getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    std::vector<std::string> shownItems;
+    int32_t layoutShown = -1;
+    platform::ScriptedUser user;
+    user.when(
+            "the wizard", [&] { return platform::windowShown(kWizard); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                for (int32_t n = 0; n < dialog->listCount(MenuWizardDialog::kIdItems); ++n)
+                    shownItems.push_back(dialog->listText(MenuWizardDialog::kIdItems, n));
+                layoutShown = dialog->selection(MenuWizardDialog::kIdLayout);
+                dialog->setSelection(MenuWizardDialog::kIdLayout, 1);
+                platform::focusShownWindow(kWizard);
+                clickControl(MenuWizardDialog::kIdDelete);
+            })
+        .when(
+            "one item fewer",
+            [&] {
+                return platform::Dialog::running()->listCount(MenuWizardDialog::kIdItems) + 1 ==
+                       static_cast<int32_t>(shownItems.size());
+            },
+            [&] { clickControl(platform::kIdOk); });
+    user.start();
+    Point entry;
+    ASSERT_TRUE(openMenuWith("Menu Wizard...", entry));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return user.finished() && !platform::windowShown(kWizard); }, 20000))
+        << "gave up at: " << user.gaveUpAt();
+
+    EXPECT_EQ(layoutShown, 0);
+    ASSERT_EQ(shownItems.size(), 6u) << "a new menu has the six default items";
+    MenuActor *menu = nullptr;
+    for (Actor *child : scene->getMainLayer()->getChildren())
+        if (auto *found = dynamic_cast<MenuActor *>(child))
+            menu = found;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->style, MenuActor::kHorizontal);
+    ASSERT_EQ(menu->items.size(), 5u);
+    EXPECT_EQ(menu->items[0]->getCaption(), shownItems[1]);
+    EXPECT_EQ(menu->getChildren().size(), 5u) << "one group per item";
+    EXPECT_FALSE(ChangeManager::instance()->canUndo());
+    const size_t afterOk = actorCount(*app);
+    EXPECT_GT(afterOk, actorsBefore);
+
+    // Cancel: the menu made for the wizard goes again.
+    size_t whileOpen = 0;
+    platform::ScriptedUser canceller;
+    canceller.when(
+        "the wizard again", [&] { return platform::windowShown(kWizard); },
+        [&] {
+            whileOpen = actorCount(*app);
+            platform::focusShownWindow(kWizard);
+            clickControl(platform::kIdCancel);
+        });
+    canceller.start();
+    ASSERT_TRUE(openMenuWith("Menu Wizard...", entry));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return canceller.finished() && !platform::windowShown(kWizard); }, 20000))
+        << "gave up at: " << canceller.gaveUpAt();
+    EXPECT_EQ(whileOpen, afterOk + 1);
+    EXPECT_EQ(actorCount(*app), afterOk);
+    if (HasFailure())
+        keepEvidence("kivo-menu-wizard");
+}

@@ -7,14 +7,22 @@
 #include "studio/HvMessageBox.h"
 #include "studio/ImageCyclerDialog.h"
 #include "studio/ImageDetailsDlg.h"
+#include "studio/MenuItemDialog.h"
+#include "studio/MenuPropertiesDialog.h"
 #include "studio/StudioColorChooser.h"
 #include "studio/StudioStagePrompts.h"
+#include "studio/TextPropertiesDialog.h"
+#include "studio/TextPropertiesForm.h"
 #include "studio/UserInputDlg.h"
 
 #include "didavude/undo/ChangeManager.h"
+#include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/menus/MenuActor.h"
+#include "document/menus/MenuItem.h"
+#include "document/menus/TextDecoration.h"
 #include "document/paths/ColorScript.h"
 #include "document/paths/PathScript.h"
 #include "document/production/Production.h"
@@ -38,6 +46,7 @@
 #include "platform/gui/WindowImage.h"
 #include "sequencer/UrlLinkForm.h"
 #include "sequencer/window/ActionPropertiesEditor.h"
+#include "sequencer/window/ActionTriggeringDialog.h"
 #include "sequencer/window/MultiLineEditDlg.h"
 #include "sequencer/window/ScriptConfigurationDialog.h"
 #include "sequencer/window/SelectSceneDialog.h"
@@ -1130,6 +1139,104 @@ TEST_F(StudioDialogsTest, TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame) 
     EXPECT_EQ(fields.count, "4");
 }
 
+// An existing action's triggering: Close instead of Cancel, the owner's controls off for Start
+// of Scene, Properties refused while there is no target (whose place shows the missing-target
+// picture), a time past the scene refused, then Close keeps the new time. A new action
+// dismissed with Escape is deleted.
+TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel) {
+    ProductionManager manager;
+    auto *production = new Production;
+    auto *scene = new Scene(production);
+    production->insertScene(scene, -1);
+    manager.setProduction(production);
+    manager.setCurrentScene(scene, scene->getMainLayer());
+    scene->setDuration(5000);
+    auto *box = new RectangleActor(0xFF0000, 10, 20, 30, 40);
+    box->setName("box");
+    scene->addActor(box, scene->getMainLayer());
+    auto *show = new ActionScript(ActionKind::Show);
+    show->setStartTime(1000);
+    box->addScript(TriggerEvent::StartOfScene, show);
+    const char *kCaption = "Action Triggering";
+    const char *kNoTarget = "No Target Actor";
+    const char *kBadTime = "Invalid trigger time";
+    auto dialog = [] { return static_cast<ActionTriggeringDialog *>(Dialog::running()); };
+    using F = ActionTriggeringForm;
+    std::string closeText, timeShown;
+    bool ownerOff = false, differentOn = false, changeTargetOn = false;
+    uint32_t ringPixel = 0;
+    ScriptedUser user;
+    user.when(
+            "the triggering dialog", [=] { return platform::windowShown(kCaption); },
+            [&] {
+                closeText = dialog()->text(platform::kIdCancel);
+                timeShown = dialog()->text(F::kIdTime);
+                ownerOff =
+                    !dialog()->isEnabled(F::kIdChangeActor) && !dialog()->isEnabled(F::kIdOnActor);
+                differentOn = dialog()->checked(F::kIdDifferentActor);
+                changeTargetOn = dialog()->isEnabled(F::kIdChangeTarget);
+                platform::focusShownWindow(kCaption);
+                clickControl(F::kIdProperties);
+            })
+        .when(
+            "the missing target told", [=] { return platform::windowShown(kNoTarget); },
+            [=] {
+                platform::focusShownWindow(kNoTarget);
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the dialog alone again",
+            [&] {
+                if (platform::windowShown(kNoTarget))
+                    return false;
+                ringPixel = dialog()->targetPicture().grab().at(13, 10);
+                return ringPixel == platform::rgb(0xC0, 0, 0);
+            },
+            [=] {
+                platform::focusShownWindow(kCaption);
+                retype(F::kIdTime, "9999");
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the time refused", [=] { return platform::windowShown(kBadTime); },
+            [=] {
+                platform::focusShownWindow(kBadTime);
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the dialog alone once more", [=] { return !platform::windowShown(kBadTime); },
+            [=] {
+                platform::focusShownWindow(kCaption);
+                retype(F::kIdTime, "2500");
+                clickControl(platform::kIdCancel);
+            });
+    user.start();
+    EXPECT_EQ(ActionTriggeringDialog::edit(nullptr, *show, false), platform::kIdCancel);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_EQ(closeText, "Close");
+    EXPECT_EQ(timeShown, "1000");
+    EXPECT_TRUE(ownerOff);
+    EXPECT_TRUE(differentOn);
+    EXPECT_TRUE(changeTargetOn);
+    EXPECT_EQ(show->getStartTime(), 2500);
+    EXPECT_NE(box->findTriggerOf(show), nullptr);
+
+    auto *added = new ActionScript(ActionKind::Show);
+    box->addScript(TriggerEvent::MouseClicked, added);
+    ScriptedUser canceller;
+    canceller.when(
+        "the new action's dialog", [=] { return platform::windowShown(kCaption); },
+        [=] {
+            platform::focusShownWindow(kCaption);
+            SyntheticInput::press(Key::Escape);
+        });
+    canceller.start();
+    EXPECT_EQ(ActionTriggeringDialog::edit(nullptr, *added, true), platform::kIdCancel);
+    EXPECT_EQ(canceller.gaveUpAt(), "");
+    EXPECT_EQ(box->firstScript(TriggerEvent::MouseClicked), nullptr);
+    EXPECT_NE(box->findTriggerOf(show), nullptr);
+}
+
 // The studio's colour chooser is the desktop's colour dialog: Escape keeps the colour and the
 // custom colours, Enter takes the colour shown.
 TEST_F(StudioDialogsTest, TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape) {
@@ -1154,6 +1261,99 @@ TEST_F(StudioDialogsTest, TheColourDialogTakesTheShownColourOnEnterAndNothingOnE
         EXPECT_EQ(color, platform::rgb(200, 30, 60));
         EXPECT_EQ(custom[0], platform::rgb(1, 2, 3));
     }
+}
+
+// The wizards' inner dialogs: a link cleared in the item dialog stays cleared after Cancel (whose
+// button then reads "Close"), the text style dialog from a wizard has no Help and takes bold on
+// OK, and an emptied item height in the appearance dialog becomes 10.
+TEST_F(StudioDialogsTest, TheWizardsInnerDialogsWriteWhatTheUserChose) {
+    ProductionManager manager;
+    manager.setProduction(manager.newProduction());
+    MenuActor menu(false);
+    MenuItem &item = *menu.items.at(0);
+    const std::string caption = item.getCaption();
+    item.setLink(new ActionScript(ActionKind::GoToScene));
+
+    const char *kItem = "Menu Item Properties";
+    std::string linkBefore, editBefore;
+    ScriptedUser user;
+    user.when(
+            "the item dialog", [=] { return platform::windowShown(kItem); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                linkBefore = dialog->text(MenuItemDialog::kIdLinkText);
+                editBefore = dialog->text(MenuItemDialog::kIdEditLink);
+                platform::focusShownWindow(kItem);
+                retype(MenuItemDialog::kIdCaption, "typed");
+                clickControl(MenuItemDialog::kIdClearLink);
+            })
+        .when(
+            "the link cleared",
+            [] {
+                Dialog *dialog = Dialog::running();
+                return dialog->text(platform::kIdCancel) == "Close" &&
+                       dialog->text(MenuItemDialog::kIdLinkText) == "None" &&
+                       dialog->text(MenuItemDialog::kIdEditLink) == "Add..." &&
+                       !dialog->isEnabled(MenuItemDialog::kIdClearLink);
+            },
+            [] { clickControl(platform::kIdCancel); });
+    user.start();
+    {
+        MenuItemDialog dialog(nullptr, item);
+        EXPECT_EQ(dialog.run(), platform::kIdCancel);
+    }
+    EXPECT_TRUE(user.finished()) << user.gaveUpAt();
+    EXPECT_NE(linkBefore, "None");
+    EXPECT_EQ(editBefore, "Edit...");
+    EXPECT_EQ(item.getLink(), nullptr);
+    EXPECT_EQ(item.getCaption(), caption);
+
+    const char *kText = "Text Properties";
+    bool helpShown = true, boldOffered = false;
+    ScriptedUser styler;
+    styler
+        .when(
+            "the text dialog", [=] { return platform::windowShown(kText); },
+            [&] {
+                Dialog *dialog = Dialog::running();
+                helpShown = dialog->isVisible(platform::kIdHelp);
+                boldOffered = dialog->isEnabled(TextPropertiesDialog::kIdBold);
+                platform::focusShownWindow(kText);
+                clickControl(TextPropertiesDialog::kIdBold);
+            })
+        .when(
+            "bold ticked", [] { return Dialog::running()->checked(TextPropertiesDialog::kIdBold); },
+            [] { clickControl(platform::kIdOk); });
+    styler.start();
+    TextDecoration &style = *menu.textDecoration;
+    style.boldOnHover = false;
+    {
+        TextPropertiesDialog dialog(nullptr, style, "", "Menu Item",
+                                    TextPropertiesForm::kWizardFlags);
+        EXPECT_EQ(dialog.run(), platform::kIdOk);
+    }
+    EXPECT_TRUE(styler.finished()) << styler.gaveUpAt();
+    EXPECT_FALSE(helpShown);
+    EXPECT_TRUE(boldOffered);
+    EXPECT_TRUE(style.boldOnHover);
+
+    const char *kLooks = "Menu Item Appearance";
+    ScriptedUser looker;
+    looker.when(
+        "the appearance dialog", [=] { return platform::windowShown(kLooks); },
+        [&] {
+            Dialog::running()->setText(MenuPropertiesDialog::kIdItemHeight, "");
+            platform::focusShownWindow(kLooks);
+            clickControl(platform::kIdOk);
+        });
+    looker.start();
+    menu.itemHeight = 24;
+    {
+        MenuPropertiesDialog dialog(nullptr, menu);
+        EXPECT_EQ(dialog.run(), platform::kIdOk);
+    }
+    EXPECT_TRUE(looker.finished()) << looker.gaveUpAt();
+    EXPECT_EQ(menu.itemHeight, 10);
 }
 
 } // namespace
