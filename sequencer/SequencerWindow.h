@@ -74,6 +74,12 @@ public:
     static void setScriptAdder(ScriptAdder adder);
     // Through the installed adder; false without one.
     bool addScript(int32_t commandId, TriggerEvent event, int32_t timeMs);
+    // Asks and deletes the script selected in the script view, rebuilding the rows; true when
+    // a script was deleted.
+    using ActionDeleter = bool (*)(SequencerWindow &sequencer);
+    static void setActionDeleter(ActionDeleter deleter);
+    // Through the installed deleter; false without one.
+    bool deleteAction();
 
     // Registers itself with the stage production manager (when there is one) and makes the
     // element's observer and the time display. The view may come later (setView).

@@ -2,6 +2,7 @@
 
 #include "didavude/HvRoduzCore.h"
 #include "didavude/window/HvOwlRoduz.h"
+#include "document/scripts/TargetedScript.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/gui/OwnerDrawnCombo.h"
@@ -13,6 +14,8 @@
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/TLedWindow.h"
 #include "sequencer/TimeScale.h"
+#include "sequencer/window/ActionTriggeringDialog.h"
+#include "sequencer/window/ScriptIconDialogs.h"
 #include "sequencer/window/ScriptView.h"
 
 using platform::Rect;
@@ -142,6 +145,19 @@ SequencerPane::SequencerPane(platform::Control &parent)
     actionListClient->attach(actionList.get(), &roduz->window());
     logic->getScriptList().setHost(actionListClient.get());
     roduz->scriptCore()->setSequencer(logic.get());
+    // The rows show their scripts as icons, whose dialogs open over the script view.
+    iconDialogs = std::make_unique<ScriptIconDialogs>(roduz->scriptCore(), &roduz->window());
+    iconDialogs->setTriggeringDialog(
+        [](platform::Control *parent, TargetedScript &script, bool isNew) {
+            ActionTriggeringDialog::edit(parent, script, isNew);
+            return true;
+        });
+    setScriptIconPrompts(iconDialogs.get());
+    SequencerWindow::setScriptIconMaker(&makeSequencerScriptIcon);
+    // The triggering dialog's "Properties..." edits through the script's icon.
+    ActionTriggeringDialog::setScriptEditor([](platform::Control &parent, TargetedScript &script) {
+        editScript(&parent, &script, false);
+    });
     roduz->onHorizontalScroll([this](int32_t ms) { logic->getTimeScale().setOrigin(ms); });
     roduz->onVerticalScroll([this] { logic->getScriptList().scrolled(); });
     TLedWindow &display = logic->getLed();
@@ -167,6 +183,10 @@ SequencerPane::SequencerPane(platform::Control &parent)
 }
 
 SequencerPane::~SequencerPane() {
+    if (&scriptIconPrompts() == iconDialogs.get()) {
+        setScriptIconPrompts(nullptr);
+        ActionTriggeringDialog::setScriptEditor(nullptr);
+    }
     logic->getLed().setRepaintHook(nullptr);
     logic->getTimeScale().setHost(nullptr);
     logic->getScriptList().setHost(nullptr);

@@ -20,6 +20,7 @@ class OwnerDrawnCombo;
 class Timer;
 } // namespace platform
 
+class ScriptIconDialogs;
 class ScriptView;
 class SequencerWindow;
 
@@ -35,6 +36,8 @@ public:
     platform::DrawingWindow &ledWindow() { return *led; }
     platform::OwnerDrawnCombo &eventList() { return *combo; }
     ScriptView &scriptView() { return *roduz; }
+    // The dialogs the script icons open (their triggering dialog is installed here).
+    ScriptIconDialogs &scriptIconDialogs() { return *iconDialogs; }
     platform::DrawingWindow &timeScaleWindow() { return *timeScale; }
     platform::DrawingWindow &actionListWindow() { return *actionList; }
     // How the keyboard goes back to the stage (none: it stays).
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<ScriptListClient> actionListClient;
     std::unique_ptr<platform::DrawingWindow> actionList;
     std::unique_ptr<ScriptView> roduz;
+    std::unique_ptr<ScriptIconDialogs> iconDialogs;
     std::unique_ptr<LedClient> ledClient;
     std::unique_ptr<platform::DrawingWindow> led;
     std::unique_ptr<platform::OwnerDrawnCombo> combo;

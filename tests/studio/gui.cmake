@@ -50,7 +50,8 @@ kivo_add_window_test(kivo_window_tests KivoNewActorTest
     ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheTextDialog
     ANewImageOpensItsPropertiesBeforeTheNoteOnImages)
 kivo_add_window_test(kivo_window_tests KivoWizardTest
-    TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel)
+    TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel
+    TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCancel)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
 kivo_add_window_test(kivo_window_tests KivoPropertiesTest
     TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsTheScenesColour)

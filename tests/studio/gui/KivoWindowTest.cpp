@@ -7,6 +7,8 @@
 #include "didavude/Icon.h"
 #include "didavude/undo/ChangeManager.h"
 #include "didavude/window/HvOwlRoduz.h"
+
+#include "document/banners/BannerActor.h"
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
@@ -43,6 +45,7 @@
 #include "stage/SceneStateIcon.h"
 #include "stage/StageDesignManagerRoduzCore.h"
 #include "stage/StageRoduzCore.h"
+#include "studio/BannerWizardDialog.h"
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
 #include "studio/ImageDetailsDlg.h"
@@ -1608,4 +1611,99 @@ TEST_F(KivoWizardTest, TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel) {
     EXPECT_EQ(actorCount(*app), afterOk);
     if (HasFailure())
         keepEvidence("kivo-menu-wizard");
+}
+
+// The Text Effects Wizard from the Wizard menu puts a new text effect "banner" on the stage: OK
+// takes the text and style, corrects a short duration with its message and generates the
+// letters; Cancel takes the new effect away again.
+TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCancel) {
+    const char *kWizard = "Text Effects Wizard";
+    const char *kBox = "Invalid duration";
+    using W = BannerWizardDialog;
+    auto clickControl = [](int32_t id) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        platform::SyntheticInput::click(
+            dialog->clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    };
+    Scene *scene = app->productionManager().getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    std::string textShown, startShown, durationShown, styleShown;
+    int32_t styleCount = 0;
+    bool boxAfterWizard = false;
+    platform::ScriptedUser user;
+    user.when(
+            "the wizard", [&] { return platform::windowShown(kWizard); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                textShown = dialog->text(W::kIdText);
+                startShown = dialog->text(W::kIdStart);
+                durationShown = dialog->text(W::kIdDuration);
+                styleCount = dialog->listCount(W::kIdStyle);
+                styleShown = dialog->listText(W::kIdStyle, dialog->selection(W::kIdStyle));
+                dialog->setText(W::kIdText, "Hi");
+                dialog->setSelection(W::kIdStyle, 3);
+                dialog->setText(W::kIdDuration, "999");
+                platform::focusShownWindow(kWizard);
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the duration corrected", [&] { return platform::windowShown(kBox); },
+            [&] {
+                boxAfterWizard = !platform::windowShown(kWizard);
+                platform::focusShownWindow(kBox);
+                platform::SyntheticInput::press(platform::Key::Enter);
+            });
+    user.start();
+    Point entry;
+    ASSERT_TRUE(openMenuWith("Text Effects Wizard...", entry));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            return user.finished() && !platform::windowShown(kWizard) &&
+                   !platform::windowShown(kBox);
+        },
+        20000))
+        << "gave up at: " << user.gaveUpAt();
+
+    EXPECT_EQ(textShown, "banner");
+    EXPECT_EQ(startShown, "0");
+    EXPECT_EQ(durationShown, "2500");
+    EXPECT_EQ(styleCount, 11);
+    EXPECT_EQ(styleShown, "Rotate and Scale down (Flash only)");
+    EXPECT_TRUE(boxAfterWizard);
+    BannerActor *banner = nullptr;
+    for (Actor *child : scene->getMainLayer()->getChildren())
+        if (auto *found = dynamic_cast<BannerActor *>(child))
+            banner = found;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->getText(), "Hi");
+    EXPECT_EQ(banner->getStyle(), static_cast<uint8_t>(BannerStyle::Waving));
+    EXPECT_EQ(banner->getDuration(), 1000);
+    EXPECT_EQ(banner->getChildCount(), 2u) << "one letter actor per character";
+    EXPECT_FALSE(ChangeManager::instance()->canUndo());
+    const size_t afterOk = actorCount(*app);
+
+    // Cancel: the effect made for the wizard goes again, and nothing of what was typed stays.
+    size_t whileOpen = 0;
+    platform::ScriptedUser canceller;
+    canceller.when(
+        "the wizard again", [&] { return platform::windowShown(kWizard); },
+        [&] {
+            whileOpen = actorCount(*app);
+            platform::Dialog::running()->setText(W::kIdText, "Gone");
+            platform::focusShownWindow(kWizard);
+            clickControl(platform::kIdCancel);
+        });
+    canceller.start();
+    ASSERT_TRUE(openMenuWith("Text Effects Wizard...", entry));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return canceller.finished() && !platform::windowShown(kWizard); }, 20000))
+        << "gave up at: " << canceller.gaveUpAt();
+    EXPECT_EQ(whileOpen, afterOk + 1);
+    EXPECT_EQ(actorCount(*app), afterOk);
+    EXPECT_EQ(banner->getText(), "Hi");
+    if (HasFailure())
+        keepEvidence("kivo-text-effects-wizard");
 }
