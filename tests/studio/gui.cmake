@@ -57,3 +57,5 @@ kivo_add_window_test(kivo_window_tests KivoPropertiesTest
     TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsTheScenesColour)
 kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)
+kivo_add_window_test(kivo_window_tests KivoSceneManagerTest
+    ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAsking)

@@ -4,7 +4,10 @@
 #include "studio/kivoWindow.h"
 #include "../../document/DocumentTestSupport.h"
 #include "didavude/HvRoduzCore.h"
+#include "didavude/Icon.h"
 #include "didavude/undo/ChangeManager.h"
+#include "didavude/window/HvOwlRoduz.h"
+
 #include "document/banners/BannerActor.h"
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
@@ -27,6 +30,7 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/OwnerDrawnCombo.h"
+#include "platform/gui/PushButton.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 #include "sequencer/LedBitmap.h"
@@ -38,6 +42,8 @@
 #include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
 #include "stage/PolygonNodeIcon.h"
+#include "stage/SceneStateIcon.h"
+#include "stage/StageDesignManagerRoduzCore.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/BannerWizardDialog.h"
 #include "studio/CommandIds.h"
@@ -48,6 +54,9 @@
 #include "studio/PlayerPublisher.h"
 #include "studio/ProductionPropertiesDlg.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/SceneDetailsForm.h"
+#include "studio/SceneManager.h"
+#include "studio/SceneManagerPane.h"
 #include "studio/StartDialog.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
@@ -1338,6 +1347,190 @@ TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(empty.next(), StartDialog::Next::Nothing);
 }
+
+namespace {
+
+// The main window on the sample design, with its scene manager pane.
+class KivoSceneManagerTest : public KivoWindowTest {
+protected:
+    SceneManagerPane &pane() { return windows->sceneManager(); }
+    StageDesignManagerRoduzCore &rows() { return *app->productionManager().sceneRoduzCore; }
+    Production &production() { return *app->productionManager().getProduction(); }
+    std::vector<Scene *> listedScenes() {
+        std::vector<Scene *> scenes;
+        for (Icon *icon : *rows().getIcons()) {
+            if (auto *row = dynamic_cast<SceneStateIcon *>(icon))
+                scenes.push_back(row->getScene());
+        }
+        return scenes;
+    }
+    void clickButton(int32_t id) {
+        platform::PushButton *button = pane().button(id);
+        ASSERT_NE(button, nullptr);
+        platform::SyntheticInput::click(button->clientToScreen({12, 8}));
+    }
+    // Clicks the scene's row in the pane.
+    void clickRow(Scene *scene) {
+        for (Icon *icon : *rows().getIcons()) {
+            auto *row = dynamic_cast<SceneStateIcon *>(icon);
+            if (!row || row->getScene() != scene)
+                continue;
+            const platform::Rect r = row->getRect();
+            HvOwlRoduz &roduz = pane().rowsWindow();
+            const Point p = roduz.mapping().toDevice(Point{r.left + 60, (r.top + r.bottom) / 2});
+            platform::SyntheticInput::click(roduz.window().clientToScreen(p));
+            return;
+        }
+        FAIL() << "no row for the scene";
+    }
+    static void clickControl(int32_t id) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        platform::SyntheticInput::click(
+            dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
+    }
+    static void retype(int32_t id, const char *text) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        dialog->setText(id, "");
+        dialog->focus(id);
+        platform::SyntheticInput::type(text);
+    }
+    // OK of Scene Properties, then the colour warning when the new scene's colour is not the
+    // production's.
+    void pressOk(platform::ScriptedUser &user, const std::string &step, bool warned) {
+        user.when(
+            step, [] { return platform::Dialog::running() != nullptr; },
+            [] { clickControl(platform::kIdOk); });
+        if (warned) {
+            user.when(
+                step + ": the colour warning",
+                [] { return platform::windowShown(SceneDetailsForm::kColorWarningCaption); },
+                [] {
+                    platform::focusShownWindow(SceneDetailsForm::kColorWarningCaption);
+                    platform::SyntheticInput::press(platform::Key::Enter);
+                });
+        }
+    }
+    bool finish(platform::ScriptedUser &user) {
+        return platform::Application::pumpUntil(
+            [&] {
+                return user.finished() && !platform::windowShown(SceneDetailsForm::kCaption) &&
+                       !platform::windowShown("Kivo");
+            },
+            20000);
+    }
+};
+
+// The pane lists the sample's scenes under its buttons. New after the first scene's row opens
+// Scene Properties on a scene outside the production; OK puts it second and makes it current.
+// Edit shows a scene that never ends with 10000 ms and its duration disabled. Delete asks
+// first: Cancel keeps the scene, OK deletes it and the first scene is current again.
+TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAsking) {
+    using Form = SceneDetailsForm;
+    const std::vector<Scene *> before = production().getScenes();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(listedScenes(), before);
+    EXPECT_EQ(pane().rowsWindow().window().bounds().top, SceneManager::kRowsTop);
+    EXPECT_FALSE(getSubjectChangedFlag());
+    // The pane's own picture in its corner.
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return pane().window().grab().at(8, 36) == rgb(90, 160, 80); }, 3000));
+    const bool warned =
+        Scene(&production()).getBackgroundColor() != production().getBackgroundColor();
+
+    // New after the first scene.
+    clickRow(before[0]);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            Layer *layer = nullptr;
+            return rows().selectedScene(layer) == before[0];
+        },
+        3000));
+    bool listedWhileEdited = true;
+    platform::ScriptedUser user;
+    user.when(
+            "the new scene's properties", [] { return platform::windowShown(Form::kCaption); },
+            [&] {
+                listedWhileEdited = production().getScenes().size() != before.size();
+                platform::focusShownWindow(Form::kCaption);
+                retype(Form::kIdName, "Finale");
+            })
+        .when(
+            "the name typed",
+            [] { return platform::Dialog::running()->text(Form::kIdName) == "Finale"; },
+            [] { clickControl(Form::kIdNeverEnds); })
+        .when(
+            "the lifecycle switched off",
+            [] { return !platform::Dialog::running()->isEnabled(Form::kIdDuration); }, [] {});
+    pressOk(user, "OK of the new scene", warned);
+    user.start();
+    clickButton(SceneManager::kIdNew);
+    ASSERT_TRUE(finish(user)) << "gave up at: " << user.gaveUpAt();
+    EXPECT_FALSE(listedWhileEdited);
+    ASSERT_EQ(production().getScenes().size(), before.size() + 1);
+    Scene *added = production().sceneAt(1);
+    EXPECT_EQ(added->getSceneName(), "Finale");
+    EXPECT_EQ(added->getDuration(false), Form::kNeverEndsDuration);
+    EXPECT_EQ(app->productionManager().getCurrentScene(), added);
+    EXPECT_EQ(listedScenes(), production().getScenes());
+
+    // Edit the current scene: its never-ending lifecycle comes back as 10000, disabled.
+    std::string durationShown;
+    bool durationEnabled = true;
+    platform::ScriptedUser editor;
+    editor
+        .when(
+            "the scene's properties", [] { return platform::windowShown(Form::kCaption); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                durationShown = dialog->text(Form::kIdDuration);
+                durationEnabled = dialog->isEnabled(Form::kIdDuration);
+                platform::focusShownWindow(Form::kCaption);
+                clickControl(Form::kIdEndsAfter);
+            })
+        .when(
+            "the duration enabled",
+            [] { return platform::Dialog::running()->isEnabled(Form::kIdDuration); },
+            [] { retype(Form::kIdDuration, "4000"); })
+        .when(
+            "the duration typed",
+            [] { return platform::Dialog::running()->text(Form::kIdDuration) == "4000"; }, [] {});
+    pressOk(editor, "OK of the edit", warned);
+    editor.start();
+    clickButton(SceneManager::kIdEdit);
+    ASSERT_TRUE(finish(editor)) << "gave up at: " << editor.gaveUpAt();
+    EXPECT_EQ(durationShown, "10000");
+    EXPECT_FALSE(durationEnabled);
+    EXPECT_EQ(added->getDuration(false), 4000);
+
+    // Delete asks; Cancel keeps the scene, OK deletes it.
+    clickRow(added);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            Layer *layer = nullptr;
+            return rows().selectedScene(layer) == added;
+        },
+        3000));
+    for (platform::Key answer : {platform::Key::Escape, platform::Key::Enter}) {
+        SCOPED_TRACE(answer == platform::Key::Escape ? "cancelled" : "agreed");
+        platform::ScriptedUser deleter;
+        deleter.when(
+            "the question",
+            [] { return platform::windowShown("Kivo", SceneManager::kDeleteQuestion); },
+            [answer] {
+                platform::focusShownWindow("Kivo");
+                platform::SyntheticInput::press(answer);
+            });
+        deleter.start();
+        clickButton(SceneManager::kIdDelete);
+        ASSERT_TRUE(finish(deleter)) << "gave up at: " << deleter.gaveUpAt();
+    }
+    EXPECT_EQ(production().getScenes(), before);
+    EXPECT_EQ(app->productionManager().getCurrentScene(), before[0]);
+    EXPECT_EQ(listedScenes(), before);
+}
+
+} // namespace
 
 class KivoWizardTest : public KivoHelpTest {};
 
