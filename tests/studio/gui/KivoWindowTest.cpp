@@ -61,6 +61,7 @@
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
 #include "studio/StudioWindows.h"
+#include "studio/TransitionDialog.h"
 #include "studio/kivoApp.h"
 
 #include <gtest/gtest.h>
@@ -1425,6 +1426,7 @@ protected:
 // Scene Properties on a scene outside the production; OK puts it second and makes it current.
 // Edit shows a scene that never ends with 10000 ms and its duration disabled. Delete asks
 // first: Cancel keeps the scene, OK deletes it and the first scene is current again.
+// Transitions chosen in between stay when Scene Properties is then closed without OK.
 TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAsking) {
     using Form = SceneDetailsForm;
     const std::vector<Scene *> before = production().getScenes();
@@ -1502,6 +1504,46 @@ TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAs
     EXPECT_EQ(durationShown, "10000");
     EXPECT_FALSE(durationEnabled);
     EXPECT_EQ(added->getDuration(false), 4000);
+
+    // Transitions act at once: Cancel then reads "Close" and keeps them, but not the name.
+    std::string cancelText;
+    platform::ScriptedUser transitions;
+    transitions
+        .when(
+            "the scene's properties again", [] { return platform::windowShown(Form::kCaption); },
+            [] {
+                platform::focusShownWindow(Form::kCaption);
+                retype(Form::kIdName, "Dropped");
+                clickControl(Form::kIdTransitions);
+            })
+        .when(
+            "the transitions", [] { return platform::windowShown(TransitionDialog::kCaption); },
+            [] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                dialog->setSelection(TransitionDialog::kIdKind, 8);
+                dialog->setSelection(TransitionDialog::kIdSpeed, 3);
+                platform::focusShownWindow(TransitionDialog::kCaption);
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "back in the properties",
+            [] {
+                return !platform::windowShown(TransitionDialog::kCaption) &&
+                       platform::Dialog::running() &&
+                       platform::Dialog::running()->text(platform::kIdCancel) == "Close";
+            },
+            [&] {
+                cancelText = platform::Dialog::running()->text(platform::kIdCancel);
+                platform::focusShownWindow(Form::kCaption);
+                clickControl(platform::kIdCancel);
+            });
+    transitions.start();
+    clickButton(SceneManager::kIdEdit);
+    ASSERT_TRUE(finish(transitions)) << "gave up at: " << transitions.gaveUpAt();
+    EXPECT_EQ(cancelText, "Close");
+    EXPECT_EQ(added->getTransitionKind(), 8);
+    EXPECT_EQ(added->getTransitionSpeed(), 3);
+    EXPECT_EQ(added->getSceneName(), "Finale");
 
     // Delete asks; Cancel keeps the scene, OK deletes it.
     clickRow(added);
