@@ -5,8 +5,8 @@
 #include "document/production/Scene.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
-#include "sequencer/window/SelectSceneDialog.h"
-#include "sequencer/window/UrlLinkEditDlg.h"
+#include "sequencer/InstantActionIcon.h"
+#include "sequencer/window/InstantActionEditDialogs.h"
 #include "studio/TransitionDialog.h"
 
 namespace {
@@ -107,17 +107,10 @@ SceneDetailsDlg::SceneDetailsDlg(platform::Control *parent, SceneDetailsForm &fo
     });
 }
 
-bool SceneDetailsDlg::editInstantAction(platform::Control *parent, ActionScript &action) {
-    if (action.getActionKind() == static_cast<uint8_t>(ActionKind::GoToScene)) {
-        SelectSceneDialog dialog(parent, action);
-        return dialog.run() == platform::kIdOk;
-    }
-    if (action.getActionKind() == static_cast<uint8_t>(ActionKind::GoToUrl) ||
-        action.getActionKind() == static_cast<uint8_t>(ActionKind::GoToUrlInFrame)) {
-        UrlLinkEditDlg dialog(parent, action);
-        return dialog.run() == platform::kIdOk;
-    }
-    return false;
+bool SceneDetailsDlg::editInstantAction(platform::Control *parent, ActionScript &action,
+                                        bool isNew) {
+    installInstantActionEditors();
+    return ::editInstantAction(parent, action, isNew);
 }
 
 void SceneDetailsDlg::toControls() {
@@ -171,15 +164,15 @@ void SceneDetailsDlg::chooseRepeat(bool repeatForever) {
 }
 
 void SceneDetailsDlg::newEndAction(uint8_t kind) {
-    if (form.newEndAction(kind,
-                          [this](ActionScript &action) { return editInstantAction(this, action); }))
+    if (form.newEndAction(
+            kind, [this](ActionScript &action) { return editInstantAction(this, action, true); }))
         showClose();
     refreshLifecycle();
 }
 
 void SceneDetailsDlg::editEndAction() {
     if (form.editEndAction(
-            [this](ActionScript &action) { return editInstantAction(this, action); }))
+            [this](ActionScript &action) { return editInstantAction(this, action, false); }))
         showClose();
     refreshLifecycle();
 }

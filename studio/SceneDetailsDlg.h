@@ -14,9 +14,8 @@ class SceneDetailsDlg : public platform::Dialog {
 public:
     SceneDetailsDlg(platform::Control *parent, SceneDetailsForm &form);
 
-    // An instant action's dialog by its kind: "Select Scene" for scene links, "URL Link" for
-    // URLs. True on OK.
-    static bool editInstantAction(platform::Control *parent, ActionScript &action);
+    // The end action's parameter editor, by its kind (a new action is not explained). True on OK.
+    static bool editInstantAction(platform::Control *parent, ActionScript &action, bool isNew);
 
 protected:
     void toControls() override;

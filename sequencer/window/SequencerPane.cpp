@@ -15,6 +15,7 @@
 #include "sequencer/TLedWindow.h"
 #include "sequencer/TimeScale.h"
 #include "sequencer/window/ActionTriggeringDialog.h"
+#include "sequencer/window/InstantActionEditDialogs.h"
 #include "sequencer/window/ScriptIconDialogs.h"
 #include "sequencer/window/ScriptView.h"
 
@@ -154,6 +155,7 @@ SequencerPane::SequencerPane(platform::Control &parent)
         });
     setScriptIconPrompts(iconDialogs.get());
     SequencerWindow::setScriptIconMaker(&makeSequencerScriptIcon);
+    installInstantActionEditors();
     // The triggering dialog's "Properties..." edits through the script's icon.
     ActionTriggeringDialog::setScriptEditor([](platform::Control &parent, TargetedScript &script) {
         editScript(&parent, &script, false);
