@@ -31,6 +31,7 @@ StudioWindows::StudioWindows(kivoApp &application)
         return dialog.run() == platform::kIdOk;
     });
     setCommandPictures(pictures.get());
+    SequencerWindow::installActionCommands();
     sequencerPane = std::make_unique<SequencerPane>(mainFrame->sequencerPane());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
     sequencerPane->setStageFocus([this] { stageWindow->setFocus(); });

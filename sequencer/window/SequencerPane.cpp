@@ -2,6 +2,9 @@
 
 #include "didavude/HvRoduzCore.h"
 #include "didavude/window/HvOwlRoduz.h"
+#include "document/scripts/AttributeScript.h"
+#include "document/scripts/TargetedScript.h"
+#include "menu/PlatformMenuPopup.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/gui/OwnerDrawnCombo.h"
@@ -13,7 +16,10 @@
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/TLedWindow.h"
 #include "sequencer/TimeScale.h"
+#include "sequencer/window/ActionPropertiesEditor.h"
+#include "sequencer/window/ActionTriggeringDialog.h"
 #include "sequencer/window/ScriptView.h"
+#include "sequencer/window/SelectTargetDialog.h"
 
 using platform::Rect;
 
@@ -232,6 +238,37 @@ void SequencerPane::killTimer(int32_t id) {
     auto it = timers.find(id);
     if (it != timers.end() && it->second)
         it->second->stop();
+}
+
+// ----- the action commands' windows -----
+
+std::optional<int32_t> SequencerPane::trackPopupMenu(const PlatformMenu &menu) {
+    return PlatformMenuPopup::track(menu, *pane, pane->pointerPosition());
+}
+
+bool SequencerPane::editTriggering(AbstractScript &script, bool isNew) {
+    auto *targeted = dynamic_cast<TargetedScript *>(&script);
+    if (!targeted)
+        return true;
+    ActionTriggeringDialog dialog(pane.get(), *targeted, isNew);
+    dialog.run();
+    // Cancel on a new action has deleted it.
+    return dialog.form() != nullptr;
+}
+
+void SequencerPane::editScriptIcon(Icon &icon, AbstractScript &script) {
+    if (iconEditor) {
+        iconEditor(*pane, icon, script);
+        return;
+    }
+    // Without the icons' own editing, a continuous script still gets its properties dialog.
+    if (auto *attribute = dynamic_cast<AttributeScript *>(&script))
+        editActionProperties(pane.get(), *attribute);
+}
+
+bool SequencerPane::chooseTargetActor(AbstractScript &script, DesignElement *&element) {
+    SelectTargetDialog dialog(pane.get(), &element, SelectTargetMode::TargetActor, &script);
+    return dialog.run() == platform::kIdOk;
 }
 
 // ----- DrawingWindowClient -----

@@ -43,6 +43,11 @@ public:
     // true with the chosen element. Without one, the stage manager chooses nothing.
     using StageManagerDialog = std::function<bool(platform::Control &parent, DesignElement *&)>;
     void setStageManagerDialog(StageManagerDialog dialog) { stageManager = std::move(dialog); }
+    // How a script icon edits its script's properties (its own dialog, then it follows the
+    // script). Without one, continuous scripts get the action properties dialog.
+    using ScriptIconEditor =
+        std::function<void(platform::Control &parent, Icon &icon, AbstractScript &script)>;
+    void setScriptIconEditor(ScriptIconEditor editor) { iconEditor = std::move(editor); }
 
     // SequencerPaneView
     void setEventSelection(int index) override;
@@ -64,6 +69,10 @@ public:
     void focusStage() override;
     void startTimer(int32_t id, int32_t periodMs) override;
     void killTimer(int32_t id) override;
+    std::optional<int32_t> trackPopupMenu(const PlatformMenu &menu) override;
+    bool editTriggering(AbstractScript &script, bool isNew) override;
+    void editScriptIcon(Icon &icon, AbstractScript &script) override;
+    bool chooseTargetActor(AbstractScript &script, DesignElement *&element) override;
 
     // DrawingWindowClient
     void paint(platform::Canvas &canvas, const platform::Rect &clip) override;
@@ -88,6 +97,7 @@ private:
     std::unique_ptr<platform::DrawingWindow> led;
     std::unique_ptr<platform::OwnerDrawnCombo> combo;
     std::function<void()> stageFocus;
+    ScriptIconEditor iconEditor;
     StageManagerDialog stageManager;
     // The pane's timers by id (the simulator's play timer); they go before the logic.
     std::map<int32_t, std::unique_ptr<platform::Timer>> timers;
