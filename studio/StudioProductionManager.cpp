@@ -16,6 +16,7 @@
 #include "sequencer/SequencerWindow.h"
 #include "studio/CommandIds.h"
 #include "studio/ImageDetailsPrompt.h"
+#include "studio/SceneManager.h"
 #include "studio/StagePane.h"
 #include "studio/kivoApp.h"
 
@@ -287,4 +288,14 @@ std::string StudioProductionManager::statusTextOf(DesignElement *element) {
     if (actor && !dynamic_cast<Scene *>(element))
         return actor->Actor::getDescription();
     return element->getDescription();
+}
+
+void StudioProductionManager::editCurrentScene() {
+    if (sceneManager)
+        sceneManager->editCurrentScene();
+}
+
+void StudioProductionManager::deleteCurrentScene() {
+    if (sceneManager)
+        sceneManager->deleteScene();
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 class ImageDetailsPrompt;
+class SceneManager;
 class SequencerWindow;
 class kivoApp;
 class StagePane;
@@ -50,6 +51,9 @@ public:
     int chooseColor(platform::Window *parent, uint32_t &color) override;
     // The sequencer pane's stage manager.
     void showStageManager() override;
+    // The scene rows' Properties and Delete commands go to the scene manager pane.
+    void editCurrentScene() override;
+    void deleteCurrentScene() override;
     void setStatusText(const std::string &text) override;
     // The image and audio properties dialog on copies of the actor's values; on OK (1) the
     // actor takes them, starts over from its new values and is brought to the current time.
@@ -71,6 +75,8 @@ public:
 
     // The sequencer pane once it registered itself (not owned).
     SequencerWindow *sequencerWindow = nullptr;
+    // The scene manager pane's logic once it registered itself (not owned).
+    SceneManager *sceneManager = nullptr;
 
 private:
     int editImageCycler(MediaActor &cycler);

@@ -8,6 +8,7 @@
 #include "stage/window/FontPropertiesDlg.h"
 #include "stage/window/OutlinePropertiesDialog.h"
 #include "stage/window/RoundCornerDialog.h"
+#include "studio/BannerWizardDialog.h"
 #include "studio/ButtonWizardDialog.h"
 #include "studio/MenuWizardDialog.h"
 #include "studio/TextPropertiesDialog.h"
@@ -95,6 +96,11 @@ bool StudioStagePrompts::editTextDecoration(HvRoduzCore *roduz, TextDecoration &
                                             const std::string &sampleText, uint32_t flags) {
     TextPropertiesDialog dialog(windowOf(roduz), decoration, caption, sampleText, flags);
     return dialog.run() == platform::kIdOk;
+}
+
+void StudioStagePrompts::bannerWizard(HvRoduzCore *roduz, BannerActor &banner) {
+    BannerWizardDialog dialog(windowOf(roduz), banner);
+    dialog.run();
 }
 
 void StudioStagePrompts::menuWizard(HvRoduzCore *roduz, MenuActor &menu) {

@@ -30,8 +30,8 @@ public:
     bool editTextDecoration(HvRoduzCore *roduz, TextDecoration &decoration,
                             const std::string &caption, const std::string &sampleText,
                             uint32_t flags) override;
-    // The wizards on a menu or button already on the stage (its Properties); the text effects
-    // wizard is not offered here.
+    // The wizards on a menu, button or text effect already on the stage (its Properties).
+    void bannerWizard(HvRoduzCore *roduz, BannerActor &banner) override;
     void menuWizard(HvRoduzCore *roduz, MenuActor &menu) override;
     void buttonWizard(HvRoduzCore *roduz, MenuActor &button) override;
 

@@ -8,6 +8,9 @@
 #include "studio/ChildProcessExporterRunner.h"
 #include "studio/ProductionPropertiesDlg.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/SceneDetailsDlg.h"
+#include "studio/SceneManager.h"
+#include "studio/SceneManagerPane.h"
 #include "studio/StudioColorChooser.h"
 #include "studio/StudioImageDetailsPrompt.h"
 #include "studio/StudioProductionManager.h"
@@ -34,6 +37,15 @@ StudioWindows::StudioWindows(kivoApp &application)
     SequencerWindow::installActionCommands();
     sequencerPane = std::make_unique<SequencerPane>(mainFrame->sequencerPane());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
+    sceneManagerPane = std::make_unique<SceneManagerPane>(mainFrame->sceneManagerPane(),
+                                                          application.productionManager());
+    sceneManagerPane->setHelp(
+        [this](int32_t context) { this->application.showHelp(kivoApp::kHelpContext, context); });
+    sceneManagerPane->logic().setSceneEditor([this](Scene &scene) {
+        SceneDetailsForm form(scene, this->application.productionManager());
+        SceneDetailsDlg dialog(&mainFrame->window(), form);
+        return dialog.run();
+    });
     sequencerPane->setStageFocus([this] { stageWindow->setFocus(); });
     sequencerPane->setStageManagerDialog(&SelectTargetDialog::runStageManager);
     mainFrame->setStage(stageWindow.get());

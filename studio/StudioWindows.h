@@ -1,6 +1,6 @@
 #pragma once
-// The studio's windows put together: the main window, its sequencer pane and stage pane (the
-// scene manager pane stays an empty placeholder until its window exists), the routing of the
+// The studio's windows put together: the main window, its sequencer pane, scene manager pane
+// and stage pane, the routing of the
 // commands between the application and the stage, and the stage's prompts. The program and the
 // window checks start the studio through it.
 
@@ -9,6 +9,7 @@
 
 class ChildProcessExporterRunner;
 class SDIDecFrame;
+class SceneManagerPane;
 class SequencerPane;
 class StudioColorChooser;
 class StudioImageDetailsPrompt;
@@ -29,6 +30,7 @@ public:
     SDIDecFrame &frame() { return *mainFrame; }
     kivoWindow &stage() { return *stageWindow; }
     SequencerPane &sequencer() { return *sequencerPane; }
+    SceneManagerPane &sceneManager() { return *sceneManagerPane; }
 
     // Opens the command-line design (when there is one), shows the window and, once it is on
     // the screen, runs the start-up (splash and Quick Start without a design).
@@ -40,6 +42,8 @@ private:
     // Made before the stage and gone after it.
     std::unique_ptr<SequencerPane> sequencerPane;
     std::unique_ptr<kivoWindow> stageWindow;
+    // Made after the stage, whose production manager lists the scenes; gone before it.
+    std::unique_ptr<SceneManagerPane> sceneManagerPane;
     std::unique_ptr<StudioStagePrompts> prompts;
     std::unique_ptr<StudioImageDetailsPrompt> imageDetails;
     std::unique_ptr<StudioColorChooser> colorChooser;

@@ -37,8 +37,8 @@ WizardDialog::~WizardDialog() = default;
 
 void WizardDialog::setupWindow() {
     Dialog::setupWindow();
-    if (hasControl(kIdPicture) && !picture && bitmapId() == 6)
-        picture = std::make_unique<ColorSwatch>(*this, kIdPicture, paintPicture);
+    if (hasControl(pictureId()) && !picture && bitmapId() == 6)
+        picture = std::make_unique<ColorSwatch>(*this, pictureId(), paintPicture);
 }
 
 void WizardDialog::okPressed() {

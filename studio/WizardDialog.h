@@ -30,6 +30,8 @@ public:
     virtual void refreshTextScripts();
     // Which picture the side shows.
     virtual int32_t bitmapId() const { return 6; }
+    // The frame control the side picture covers.
+    virtual int32_t pictureId() const { return kIdPicture; }
 
 protected:
     void setupWindow() override;

@@ -504,6 +504,9 @@ void kivoApp::registerCommands() {
     addCommand(
         kProductionProperties, [this] { editProductionProperties(); },
         [this] { return enabled(manager->getProduction() != nullptr); });
+    addCommand(
+        kSceneProperties, [this] { manager->editCurrentScene(); },
+        [this] { return enabled(manager->sceneManager && manager->getCurrentScene()); });
     addCommand(kActorProperties, [] {
         platform::showMessage("To edit an object's properties right click on it in the stage "
                               "window and choose the property that you wish to edit.",

@@ -1,6 +1,7 @@
 #include "studio/kivoWindow.h"
 
 #include "didavude/undo/ChangeManager.h"
+#include "document/banners/BannerActor.h"
 #include "document/elements/ActorContainer.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
@@ -19,6 +20,7 @@
 #include "stage/ImageActorIcon.h"
 #include "stage/MultiLineTextLayout.h"
 #include "stage/StageRoduzCore.h"
+#include "studio/BannerWizardDialog.h"
 #include "studio/ButtonWizardDialog.h"
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
@@ -171,6 +173,28 @@ void kivoWindow::buttonWizard() {
     runWizardOnNewMenu<ButtonWizardDialog>(application.productionManager(), window(), true);
 }
 
+void kivoWindow::textEffectsWizard() {
+    StudioProductionManager &manager = application.productionManager();
+    Scene *scene = manager.getCurrentScene();
+    if (!scene)
+        return;
+    auto *banner = new BannerActor("banner");
+    scene->addActor(banner, nullptr);
+    banner->relinkScripts();
+    manager.refreshScene();
+    manager.setActiveTrigger(manager.getActiveTrigger());
+    int32_t result = platform::kIdCancel;
+    {
+        BannerWizardDialog wizard(&window(), *banner);
+        result = wizard.run();
+    }
+    if (result != platform::kIdOk) {
+        if (ActorContainer *owner = banner->getContainer())
+            owner->deleteChild(banner);
+        manager.refreshScene();
+    }
+}
+
 void kivoWindow::newMultiLineText() {
     // Without a scene the actor would be dropped: its layout must not record a growth first.
     if (!application.productionManager().getCurrentScene())
@@ -268,6 +292,9 @@ bool kivoWindow::stageCommand(int32_t id) {
     case cm::kButtonWizard:
         buttonWizard();
         return true;
+    case cm::kTextEffectsWizard:
+        textEffectsWizard();
+        return true;
     case cm::kNewRectangle:
         newRectangle();
         return true;
@@ -329,6 +356,7 @@ bool kivoWindow::stageCommandEnabled(int32_t id) const {
     case cm::kNewOutlineShape:
     case cm::kMenuWizard:
     case cm::kButtonWizard:
+    case cm::kTextEffectsWizard:
         return hasCore();
     case cm::kBringForward:
     case cm::kSendBackward:

@@ -63,6 +63,9 @@ public:
     // goes again unless the wizard ends with OK.
     void menuWizard();
     void buttonWizard();
+    // The text effects wizard on a new text effect "banner" in the current layer; it goes again
+    // unless the wizard ends with OK.
+    void textEffectsWizard();
 
     static constexpr const char *kImageDisplayCaption = "Display of images in the Display";
     static constexpr const char *kImageDisplayText =

@@ -2,13 +2,13 @@
 
 #include "didavude/HvRoduzCore.h"
 #include "didavude/window/HvOwlRoduz.h"
-#include "document/scripts/AttributeScript.h"
 #include "document/scripts/TargetedScript.h"
 #include "menu/PlatformMenuPopup.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/gui/OwnerDrawnCombo.h"
 #include "platform/gui/Timer.h"
+#include "sequencer/ScriptIcon.h"
 #include "sequencer/ScriptList.h"
 #include "sequencer/ScriptViewRoduzCore.h"
 #include "sequencer/SequencerEvents.h"
@@ -16,8 +16,8 @@
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/TLedWindow.h"
 #include "sequencer/TimeScale.h"
-#include "sequencer/window/ActionPropertiesEditor.h"
 #include "sequencer/window/ActionTriggeringDialog.h"
+#include "sequencer/window/ScriptIconDialogs.h"
 #include "sequencer/window/ScriptView.h"
 #include "sequencer/window/SelectTargetDialog.h"
 
@@ -148,6 +148,19 @@ SequencerPane::SequencerPane(platform::Control &parent)
     actionListClient->attach(actionList.get(), &roduz->window());
     logic->getScriptList().setHost(actionListClient.get());
     roduz->scriptCore()->setSequencer(logic.get());
+    // The rows show their scripts as icons, whose dialogs open over the script view.
+    iconDialogs = std::make_unique<ScriptIconDialogs>(roduz->scriptCore(), &roduz->window());
+    iconDialogs->setTriggeringDialog(
+        [](platform::Control *parent, TargetedScript &script, bool isNew) {
+            ActionTriggeringDialog::edit(parent, script, isNew);
+            return true;
+        });
+    setScriptIconPrompts(iconDialogs.get());
+    SequencerWindow::setScriptIconMaker(&makeSequencerScriptIcon);
+    // The triggering dialog's "Properties..." edits through the script's icon.
+    ActionTriggeringDialog::setScriptEditor([](platform::Control &parent, TargetedScript &script) {
+        editScript(&parent, &script, false);
+    });
     roduz->onHorizontalScroll([this](int32_t ms) { logic->getTimeScale().setOrigin(ms); });
     roduz->onVerticalScroll([this] { logic->getScriptList().scrolled(); });
     TLedWindow &display = logic->getLed();
@@ -173,6 +186,10 @@ SequencerPane::SequencerPane(platform::Control &parent)
 }
 
 SequencerPane::~SequencerPane() {
+    if (&scriptIconPrompts() == iconDialogs.get()) {
+        setScriptIconPrompts(nullptr);
+        ActionTriggeringDialog::setScriptEditor(nullptr);
+    }
     logic->getLed().setRepaintHook(nullptr);
     logic->getTimeScale().setHost(nullptr);
     logic->getScriptList().setHost(nullptr);
@@ -256,14 +273,13 @@ bool SequencerPane::editTriggering(AbstractScript &script, bool isNew) {
     return dialog.form() != nullptr;
 }
 
-void SequencerPane::editScriptIcon(Icon &icon, AbstractScript &script) {
-    if (iconEditor) {
-        iconEditor(*pane, icon, script);
+void SequencerPane::editScriptIcon(Icon &icon, AbstractScript &) {
+    auto *scriptIcon = dynamic_cast<ScriptIcon *>(&icon);
+    if (!scriptIcon)
         return;
-    }
-    // Without the icons' own editing, a continuous script still gets its properties dialog.
-    if (auto *attribute = dynamic_cast<AttributeScript *>(&script))
-        editActionProperties(pane.get(), *attribute);
+    // The properties dialog changes the script, not the rows: the icon outlives it.
+    scriptIcon->editProperties(pane.get(), false);
+    scriptIcon->updateFromScript();
 }
 
 bool SequencerPane::chooseTargetActor(AbstractScript &script, DesignElement *&element) {

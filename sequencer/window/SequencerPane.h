@@ -20,6 +20,7 @@ class OwnerDrawnCombo;
 class Timer;
 } // namespace platform
 
+class ScriptIconDialogs;
 class ScriptView;
 class SequencerWindow;
 
@@ -35,6 +36,8 @@ public:
     platform::DrawingWindow &ledWindow() { return *led; }
     platform::OwnerDrawnCombo &eventList() { return *combo; }
     ScriptView &scriptView() { return *roduz; }
+    // The dialogs the script icons open (their triggering dialog is installed here).
+    ScriptIconDialogs &scriptIconDialogs() { return *iconDialogs; }
     platform::DrawingWindow &timeScaleWindow() { return *timeScale; }
     platform::DrawingWindow &actionListWindow() { return *actionList; }
     // How the keyboard goes back to the stage (none: it stays).
@@ -43,11 +46,6 @@ public:
     // true with the chosen element. Without one, the stage manager chooses nothing.
     using StageManagerDialog = std::function<bool(platform::Control &parent, DesignElement *&)>;
     void setStageManagerDialog(StageManagerDialog dialog) { stageManager = std::move(dialog); }
-    // How a script icon edits its script's properties (its own dialog, then it follows the
-    // script). Without one, continuous scripts get the action properties dialog.
-    using ScriptIconEditor =
-        std::function<void(platform::Control &parent, Icon &icon, AbstractScript &script)>;
-    void setScriptIconEditor(ScriptIconEditor editor) { iconEditor = std::move(editor); }
 
     // SequencerPaneView
     void setEventSelection(int index) override;
@@ -93,11 +91,11 @@ private:
     std::unique_ptr<ScriptListClient> actionListClient;
     std::unique_ptr<platform::DrawingWindow> actionList;
     std::unique_ptr<ScriptView> roduz;
+    std::unique_ptr<ScriptIconDialogs> iconDialogs;
     std::unique_ptr<LedClient> ledClient;
     std::unique_ptr<platform::DrawingWindow> led;
     std::unique_ptr<platform::OwnerDrawnCombo> combo;
     std::function<void()> stageFocus;
-    ScriptIconEditor iconEditor;
     StageManagerDialog stageManager;
     // The pane's timers by id (the simulator's play timer); they go before the logic.
     std::map<int32_t, std::unique_ptr<platform::Timer>> timers;

@@ -4,7 +4,11 @@
 #include "studio/kivoWindow.h"
 #include "../../document/DocumentTestSupport.h"
 #include "didavude/HvRoduzCore.h"
+#include "didavude/Icon.h"
 #include "didavude/undo/ChangeManager.h"
+#include "didavude/window/HvOwlRoduz.h"
+
+#include "document/banners/BannerActor.h"
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
@@ -26,6 +30,7 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/OwnerDrawnCombo.h"
+#include "platform/gui/PushButton.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 #include "sequencer/LedBitmap.h"
@@ -37,7 +42,10 @@
 #include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
 #include "stage/PolygonNodeIcon.h"
+#include "stage/SceneStateIcon.h"
+#include "stage/StageDesignManagerRoduzCore.h"
 #include "stage/StageRoduzCore.h"
+#include "studio/BannerWizardDialog.h"
 #include "studio/CommandIds.h"
 #include "studio/HvMessageBox.h"
 #include "studio/ImageDetailsDlg.h"
@@ -46,10 +54,14 @@
 #include "studio/PlayerPublisher.h"
 #include "studio/ProductionPropertiesDlg.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/SceneDetailsForm.h"
+#include "studio/SceneManager.h"
+#include "studio/SceneManagerPane.h"
 #include "studio/StartDialog.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
 #include "studio/StudioWindows.h"
+#include "studio/TransitionDialog.h"
 #include "studio/kivoApp.h"
 
 #include <gtest/gtest.h>
@@ -1337,6 +1349,231 @@ TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
     EXPECT_EQ(empty.next(), StartDialog::Next::Nothing);
 }
 
+namespace {
+
+// The main window on the sample design, with its scene manager pane.
+class KivoSceneManagerTest : public KivoWindowTest {
+protected:
+    SceneManagerPane &pane() { return windows->sceneManager(); }
+    StageDesignManagerRoduzCore &rows() { return *app->productionManager().sceneRoduzCore; }
+    Production &production() { return *app->productionManager().getProduction(); }
+    std::vector<Scene *> listedScenes() {
+        std::vector<Scene *> scenes;
+        for (Icon *icon : *rows().getIcons()) {
+            if (auto *row = dynamic_cast<SceneStateIcon *>(icon))
+                scenes.push_back(row->getScene());
+        }
+        return scenes;
+    }
+    void clickButton(int32_t id) {
+        platform::PushButton *button = pane().button(id);
+        ASSERT_NE(button, nullptr);
+        platform::SyntheticInput::click(button->clientToScreen({12, 8}));
+    }
+    // Clicks the scene's row in the pane.
+    void clickRow(Scene *scene) {
+        for (Icon *icon : *rows().getIcons()) {
+            auto *row = dynamic_cast<SceneStateIcon *>(icon);
+            if (!row || row->getScene() != scene)
+                continue;
+            const platform::Rect r = row->getRect();
+            HvOwlRoduz &roduz = pane().rowsWindow();
+            const Point p = roduz.mapping().toDevice(Point{r.left + 60, (r.top + r.bottom) / 2});
+            platform::SyntheticInput::click(roduz.window().clientToScreen(p));
+            return;
+        }
+        FAIL() << "no row for the scene";
+    }
+    static void clickControl(int32_t id) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        platform::SyntheticInput::click(
+            dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
+    }
+    static void retype(int32_t id, const char *text) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        dialog->setText(id, "");
+        dialog->focus(id);
+        platform::SyntheticInput::type(text);
+    }
+    // OK of Scene Properties, then the colour warning when the new scene's colour is not the
+    // production's.
+    void pressOk(platform::ScriptedUser &user, const std::string &step, bool warned) {
+        user.when(
+            step, [] { return platform::Dialog::running() != nullptr; },
+            [] { clickControl(platform::kIdOk); });
+        if (warned) {
+            user.when(
+                step + ": the colour warning",
+                [] { return platform::windowShown(SceneDetailsForm::kColorWarningCaption); },
+                [] {
+                    platform::focusShownWindow(SceneDetailsForm::kColorWarningCaption);
+                    platform::SyntheticInput::press(platform::Key::Enter);
+                });
+        }
+    }
+    bool finish(platform::ScriptedUser &user) {
+        return platform::Application::pumpUntil(
+            [&] {
+                return user.finished() && !platform::windowShown(SceneDetailsForm::kCaption) &&
+                       !platform::windowShown("Kivo");
+            },
+            20000);
+    }
+};
+
+// The pane lists the sample's scenes under its buttons. New after the first scene's row opens
+// Scene Properties on a scene outside the production; OK puts it second and makes it current.
+// Edit shows a scene that never ends with 10000 ms and its duration disabled. Delete asks
+// first: Cancel keeps the scene, OK deletes it and the first scene is current again.
+// Transitions chosen in between stay when Scene Properties is then closed without OK.
+TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAsking) {
+    using Form = SceneDetailsForm;
+    const std::vector<Scene *> before = production().getScenes();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(listedScenes(), before);
+    EXPECT_EQ(pane().rowsWindow().window().bounds().top, SceneManager::kRowsTop);
+    EXPECT_FALSE(getSubjectChangedFlag());
+    // The pane's own picture in its corner.
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return pane().window().grab().at(8, 36) == rgb(90, 160, 80); }, 3000));
+    const bool warned =
+        Scene(&production()).getBackgroundColor() != production().getBackgroundColor();
+
+    // New after the first scene.
+    clickRow(before[0]);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            Layer *layer = nullptr;
+            return rows().selectedScene(layer) == before[0];
+        },
+        3000));
+    bool listedWhileEdited = true;
+    platform::ScriptedUser user;
+    user.when(
+            "the new scene's properties", [] { return platform::windowShown(Form::kCaption); },
+            [&] {
+                listedWhileEdited = production().getScenes().size() != before.size();
+                platform::focusShownWindow(Form::kCaption);
+                retype(Form::kIdName, "Finale");
+            })
+        .when(
+            "the name typed",
+            [] { return platform::Dialog::running()->text(Form::kIdName) == "Finale"; },
+            [] { clickControl(Form::kIdNeverEnds); })
+        .when(
+            "the lifecycle switched off",
+            [] { return !platform::Dialog::running()->isEnabled(Form::kIdDuration); }, [] {});
+    pressOk(user, "OK of the new scene", warned);
+    user.start();
+    clickButton(SceneManager::kIdNew);
+    ASSERT_TRUE(finish(user)) << "gave up at: " << user.gaveUpAt();
+    EXPECT_FALSE(listedWhileEdited);
+    ASSERT_EQ(production().getScenes().size(), before.size() + 1);
+    Scene *added = production().sceneAt(1);
+    EXPECT_EQ(added->getSceneName(), "Finale");
+    EXPECT_EQ(added->getDuration(false), Form::kNeverEndsDuration);
+    EXPECT_EQ(app->productionManager().getCurrentScene(), added);
+    EXPECT_EQ(listedScenes(), production().getScenes());
+
+    // Edit the current scene: its never-ending lifecycle comes back as 10000, disabled.
+    std::string durationShown;
+    bool durationEnabled = true;
+    platform::ScriptedUser editor;
+    editor
+        .when(
+            "the scene's properties", [] { return platform::windowShown(Form::kCaption); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                durationShown = dialog->text(Form::kIdDuration);
+                durationEnabled = dialog->isEnabled(Form::kIdDuration);
+                platform::focusShownWindow(Form::kCaption);
+                clickControl(Form::kIdEndsAfter);
+            })
+        .when(
+            "the duration enabled",
+            [] { return platform::Dialog::running()->isEnabled(Form::kIdDuration); },
+            [] { retype(Form::kIdDuration, "4000"); })
+        .when(
+            "the duration typed",
+            [] { return platform::Dialog::running()->text(Form::kIdDuration) == "4000"; }, [] {});
+    pressOk(editor, "OK of the edit", warned);
+    editor.start();
+    clickButton(SceneManager::kIdEdit);
+    ASSERT_TRUE(finish(editor)) << "gave up at: " << editor.gaveUpAt();
+    EXPECT_EQ(durationShown, "10000");
+    EXPECT_FALSE(durationEnabled);
+    EXPECT_EQ(added->getDuration(false), 4000);
+
+    // Transitions act at once: Cancel then reads "Close" and keeps them, but not the name.
+    std::string cancelText;
+    platform::ScriptedUser transitions;
+    transitions
+        .when(
+            "the scene's properties again", [] { return platform::windowShown(Form::kCaption); },
+            [] {
+                platform::focusShownWindow(Form::kCaption);
+                retype(Form::kIdName, "Dropped");
+                clickControl(Form::kIdTransitions);
+            })
+        .when(
+            "the transitions", [] { return platform::windowShown(TransitionDialog::kCaption); },
+            [] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                dialog->setSelection(TransitionDialog::kIdKind, 8);
+                dialog->setSelection(TransitionDialog::kIdSpeed, 3);
+                platform::focusShownWindow(TransitionDialog::kCaption);
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "back in the properties",
+            [] {
+                return !platform::windowShown(TransitionDialog::kCaption) &&
+                       platform::Dialog::running() &&
+                       platform::Dialog::running()->text(platform::kIdCancel) == "Close";
+            },
+            [&] {
+                cancelText = platform::Dialog::running()->text(platform::kIdCancel);
+                platform::focusShownWindow(Form::kCaption);
+                clickControl(platform::kIdCancel);
+            });
+    transitions.start();
+    clickButton(SceneManager::kIdEdit);
+    ASSERT_TRUE(finish(transitions)) << "gave up at: " << transitions.gaveUpAt();
+    EXPECT_EQ(cancelText, "Close");
+    EXPECT_EQ(added->getTransitionKind(), 8);
+    EXPECT_EQ(added->getTransitionSpeed(), 3);
+    EXPECT_EQ(added->getSceneName(), "Finale");
+
+    // Delete asks; Cancel keeps the scene, OK deletes it.
+    clickRow(added);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            Layer *layer = nullptr;
+            return rows().selectedScene(layer) == added;
+        },
+        3000));
+    for (platform::Key answer : {platform::Key::Escape, platform::Key::Enter}) {
+        SCOPED_TRACE(answer == platform::Key::Escape ? "cancelled" : "agreed");
+        platform::ScriptedUser deleter;
+        deleter.when(
+            "the question",
+            [] { return platform::windowShown("Kivo", SceneManager::kDeleteQuestion); },
+            [answer] {
+                platform::focusShownWindow("Kivo");
+                platform::SyntheticInput::press(answer);
+            });
+        deleter.start();
+        clickButton(SceneManager::kIdDelete);
+        ASSERT_TRUE(finish(deleter)) << "gave up at: " << deleter.gaveUpAt();
+    }
+    EXPECT_EQ(production().getScenes(), before);
+    EXPECT_EQ(app->productionManager().getCurrentScene(), before[0]);
+    EXPECT_EQ(listedScenes(), before);
+}
+
+} // namespace
+
 class KivoWizardTest : public KivoHelpTest {};
 
 // The Menu Wizard from the Wizard menu puts a new menu on the stage: OK lays out the items the
@@ -1416,4 +1653,99 @@ TEST_F(KivoWizardTest, TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel) {
     EXPECT_EQ(actorCount(*app), afterOk);
     if (HasFailure())
         keepEvidence("kivo-menu-wizard");
+}
+
+// The Text Effects Wizard from the Wizard menu puts a new text effect "banner" on the stage: OK
+// takes the text and style, corrects a short duration with its message and generates the
+// letters; Cancel takes the new effect away again.
+TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCancel) {
+    const char *kWizard = "Text Effects Wizard";
+    const char *kBox = "Invalid duration";
+    using W = BannerWizardDialog;
+    auto clickControl = [](int32_t id) {
+        platform::Dialog *dialog = platform::Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        platform::SyntheticInput::click(
+            dialog->clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    };
+    Scene *scene = app->productionManager().getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    std::string textShown, startShown, durationShown, styleShown;
+    int32_t styleCount = 0;
+    bool boxAfterWizard = false;
+    platform::ScriptedUser user;
+    user.when(
+            "the wizard", [&] { return platform::windowShown(kWizard); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                textShown = dialog->text(W::kIdText);
+                startShown = dialog->text(W::kIdStart);
+                durationShown = dialog->text(W::kIdDuration);
+                styleCount = dialog->listCount(W::kIdStyle);
+                styleShown = dialog->listText(W::kIdStyle, dialog->selection(W::kIdStyle));
+                dialog->setText(W::kIdText, "Hi");
+                dialog->setSelection(W::kIdStyle, 3);
+                dialog->setText(W::kIdDuration, "999");
+                platform::focusShownWindow(kWizard);
+                clickControl(platform::kIdOk);
+            })
+        .when(
+            "the duration corrected", [&] { return platform::windowShown(kBox); },
+            [&] {
+                boxAfterWizard = !platform::windowShown(kWizard);
+                platform::focusShownWindow(kBox);
+                platform::SyntheticInput::press(platform::Key::Enter);
+            });
+    user.start();
+    Point entry;
+    ASSERT_TRUE(openMenuWith("Text Effects Wizard...", entry));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            return user.finished() && !platform::windowShown(kWizard) &&
+                   !platform::windowShown(kBox);
+        },
+        20000))
+        << "gave up at: " << user.gaveUpAt();
+
+    EXPECT_EQ(textShown, "banner");
+    EXPECT_EQ(startShown, "0");
+    EXPECT_EQ(durationShown, "2500");
+    EXPECT_EQ(styleCount, 11);
+    EXPECT_EQ(styleShown, "Rotate and Scale down (Flash only)");
+    EXPECT_TRUE(boxAfterWizard);
+    BannerActor *banner = nullptr;
+    for (Actor *child : scene->getMainLayer()->getChildren())
+        if (auto *found = dynamic_cast<BannerActor *>(child))
+            banner = found;
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->getText(), "Hi");
+    EXPECT_EQ(banner->getStyle(), static_cast<uint8_t>(BannerStyle::Waving));
+    EXPECT_EQ(banner->getDuration(), 1000);
+    EXPECT_EQ(banner->getChildCount(), 2u) << "one letter actor per character";
+    EXPECT_FALSE(ChangeManager::instance()->canUndo());
+    const size_t afterOk = actorCount(*app);
+
+    // Cancel: the effect made for the wizard goes again, and nothing of what was typed stays.
+    size_t whileOpen = 0;
+    platform::ScriptedUser canceller;
+    canceller.when(
+        "the wizard again", [&] { return platform::windowShown(kWizard); },
+        [&] {
+            whileOpen = actorCount(*app);
+            platform::Dialog::running()->setText(W::kIdText, "Gone");
+            platform::focusShownWindow(kWizard);
+            clickControl(platform::kIdCancel);
+        });
+    canceller.start();
+    ASSERT_TRUE(openMenuWith("Text Effects Wizard...", entry));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return canceller.finished() && !platform::windowShown(kWizard); }, 20000))
+        << "gave up at: " << canceller.gaveUpAt();
+    EXPECT_EQ(whileOpen, afterOk + 1);
+    EXPECT_EQ(actorCount(*app), afterOk);
+    EXPECT_EQ(banner->getText(), "Hi");
+    if (HasFailure())
+        keepEvidence("kivo-text-effects-wizard");
 }

@@ -2,6 +2,7 @@
 // real windows, the settings file in a private folder, and the desktop launcher replaced by a
 // recorder so that nothing is really opened.
 
+#include "studio/BannerWizardDialog.h"
 #include "studio/DesktopOpen.h"
 #include "studio/DesktopTargetPolicy.h"
 #include "studio/HvMessageBox.h"
@@ -18,6 +19,7 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
+#include "document/banners/BannerActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/menus/MenuActor.h"
@@ -830,6 +832,69 @@ TEST_F(StudioDialogsTest, TheStagesPromptsAreTheStudiosDialogs) {
     EXPECT_FALSE(prompts.chooseFont(nullptr, choice, true));
     EXPECT_TRUE(leaving.finished()) << "the font dialog was shown and left";
     EXPECT_STREQ(choice.logFont.lfFaceName, "Arial");
+
+    // A text effect's Properties: the wizard opens on its style, its caption style dialog offers
+    // the mouse-over colour only for "Flying Text", and Cancel leaves the effect as it was.
+    using W = BannerWizardDialog;
+    const char *kWizard = "Text Effects Wizard";
+    const char *kText = "Text Properties";
+    auto clickControl = [](int32_t id) {
+        Dialog *dialog = Dialog::running();
+        const platform::Rect r = dialog->controlBounds(id);
+        SyntheticInput::click(
+            dialog->clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    };
+    BannerActor banner("Ticker");
+    banner.setStyle(static_cast<uint8_t>(BannerStyle::TickerTape));
+    std::string styleShown;
+    std::vector<bool> mouseOverOffered;
+    std::vector<bool> helpOffered;
+    auto textDialogOpened = [&] {
+        return platform::windowShown(kText) && Dialog::running()->caption() == kText;
+    };
+    auto lookAtTextDialog = [&] {
+        Dialog *dialog = Dialog::running();
+        mouseOverOffered.push_back(dialog->isEnabled(105));
+        helpOffered.push_back(dialog->isVisible(platform::kIdHelp));
+        platform::focusShownWindow(kText);
+        SyntheticInput::press(Key::Escape);
+    };
+    auto wizardAlone = [&] {
+        return platform::windowShown(kWizard) && !platform::windowShown(kText) &&
+               Dialog::running()->caption() == kWizard;
+    };
+    ScriptedUser wizard;
+    wizard
+        .when("the wizard", wizardAlone,
+              [&] {
+                  Dialog *dialog = Dialog::running();
+                  styleShown = dialog->listText(W::kIdStyle, dialog->selection(W::kIdStyle));
+                  dialog->setText(W::kIdText, "Changed");
+                  dialog->setSelection(W::kIdStyle, 4);
+                  platform::focusShownWindow(kWizard);
+                  clickControl(W::kIdTextProperties);
+              })
+        .when("the text dialog for Flying Text", textDialogOpened, lookAtTextDialog)
+        .when("the wizard again", wizardAlone,
+              [&] {
+                  Dialog::running()->setSelection(W::kIdStyle, 3);
+                  platform::focusShownWindow(kWizard);
+                  clickControl(W::kIdTextProperties);
+              })
+        .when("the text dialog for Waving text", textDialogOpened, lookAtTextDialog)
+        .when("the wizard once more", wizardAlone, [&] {
+            platform::focusShownWindow(kWizard);
+            clickControl(platform::kIdCancel);
+        });
+    wizard.start();
+    prompts.bannerWizard(nullptr, banner);
+    EXPECT_EQ(wizard.gaveUpAt(), "");
+    EXPECT_EQ(styleShown, "Ticker tape");
+    EXPECT_EQ(mouseOverOffered, (std::vector<bool>{true, false}));
+    EXPECT_EQ(helpOffered, (std::vector<bool>{false, false}));
+    EXPECT_EQ(banner.getText(), "Ticker");
+    EXPECT_EQ(banner.getStyle(), static_cast<uint8_t>(BannerStyle::TickerTape));
+    EXPECT_EQ(banner.getChildCount(), 0u);
 }
 
 TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort) {
