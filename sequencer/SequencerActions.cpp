@@ -153,6 +153,7 @@ ScriptTrigger *holderOf(DesignElement *element, TriggerEvent event, AbstractScri
 void SequencerWindow::installActionCommands() {
     setNewActionMenuFiller(fillForCurrentElement);
     setScriptAdder(addForCommand);
+    setActionDeleter([](SequencerWindow &sequencer) { return sequencer.deleteSelectedScript(); });
 }
 
 void SequencerWindow::fillNewActionMenuFor(PlatformMenu &menu, const DesignElement *element,
@@ -353,7 +354,7 @@ void SequencerWindow::editAction() {
         view->editScriptIcon(*icon, *script);
 }
 
-bool SequencerWindow::deleteAction() {
+bool SequencerWindow::deleteSelectedScript() {
     AbstractScript *script = selectedScript();
     DesignElement *element = currentElement();
     if (!script || !element)

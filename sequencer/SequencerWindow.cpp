@@ -29,6 +29,7 @@ namespace {
 SequencerWindow::ScriptIconMaker iconMaker = nullptr;
 SequencerWindow::NewActionMenuFiller menuFiller = nullptr;
 SequencerWindow::ScriptAdder scriptAdder = nullptr;
+SequencerWindow::ActionDeleter actionDeleter = nullptr;
 
 // The time display sits 50 pixels right of the actor box, 3 below the top margin.
 constexpr int32_t kLedX = 405 + sequencerLeftWidth + sequencerMargin + 50;
@@ -78,6 +79,10 @@ bool SequencerWindow::fillNewActionMenu(PlatformMenu &menu) {
 }
 
 void SequencerWindow::setScriptAdder(ScriptAdder adder) { scriptAdder = adder; }
+
+void SequencerWindow::setActionDeleter(ActionDeleter deleter) { actionDeleter = deleter; }
+
+bool SequencerWindow::deleteAction() { return actionDeleter && actionDeleter(*this); }
 
 bool SequencerWindow::addScript(int32_t commandId, TriggerEvent event, int32_t timeMs) {
     return scriptAdder && scriptAdder(*this, commandId, event, timeMs);

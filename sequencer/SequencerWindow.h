@@ -75,12 +75,19 @@ public:
     static void setScriptAdder(ScriptAdder adder);
     // Through the installed adder; false without one.
     bool addScript(int32_t commandId, TriggerEvent event, int32_t timeMs);
+    // Asks and deletes the script selected in the script view, rebuilding the rows; true when
+    // a script was deleted.
+    using ActionDeleter = bool (*)(SequencerWindow &sequencer);
+    static void setActionDeleter(ActionDeleter deleter);
+    // Through the installed deleter; false without one.
+    bool deleteAction();
 
     // ----- action commands -----
     // The ids of the new-action entries.
     static constexpr int32_t kFirstNewActionId = 23001;
     static constexpr int32_t kLastNewActionId = 23030;
-    // Puts the menu and the adder below behind fillNewActionMenu and addScript.
+    // Puts the menu, the adder and the deleter below behind fillNewActionMenu, addScript and
+    // deleteAction.
     static void installActionCommands();
     // The new-action entries for an element: for a scene only trails, reset, scene and URL
     // links; for an actor all of them. The sub-menus go to `subMenus`, which must outlive the
@@ -106,9 +113,9 @@ public:
     AbstractScript *selectedScript();
     // Edit action (11857): the selected script's properties through its icon.
     void editAction();
-    // Delete action (11856): asks, then deletes the selected script and rebuilds the rows;
-    // true when it was deleted.
-    bool deleteAction();
+    // Delete action (11856, installed behind deleteAction): asks, then deletes the selected
+    // script and rebuilds the rows; true when it was deleted.
+    bool deleteSelectedScript();
     // Select target actor (11859): the target chooser on the selected script.
     void selectTargetActor();
     // The selected script acts on `target` from now on, when the target takes scripts of its

@@ -123,6 +123,7 @@ protected:
         SequencerWindow::setScriptIconMaker(nullptr);
         SequencerWindow::setNewActionMenuFiller(nullptr);
         SequencerWindow::setScriptAdder(nullptr);
+        SequencerWindow::setActionDeleter(nullptr);
     }
     StudioProductionManager &manager() { return app->productionManager(); }
     // An intensity change on the box's Start of Scene row.
