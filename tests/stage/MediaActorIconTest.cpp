@@ -164,7 +164,7 @@ TEST_F(MediaIconTest, PictureIsDrawnStretchedToTheActorOrAtItsOwnSize) {
         EXPECT_EQ(widthOf(actor), scaled ? 100 : 12);
         EXPECT_EQ(heightOf(actor), scaled ? 25 : 8);
         EXPECT_EQ(ChangeManager::instance()->getUndoCount(), scaled ? 0u : 1u);
-        stage.scene->removeChild(actor, false);
+        stage.scene->deleteChild(actor);
     }
 }
 
@@ -237,7 +237,7 @@ TEST_F(MediaIconTest, WithoutAPictureTheActorIsAGreyBoxWithItsName) {
         EXPECT_FALSE(hasInk(canvas, Rect{120, 40, 200, 70})) << "and clipped to the box";
         EXPECT_EQ(widthOf(actor), 90) << "no picture, no new size";
         EXPECT_EQ(ChangeManager::instance()->getUndoCount(), 0u);
-        stage.scene->removeChild(actor, false);
+        stage.scene->deleteChild(actor);
     }
 }
 
