@@ -68,6 +68,8 @@
 #include "studio/TransitionDialog.h"
 #include "studio/kivoApp.h"
 
+#include "../../gui/DialogInput.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -75,6 +77,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+
+using gui_test::clickControl;
+using gui_test::retype;
 
 namespace {
 
@@ -654,18 +659,6 @@ TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
     const int8_t heightBefore = house->getCornerRoundingB();
     const char *kCorners = "Rectangle Corner Properties";
     const char *kOutline = "Outline Properties";
-    auto clickControl = [](int32_t id) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        platform::SyntheticInput::click(
-            dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
-    };
-    auto retype = [](int32_t id, const char *text) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        dialog->setText(id, "");
-        dialog->focus(id);
-        platform::SyntheticInput::type(text);
-    };
     Point entry;
     std::string widthShown, heightShown;
     bool circularShown = true, heightFreeShown = false;
@@ -1063,18 +1056,6 @@ TEST_F(KivoPropertiesTest, TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsThe
     ASSERT_NE(production, nullptr);
     const std::string insert = folder.file("sample_insert.htm");
     std::filesystem::remove(insert);
-    auto clickControl = [](int32_t id) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        platform::SyntheticInput::click(
-            dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
-    };
-    auto retype = [](int32_t id, const char *text) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        dialog->setText(id, "");
-        dialog->focus(id);
-        platform::SyntheticInput::type(text);
-    };
     auto answerBox = [](const char *title) {
         platform::focusShownWindow(title);
         platform::SyntheticInput::press(platform::Key::Enter);
@@ -1285,12 +1266,6 @@ TEST_F(KivoWindowTest, AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTh
 TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
     const char *kStart = "Getting Started";
     const char *kChooser = "Kivo Wizards";
-    auto clickControl = [](int32_t id, int32_t dy = 0) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        const int32_t y = dy ? r.top + dy : (r.top + r.bottom) / 2;
-        platform::SyntheticInput::click(dialog->clientToScreen({r.left + 6, y}));
-    };
     platform::MainFrame &frame = windows->frame().window();
     app->newDesign();
     ASSERT_EQ(app->designPath(), "");
@@ -1636,12 +1611,7 @@ class KivoWizardTest : public KivoHelpTest {};
 // new menu away again.
 TEST_F(KivoWizardTest, TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel) {
     const char *kWizard = "Menu Wizard";
-    auto clickControl = [](int32_t id) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        platform::SyntheticInput::click(
-            dialog->clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-    };
+    const auto clickControl = gui_test::clickControlCentre;
     Scene *scene = app->productionManager().getCurrentScene();
     ASSERT_NE(scene, nullptr);
     std::vector<std::string> shownItems;
@@ -1717,12 +1687,7 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
     const char *kWizard = "Text Effects Wizard";
     const char *kBox = "Invalid duration";
     using W = BannerWizardDialog;
-    auto clickControl = [](int32_t id) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        platform::SyntheticInput::click(
-            dialog->clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-    };
+    const auto clickControl = gui_test::clickControlCentre;
     Scene *scene = app->productionManager().getCurrentScene();
     ASSERT_NE(scene, nullptr);
     std::string textShown, startShown, durationShown, styleShown;
