@@ -393,6 +393,15 @@ bool ValueScriptIcon::editProperties(platform::Control *parent, bool isNew) {
     return script && scriptIconPrompts().editProperties(parent, *script);
 }
 
+bool ValueScriptIcon::editAndNotify(platform::Control *parent, bool isNew) {
+    // The script, not the icon: the dialog may have rebuilt the rows and ended this icon.
+    auto *script = dynamic_cast<AttributeScript *>(iconScript);
+    if (!ValueScriptIcon::editProperties(parent, isNew) || !script)
+        return false;
+    script->changed();
+    return true;
+}
+
 std::string ValueScriptIcon::valueLabel(int kind, int16_t value) {
     char text[32];
     switch (kind) {
@@ -446,13 +455,7 @@ PathScriptIcon::PathScriptIcon(HvRoduzCore *roduz, AbstractScript *script, int32
     : ValueScriptIcon(roduz, script, y) {}
 
 bool PathScriptIcon::editProperties(platform::Control *parent, bool isNew) {
-    if (!ScriptIcon::editProperties(parent, isNew))
-        return false;
-    auto *script = dynamic_cast<AttributeScript *>(iconScript);
-    if (!script || !scriptIconPrompts().editProperties(parent, *script))
-        return false;
-    script->changed();
-    return true;
+    return editAndNotify(parent, isNew);
 }
 
 void PathScriptIcon::drawLabel(Canvas &dc) {
@@ -466,13 +469,7 @@ ColorScriptIcon::ColorScriptIcon(HvRoduzCore *roduz, AbstractScript *script, int
     : ValueScriptIcon(roduz, script, y) {}
 
 bool ColorScriptIcon::editProperties(platform::Control *parent, bool isNew) {
-    if (!ScriptIcon::editProperties(parent, isNew))
-        return false;
-    auto *script = dynamic_cast<AttributeScript *>(iconScript);
-    if (!script || !scriptIconPrompts().editProperties(parent, *script))
-        return false;
-    script->changed();
-    return true;
+    return editAndNotify(parent, isNew);
 }
 
 uint32_t ColorScriptIcon::rampStartColor() const {

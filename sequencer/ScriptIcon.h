@@ -157,6 +157,9 @@ public:
     virtual void fillBar(platform::Canvas &dc);
 
 protected:
+    // The properties dialog, then a change notice from the script after OK (paths and colours
+    // tell their target).
+    bool editAndNotify(platform::Control *parent, bool isNew);
     // The label text drawn into the bar from 2 pixels below its top, centred.
     void drawLabelText(platform::Canvas &dc, const std::string &text);
 };

@@ -7,8 +7,12 @@
 #include "platform/Geometry.h"
 
 #include <cstdint>
+#include <optional>
 
+class AbstractScript;
 class DesignElement;
+class Icon;
+class PlatformMenu;
 class HvRoduzCore;
 
 class SequencerPaneView {
@@ -50,4 +54,19 @@ public:
     // a running timer starts it again with the new period.
     virtual void startTimer(int32_t id, int32_t periodMs) = 0;
     virtual void killTimer(int32_t id) = 0;
+
+    // The action commands' windows. Without them (the logic's tests) no menu is shown, no dialog
+    // runs and nothing is chosen.
+    // Shows the menu at the mouse pointer over the pane and waits: the chosen entry's id, or
+    // nothing when the menu was closed without a choice.
+    virtual std::optional<int32_t> trackPopupMenu(const PlatformMenu &menu);
+    // The triggering dialog on a script filed under its owner's trigger; a new script's Cancel
+    // deletes it. True while the script still exists afterwards.
+    virtual bool editTriggering(AbstractScript &script, bool isNew);
+    // The properties dialog of a script through its icon on the script view, the icon brought
+    // up to date afterwards whatever the dialog's answer.
+    virtual void editScriptIcon(Icon &icon, AbstractScript &script);
+    // The target chooser on a script: true, with the choice in `element` (which starts as the
+    // script's current target), when the user chose one.
+    virtual bool chooseTargetActor(AbstractScript &script, DesignElement *&element);
 };

@@ -30,6 +30,7 @@ class DesignElement;
 class HvRoduzCore;
 class Icon;
 class PlatformMenu;
+class Scene;
 class ScriptGroup;
 class ScriptList;
 class SequencerPaneView;
@@ -80,6 +81,46 @@ public:
     static void setActionDeleter(ActionDeleter deleter);
     // Through the installed deleter; false without one.
     bool deleteAction();
+
+    // ----- action commands -----
+    // The ids of the new-action entries.
+    static constexpr int32_t kFirstNewActionId = 23001;
+    static constexpr int32_t kLastNewActionId = 23030;
+    // Puts the menu, the adder and the deleter below behind fillNewActionMenu, addScript and
+    // deleteAction.
+    static void installActionCommands();
+    // The new-action entries for an element: for a scene only trails, reset, scene and URL
+    // links; for an actor all of them. The sub-menus go to `subMenus`, which must outlive the
+    // menu.
+    static void fillNewActionMenuFor(PlatformMenu &menu, const DesignElement *element,
+                                     std::vector<std::unique_ptr<PlatformMenu>> &subMenus);
+    // The script a new-action entry makes (the caller owns it and ends it with destroy), or
+    // null for an id that makes none. A waypoint starts 20 pixels right of and below the
+    // element with its size; a trails switch acts on the scene.
+    static AbstractScript *makeScriptForCommand(int32_t commandId, DesignElement *element,
+                                                Scene *scene);
+    // Makes the entry's script and files it for the current element under the event: at
+    // timeMs for 1000 ms (up to the next script of its row), or, with a negative timeMs, 1 ms
+    // after the last script of its row. The triggering dialog then runs on it. True when the
+    // script was filed.
+    bool addScriptForCommand(int32_t commandId, TriggerEvent event, int32_t timeMs);
+    // New action (11855): the new-action menu at the mouse pointer, for the current element.
+    void newAction();
+    // A new-action entry chosen: its script after the last one of its row, selected event.
+    void newActionChosen(int32_t commandId);
+    // The script of the script view's first selected icon; tells the user and answers null
+    // when there is no current element or no selected script.
+    AbstractScript *selectedScript();
+    // Edit action (11857): the selected script's properties through its icon.
+    void editAction();
+    // Delete action (11856, installed behind deleteAction): asks, then deletes the selected
+    // script and rebuilds the rows; true when it was deleted.
+    bool deleteSelectedScript();
+    // Select target actor (11859): the target chooser on the selected script.
+    void selectTargetActor();
+    // The selected script acts on `target` from now on, when the target takes scripts of its
+    // kind; otherwise the user is told and nothing changes.
+    void retargetSelectedScript(DesignElement *target);
 
     // Registers itself with the stage production manager (when there is one) and makes the
     // element's observer and the time display. The view may come later (setView).

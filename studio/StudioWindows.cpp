@@ -34,6 +34,7 @@ StudioWindows::StudioWindows(kivoApp &application)
         return dialog.run() == platform::kIdOk;
     });
     setCommandPictures(pictures.get());
+    SequencerWindow::installActionCommands();
     sequencerPane = std::make_unique<SequencerPane>(mainFrame->sequencerPane());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
     sceneManagerPane = std::make_unique<SceneManagerPane>(mainFrame->sceneManagerPane(),

@@ -532,6 +532,28 @@ void kivoApp::registerCommands() {
                 manager->sequencerWindow->openStageManager();
         },
         [this] { return enabled(manager->sequencerWindow != nullptr); });
+    // The sequencer's action commands; the pane tells the user what is missing.
+    const std::pair<int32_t, void (SequencerWindow::*)()> actions[] = {
+        {kNewAction, &SequencerWindow::newAction},
+        {kEditAction, &SequencerWindow::editAction},
+        {kSelectTargetActor, &SequencerWindow::selectTargetActor},
+    };
+    for (const auto &[id, command] : actions) {
+        addCommand(
+            id,
+            [this, command = command] {
+                if (manager->sequencerWindow)
+                    (manager->sequencerWindow->*command)();
+            },
+            [this] { return enabled(manager->sequencerWindow != nullptr); });
+    }
+    addCommand(
+        kDeleteAction,
+        [this] {
+            if (manager->sequencerWindow)
+                manager->sequencerWindow->deleteAction();
+        },
+        [this] { return enabled(manager->sequencerWindow != nullptr); });
     // The sequencer's events: always enabled, the active one checked.
     for (int32_t id = kTriggerFirst; id <= kTriggerLast; ++id) {
         addCommand(

@@ -436,6 +436,11 @@ Point DrawingWindow::screenToClient(Point screen) const {
     return Point{p.x, p.y};
 }
 
+Point DrawingWindow::pointerPosition() const {
+    const wxPoint screen = wxGetMousePosition();
+    return screenToClient(Point{screen.x, screen.y});
+}
+
 void DrawingWindow::setLabel(const std::string &label) {
     if (DrawingSurface *surface = surfaceOf(*this))
         surface->SetLabel(toWx(label));

@@ -84,6 +84,8 @@ public:
     // The client area in desktop coordinates.
     Rect screenRect() const;
     Point screenToClient(Point screen) const;
+    // Where the mouse pointer is now, in client pixels (it may lie outside the client area).
+    Point pointerPosition() const;
     void setLabel(const std::string &label);
     // The top-level window around this one: closed, or raised above the others.
     void closeFrame();

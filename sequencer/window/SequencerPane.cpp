@@ -3,10 +3,12 @@
 #include "didavude/HvRoduzCore.h"
 #include "didavude/window/HvOwlRoduz.h"
 #include "document/scripts/TargetedScript.h"
+#include "menu/PlatformMenuPopup.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/gui/OwnerDrawnCombo.h"
 #include "platform/gui/Timer.h"
+#include "sequencer/ScriptIcon.h"
 #include "sequencer/ScriptList.h"
 #include "sequencer/ScriptViewRoduzCore.h"
 #include "sequencer/SequencerEvents.h"
@@ -18,6 +20,7 @@
 #include "sequencer/window/InstantActionEditDialogs.h"
 #include "sequencer/window/ScriptIconDialogs.h"
 #include "sequencer/window/ScriptView.h"
+#include "sequencer/window/SelectTargetDialog.h"
 
 using platform::Rect;
 
@@ -254,6 +257,36 @@ void SequencerPane::killTimer(int32_t id) {
     auto it = timers.find(id);
     if (it != timers.end() && it->second)
         it->second->stop();
+}
+
+// ----- the action commands' windows -----
+
+std::optional<int32_t> SequencerPane::trackPopupMenu(const PlatformMenu &menu) {
+    return PlatformMenuPopup::track(menu, *pane, pane->pointerPosition());
+}
+
+bool SequencerPane::editTriggering(AbstractScript &script, bool isNew) {
+    auto *targeted = dynamic_cast<TargetedScript *>(&script);
+    if (!targeted)
+        return true;
+    ActionTriggeringDialog dialog(pane.get(), *targeted, isNew);
+    dialog.run();
+    // Cancel on a new action has deleted it.
+    return dialog.form() != nullptr;
+}
+
+void SequencerPane::editScriptIcon(Icon &icon, AbstractScript &) {
+    auto *scriptIcon = dynamic_cast<ScriptIcon *>(&icon);
+    if (!scriptIcon)
+        return;
+    // The properties dialog changes the script, not the rows: the icon outlives it.
+    scriptIcon->editProperties(pane.get(), false);
+    scriptIcon->updateFromScript();
+}
+
+bool SequencerPane::chooseTargetActor(AbstractScript &script, DesignElement *&element) {
+    SelectTargetDialog dialog(pane.get(), &element, SelectTargetMode::TargetActor, &script);
+    return dialog.run() == platform::kIdOk;
 }
 
 // ----- DrawingWindowClient -----

@@ -67,6 +67,10 @@ public:
     void focusStage() override;
     void startTimer(int32_t id, int32_t periodMs) override;
     void killTimer(int32_t id) override;
+    std::optional<int32_t> trackPopupMenu(const PlatformMenu &menu) override;
+    bool editTriggering(AbstractScript &script, bool isNew) override;
+    void editScriptIcon(Icon &icon, AbstractScript &script) override;
+    bool chooseTargetActor(AbstractScript &script, DesignElement *&element) override;
 
     // DrawingWindowClient
     void paint(platform::Canvas &canvas, const platform::Rect &clip) override;

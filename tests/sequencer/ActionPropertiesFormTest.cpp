@@ -17,6 +17,8 @@
 #include "model/UpdateData.h"
 #include "sequencer/IntegerField.h"
 
+#include "ChangeCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,16 +42,6 @@ Owned<AttributeScript> makeValueScript(uint8_t kind, int32_t start, int32_t end)
     script->setEndTime(end);
     return script;
 }
-
-class ChangeCounter : public ObserverRef {
-public:
-    explicit ChangeCounter(Subject *subject) : ObserverRef(subject) {}
-    void update(UpdateData *data) override {
-        if (data->getKind() == UpdateData::kChanged)
-            ++changes;
-    }
-    int changes = 0;
-};
 
 // A production manager whose current scene lasts `duration` ms.
 class ActionPropertiesFixture : public ::testing::Test {

@@ -15,6 +15,8 @@
 #include "sequencer/SelectSceneForm.h"
 #include "sequencer/UrlLinkForm.h"
 
+#include "ChangeCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,17 +34,6 @@ struct Destroyer {
 using OwnedAction = std::unique_ptr<ActionScript, Destroyer>;
 
 OwnedAction makeAction(ActionKind kind) { return OwnedAction(new ActionScript(kind)); }
-
-// Counts the change notices an action sends.
-class ChangeCounter : public ObserverRef {
-public:
-    explicit ChangeCounter(Subject *subject) : ObserverRef(subject) {}
-    void update(UpdateData *data) override {
-        if (data->getKind() == UpdateData::kChanged)
-            ++changes;
-    }
-    int changes = 0;
-};
 
 // A production manager whose production holds the scenes "Intro", "Menu" and "End".
 class ScenesFixture : public ::testing::Test {

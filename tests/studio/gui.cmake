@@ -32,6 +32,7 @@ add_dependencies(kivo_window_tests pextor)
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
     TheSequencerShowsTheCurrentElementAndTheTime
+    NewActionAddsTheChosenScriptAndItsTriggeringCancelTakesItBack
     TheTimeScaleCountsSecondsAndAClickSetsTheTime
     AClickSelectsAndADragMovesTheActorAsOneUndoableChange
     DraggingAPolygonsNodeReshapesItAsOneUndoableChange

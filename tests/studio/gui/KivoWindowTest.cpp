@@ -16,9 +16,12 @@
 #include "document/media/MediaActor.h"
 #include "document/menus/MenuActor.h"
 #include "document/menus/MenuItem.h"
+#include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/production/StudioProductInfo.h"
+#include "document/scripts/ScriptGroup.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "document/shapes/PolygonActor.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "model/ColorChooser.h"
@@ -30,6 +33,7 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/OwnerDrawnCombo.h"
+#include "platform/gui/PopupMenu.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
@@ -64,6 +68,8 @@
 #include "studio/TransitionDialog.h"
 #include "studio/kivoApp.h"
 
+#include "../../gui/DialogInput.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -71,6 +77,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+
+using gui_test::clickControl;
+using gui_test::retype;
 
 namespace {
 
@@ -650,18 +659,6 @@ TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
     const int8_t heightBefore = house->getCornerRoundingB();
     const char *kCorners = "Rectangle Corner Properties";
     const char *kOutline = "Outline Properties";
-    auto clickControl = [](int32_t id) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        platform::SyntheticInput::click(
-            dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
-    };
-    auto retype = [](int32_t id, const char *text) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        dialog->setText(id, "");
-        dialog->focus(id);
-        platform::SyntheticInput::type(text);
-    };
     Point entry;
     std::string widthShown, heightShown;
     bool circularShown = true, heightFreeShown = false;
@@ -1059,18 +1056,6 @@ TEST_F(KivoPropertiesTest, TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsThe
     ASSERT_NE(production, nullptr);
     const std::string insert = folder.file("sample_insert.htm");
     std::filesystem::remove(insert);
-    auto clickControl = [](int32_t id) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        platform::SyntheticInput::click(
-            dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
-    };
-    auto retype = [](int32_t id, const char *text) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        dialog->setText(id, "");
-        dialog->focus(id);
-        platform::SyntheticInput::type(text);
-    };
     auto answerBox = [](const char *title) {
         platform::focusShownWindow(title);
         platform::SyntheticInput::press(platform::Key::Enter);
@@ -1179,6 +1164,57 @@ TEST_F(KivoPropertiesTest, TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsThe
 // A finished change of the production's size writes the player page and the insert file beside
 // the design again, puts the applet tag on the desktop's clipboard (as an HTML fragment and as
 // text) and tells the user in a box that may be silenced.
+TEST_F(KivoWindowTest, NewActionAddsTheChosenScriptAndItsTriggeringCancelTakesItBack) {
+    SequencerPane &pane = windows->sequencer();
+    StudioProductionManager &manager = app->productionManager();
+    ASSERT_TRUE(stageShows({395, 65}, rgb(255, 210, 40)));
+    platform::SyntheticInput::click(toScreen({395, 65}));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return manager.getCurrentElement() == actorNamed(*app, "Sun"); }, 3000));
+    Actor *sun = actorNamed(*app, "Sun");
+    ASSERT_EQ(pane.sequencer().selectedTrigger(), TriggerEvent::StartOfScene);
+    auto waypoints = [&] {
+        int count = 0;
+        if (ScriptTrigger *trigger = sun->findTrigger(TriggerEvent::StartOfScene))
+            for (ScriptGroup *group : trigger->getGroups())
+                for (AbstractScript *script : group->getScripts())
+                    count += dynamic_cast<WaypointScript *>(script) != nullptr;
+        return count;
+    };
+    const int before = waypoints();
+    const char *kCaption = "Action Triggering";
+    // The menu's first entry adds a path step; the triggering dialog's OK keeps it, and the
+    // rows show it selected.
+    for (const platform::Key answer : {platform::Key::Enter, platform::Key::Escape}) {
+        SCOPED_TRACE(answer == platform::Key::Enter ? "OK" : "Cancel");
+        platform::ScriptedUser user;
+        user.when(
+                "the new-action menu", [] { return platform::PopupMenu::isOpen(); },
+                [] {
+                    platform::SyntheticInput::press(platform::Key::Down);
+                    platform::SyntheticInput::press(platform::Key::Enter);
+                })
+            .when(
+                "the triggering dialog", [=] { return platform::windowShown(kCaption); },
+                [=] {
+                    platform::focusShownWindow(kCaption);
+                    platform::SyntheticInput::press(answer);
+                });
+        user.start();
+        EXPECT_TRUE(app->doCommand(cm::kNewAction));
+        EXPECT_EQ(user.gaveUpAt(), "");
+        if (answer == platform::Key::Enter) {
+            EXPECT_EQ(waypoints(), before + 1);
+            AbstractScript *selected = pane.sequencer().selectedScript();
+            ASSERT_NE(dynamic_cast<WaypointScript *>(selected), nullptr);
+            EXPECT_EQ(selected->getEndTime() - selected->getStartTime(), 1000);
+        } else {
+            // Cancel on a new action deletes it again.
+            EXPECT_EQ(waypoints(), before + 1);
+        }
+    }
+}
+
 TEST_F(KivoWindowTest, AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard) {
     platform::Clipboard::clear();
     int16_t width = 0;
@@ -1230,12 +1266,6 @@ TEST_F(KivoWindowTest, AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTh
 TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
     const char *kStart = "Getting Started";
     const char *kChooser = "Kivo Wizards";
-    auto clickControl = [](int32_t id, int32_t dy = 0) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        const int32_t y = dy ? r.top + dy : (r.top + r.bottom) / 2;
-        platform::SyntheticInput::click(dialog->clientToScreen({r.left + 6, y}));
-    };
     platform::MainFrame &frame = windows->frame().window();
     app->newDesign();
     ASSERT_EQ(app->designPath(), "");
@@ -1581,12 +1611,7 @@ class KivoWizardTest : public KivoHelpTest {};
 // new menu away again.
 TEST_F(KivoWizardTest, TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel) {
     const char *kWizard = "Menu Wizard";
-    auto clickControl = [](int32_t id) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        platform::SyntheticInput::click(
-            dialog->clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-    };
+    const auto clickControl = gui_test::clickControlCentre;
     Scene *scene = app->productionManager().getCurrentScene();
     ASSERT_NE(scene, nullptr);
     std::vector<std::string> shownItems;
@@ -1662,12 +1687,7 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
     const char *kWizard = "Text Effects Wizard";
     const char *kBox = "Invalid duration";
     using W = BannerWizardDialog;
-    auto clickControl = [](int32_t id) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        platform::SyntheticInput::click(
-            dialog->clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-    };
+    const auto clickControl = gui_test::clickControlCentre;
     Scene *scene = app->productionManager().getCurrentScene();
     ASSERT_NE(scene, nullptr);
     std::string textShown, startShown, durationShown, styleShown;

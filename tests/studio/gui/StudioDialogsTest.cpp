@@ -56,6 +56,8 @@
 #include "sequencer/window/UrlLinkEditDlg.h"
 #include "stage/FontChoice.h"
 
+#include "../../gui/DialogInput.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -838,12 +840,7 @@ TEST_F(StudioDialogsTest, TheStagesPromptsAreTheStudiosDialogs) {
     using W = BannerWizardDialog;
     const char *kWizard = "Text Effects Wizard";
     const char *kText = "Text Properties";
-    auto clickControl = [](int32_t id) {
-        Dialog *dialog = Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        SyntheticInput::click(
-            dialog->clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-    };
+    const auto clickControl = gui_test::clickControlCentre;
     BannerActor banner("Ticker");
     banner.setStyle(static_cast<uint8_t>(BannerStyle::TickerTape));
     std::string styleShown;
