@@ -1,5 +1,7 @@
 #include "sequencer/window/InstantActionEditDialogs.h"
 
+#include "sequencer/EffectScriptIcon.h"
+
 #include "platform/gui/InputDialog.h"
 #include "sequencer/window/MultiLineEditDlg.h"
 #include "sequencer/window/SelectSceneDialog.h"
@@ -58,4 +60,5 @@ void installInstantActionEditors() {
     static InstantActionEditDialogs dialogs;
     setInstantActionDialogs(&dialogs);
     setInstantActionIconMaker(&makeInstantActionIcon);
+    setEffectScriptIconMaker(&makeEffectScriptIcon);
 }

@@ -17,6 +17,6 @@ public:
     bool editFontStyle(platform::Control *parent, uint8_t &style) override;
 };
 
-// Installs the on-screen editors and the markers of instant actions on the script view (once;
-// later calls do nothing).
+// Installs the on-screen editors, and the icons of instant actions (markers) and of effect
+// phases on the script view.
 void installInstantActionEditors();
