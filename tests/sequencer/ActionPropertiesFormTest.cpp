@@ -17,7 +17,7 @@
 #include "model/UpdateData.h"
 #include "sequencer/IntegerField.h"
 
-#include "ChangeCounter.h"
+#include "../model/ChangeCounter.h"
 
 #include <gtest/gtest.h>
 

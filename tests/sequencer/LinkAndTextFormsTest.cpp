@@ -15,7 +15,7 @@
 #include "sequencer/SelectSceneForm.h"
 #include "sequencer/UrlLinkForm.h"
 
-#include "ChangeCounter.h"
+#include "../model/ChangeCounter.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "../didavude/RecordingWindowServices.h"
 #include "../studio/StudioTestSupport.h"
+#include "QuietPane.h"
 
 #include "didavude/FeedbackLayer.h"
 #include "didavude/undo/ChangeManager.h"
@@ -42,27 +43,9 @@ public:
     void setTracking(bool on) { mouseState = on ? kMouseTracking : kMouseIdle; }
 };
 
-class IconPane : public SequencerPaneView {
+class IconPane : public QuietPane {
 public:
-    void setEventSelection(int index) override { selection = index; }
-    int eventSelection() const override { return selection; }
-    int32_t scriptViewWidth() const override { return 400; }
     HvRoduzCore *scriptViewCore() override { return core; }
-    void placeChildren(const platform::Rect &, const platform::Rect &,
-                       const platform::Rect &) override {}
-    void repaintTimeScale() override {}
-    void repaintScriptView() override {}
-    void repaintActionList() override {}
-    void invalidate(const platform::Rect &) override {}
-    void invalidateAll() override {}
-    void scrollScriptViewTo(int32_t) override {}
-    void setTimeScaleOrigin(int32_t) override {}
-    void resetScriptViewScroll() override {}
-    bool runStageManager(DesignElement *&) override { return false; }
-    void focusStage() override {}
-    void startTimer(int32_t, int32_t) override {}
-    void killTimer(int32_t) override {}
-    int selection = -1;
     HvRoduzCore *core = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "../didavude/RecordingWindowServices.h"
 #include "../studio/StudioTestSupport.h"
+#include "QuietPane.h"
 
 #include "didavude/HvRoduzCore.h"
 #include "didavude/IconObserver.h"
@@ -29,28 +30,11 @@ namespace studio_test {
 namespace {
 
 // A pane whose menu answers with a scripted choice and whose dialogs record their runs.
-class ActionPane : public SequencerPaneView {
+class ActionPane : public QuietPane {
 public:
     ActionPane() { core.setWindowServices(&services); }
     ~ActionPane() override { core.setWindowServices(nullptr); }
-    void setEventSelection(int index) override { selection = index; }
-    int eventSelection() const override { return selection; }
-    int32_t scriptViewWidth() const override { return 400; }
     HvRoduzCore *scriptViewCore() override { return &core; }
-    void placeChildren(const platform::Rect &, const platform::Rect &,
-                       const platform::Rect &) override {}
-    void repaintTimeScale() override {}
-    void repaintScriptView() override {}
-    void repaintActionList() override {}
-    void invalidate(const platform::Rect &) override {}
-    void invalidateAll() override {}
-    void scrollScriptViewTo(int32_t) override {}
-    void setTimeScaleOrigin(int32_t) override {}
-    void resetScriptViewScroll() override {}
-    bool runStageManager(DesignElement *&) override { return false; }
-    void focusStage() override {}
-    void startTimer(int32_t, int32_t) override {}
-    void killTimer(int32_t) override {}
 
     std::optional<int32_t> trackPopupMenu(const PlatformMenu &menu) override {
         shownMenus.push_back(menu.entries().size());
@@ -71,7 +55,6 @@ public:
         return true;
     }
 
-    int selection = 0;
     RecordingWindowServices services;
     HvRoduzCore core;
     std::optional<int32_t> menuChoice;

@@ -17,22 +17,13 @@
 #include "stage/EllipseActorIcon.h"
 #include "stage/RectangleActorIcon.h"
 
+#include "../model/ChangeCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-// Counts the change notices (kind 2) an actor sends.
-class ChangeCounter : public ObserverRef {
-public:
-    explicit ChangeCounter(Subject *subject) : ObserverRef(subject) {}
-    void update(UpdateData *data) override {
-        if (data->getKind() == UpdateData::kChanged)
-            ++changes;
-    }
-    int changes = 0;
-};
 
 std::vector<int32_t> menuIds(const PlatformMenu &menu) {
     std::vector<int32_t> ids;

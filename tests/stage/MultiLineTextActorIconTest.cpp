@@ -19,6 +19,8 @@
 #include "stage/MultiLineTextLayout.h"
 #include "util/TextMeasure.h"
 
+#include "../model/ChangeCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,17 +40,6 @@ constexpr uint32_t kRed = rgb(255, 0, 0);
 constexpr uint32_t kGrey = rgb(128, 128, 128);
 // Inside the page's grey frame.
 constexpr Rect kInside{1, 1, 299, 149};
-
-// Counts the change notices (kind 2) an actor sends.
-class ChangeCounter : public ObserverRef {
-public:
-    explicit ChangeCounter(Subject *subject) : ObserverRef(subject) {}
-    void update(UpdateData *data) override {
-        if (data->getKind() == UpdateData::kChanged)
-            ++changes;
-    }
-    int changes = 0;
-};
 
 MultiLineTextActor *addMultiLine(StageFixture &stage, const Lines &lines, int16_t x, int16_t y,
                                  int16_t w, int16_t h) {

@@ -1,5 +1,5 @@
 #pragma once
-// Counts the change notices a subject sends, for the sequencer's tests.
+// Counts the change notices (kind 2) a subject sends, for tests.
 
 #include "model/ObserverRef.h"
 #include "model/UpdateData.h"
