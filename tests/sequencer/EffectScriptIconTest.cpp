@@ -11,6 +11,8 @@
 #include "document/elements/RectangleActor.h"
 #include "document/production/Scene.h"
 #include "menu/PlatformMenu.h"
+#include "platform/Cursor.h"
+#include "platform/MouseEvent.h"
 #include "sequencer/EffectScriptIcon.h"
 #include "sequencer/ScriptViewRoduzCore.h"
 #include "stage/EffectCommands.h"
@@ -42,6 +44,7 @@ protected:
     ~EffectScriptIconTest() override {
         moveSizeId = 0;
         icons.clear();
+        core.removeAllIcons();
         core.setWindowServices(nullptr);
     }
     Phases phases() const {
@@ -171,6 +174,27 @@ TEST_F(EffectScriptIconTest, TheMoveLimitsFollowTheGrip) {
         EXPECT_EQ(icons[c.phase]->getMoveLimits(), c.limits);
         moveSizeId = 0;
     }
+}
+
+TEST_F(EffectScriptIconTest, TheMouseResizesThroughAGripUnderTheSizeCursor) {
+    ScriptIcon *arrival = makeEffectScriptIcon(&core, wrapper->getPhaseScript(0), 0);
+    core.addIcon(arrival, false);
+    arrival->setCursorAt({120, 10});
+    EXPECT_NE(services.cursor, platform::CursorSpec::of(platform::StockCursor::SizeWE));
+    arrival->setCursorAt({239, 10});
+    EXPECT_EQ(services.cursor, platform::CursorSpec::of(platform::StockCursor::SizeWE));
+
+    platform::MouseEvent event;
+    event.point = {239, 10};
+    core.leftButtonDown(event);
+    event.point = {259, 12};
+    core.mouseMove(event);
+    event.point = {279, 10};
+    core.mouseMove(event);
+    core.leftButtonUp(event);
+    EXPECT_EQ(phases(), (Phases{{0, 3500}, {3500, 6000}, {6000, 9000}}));
+    EXPECT_EQ(arrival->getRect(), (platform::Rect{0, 0, 280, 20}));
+    EXPECT_EQ(icons[1]->getRect(), (platform::Rect{280, 0, 480, 20})) << "the view's bar follows";
 }
 
 } // namespace
