@@ -105,25 +105,7 @@ void EffectScriptIcon::commitDrag(int32_t dx, int32_t) {
     AbstractScript *script = iconScript;
     if (!script)
         return;
-    int32_t left = rect.left;
-    int32_t right = rect.right;
-    if (moveSizeId == 7) {
-        left = std::min(left + dx, right);
-    } else if (moveSizeId == 8) {
-        right += dx;
-        if (right <= left)
-            right = left + 1;
-    } else {
-        left += dx;
-        right += dx;
-    }
-    if (left >= right - 1)
-        right = left + 2;
-    const Rect limits = getMoveLimits();
-    if (left < limits.left)
-        dx += limits.left - left;
-    if (right > limits.right)
-        dx -= right - limits.right;
+    dx = limitDrag(dx, false);
 
     if (moveSizeId != 0) {
         moveBy(dx, 0, true, true);

@@ -287,13 +287,9 @@ int ScriptIcon::drawDragFeedback(FeedbackLayer &feedback, Point, uint32_t, int32
     return 0;
 }
 
-void ScriptIcon::commitDrag(int32_t dx, int32_t) {
-    if (!iconScript)
-        return;
+int32_t ScriptIcon::limitDrag(int32_t dx, bool fromZeroLength) const {
     int32_t left = rect.left;
-    int32_t right = rect.right;
-    if (iconScript->getStartTime() == iconScript->getEndTime())
-        right = left;
+    int32_t right = fromZeroLength ? rect.left : rect.right;
     if (moveSizeId == 7) {
         left = std::min(left + dx, right);
     } else if (moveSizeId == 8) {
@@ -311,7 +307,13 @@ void ScriptIcon::commitDrag(int32_t dx, int32_t) {
         dx += limits.left - left;
     if (right > limits.right)
         dx -= right - limits.right;
+    return dx;
+}
 
+void ScriptIcon::commitDrag(int32_t dx, int32_t) {
+    if (!iconScript)
+        return;
+    dx = limitDrag(dx, iconScript->getStartTime() == iconScript->getEndTime());
     AbstractScript *script = iconScript;
     const ScriptTimesChange::Times before{script->getStartTime(), script->getEndTime()};
     moveBy(dx, 0, true, true);

@@ -116,6 +116,9 @@ public:
     static void spanToX(int32_t startMs, int32_t endMs, int32_t &left, int32_t &right);
 
 protected:
+    // The drag's offset cut so that the bar (a grip's side for a resize) stays within the move
+    // limits; a bar of no length is measured from its left edge.
+    int32_t limitDrag(int32_t dx, bool fromZeroLength) const;
     // The rectangle from the script's times, with or without the 2-pixel minimum.
     void followScriptTimes(bool minimumWidth);
 
