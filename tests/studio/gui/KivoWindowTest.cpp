@@ -76,6 +76,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 using gui_test::clickControl;
@@ -1604,7 +1605,23 @@ TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAs
 
 } // namespace
 
-class KivoWizardTest : public KivoHelpTest {};
+class KivoWizardTest : public KivoHelpTest {
+protected:
+    // Starts the user's steps, chooses the menu entry, and waits until every step was taken and
+    // `closed` holds (the wizard and its boxes gone).
+    static ::testing::AssertionResult chooseWhile(platform::ScriptedUser &user,
+                                                  const char *entryText,
+                                                  const std::function<bool()> &closed) {
+        user.start();
+        Point entry;
+        if (!openMenuWith(entryText, entry))
+            return ::testing::AssertionFailure() << "no menu entry " << entryText;
+        platform::SyntheticInput::click(entry);
+        if (!platform::Application::pumpUntil([&] { return user.finished() && closed(); }, 20000))
+            return ::testing::AssertionFailure() << "gave up at: " << user.gaveUpAt();
+        return ::testing::AssertionSuccess();
+    }
+};
 
 // The Menu Wizard from the Wizard menu puts a new menu on the stage: OK lays out the items the
 // user left, side by side, and the undo history is gone with the old actors; Cancel takes the
@@ -1635,13 +1652,8 @@ TEST_F(KivoWizardTest, TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel) {
                        static_cast<int32_t>(shownItems.size());
             },
             [&] { clickControl(platform::kIdOk); });
-    user.start();
-    Point entry;
-    ASSERT_TRUE(openMenuWith("Menu Wizard...", entry));
-    platform::SyntheticInput::click(entry);
-    ASSERT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() && !platform::windowShown(kWizard); }, 20000))
-        << "gave up at: " << user.gaveUpAt();
+    ASSERT_TRUE(
+        chooseWhile(user, "Menu Wizard...", [&] { return !platform::windowShown(kWizard); }));
 
     EXPECT_EQ(layoutShown, 0);
     ASSERT_EQ(shownItems.size(), 6u) << "a new menu has the six default items";
@@ -1668,12 +1680,8 @@ TEST_F(KivoWizardTest, TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel) {
             platform::focusShownWindow(kWizard);
             clickControl(platform::kIdCancel);
         });
-    canceller.start();
-    ASSERT_TRUE(openMenuWith("Menu Wizard...", entry));
-    platform::SyntheticInput::click(entry);
-    ASSERT_TRUE(platform::Application::pumpUntil(
-        [&] { return canceller.finished() && !platform::windowShown(kWizard); }, 20000))
-        << "gave up at: " << canceller.gaveUpAt();
+    ASSERT_TRUE(
+        chooseWhile(canceller, "Menu Wizard...", [&] { return !platform::windowShown(kWizard); }));
     EXPECT_EQ(whileOpen, afterOk + 1);
     EXPECT_EQ(actorCount(*app), afterOk);
     if (HasFailure())
@@ -1716,17 +1724,9 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
                 platform::focusShownWindow(kBox);
                 platform::SyntheticInput::press(platform::Key::Enter);
             });
-    user.start();
-    Point entry;
-    ASSERT_TRUE(openMenuWith("Text Effects Wizard...", entry));
-    platform::SyntheticInput::click(entry);
-    ASSERT_TRUE(platform::Application::pumpUntil(
-        [&] {
-            return user.finished() && !platform::windowShown(kWizard) &&
-                   !platform::windowShown(kBox);
-        },
-        20000))
-        << "gave up at: " << user.gaveUpAt();
+    ASSERT_TRUE(chooseWhile(user, "Text Effects Wizard...", [&] {
+        return !platform::windowShown(kWizard) && !platform::windowShown(kBox);
+    }));
 
     EXPECT_EQ(textShown, "banner");
     EXPECT_EQ(startShown, "0");
@@ -1757,12 +1757,8 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
             platform::focusShownWindow(kWizard);
             clickControl(platform::kIdCancel);
         });
-    canceller.start();
-    ASSERT_TRUE(openMenuWith("Text Effects Wizard...", entry));
-    platform::SyntheticInput::click(entry);
-    ASSERT_TRUE(platform::Application::pumpUntil(
-        [&] { return canceller.finished() && !platform::windowShown(kWizard); }, 20000))
-        << "gave up at: " << canceller.gaveUpAt();
+    ASSERT_TRUE(chooseWhile(canceller, "Text Effects Wizard...",
+                            [&] { return !platform::windowShown(kWizard); }));
     EXPECT_EQ(whileOpen, afterOk + 1);
     EXPECT_EQ(actorCount(*app), afterOk);
     EXPECT_EQ(banner->getText(), "Hi");
