@@ -185,11 +185,7 @@ TEST(ContainerIconTest, AGroupWhosePathGoesLeftDrawsAndPlacesItsMembersAtTheirPl
     RectangleActor *member = new RectangleActor(kRed, 0, 0, 20, 20);
     ActorGroup *group = addGroup(stage, 120, 60, {member});
     // The path reaches left of and above the group: its icon starts at (10, 20).
-    auto *step = new WaypointScript(10, 20, 20, 20);
-    step->setTarget(group);
-    step->setStartTime(0);
-    step->setEndTime(1000);
-    group->addScript(TriggerEvent::StartOfScene, step);
+    addStep(group, 10, 20, 20, 20, 0, 1000);
     stage.manager.refreshScene();
     stage.rebuild();
     ActorIcon *groupIcon = findActorIconGroup(group);
@@ -206,11 +202,7 @@ TEST(ContainerIconTest, AGroupWhosePathGoesLeftDrawsAndPlacesItsMembersAtTheirPl
     EXPECT_EQ(memberStart->roduzRect(), (Rect{120, 60, 140, 80}));
 
     // The member's own path line, from its centre 40 pixels right, is drawn from its place.
-    auto *memberStep = new WaypointScript(40, 0, 20, 20);
-    memberStep->setTarget(member);
-    memberStep->setStartTime(0);
-    memberStep->setEndTime(1000);
-    member->addScript(TriggerEvent::StartOfScene, memberStep);
+    addStep(member, 40, 0, 20, 20, 0, 1000);
     stage.manager.refreshScene();
     stage.rebuild();
     int waypointIcons = 0;
@@ -228,11 +220,7 @@ TEST(ContainerIconTest, PlayTimeDisplacementMovesTheMembersInTheActorPassOnly) {
     StageFixture stage;
     RectangleActor *member = new RectangleActor(kRed, 0, 0, 20, 20);
     ActorGroup *group = addGroup(stage, 20, 20, {member});
-    auto *step = new WaypointScript(120, 90, 20, 20);
-    step->setTarget(group);
-    step->setStartTime(0);
-    step->setEndTime(1000);
-    group->addScript(TriggerEvent::StartOfScene, step);
+    addStep(group, 120, 90, 20, 20, 0, 1000);
     stage.manager.refreshScene();
     stage.rebuild();
     stage.manager.setCurrentTime(1000);

@@ -34,16 +34,6 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 
-WaypointScript *addStep(Actor *actor, int16_t x, int16_t y, int16_t w, int16_t h, int32_t start,
-                        int32_t end, TriggerEvent event = TriggerEvent::StartOfScene) {
-    auto *step = new WaypointScript(x, y, w, h);
-    step->setTarget(actor);
-    step->setStartTime(start);
-    step->setEndTime(end);
-    EXPECT_TRUE(actor->addScript(event, step));
-    return step;
-}
-
 // The path steps of the actor under the event, in start-time order.
 std::vector<PathScript *> pathSteps(Actor *actor, TriggerEvent event) {
     std::vector<PathScript *> steps;

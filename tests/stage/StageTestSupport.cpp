@@ -7,6 +7,7 @@
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
 #include "document/menus/TextDecoration.h"
+#include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/texts/TextActor.h"
@@ -249,4 +250,14 @@ void expectSize(const Actor *actor, int16_t w, int16_t h) {
     actor->getSize(aw, ah);
     EXPECT_EQ(aw, w);
     EXPECT_EQ(ah, h);
+}
+
+WaypointScript *addStep(Actor *actor, int16_t x, int16_t y, int16_t w, int16_t h, int32_t start,
+                        int32_t end, TriggerEvent event) {
+    auto *step = new WaypointScript(x, y, w, h);
+    step->setTarget(actor);
+    step->setStartTime(start);
+    step->setEndTime(end);
+    EXPECT_TRUE(actor->addScript(event, step));
+    return step;
 }

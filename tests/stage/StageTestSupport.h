@@ -5,6 +5,7 @@
 // stage into an image and to reach its pixels by stage coordinates.
 
 #include "RecordingWindowServices.h"
+#include "document/scripts/TriggerEvent.h"
 #include "model/LogFont.h"
 #include "platform/Canvas.h"
 #include "platform/MouseEvent.h"
@@ -25,6 +26,7 @@ class MediaActor;
 class FontChoice;
 class TextActor;
 class TextDecoration;
+class WaypointScript;
 class Icon;
 class RectangleActor;
 class Scene;
@@ -151,3 +153,7 @@ platform::Rect inkOf(const StageFixture &stage, const platform::Canvas &canvas, 
 // Checks an actor's design position and size.
 void expectPosition(const Actor *actor, int16_t x, int16_t y);
 void expectSize(const Actor *actor, int16_t w, int16_t h);
+
+// A path step of the actor from start to end (ms) to (x, y) at w x h, filed under the event.
+WaypointScript *addStep(Actor *actor, int16_t x, int16_t y, int16_t w, int16_t h, int32_t start,
+                        int32_t end, TriggerEvent event = TriggerEvent::StartOfScene);
