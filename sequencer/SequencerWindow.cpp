@@ -12,10 +12,12 @@
 #include "platform/TextEngine.h"
 #include "sequencer/ActorObserverRef.h"
 #include "sequencer/ScriptList.h"
+#include "sequencer/ScriptViewRoduzCore.h"
 #include "sequencer/SequencerEvents.h"
 #include "sequencer/SequencerLayout.h"
 #include "sequencer/SequencerPaneView.h"
 #include "sequencer/TLedWindow.h"
+#include "sequencer/TimeLine.h"
 #include "sequencer/TimeScale.h"
 #include "stage/ActorIcon.h"
 #include "stage/StageProductionManager.h"
@@ -196,7 +198,7 @@ void SequencerWindow::refreshActions(bool rebuild, AbstractScript *selected) {
 
 int32_t SequencerWindow::visibleTime() const {
     const int32_t width = view ? view->scriptViewWidth() : 0;
-    return width * 1000 / kPixelsPerSecond;
+    return xToMs(width);
 }
 
 void SequencerWindow::showTime(int32_t ms) {
@@ -219,10 +221,7 @@ void SequencerWindow::showTime(int32_t ms) {
 
 void SequencerWindow::scrollTimeTo(int32_t ms) {
     const int32_t visible = visibleTime();
-    ProductionManager *manager = getProductionManager();
-    Scene *scene = manager ? manager->getCurrentScene() : nullptr;
-    const int32_t length = scene ? scene->getDuration(true) : kLengthWithoutScene;
-    const int32_t limit = length - visible;
+    const int32_t limit = ScriptViewRoduzCore::sceneLength() - visible;
     ms = std::max(std::min(ms, limit), 0);
     viewStart = ms;
     if (view) {

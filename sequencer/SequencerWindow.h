@@ -43,10 +43,6 @@ public:
     static constexpr platform::Rect kActorBox{405, 2, 555, 32};
     // The event list's control id.
     static constexpr int32_t kEventListId = 151;
-    // Time-line scale: pixels per second.
-    static constexpr int32_t kPixelsPerSecond = 80;
-    // The scroll limit without a current scene, ms.
-    static constexpr int32_t kLengthWithoutScene = 10000;
     // How far a followed time is kept inside the visible part, ms.
     static constexpr int32_t kFollowSlack = 500;
 

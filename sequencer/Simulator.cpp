@@ -3,6 +3,7 @@
 #include "didavude/HvRoduzCore.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
+#include "sequencer/ScriptViewRoduzCore.h"
 #include "sequencer/SequencerPaneView.h"
 #include "stage/StageProductionManager.h"
 #include "stage/StageRoduzCore.h"
@@ -28,12 +29,6 @@ int32_t currentTime() {
 
 Simulator::Simulator() : clock(steadyTickCount) {}
 
-int32_t Simulator::sceneLength() {
-    ProductionManager *manager = getProductionManager();
-    Scene *scene = manager ? manager->getCurrentScene() : nullptr;
-    return scene ? scene->getDuration(true) : kLengthWithoutScene;
-}
-
 void Simulator::play() {
     ProductionManager *manager = getProductionManager();
     if (!manager)
@@ -43,7 +38,7 @@ void Simulator::play() {
     int32_t interval = scene ? scene->getFrameInterval() : kDefaultInterval;
     if (interval <= 0)
         interval = kDefaultInterval;
-    if (manager->getCurrentTime() >= sceneLength())
+    if (manager->getCurrentTime() >= ScriptViewRoduzCore::sceneLength())
         manager->setCurrentTime(0);
     manager->setPlaying(true);
     lastPlayTick = clock();
@@ -55,7 +50,7 @@ void Simulator::playTick() {
     ProductionManager *manager = getProductionManager();
     if (!manager)
         return;
-    const int32_t length = sceneLength();
+    const int32_t length = ScriptViewRoduzCore::sceneLength();
     const int32_t t = manager->getCurrentTime();
     if (t >= length) {
         stop();
@@ -84,7 +79,7 @@ void Simulator::rewindOneSecond() { stepTo(currentTime() - kStepMs); }
 
 void Simulator::forwardOneSecond() { stepTo(currentTime() + kStepMs); }
 
-void Simulator::forwardToEnd() { stepTo(sceneLength()); }
+void Simulator::forwardToEnd() { stepTo(ScriptViewRoduzCore::sceneLength()); }
 
 void Simulator::stepTo(int32_t ms) {
     ProductionManager *manager = getProductionManager();

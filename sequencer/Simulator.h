@@ -20,8 +20,6 @@ public:
     static constexpr int32_t kStepMs = 1000;
     // The frame interval used for a scene that stores none (0) and without a scene, ms.
     static constexpr int32_t kDefaultInterval = 40;
-    // The length without a current scene, ms.
-    static constexpr int32_t kLengthWithoutScene = 10000;
 
     // A millisecond tick count that wraps at 2^32, like the system's.
     using Clock = std::function<uint32_t()>;
@@ -44,9 +42,6 @@ public:
     void rewindOneSecond();
     void forwardOneSecond();
     void forwardToEnd();
-
-    // The current scene's length with the cap (a scene that never ends plays for ten minutes).
-    static int32_t sceneLength();
 
 private:
     void stepTo(int32_t ms);
