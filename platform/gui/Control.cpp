@@ -2,8 +2,11 @@
 
 #include "platform/gui/ControlImpl.h"
 
+#include "platform/MessageService.h"
+
 #include <gtk/gtk.h>
 
+#include <exception>
 #include <set>
 
 namespace platform {
@@ -179,6 +182,16 @@ WindowImage Control::grab() const {
     }
     g_object_unref(pixbuf);
     return image;
+}
+
+void runGuarded(const std::function<void()> &step) {
+    try {
+        step();
+    } catch (const std::exception &e) {
+        showMessage(e.what(), "Error", MessageIcon::Error);
+    } catch (...) {
+        showMessage("An unexpected error occurred.", "Error", MessageIcon::Error);
+    }
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -28,6 +29,10 @@ void fitAlignedChildren(wxWindow *parent, wxSize clientSize);
 // A toolkit key as the views know it: the codes of platform/KeyEvent.h (0 for keys they do not
 // know) and the modifier keys held.
 KeyEvent keyEventOf(const wxKeyEvent &event);
+
+// Runs a handler of user code; no exception may reach the toolkit's loop: one that escapes is
+// shown in an error box.
+void runGuarded(const std::function<void()> &step);
 
 inline wxWindow *windowOf(const Control &control) { return implOf(control).window.get(); }
 inline wxString toWx(const std::string &text) { return wxString::FromUTF8(text.c_str()); }

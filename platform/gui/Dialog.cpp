@@ -44,17 +44,6 @@ std::function<void(int32_t)> &helpHandler() {
     return handler;
 }
 
-// Runs a handler of the dialog's user code; no exception may reach the toolkit's loop.
-void guarded(const std::function<void()> &step) {
-    try {
-        step();
-    } catch (const std::exception &e) {
-        showMessage(e.what(), "Error", MessageIcon::Error);
-    } catch (...) {
-        showMessage("An unexpected error occurred.", "Error", MessageIcon::Error);
-    }
-}
-
 } // namespace
 
 struct Dialog::Widgets {
@@ -463,7 +452,7 @@ int32_t Dialog::run() {
     inRun = true;
     outer = innermost;
     innermost = this;
-    guarded([this] { setupWindow(); });
+    runGuarded([this] { setupWindow(); });
     // A handler run by the set-up may already have ended the dialog.
     if (endResult == 0)
         window->ShowModal();
@@ -503,12 +492,12 @@ void Dialog::dispatchCommand(int32_t id) {
     if (it != widgets->commandHandlers.end()) {
         // The handler may replace itself while it runs.
         std::function<void()> handler = it->second;
-        guarded(handler);
+        runGuarded(handler);
         return;
     }
     switch (id) {
     case kIdOk:
-        guarded([this] { closeIfValid(); });
+        runGuarded([this] { closeIfValid(); });
         break;
     case kIdCancel:
         end(kIdCancel);
@@ -529,7 +518,7 @@ void Dialog::dispatchHandler(const std::map<int32_t, std::function<void()>> &han
         return;
     // A copy: the handler may replace itself.
     std::function<void()> handler = it->second;
-    guarded(handler);
+    runGuarded(handler);
 }
 
 void Dialog::scrollMoved(int32_t id, int32_t arrow) {
@@ -568,7 +557,7 @@ void Dialog::setHelpHandler(std::function<void(int32_t)> handler) {
 
 void Dialog::showHelp() {
     if (helpHandler())
-        guarded([this] { helpHandler()(table.helpContext); });
+        runGuarded([this] { helpHandler()(table.helpContext); });
 }
 
 std::string Dialog::caption() const {

@@ -1,11 +1,10 @@
 #include "platform/gui/Timer.h"
 
-#include "platform/MessageService.h"
+#include "platform/gui/ControlImpl.h"
 
 #include <wx/timer.h>
 
 #include <algorithm>
-#include <exception>
 
 namespace platform {
 
@@ -13,15 +12,8 @@ struct Timer::Impl : public wxTimer {
     void Notify() override {
         // A copy: the handler may start the timer again with another one.
         std::function<void()> step = handler;
-        if (!step)
-            return;
-        try {
-            step();
-        } catch (const std::exception &e) {
-            showMessage(e.what(), "Error", MessageIcon::Error);
-        } catch (...) {
-            showMessage("An unexpected error occurred.", "Error", MessageIcon::Error);
-        }
+        if (step)
+            runGuarded(step);
     }
     std::function<void()> handler;
 };
