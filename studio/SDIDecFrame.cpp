@@ -153,11 +153,7 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
 
     // The application's commands first, then the stage's; a command neither handles is
     // disabled.
-    frame->onCommand([this](int32_t id) {
-        if (this->application.doCommand(id))
-            return true;
-        return stage && stage->stageCommand(id);
-    });
+    frame->onCommand([this](int32_t id) { return runCommand(id); });
     frame->onUpdate([this](int32_t id) {
         CommandState state = this->application.commandState(id);
         if (!this->application.hasHandler(id) && stage)
@@ -178,6 +174,16 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
 }
 
 SDIDecFrame::~SDIDecFrame() = default;
+
+bool SDIDecFrame::runCommand(int32_t id) {
+    if (application.doCommand(id))
+        return true;
+    return stage && stage->stageCommand(id);
+}
+
+bool SDIDecFrame::handlesCommand(int32_t id) const {
+    return application.hasHandler(id) || (stage && stage->handlesCommand(id));
+}
 
 platform::Control &SDIDecFrame::sequencerPane() { return frame->topPane(); }
 platform::Control &SDIDecFrame::sceneManagerPane() { return frame->leftPane(); }

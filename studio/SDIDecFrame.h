@@ -29,6 +29,12 @@ public:
     SDIDecFrame &operator=(const SDIDecFrame &) = delete;
 
     platform::MainFrame &window() { return *frame; }
+    // The command map: the application's handlers first, then the stage window's. True when
+    // one of them took the command. Menus, keys, buttons and the panes' context menus (through
+    // the roduz windows' base table) all come here.
+    bool runCommand(int32_t id);
+    // Whether some handler of the running studio takes the command.
+    bool handlesCommand(int32_t id) const;
     // The stage pane's window, which runs the stage's commands (null: none).
     void setStage(kivoWindow *window) { stage = window; }
     platform::Control &sequencerPane();
