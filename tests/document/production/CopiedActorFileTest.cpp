@@ -1,6 +1,7 @@
 #include "document/production/CopiedActorFile.h"
 
 #include "ProductionTestSupport.h"
+#include "document/effects/FadeEffect.h"
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
@@ -215,6 +216,28 @@ TEST_F(CopiedActorFileTest, RecordsThatAreNotActorsAreEndedNotPasted) {
     ASSERT_EQ(read.actors.size(), 1u);
     EXPECT_EQ(read.actors[0]->getName(), "first");
     destroyAll(read.actors);
+}
+
+TEST_F(CopiedActorFileTest, APasteEndsTheEffectPartsNobodyClaimed) {
+    // An effect part that no effect owns comes with the actor: the paste gives the actor and
+    // ends the part (a leak check under the sanitizer sees it otherwise).
+    const std::string path = folder.file("copy");
+    {
+        ClipboardActorSet set;
+        set.add(first);
+        ObjOutputStream out(new FileOutputStream(path.c_str(), false), kCopyFileId,
+                            static_cast<int16_t>(kCopyFileVersion));
+        auto *loose = new FadeEffect(nullptr, true);
+        out << static_cast<uint16_t>(2);
+        out.writeObject(loose);
+        out.writeObject(first);
+        ASSERT_TRUE(out.isOk());
+        delete loose;
+    }
+    std::vector<Actor *> pasted = CopiedActorFile::paste(path);
+    ASSERT_EQ(pasted.size(), 1u);
+    EXPECT_EQ(pasted[0]->getName(), "first");
+    destroyAll(pasted);
 }
 
 TEST_F(CopiedActorFileTest, DefaultPathLiesInAFolderOnlyThisUserCanEnter) {
