@@ -6,6 +6,7 @@
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/files/FileKinds.h"
+#include "document/files/ModelClassFactory.h"
 #include "document/production/ClipboardActorSet.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
@@ -128,6 +129,8 @@ TEST_F(CopiedActorFileTest, PasteDropsEntriesAlreadyHeldOrRepeated) {
         writeContainer(out, &entries);
         ASSERT_TRUE(out.isOk());
     }
+    // Read by the model's own table, which knows the effect kinds.
+    ScopedModelObjectFactory modelTable(&ModelClassFactory::create);
     std::vector<Actor *> pasted = CopiedActorFile::paste(path);
     ASSERT_EQ(pasted.size(), 1u);
     auto *copiedGroup = dynamic_cast<ActorGroup *>(pasted[0]);
@@ -163,6 +166,8 @@ TEST_F(CopiedActorFileTest, CutDeletesTheActorsOnceTheFileIsWritten) {
     ASSERT_TRUE(CopiedActorFile::copy({second}, true, path));
     ASSERT_EQ(layer->getChildCount(), 1u);
     EXPECT_EQ(layer->getChildren()[0], first);
+    // Read by the model's own table, which knows the effect kinds.
+    ScopedModelObjectFactory modelTable(&ModelClassFactory::create);
     std::vector<Actor *> pasted = CopiedActorFile::paste(path);
     ASSERT_EQ(pasted.size(), 1u);
     EXPECT_EQ(pasted[0]->getName(), "second");
@@ -234,6 +239,8 @@ TEST_F(CopiedActorFileTest, APasteEndsTheEffectPartsNobodyClaimed) {
         ASSERT_TRUE(out.isOk());
         delete loose;
     }
+    // Read by the model's own table, which knows the effect kinds.
+    ScopedModelObjectFactory modelTable(&ModelClassFactory::create);
     std::vector<Actor *> pasted = CopiedActorFile::paste(path);
     ASSERT_EQ(pasted.size(), 1u);
     EXPECT_EQ(pasted[0]->getName(), "first");
