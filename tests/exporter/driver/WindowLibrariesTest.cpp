@@ -47,6 +47,8 @@ std::string join(const std::set<std::string> &names) {
     return text;
 }
 
+#ifdef KIVO_PREVIEW_MODULE
+// (Built with the windowed layer, whose libraries are then installed.)
 TEST(WindowLibrariesCheck, SeesTheToolkitOnceItIsLoaded) {
     EXPECT_EQ(windowLibraries("7f00-7f01 r-xp 0 08:01 12 /usr/lib/libz.so.1.2.13\n"),
               std::set<std::string>());
@@ -60,6 +62,7 @@ TEST(WindowLibrariesCheck, SeesTheToolkitOnceItIsLoaded) {
         },
         ::testing::ExitedWithCode(0), "");
 }
+#endif
 
 class HeadlessExportTest : public ::testing::Test {
 protected:
