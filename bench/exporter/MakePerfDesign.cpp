@@ -1,8 +1,8 @@
 // make_perf_design N F design.kvd: the design that bench/exporter/pextor_vs_ming.sh exports and
 // that the side-by-side program of a public SWF library draws as well. A production of 500 x 260
-// pixels, one scene sampled to F frames at 40 ms; N filled rectangles on a grid (20 columns, 40 when N >
-// 200), each moved along one waypoint step by (F / 10, F / 20) pixels and faded by one linear
-// intensity script from 10000 to 0 over the whole scene.
+// pixels, one scene sampled to F frames at 40 ms; N filled rectangles on a grid (20 columns, 40
+// when N > 200), each moved along one waypoint step by (F / 10, F / 20) pixels and faded by one
+// linear intensity script from 10000 to 0 over the whole scene.
 
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
@@ -71,15 +71,13 @@ int main(int argc, char **argv) {
         const uint32_t colour = platform::rgb(static_cast<uint8_t>((i * 37) % 256),
                                               static_cast<uint8_t>((i * 91) % 256),
                                               static_cast<uint8_t>((i * 53) % 256));
-        auto *box = new RectangleActor(colour, static_cast<int16_t>(cell.x),
-                                       static_cast<int16_t>(cell.y),
-                                       static_cast<int16_t>(cell.width),
-                                       static_cast<int16_t>(cell.height));
+        auto *box =
+            new RectangleActor(colour, static_cast<int16_t>(cell.x), static_cast<int16_t>(cell.y),
+                               static_cast<int16_t>(cell.width), static_cast<int16_t>(cell.height));
         scene->getMainLayer()->appendChild(box);
-        auto *step = new WaypointScript(static_cast<int16_t>(cell.x + frames / 10),
-                                        static_cast<int16_t>(cell.y + frames / 20),
-                                        static_cast<int16_t>(cell.width),
-                                        static_cast<int16_t>(cell.height));
+        auto *step = new WaypointScript(
+            static_cast<int16_t>(cell.x + frames / 10), static_cast<int16_t>(cell.y + frames / 20),
+            static_cast<int16_t>(cell.width), static_cast<int16_t>(cell.height));
         step->setTarget(box);
         step->setStartTime(0);
         step->setEndTime(duration);

@@ -41,10 +41,8 @@ struct Area {
     int pixels;
 };
 const Area kAreas[] = {
-    {"sky", platform::rgb(200, 225, 255), 20000},
-    {"ground", platform::rgb(90, 160, 70), 10000},
-    {"house", platform::rgb(190, 80, 60), 3000},
-    {"sun", platform::rgb(255, 210, 40), 1000},
+    {"sky", platform::rgb(200, 225, 255), 20000}, {"ground", platform::rgb(90, 160, 70), 10000},
+    {"house", platform::rgb(190, 80, 60), 3000},  {"sun", platform::rgb(255, 210, 40), 1000},
     {"tree", platform::rgb(40, 120, 50), 1000},
 };
 
