@@ -48,7 +48,8 @@ std::string inMediaFolder(const std::string &folder, const char *name) {
 kivoWindow::kivoWindow(platform::Control &parent, kivoApp &application)
     : HvOwlRoduz(parent, application.productionManager().stageRoduzCore, "Kivo Stage", true),
       application(application) {
-    setGridVisible(true);
+    // The grid's visibility, size and snapping came from the settings when the view was set up
+    // (shown unless the user hid it).
     int16_t width = 0;
     int16_t height = 0;
     application.productionManager().getProductionSize(width, height);
