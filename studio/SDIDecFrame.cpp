@@ -162,6 +162,7 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
         item.enabled = state.enabled;
         item.checked = state.checked;
         item.text = state.text;
+        item.disabledHint = state.disabledHint;
         return item;
     });
     frame->onAppMessage([this](const platform::AppMessage &message) {
@@ -174,6 +175,10 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
 }
 
 SDIDecFrame::~SDIDecFrame() = default;
+
+bool SDIDecFrame::handlesCommand(int32_t id) const {
+    return application.hasHandler(id) || (stage && stage->handlesCommand(id));
+}
 
 platform::Control &SDIDecFrame::sequencerPane() { return frame->topPane(); }
 platform::Control &SDIDecFrame::sceneManagerPane() { return frame->leftPane(); }
