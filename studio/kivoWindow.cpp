@@ -48,6 +48,9 @@ std::string inMediaFolder(const std::string &folder, const char *name) {
 kivoWindow::kivoWindow(platform::Control &parent, kivoApp &application)
     : HvOwlRoduz(parent, application.productionManager().stageRoduzCore, "Kivo Stage", true),
       application(application) {
+    // The stage covers its whole pane at every size of the frame; the page is centred in it
+    // (or scrolled, when the pane is smaller than the page and its margins).
+    window().alignToParent();
     setGridVisible(true);
     int16_t width = 0;
     int16_t height = 0;
