@@ -45,6 +45,7 @@ public:
     bool askQuickStart() override;
     void runStartDialog() override;
     void closeWindow() override;
+    bool runCommand(int32_t id) override;
     void showHelpCursor(bool shown) override;
     void chooseHighlightedMenuItem() override;
 

@@ -5,6 +5,7 @@
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/window/SelectTargetDialog.h"
 #include "sequencer/window/SequencerPane.h"
+#include "stage/StageSettings.h"
 #include "studio/ChildProcessExporterRunner.h"
 #include "studio/ProductionPropertiesDlg.h"
 #include "studio/SDIDecFrame.h"
@@ -15,16 +16,20 @@
 #include "studio/StudioImageDetailsPrompt.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioStagePrompts.h"
+#include "studio/StudioStageSettings.h"
 #include "studio/ToolbarPictures.h"
 #include "studio/kivoApp.h"
 #include "studio/kivoWindow.h"
 
 StudioWindows::StudioWindows(kivoApp &application)
-    : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
+    : application(application),
+      gridSettings(std::make_unique<StudioStageSettings>(application.getSettings())),
+      mainFrame(std::make_unique<SDIDecFrame>(application)),
       prompts(std::make_unique<StudioStagePrompts>()),
       exporterRunner(std::make_unique<ChildProcessExporterRunner>()),
       pictures(std::make_unique<ToolbarPictures>()) {
     setStagePrompts(prompts.get());
+    setStageSettings(gridSettings.get());
     imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
     application.productionManager().setImageDetailsPrompt(imageDetails.get());
     colorChooser = std::make_unique<StudioColorChooser>(&mainFrame->window());
@@ -57,6 +62,8 @@ StudioWindows::StudioWindows(kivoApp &application)
 
 StudioWindows::~StudioWindows() {
     setStagePrompts(nullptr);
+    if (stageSettings() == gridSettings.get())
+        setStageSettings(nullptr);
     application.productionManager().setImageDetailsPrompt(nullptr);
     application.setProductionPropertiesEditor(nullptr);
     if (getColorChooser() == colorChooser.get())

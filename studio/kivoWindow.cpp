@@ -51,7 +51,8 @@ kivoWindow::kivoWindow(platform::Control &parent, kivoApp &application)
     // The stage covers its whole pane at every size of the frame; the page is centred in it
     // (or scrolled, when the pane is smaller than the page and its margins).
     window().alignToParent();
-    setGridVisible(true);
+    // The grid's visibility, size and snapping came from the settings when the view was set up
+    // (shown unless the user hid it).
     int16_t width = 0;
     int16_t height = 0;
     application.productionManager().getProductionSize(width, height);

@@ -22,7 +22,8 @@ class StageRoduzCore;
 
 class kivoWindow : public HvOwlRoduz, public StagePane, public PublishingDesk {
 public:
-    // The grid is visible; the page takes the production's size and the icons are built.
+    // The grid as the settings keep it; the page takes the production's size and the icons are
+    // built.
     kivoWindow(platform::Control &parent, kivoApp &application);
     ~kivoWindow() override;
 

@@ -20,6 +20,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheWizardsInnerDialogsWriteWhatTheUserChose
     TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWiringTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/SceneRowsWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
@@ -40,6 +41,11 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStatusBarShowsTheLockKeys
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
     TheStartDialogOpensARecentDesignOrLeadsToAWizard)
+kivo_add_window_test(kivo_window_tests KivoWiringTest
+    GettingStartedsMenuAndBannerOpenTheirWizards
+    EnterOnAChosenRecentDesignOpensIt
+    GridSettingsSurviveARestartOfTheStudio
+    AMissingHelpPageIsNamedInAMessageBox)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests SceneRowsWindowTest
