@@ -175,6 +175,10 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
 
 SDIDecFrame::~SDIDecFrame() = default;
 
+bool SDIDecFrame::handlesCommand(int32_t id) const {
+    return application.hasHandler(id) || (stage && stage->handlesCommand(id));
+}
+
 platform::Control &SDIDecFrame::sequencerPane() { return frame->topPane(); }
 platform::Control &SDIDecFrame::sceneManagerPane() { return frame->leftPane(); }
 platform::Control &SDIDecFrame::stagePane() { return frame->rightPane(); }

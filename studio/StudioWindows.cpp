@@ -1,5 +1,6 @@
 #include "studio/StudioWindows.h"
 
+#include "didavude/window/HvOwlRoduz.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/MainFrame.h"
 #include "sequencer/SequencerWindow.h"
@@ -54,6 +55,8 @@ StudioWindows::StudioWindows(kivoApp &application)
     sequencerPane->setStageFocus([this] { stageWindow->setFocus(); });
     sequencerPane->setStageManagerDialog(&SelectTargetDialog::runStageManager);
     mainFrame->setStage(stageWindow.get());
+    // What a pane's context menu offers beyond its own window's commands is the command map's.
+    HvOwlRoduz::setBaseCommandTable([this](int32_t id) { return mainFrame->runCommand(id); });
     application.setFrame(mainFrame.get());
     application.setStagePane(stageWindow.get());
     application.setExporterRunner(exporterRunner.get());
@@ -61,6 +64,7 @@ StudioWindows::StudioWindows(kivoApp &application)
 }
 
 StudioWindows::~StudioWindows() {
+    HvOwlRoduz::setBaseCommandTable(nullptr);
     setStagePrompts(nullptr);
     if (stageSettings() == gridSettings.get())
         setStageSettings(nullptr);

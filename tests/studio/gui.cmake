@@ -66,6 +66,21 @@ kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)
 kivo_add_window_test(kivo_window_tests KivoSceneManagerTest
     ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAsking)
+# The command wiring: the command table against the running studio, and the commands a user
+# reaches through menus, buttons and context menus.
+add_executable(kivo_command_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoCommandsTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
+target_link_libraries(kivo_command_tests PRIVATE studio_gui GTest::gtest)
+target_compile_definitions(kivo_command_tests PRIVATE
+    KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd"
+    KIVO_PEXTOR="$<TARGET_FILE:pextor>")
+add_dependencies(kivo_command_tests pextor)
+kivo_add_window_test(kivo_command_tests KivoCommandsTest
+    EveryShownCommandHasAHandlerInTheRunningStudio
+    NewTextAddsATextActorThatTheStageDraws
+    TheEmptyStagesMenuAddsARectangleAndOpensProductionProperties
+    AnActorsUrlLinkAddsAClickActionWhoseUrlTheMovieCarries
+    AnArrivalEffectOnARectangleGivesAnEffectActorThatPlays)
 # Every dialog template of the programs' libraries, built and measured (label gui).
 add_executable(dialog_layout_tests ${CMAKE_CURRENT_LIST_DIR}/gui/DialogLayoutTest.cpp)
 # Whole archives: a template registers itself from its dialog's file, which nothing here names.
