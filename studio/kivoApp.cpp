@@ -664,7 +664,12 @@ void kivoApp::registerCommands() {
         const int32_t id = page.id;
         addCommand(
             id, [this, id] { openWebPage(id); },
-            [this, id] { return enabled(!webPageAddress(id).empty()); });
+            [this, id] {
+                CommandState state = enabled(!webPageAddress(id).empty());
+                if (!state.enabled)
+                    state.disabledHint = commandHint(id);
+                return state;
+            });
     }
     // The stage manager of the sequencer pane.
     addCommand(

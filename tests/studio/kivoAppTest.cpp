@@ -333,6 +333,8 @@ TEST_F(KivoAppTest, TheHelpMenusWebPagesOpenTheAddressesOfTheSettings) {
         EXPECT_STREQ(kivoApp::webPageKey(row.id), row.key);
         EXPECT_EQ(studio.commandState(row.id).enabled, row.enabled);
         const std::string hint = studio.commandHint(row.id);
+        // A disabled entry says why beside itself: its status-bar hint cannot show.
+        EXPECT_EQ(studio.commandState(row.id).disabledHint, row.enabled ? "" : hint);
         if (row.enabled) {
             EXPECT_EQ(hint, CommandTable::hint(row.id));
         } else {
