@@ -45,7 +45,8 @@ kivo_add_window_test(kivo_window_tests KivoWiringTest
     GettingStartedsMenuAndBannerOpenTheirWizards
     EnterOnAChosenRecentDesignOpensIt
     GridSettingsSurviveARestartOfTheStudio
-    AMissingHelpPageIsNamedInAMessageBox)
+    AMissingHelpPageIsNamedInAMessageBox
+    AboutTwiceThenAClickClosesTheBoxAndTheStudioGoesOn)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests SceneRowsWindowTest
