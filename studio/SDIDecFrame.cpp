@@ -162,6 +162,7 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
         item.enabled = state.enabled;
         item.checked = state.checked;
         item.text = state.text;
+        item.disabledHint = state.disabledHint;
         return item;
     });
     frame->onAppMessage([this](const platform::AppMessage &message) {

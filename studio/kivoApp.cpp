@@ -288,8 +288,11 @@ void kivoApp::fileSaveAs() {
     }
     const std::string previousPath = path;
     path = chosen;
-    if (!saveDesign())
+    if (!saveDesign()) {
+        // The production manager too: player export and Browse work from its path.
         path = previousPath;
+        manager->setFilePath(path);
+    }
     updateCaption();
 }
 
@@ -664,7 +667,12 @@ void kivoApp::registerCommands() {
         const int32_t id = page.id;
         addCommand(
             id, [this, id] { openWebPage(id); },
-            [this, id] { return enabled(!webPageAddress(id).empty()); });
+            [this, id] {
+                CommandState state = enabled(!webPageAddress(id).empty());
+                if (!state.enabled)
+                    state.disabledHint = commandHint(id);
+                return state;
+            });
     }
     // The stage manager of the sequencer pane.
     addCommand(

@@ -152,6 +152,19 @@ TEST_F(KivoAppTest, SaveAsRefusesABlankInTheNameButNotInTheFolder) {
     EXPECT_EQ(app->recentFiles().entry(0), folder.file("my designs/design.kvd"));
 }
 
+TEST_F(KivoAppTest, AFailedSaveAsKeepsThePreviousPathInTheAppAndTheProductionManager) {
+    frame.paths = {folder.file("first.kvd")};
+    app->fileSaveAs();
+    ASSERT_EQ(app->designPath(), folder.file("first.kvd"));
+    // A "folder" that is a file: the save fails.
+    std::ofstream(folder.file("blocker")) << "x";
+    frame.paths = {folder.file("blocker/second.kvd")};
+    app->fileSaveAs();
+    EXPECT_FALSE(std::filesystem::is_directory(folder.file("blocker")));
+    EXPECT_EQ(app->designPath(), folder.file("first.kvd"));
+    EXPECT_EQ(app->productionManager().getFilePath(), folder.file("first.kvd"));
+}
+
 TEST_F(KivoAppTest, CancelledSaveAsSavesNothing) {
     frame.paths = {""};
     app->fileSave();
@@ -333,6 +346,8 @@ TEST_F(KivoAppTest, TheHelpMenusWebPagesOpenTheAddressesOfTheSettings) {
         EXPECT_STREQ(kivoApp::webPageKey(row.id), row.key);
         EXPECT_EQ(studio.commandState(row.id).enabled, row.enabled);
         const std::string hint = studio.commandHint(row.id);
+        // A disabled entry says why beside itself: its status-bar hint cannot show.
+        EXPECT_EQ(studio.commandState(row.id).disabledHint, row.enabled ? "" : hint);
         if (row.enabled) {
             EXPECT_EQ(hint, CommandTable::hint(row.id));
         } else {
