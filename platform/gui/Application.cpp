@@ -1,6 +1,7 @@
 #include "platform/gui/Application.h"
 
 #include "platform/MessageService.h"
+#include "platform/gui/ControlImpl.h"
 #include "platform/gui/WindowMessageService.h"
 
 #include <wx/app.h>
@@ -107,7 +108,7 @@ Application *Application::start(const std::string &title) {
 Application::Application(const std::string &title) : appTitle(title) {
     currentTitle = title;
     if (wxTheApp)
-        wxTheApp->SetAppDisplayName(wxString::FromUTF8(title.c_str()));
+        wxTheApp->SetAppDisplayName(toWxShown(title));
 }
 
 // The toolkit stays open until the process ends: tearing it down and opening it again is not
@@ -118,7 +119,7 @@ void Application::setTitle(const std::string &title) {
     appTitle = title;
     currentTitle = title;
     if (wxTheApp)
-        wxTheApp->SetAppDisplayName(wxString::FromUTF8(title.c_str()));
+        wxTheApp->SetAppDisplayName(toWxShown(title));
 }
 
 void Application::run() {
