@@ -21,6 +21,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     AnOldDesignsAccentedTextOpensInEveryTextDialogAndIsSavedBackAsItWas
     TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWiringTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/SceneRowsWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp
@@ -43,6 +44,11 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStatusBarShowsTheLockKeys
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
     TheStartDialogOpensARecentDesignOrLeadsToAWizard)
+kivo_add_window_test(kivo_window_tests KivoWiringTest
+    GettingStartedsMenuAndBannerOpenTheirWizards
+    EnterOnAChosenRecentDesignOpensIt
+    GridSettingsSurviveARestartOfTheStudio
+    AMissingHelpPageIsNamedInAMessageBox)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests SceneRowsWindowTest
@@ -65,3 +71,18 @@ kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)
 kivo_add_window_test(kivo_window_tests KivoSceneManagerTest
     ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAsking)
+# The command wiring: the command table against the running studio, and the commands a user
+# reaches through menus, buttons and context menus.
+add_executable(kivo_command_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoCommandsTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
+target_link_libraries(kivo_command_tests PRIVATE studio_gui GTest::gtest)
+target_compile_definitions(kivo_command_tests PRIVATE
+    KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd"
+    KIVO_PEXTOR="$<TARGET_FILE:pextor>")
+add_dependencies(kivo_command_tests pextor)
+kivo_add_window_test(kivo_command_tests KivoCommandsTest
+    EveryShownCommandHasAHandlerInTheRunningStudio
+    NewTextAddsATextActorThatTheStageDraws
+    TheEmptyStagesMenuAddsARectangleAndOpensProductionProperties
+    AnActorsUrlLinkAddsAClickActionWhoseUrlTheMovieCarries
+    AnArrivalEffectOnARectangleGivesAnEffectActorThatPlays)
