@@ -11,6 +11,7 @@
 #include "sequencer/SequencerLayout.h"
 #include "sequencer/TimeLine.h"
 #include "stage/ActorIcon.h"
+#include "util/DrawUtil.h"
 
 using platform::Brush;
 using platform::Point;
@@ -20,10 +21,8 @@ ScriptListHost::~ScriptListHost() = default;
 
 ScriptList::ScriptList(ScriptListHost *host) : host(host) {
     registerTimeLineIcons();
-    platform::FontSpec spec;
-    spec.height = -9;
-    spec.faceName = "Verdana";
-    font = platform::Font::cached(spec);
+    // The rows' names in the desktop's small interface font, inside the 20-pixel rows.
+    font = interfaceFont();
 }
 
 ScriptList::~ScriptList() = default;

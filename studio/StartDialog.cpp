@@ -40,6 +40,7 @@ const platform::DialogControl kRows[] = {
     {platform::kIdHelp, ControlKind::Button, {239, 5, 50, 14}, "Help"},
 };
 const platform::DialogTemplate kLayout{10008, "Getting Started", 351, 206, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 // The longest path the list hands over.
 constexpr size_t kMaxPath = 511;

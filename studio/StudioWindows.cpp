@@ -2,6 +2,7 @@
 
 #include "didavude/window/HvOwlRoduz.h"
 #include "model/SubjectChangedFlag.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/MainFrame.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/window/SelectTargetDialog.h"
@@ -21,6 +22,7 @@
 #include "studio/ToolbarPictures.h"
 #include "studio/kivoApp.h"
 #include "studio/kivoWindow.h"
+#include "util/DrawUtil.h"
 
 StudioWindows::StudioWindows(kivoApp &application)
     : application(application),
@@ -40,6 +42,9 @@ StudioWindows::StudioWindows(kivoApp &application)
         return dialog.run() == platform::kIdOk;
     });
     setCommandPictures(pictures.get());
+    // The panes' drawn texts (rows, rulers, labels) in the desktop's face at its small size.
+    const platform::Application::InterfaceFont desktop = platform::Application::desktopFont();
+    setInterfaceFont(desktop.faceName, desktop.smallPixels);
     SequencerWindow::installActionCommands();
     sequencerPane = std::make_unique<SequencerPane>(mainFrame->sequencerPane());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);

@@ -51,6 +51,9 @@ std::string inMediaFolder(const std::string &folder, const char *name) {
 kivoWindow::kivoWindow(platform::Control &parent, kivoApp &application)
     : HvOwlRoduz(parent, application.productionManager().stageRoduzCore, "Kivo Stage", true),
       application(application) {
+    // The stage covers its whole pane at every size of the frame; the page is centred in it
+    // (or scrolled, when the pane is smaller than the page and its margins).
+    window().alignToParent();
     registerCommands();
     // The grid's visibility, size and snapping came from the settings when the view was set up
     // (shown unless the user hid it).

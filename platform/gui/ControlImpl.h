@@ -34,6 +34,10 @@ KeyEvent keyEventOf(const wxKeyEvent &event);
 // shown in an error box.
 void runGuarded(const std::function<void()> &step);
 
+// Hides the tool tips on the screen: called before a modal window opens, which takes the mouse
+// away from the tool bar before the tip's own leave could hide it.
+void hideToolTips();
+
 inline wxWindow *windowOf(const Control &control) { return implOf(control).window.get(); }
 // Text between our code and the toolkit. The toolkit holds Unicode; our strings are design text
 // (Windows-1252), shown text (see shownTextToUtf8), paths (the file system's bytes) or, inside

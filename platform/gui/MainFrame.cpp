@@ -695,6 +695,7 @@ std::vector<std::string> MainFrame::recentFileTexts() const {
 bool MainFrame::chooseFileToOpen(const std::string &filter, std::string &path) {
     wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWxPath(path),
                         wildcardOf(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = fromWxPath(dialog.GetPath());
@@ -705,6 +706,7 @@ bool MainFrame::chooseFileToSave(const std::string &filter, const std::string &e
                                  std::string &path) {
     wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWxPath(path),
                         wildcardOf(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = fromWxPath(dialog.GetPath());

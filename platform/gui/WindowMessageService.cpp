@@ -79,6 +79,7 @@ MessageResult WindowMessageService::show(const MessageRequest &request) {
                            toWxShown(request.text), toWxShown(request.caption), style);
     if (request.buttons == MessageButtons::RetryCancel)
         dialog.SetOKCancelLabels("&Retry", wxID_CANCEL);
+    hideToolTips();
     return resultOf(dialog.ShowModal(), request.buttons);
 }
 

@@ -86,3 +86,33 @@ kivo_add_window_test(kivo_command_tests KivoCommandsTest
     TheEmptyStagesMenuAddsARectangleAndOpensProductionProperties
     AnActorsUrlLinkAddsAClickActionWhoseUrlTheMovieCarries
     AnArrivalEffectOnARectangleGivesAnEffectActorThatPlays)
+# Every dialog template of the programs' libraries, built and measured (label gui).
+add_executable(dialog_layout_tests ${CMAKE_CURRENT_LIST_DIR}/gui/DialogLayoutTest.cpp)
+# Whole archives: a template registers itself from its dialog's file, which nothing here names.
+set(kivo_dialog_libraries studio_gui sequencer_window stage_window didavude_window platform_gui)
+set(kivo_dialog_archives)
+foreach(library ${kivo_dialog_libraries})
+    list(APPEND kivo_dialog_archives $<TARGET_FILE:${library}>)
+endforeach()
+target_link_libraries(dialog_layout_tests PRIVATE
+    -Wl,--whole-archive ${kivo_dialog_archives} -Wl,--no-whole-archive
+    ${kivo_dialog_libraries} GTest::gtest)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(KIVO_GLIB_FOR_TESTS REQUIRED IMPORTED_TARGET glib-2.0)
+target_link_libraries(dialog_layout_tests PRIVATE PkgConfig::KIVO_GLIB_FOR_TESTS)
+target_compile_definitions(dialog_layout_tests PRIVATE KIVO_GUI_ARTEFACTS="${KIVO_GUI_ARTEFACTS}")
+add_test(NAME DialogLayoutTest.EveryTemplate
+         COMMAND ${KIVO_WITH_XVFB} $<TARGET_FILE:dialog_layout_tests>)
+set_tests_properties(DialogLayoutTest.EveryTemplate PROPERTIES
+    LABELS gui TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
+# The studio started, its dialogs opened and its splash shown, with the toolkit's log read back.
+add_executable(kivo_layout_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoLayoutTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
+pkg_check_modules(KIVO_GTK_FOR_TESTS REQUIRED IMPORTED_TARGET gtk+-3.0)
+target_link_libraries(kivo_layout_tests PRIVATE studio_gui GTest::gtest
+    PkgConfig::KIVO_GTK_FOR_TESTS)
+target_compile_definitions(kivo_layout_tests PRIVATE
+    KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd")
+kivo_add_window_test(kivo_layout_tests KivoLayoutTest
+    TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSizeWarning
+    TheSplashIsCentredOnTheScreenAndEscapeClosesIt)
