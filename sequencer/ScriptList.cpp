@@ -27,16 +27,13 @@ ScriptList::ScriptList(ScriptListHost *host) : host(host) {
 
 ScriptList::~ScriptList() = default;
 
-void ScriptList::clear() {
-    rowGroups.clear();
+void ScriptList::rowsChanged() {
     if (host)
         host->repaint();
 }
 
-void ScriptList::addRow(ScriptGroup *group) {
-    rowGroups.push_back(group);
-    if (host)
-        host->repaint();
+std::vector<ScriptGroup *> ScriptList::getRows() const {
+    return rowSource ? rowSource() : std::vector<ScriptGroup *>();
 }
 
 void ScriptList::scrolled() {
@@ -65,8 +62,9 @@ void ScriptList::paint(platform::Canvas &canvas) const {
     const Brush face = Brush::solid(platform::systemColor(platform::kColorBtnFace));
     const Brush shadow = Brush::solid(platform::systemColor(platform::kColorBtnShadow));
     const Brush light = Brush::solid(platform::systemColor(platform::kColorBtnHighlight));
-    for (size_t i = 0; i < rowGroups.size(); ++i) {
-        ScriptGroup *group = rowGroups[i];
+    const std::vector<ScriptGroup *> rows = getRows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ScriptGroup *group = rows[i];
         const int32_t top = rowTop(i);
         canvas.fillRect(Rect{0, top, kWidth, top + sequencerRowHeight}, face);
         // An etched line along the row's top: a shadow over a highlight.

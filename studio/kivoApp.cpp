@@ -288,8 +288,11 @@ void kivoApp::fileSaveAs() {
     }
     const std::string previousPath = path;
     path = chosen;
-    if (!saveDesign())
+    if (!saveDesign()) {
+        // The production manager too: player export and Browse work from its path.
         path = previousPath;
+        manager->setFilePath(path);
+    }
     updateCaption();
 }
 

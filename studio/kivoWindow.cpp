@@ -31,6 +31,7 @@
 #include "studio/MenuWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/StudioProductionManager.h"
+#include "studio/WizardOnNewActor.h"
 #include "studio/kivoApp.h"
 #include "util/HvVector.h"
 
@@ -147,28 +148,14 @@ void kivoWindow::addActor(Actor *actor) {
 
 namespace {
 
-// A new menu or button in the current layer, shown on the stage while its wizard runs; gone
-// again unless the wizard ends with OK.
+// A new menu or button in the current layer, shown on the stage while its wizard runs.
 template <class Wizard>
 void runWizardOnNewMenu(StudioProductionManager &manager, platform::Control &parent, bool button) {
-    Scene *scene = manager.getCurrentScene();
-    if (!scene)
-        return;
     auto *menu = new MenuActor(button);
-    scene->addActor(menu, nullptr);
-    menu->relinkScripts();
-    manager.refreshScene();
-    manager.setActiveTrigger(manager.getActiveTrigger());
-    int32_t result = platform::kIdCancel;
-    {
+    runWizardOnNewActor(manager, menu, [&] {
         Wizard wizard(&parent, *menu, true);
-        result = wizard.run();
-    }
-    if (result != platform::kIdOk) {
-        if (ActorContainer *owner = menu->getContainer())
-            owner->deleteChild(menu);
-        manager.refreshScene();
-    }
+        return wizard.run() == platform::kIdOk;
+    });
 }
 
 } // namespace
@@ -182,25 +169,11 @@ void kivoWindow::buttonWizard() {
 }
 
 void kivoWindow::textEffectsWizard() {
-    StudioProductionManager &manager = application.productionManager();
-    Scene *scene = manager.getCurrentScene();
-    if (!scene)
-        return;
     auto *banner = new BannerActor("banner");
-    scene->addActor(banner, nullptr);
-    banner->relinkScripts();
-    manager.refreshScene();
-    manager.setActiveTrigger(manager.getActiveTrigger());
-    int32_t result = platform::kIdCancel;
-    {
+    runWizardOnNewActor(application.productionManager(), banner, [&] {
         BannerWizardDialog wizard(&window(), *banner);
-        result = wizard.run();
-    }
-    if (result != platform::kIdOk) {
-        if (ActorContainer *owner = banner->getContainer())
-            owner->deleteChild(banner);
-        manager.refreshScene();
-    }
+        return wizard.run() == platform::kIdOk;
+    });
 }
 
 void kivoWindow::newMultiLineText() {
@@ -412,15 +385,8 @@ void kivoWindow::invalidate(bool) {
 }
 
 void kivoWindow::refreshWaypoints() {
-    HvRoduzCore *core = getCore();
-    if (!core || !core->getIcons())
-        return;
-    for (Icon *icon : *core->getIcons()) {
-        if (auto *actorIcon = dynamic_cast<ActorIcon *>(icon)) {
-            actorIcon->removeWaypointIcons();
-            actorIcon->createWaypointIcons();
-        }
-    }
+    if (StageRoduzCore *core = stageCore())
+        core->refreshWaypointIcons();
 }
 
 void kivoWindow::setPageSize(int32_t width, int32_t height) {

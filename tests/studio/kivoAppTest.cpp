@@ -152,6 +152,19 @@ TEST_F(KivoAppTest, SaveAsRefusesABlankInTheNameButNotInTheFolder) {
     EXPECT_EQ(app->recentFiles().entry(0), folder.file("my designs/design.kvd"));
 }
 
+TEST_F(KivoAppTest, AFailedSaveAsKeepsThePreviousPathInTheAppAndTheProductionManager) {
+    frame.paths = {folder.file("first.kvd")};
+    app->fileSaveAs();
+    ASSERT_EQ(app->designPath(), folder.file("first.kvd"));
+    // A "folder" that is a file: the save fails.
+    std::ofstream(folder.file("blocker")) << "x";
+    frame.paths = {folder.file("blocker/second.kvd")};
+    app->fileSaveAs();
+    EXPECT_FALSE(std::filesystem::is_directory(folder.file("blocker")));
+    EXPECT_EQ(app->designPath(), folder.file("first.kvd"));
+    EXPECT_EQ(app->productionManager().getFilePath(), folder.file("first.kvd"));
+}
+
 TEST_F(KivoAppTest, CancelledSaveAsSavesNothing) {
     frame.paths = {""};
     app->fileSave();
