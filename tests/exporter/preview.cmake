@@ -15,6 +15,7 @@ target_compile_definitions(exporter_preview_tests PRIVATE
 kivo_add_gui_test(exporter_preview_tests PreviewWindowTest
     TheSampleDesignPlaysInTheWindowSizedForIt
     AnExportWithWarningsListsThemAndLeavesNoMovie
+    ALongWarningWrapsInTheListInsteadOfBeingCut
     APreviewWithWarningsListsThemInsteadOfPlaying
     NoTemporaryFolderEndsWithAMessageAndTheFailureFlags
     APlayerThatCannotStartGivesThePreviewFailedBox

@@ -18,12 +18,15 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel
     TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame
     TheWizardsInnerDialogsWriteWhatTheUserChose
+    AnOldDesignsAccentedTextOpensInEveryTextDialogAndIsSavedBackAsItWas
     TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWiringTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/SceneRowsWindowTest.cpp
-    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
+    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp
+    ${CMAKE_SOURCE_DIR}/tests/exporter/SwfBitReader.cpp
+    ${CMAKE_SOURCE_DIR}/tests/exporter/SwfReader.cpp)
 target_link_libraries(kivo_window_tests PRIVATE studio_gui GTest::gtest)
 target_compile_definitions(kivo_window_tests PRIVATE
     KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd"
@@ -45,7 +48,8 @@ kivo_add_window_test(kivo_window_tests KivoWiringTest
     GettingStartedsMenuAndBannerOpenTheirWizards
     EnterOnAChosenRecentDesignOpensIt
     GridSettingsSurviveARestartOfTheStudio
-    AMissingHelpPageIsNamedInAMessageBox)
+    AMissingHelpPageIsNamedInAMessageBox
+    AboutTwiceThenAClickClosesTheBoxAndTheStudioGoesOn)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests SceneRowsWindowTest
@@ -62,6 +66,8 @@ kivo_add_window_test(kivo_window_tests KivoWizardTest
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
 kivo_add_window_test(kivo_window_tests KivoPropertiesTest
     TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsTheScenesColour)
+kivo_add_window_test(kivo_window_tests KivoCharsetTest
+    AccentedTextIsStoredAsWindows1252ShownDrawnAndExportedAsTyped)
 kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)
 kivo_add_window_test(kivo_window_tests KivoSceneManagerTest

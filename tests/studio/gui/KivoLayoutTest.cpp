@@ -7,8 +7,10 @@
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
+#include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
 #include "studio/StudioWindows.h"
 #include "studio/kivoApp.h"
@@ -82,7 +84,8 @@ protected:
 
 // Started on the sample, the studio opens each of these dialogs from its command; every
 // control of each holds its text as shown (the dialog's own lines and entries filled in), no
-// two overlap, and the toolkit complains about no size, neither at the start nor in a dialog.
+// two overlap, and the toolkit complains about no size, neither at the start nor in a dialog;
+// behind the dialog the stage still shows the page.
 TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSizeWarning) {
     windows->start(design);
     ASSERT_TRUE(platform::Application::pumpUntil(
@@ -107,6 +110,7 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
         toolkitLines().clear();
         std::vector<platform::LayoutProblem> problems;
         bool seen = false;
+        platform::Size stage;
         platform::ScriptedUser user;
         user.when(
             "the dialog on the screen",
@@ -118,6 +122,7 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
                 platform::Dialog *dialog = platform::Dialog::running();
                 seen = true;
                 problems = dialog->layoutProblems();
+                stage = app->productionManager().stageRoduzCore->getExtent();
                 dialog->end(platform::kIdCancel);
             });
         user.start();
@@ -127,6 +132,9 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
         for (const platform::LayoutProblem &problem : problems)
             ADD_FAILURE() << problem.message;
         EXPECT_TRUE(toolkitLines().empty()) << "while it opened:" << joined(toolkitLines());
+        // The page stays on the stage: a wizard's new, still empty menu takes no room.
+        EXPECT_LT(stage.cx, 2000);
+        EXPECT_LT(stage.cy, 2000);
     }
 }
 
