@@ -12,6 +12,7 @@
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 #include "trov/TrovException.h"
+#include "trov/TypeCast.h"
 
 #include <algorithm>
 #include <vector>
@@ -128,11 +129,11 @@ bool ActorContainer::adoptReadChild(Actor *actor) {
     if (!actor || actor == this)
         return false;
     // A scene is held by its production alone, never by a container.
-    if (dynamic_cast<Scene *>(actor))
+    if (fastCast<Scene>(actor))
         return false;
     // A container whose child list is being read becomes an ancestor of what that list holds:
     // adopting it now would close a cycle once the list is read.
-    auto *asContainer = dynamic_cast<ActorContainer *>(actor);
+    auto *asContainer = fastCast<ActorContainer>(actor);
     if (asContainer && asContainer->readingChildren)
         return false;
     // Nor may an actor become a member of its own member. The containers above this one form
@@ -144,14 +145,14 @@ bool ActorContainer::adoptReadChild(Actor *actor) {
     // Listed twice: an actor this list holds names this container as its own, unless it is a
     // common layer that a later scene adopted too; only those are looked for in the list.
     ActorContainer *owner = actor->getContainer();
-    if ((owner == this || (owner && dynamic_cast<Layer *>(actor))) &&
+    if ((owner == this || (owner && fastCast<Layer>(actor))) &&
         std::find(children.begin(), children.end(), actor) != children.end())
         return false;
     // A common layer is shared by the scenes that show it; any other actor, and a layer listed
     // by anything but scenes, has one owner (a second owner would end it twice).
     if (owner) {
-        const bool sharedLayer = dynamic_cast<Layer *>(actor) && dynamic_cast<Scene *>(this) &&
-                                 dynamic_cast<Scene *>(owner);
+        const bool sharedLayer =
+            fastCast<Layer>(actor) && fastCast<Scene>(this) && fastCast<Scene>(owner);
         if (!sharedLayer)
             return false;
     }

@@ -16,6 +16,7 @@
 #include "document/scripts/ScriptTrigger.h"
 #include "document/scripts/TargetedScript.h"
 #include "document/texts/MultiLineTextActor.h"
+#include "trov/TypeCast.h"
 
 #include <algorithm>
 #include <functional>
@@ -34,11 +35,11 @@ public:
 
     void visitElement(DesignElement *element) override {
         hold(element);
-        if (auto *scene = dynamic_cast<Scene *>(element)) {
+        if (auto *scene = fastCast<Scene>(element)) {
             if (scene->getEndAction())
                 hold(scene->getEndAction());
         }
-        if (auto *menu = dynamic_cast<MenuActor *>(element))
+        if (auto *menu = fastCast<MenuActor>(element))
             holdMenuParts(*menu);
     }
     void visitTrigger(ScriptTrigger *trigger) override { hold(trigger); }
@@ -99,7 +100,7 @@ bool collectStrays(ReadObjectTracker &tracker, const std::function<void(HeldObje
     // Effect phases that no effect actor confirmed keep their times fixed from now on, while
     // every anchor they lean on is still there; then the effect parts nobody claimed go.
     for (Pobject *object : tracker.objects()) {
-        auto *phase = tracker.isGone(object) ? nullptr : dynamic_cast<EffectScript *>(object);
+        auto *phase = tracker.isGone(object) ? nullptr : fastCast<EffectScript>(object);
         if (phase && !phase->getEffectActor())
             phase->resolveReferences();
     }

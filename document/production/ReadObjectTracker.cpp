@@ -15,6 +15,7 @@
 #include "document/texts/TextActor.h"
 #include "model/Subject.h"
 #include "model/UpdateData.h"
+#include "trov/TypeCast.h"
 
 #include <algorithm>
 #include <map>
@@ -42,7 +43,7 @@ Pobject *ReadObjectTracker::make(int16_t classId, ObjInputStream &in) {
     }
     if (!object)
         return nullptr;
-    auto *subject = dynamic_cast<Subject *>(object);
+    auto *subject = fastCast<Subject>(object);
     tracker->latest.set(object, tracker->made.size());
     tracker->made.push_back(object);
     tracker->subjects.push_back(subject);
@@ -53,9 +54,14 @@ Pobject *ReadObjectTracker::make(int16_t classId, ObjInputStream &in) {
 }
 
 size_t ReadObjectTracker::AddressIndex::slotOf(const void *address) const {
-    // Objects are at least 16 bytes apart; Fibonacci hashing spreads the rest over the table.
+    // Objects are at least 16 bytes apart. Objects made one after another mostly lie one after
+    // another in memory and are looked up in about that order, so the low bits of the address
+    // pick neighbouring slots (a table this size does not fit in the cache); each stretch of
+    // addresses as long as the table starts at a mixed offset, so stretches do not pile up.
     const auto key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(address) >> 4);
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (slots.size() - 1);
+    const size_t mask = slots.size() - 1;
+    const uint64_t stretch = key >> __builtin_ctzll(slots.size());
+    return static_cast<size_t>(key + ((stretch * 0x9E3779B97F4A7C15ull) >> 24)) & mask;
 }
 
 void ReadObjectTracker::AddressIndex::set(const void *address, size_t entry) {
