@@ -34,7 +34,8 @@ public:
     bool accepted = false;
     platform::Point point;
     platform::Point previousPoint;
-    // The roduz that received the last enter or over message; null before the first move.
+    // The roduz that received the last enter or over message; null before the first move and
+    // once that roduz has ended (every core forgets itself here as it ends).
     HvRoduzCore *targetWindow = nullptr;
     uint8_t phase = kPhaseNone;
     platform::CursorSpec cursor = platform::CursorSpec::of(platform::StockCursor::Cross);

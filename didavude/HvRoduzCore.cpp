@@ -136,11 +136,29 @@ private:
 
 // ----- life -----
 
+namespace {
+
+// Every core alive: a drag keeps the roduz it last entered from one move to the next, and a
+// core that ends meanwhile must be forgotten by every drag under way.
+std::vector<HvRoduzCore *> &livingCores() {
+    static std::vector<HvRoduzCore *> cores;
+    return cores;
+}
+
+} // namespace
+
 HvRoduzCore::HvRoduzCore() : selection(this), icons(new HvVector<Icon *>(true)) {
     feedback.setInvalidator([this](const Rect &r) { invalidateRect(r, false); });
+    livingCores().push_back(this);
 }
 
 HvRoduzCore::~HvRoduzCore() {
+    std::vector<HvRoduzCore *> &cores = livingCores();
+    cores.erase(std::remove(cores.begin(), cores.end(), this), cores.end());
+    for (HvRoduzCore *core : cores) {
+        if (core->dragData && core->dragData->targetWindow == this)
+            core->dragData->targetWindow = nullptr;
+    }
     delete contextMenu;
     contextMenu = nullptr;
     HvVector<Icon *> *ending = icons;
@@ -909,6 +927,10 @@ void HvRoduzCore::paste() {
     // Objects that are neither icons nor subjects: bad data, deleted once at the end (a
     // stream may refer to one twice).
     std::set<Pobject *> strays;
+    // Subjects offered to addPastedSubject in order, and those it took.
+    std::vector<Subject *> offered;
+    std::set<Subject *> taken;
+    std::vector<Icon *> added;
     {
         SelectionLock lock(selection);
         try {
@@ -925,8 +947,11 @@ void HvRoduzCore::paste() {
                     icons->push_back(icon);
                     icon->postLoad();
                     selection.setSelection(icon, true);
+                    added.push_back(icon);
                 } else if (auto *subject = dynamic_cast<Subject *>(object)) {
-                    addPastedSubject(subject);
+                    offered.push_back(subject);
+                    if (addPastedSubject(subject))
+                        taken.insert(subject);
                 } else {
                     strays.insert(object);
                 }
@@ -937,6 +962,17 @@ void HvRoduzCore::paste() {
     }
     for (Pobject *object : strays)
         delete object;
+    // Nobody owns the subjects the roduz did not take, unless a pasted icon shows them.
+    std::set<Subject *> ended;
+    for (Subject *subject : offered) {
+        if (taken.count(subject) || !ended.insert(subject).second)
+            continue;
+        const bool shown = std::any_of(added.begin(), added.end(), [&](Icon *icon) {
+            return holdsIcon(icon) && icon->getSubject() == subject;
+        });
+        if (!shown)
+            subject->destroy();
+    }
     if (!strays.empty())
         messageBox("input stream fail", "", 0);
     invalidateAll();
@@ -1399,16 +1435,26 @@ void HvRoduzCore::keyPressed(const platform::KeyEvent &event) {
     default:
         return;
     }
+    // Only icons free to move along the key's axis take part, as in a drag. A press that moves
+    // nothing opens no change group: opening one empties the redo stack.
+    std::vector<Icon *> moving;
+    for (Icon *icon : selection) {
+        int32_t mx = dx, my = dy;
+        icon->constrainMove(mx, my);
+        if (mx != 0 || my != 0)
+            moving.push_back(icon);
+    }
+    if (moving.empty())
+        return;
     setShowSelection(false);
     {
         // A key moves; it never resizes by the handle of the last mouse operation.
         PlainMoveScope plainMove;
         // Everything one key press moves is one undo step.
         GroupScope group;
-        std::vector<Icon *> selected(selection.begin(), selection.end());
-        for (size_t i = selected.size(); i-- > 0;) {
-            if (inSelection(selection, selected[i]))
-                selected[i]->moveBy(dx, dy, true, true);
+        for (size_t i = moving.size(); i-- > 0;) {
+            if (inSelection(selection, moving[i]))
+                moving[i]->moveBy(dx, dy, true, true);
         }
     }
     setShowSelection(true);

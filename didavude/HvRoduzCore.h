@@ -135,9 +135,12 @@ public:
     virtual bool enablePaste() const;
     // Adds what the clipboard holds: icons on top, all selected; other objects go to
     // addPastedSubject. A block that is not a sound stream of the format is refused with a
-    // message and adds nothing more.
+    // message and adds nothing more. The streams own nothing they read: a pasted subject that
+    // no call of addPastedSubject took and no pasted icon shows is ended, once.
     virtual void paste();
-    virtual void addPastedSubject(Subject *subject) {}
+    // Offered each pasted object that is not an icon (a subject listed twice comes twice);
+    // true when the roduz took it and owns it from now on. The base takes nothing.
+    virtual bool addPastedSubject(Subject *subject) { return false; }
     virtual void detachSubjectIcons(Subject *subject) {}
     // "HvRoduzCore:" and every top-level icon's dump one level deeper.
     virtual void dump(std::ostream &out, int depth) const;

@@ -129,6 +129,7 @@ std::optional<platform::MessageRequest> ActionTriggeringForm::apply(int eventInd
         // action stays (a "being removed" notice would make the stage drop its handles).
         ownerElement->addScript(event, &action);
         holder = ownerElement->findTrigger(event);
+        rowsMoved();
     }
     const int32_t ms = readTime(time);
     const int32_t least = minimumTime();
@@ -168,8 +169,16 @@ void ActionTriggeringForm::changeOwner(DesignElement *element, int eventIndex, b
     ownerElement = element;
     ownerElement->addScript(event, &action);
     holder = ownerElement->findTrigger(event);
+    rowsMoved();
     if (thisActorOn && ownerAcceptsScript())
         changeTarget(dynamic_cast<Actor *>(ownerElement));
+}
+
+void ActionTriggeringForm::rowsMoved() {
+    // Leaving its old trigger may have deleted the track the action was on, and the notices
+    // went to its target, which the sequencer does not watch: its rows are built again.
+    if (SequencerWindow *sequencer = sequencerWindow())
+        sequencer->refreshActions(true, &action);
 }
 
 void ActionTriggeringForm::changeTarget(Actor *actor) {

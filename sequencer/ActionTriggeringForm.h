@@ -122,6 +122,8 @@ public:
 private:
     // Files the action again under the trigger it is in (so the target is told).
     void refile();
+    // The action was filed again: the sequencer's rows are built again.
+    void rowsMoved();
 
     TargetedScript &action;
     DesignElement *ownerElement;

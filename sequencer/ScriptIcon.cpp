@@ -92,14 +92,8 @@ void registerMarkers() {
     (void)registered;
 }
 
-// The labels' font: 6 pixels high, 4 wide.
-std::shared_ptr<const platform::Font> labelFont() {
-    platform::FontSpec spec;
-    spec.height = 6;
-    spec.width = 4;
-    spec.faceName = "MS Sans Serif";
-    return platform::Font::cached(spec);
-}
+// The bars' value labels: the desktop's small interface font, inside the 20-pixel rows.
+std::shared_ptr<const platform::Font> labelFont() { return interfaceFont(); }
 
 ScriptIconPrompts silentPrompts;
 ScriptIconPrompts *installedPrompts = nullptr;

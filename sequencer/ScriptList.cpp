@@ -11,6 +11,7 @@
 #include "sequencer/SequencerLayout.h"
 #include "sequencer/TimeLine.h"
 #include "stage/ActorIcon.h"
+#include "util/DrawUtil.h"
 
 using platform::Brush;
 using platform::Point;
@@ -20,24 +21,19 @@ ScriptListHost::~ScriptListHost() = default;
 
 ScriptList::ScriptList(ScriptListHost *host) : host(host) {
     registerTimeLineIcons();
-    platform::FontSpec spec;
-    spec.height = -9;
-    spec.faceName = "Verdana";
-    font = platform::Font::cached(spec);
+    // The rows' names in the desktop's small interface font, inside the 20-pixel rows.
+    font = interfaceFont();
 }
 
 ScriptList::~ScriptList() = default;
 
-void ScriptList::clear() {
-    rowGroups.clear();
+void ScriptList::rowsChanged() {
     if (host)
         host->repaint();
 }
 
-void ScriptList::addRow(ScriptGroup *group) {
-    rowGroups.push_back(group);
-    if (host)
-        host->repaint();
+std::vector<ScriptGroup *> ScriptList::getRows() const {
+    return rowSource ? rowSource() : std::vector<ScriptGroup *>();
 }
 
 void ScriptList::scrolled() {
@@ -66,8 +62,9 @@ void ScriptList::paint(platform::Canvas &canvas) const {
     const Brush face = Brush::solid(platform::systemColor(platform::kColorBtnFace));
     const Brush shadow = Brush::solid(platform::systemColor(platform::kColorBtnShadow));
     const Brush light = Brush::solid(platform::systemColor(platform::kColorBtnHighlight));
-    for (size_t i = 0; i < rowGroups.size(); ++i) {
-        ScriptGroup *group = rowGroups[i];
+    const std::vector<ScriptGroup *> rows = getRows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ScriptGroup *group = rows[i];
         const int32_t top = rowTop(i);
         canvas.fillRect(Rect{0, top, kWidth, top + sequencerRowHeight}, face);
         // An etched line along the row's top: a shadow over a highlight.

@@ -9,6 +9,7 @@
 #include "platform/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,11 +48,14 @@ public:
 
     void setHost(ScriptListHost *window) { host = window; }
 
-    // Empties the rows, repaints.
-    void clear();
-    // Appends a row for the group (not owned: it belongs to its trigger), repaints.
-    void addRow(ScriptGroup *group);
-    const std::vector<ScriptGroup *> &getRows() const { return rowGroups; }
+    // Where the rows come from: the tracks of the trigger shown, asked again at every paint, so
+    // that no row outlives a track the model deleted (a trigger deletes a track that empties).
+    using RowSource = std::function<std::vector<ScriptGroup *>()>;
+    void setRowSource(RowSource source) { rowSource = std::move(source); }
+    // The rows changed: repaints.
+    void rowsChanged();
+    // The tracks as they are now, one per row (not owned: they belong to their trigger).
+    std::vector<ScriptGroup *> getRows() const;
     // The script view scrolled vertically.
     void scrolled();
 
@@ -65,5 +69,5 @@ public:
 private:
     ScriptListHost *host;
     std::shared_ptr<const platform::Font> font;
-    std::vector<ScriptGroup *> rowGroups;
+    RowSource rowSource;
 };

@@ -95,6 +95,7 @@ SequencerWindow::SequencerWindow(SequencerPaneView *view)
       led(std::make_unique<TLedWindow>(kLedX, kLedY, kLedDigits, true, 0)),
       timeScale(std::make_unique<TimeScale>()), scriptList(std::make_unique<ScriptList>()) {
     simulator.setView(view);
+    scriptList->setRowSource([this] { return getActionList(); });
     if (StageProductionManager *manager = getStageProductionManager())
         manager->registerSequencerView(this);
     sequencerLed = led.get();
@@ -169,13 +170,10 @@ void SequencerWindow::refreshActions(bool rebuild, AbstractScript *selected) {
         HvRoduzCore *core = view ? view->scriptViewCore() : nullptr;
         if (core)
             core->removeAllIcons();
-        actionList.clear();
-        scriptList->clear();
+        scriptList->rowsChanged();
         if (trigger) {
             int32_t row = 0;
             for (ScriptGroup *group : trigger->getGroups()) {
-                actionList.push_back(group);
-                scriptList->addRow(group);
                 for (AbstractScript *script : group->getScripts()) {
                     Icon *icon = core && iconMaker ? iconMaker(core, script, row) : nullptr;
                     if (icon)
@@ -192,6 +190,13 @@ void SequencerWindow::refreshActions(bool rebuild, AbstractScript *selected) {
     }
     if (view)
         view->invalidate(kActorBox);
+}
+
+std::vector<ScriptGroup *> SequencerWindow::getActionList() const {
+    ProductionManager *manager = getProductionManager();
+    DesignElement *element = manager ? manager->getCurrentElement() : nullptr;
+    ScriptTrigger *trigger = element ? element->findTrigger(selectedTrigger()) : nullptr;
+    return trigger ? trigger->getGroups() : std::vector<ScriptGroup *>();
 }
 
 // ----- time -----

@@ -177,8 +177,9 @@ public:
     // The ruler above the script view and the column naming the rows.
     TimeScale &getTimeScale() { return *timeScale; }
     ScriptList &getScriptList() { return *scriptList; }
-    // The tracks shown, row by row.
-    const std::vector<ScriptGroup *> &getActionList() const { return actionList; }
+    // The tracks shown, row by row: those of the current element's trigger of the selected
+    // event as they are now (none without a current element or such a trigger).
+    std::vector<ScriptGroup *> getActionList() const;
     const platform::Font *getPaneFont() const { return paneFont.get(); }
     // The script view's visible time span, ms.
     int32_t visibleTime() const;
@@ -204,6 +205,5 @@ private:
     std::unique_ptr<TLedWindow> led;
     std::unique_ptr<TimeScale> timeScale;
     std::unique_ptr<ScriptList> scriptList;
-    std::vector<ScriptGroup *> actionList;
     Simulator simulator;
 };

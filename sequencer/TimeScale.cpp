@@ -7,6 +7,7 @@
 #include "platform/TextEngine.h"
 #include "sequencer/ScriptViewRoduzCore.h"
 #include "sequencer/TimeLine.h"
+#include "util/DrawUtil.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,12 +20,9 @@ TimeScaleHost::~TimeScaleHost() = default;
 
 TimeScale::TimeScale(TimeScaleHost *host) : host(host) {
     registerTimeLineIcons();
-    // The labels' small font: 5 pixels high, 4 wide.
-    platform::FontSpec spec;
-    spec.height = 5;
-    spec.width = 4;
-    spec.faceName = "MS Sans Serif";
-    font = platform::Font::cached(spec);
+    // The seconds' labels in the desktop's small interface font: readable, and still inside
+    // the quarter second (20 pixels) after their line.
+    font = interfaceFont();
 }
 
 TimeScale::~TimeScale() = default;

@@ -364,6 +364,12 @@ int ActorIcon::addMenuItems(PlatformMenu &menu) {
         menu.appendSubMenu("Mouse clicked action", click.get(), 0, nullptr);
         subMenus.push_back(std::move(click));
     }
+    // Any actor that can be copied can be given an arrival or a departure effect here; an
+    // effect actor offers its own effects' removal.
+    if (isCopyable()) {
+        buildEffectMenu(menu, getActor(), 0, subMenus);
+        buildEffectMenu(menu, getActor(), 2, subMenus);
+    }
     menu.appendSeparator();
     menu.append("Delete Actor...", kDeleteActorId);
     return 1;

@@ -105,6 +105,12 @@ void ImageActorIcon::setImage(std::unique_ptr<TExtendedDib> picture) {
     // Actor sizes are 16-bit.
     const int32_t w = std::min<int32_t>(image->width(), INT16_MAX);
     const int32_t h = std::min<int32_t>(image->height(), INT16_MAX);
+    // A picture an action put in at play time changes only the play-time size, quietly: the
+    // design keeps its own size, history and modified flag, and a reset brings its size back.
+    if (actor->getCurrentFileName() != actor->getFileName()) {
+        actor->setCurrentSize(float(w), float(h));
+        return;
+    }
     int16_t width = 0, height = 0;
     actor->getSize(width, height);
     if (width != w || height != h)

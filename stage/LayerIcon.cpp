@@ -3,6 +3,7 @@
 #include "document/elements/Actor.h"
 #include "document/elements/ActorContainer.h"
 #include "platform/Canvas.h"
+#include "stage/ActorIcon.h"
 #include "stage/SheetIcon.h"
 
 #include <algorithm>
@@ -19,6 +20,13 @@ platform::Rect LayerIcon::getRect() const {
     if (!childIcons)
         return u;
     for (Icon *child : *childIcons) {
+        // A group still without members (a new menu while its wizard runs) holds the
+        // placeholder rectangle of 32000 x 32000: it takes no room until its members fit it,
+        // or the page would be pushed far off the stage.
+        if (auto *icon = dynamic_cast<ActorIcon *>(child))
+            if (auto *group = dynamic_cast<ActorContainer *>(icon->getActor()))
+                if (group->getChildren().empty())
+                    continue;
         platform::Rect r = child->getRect();
         if (u == zero)
             u = r;

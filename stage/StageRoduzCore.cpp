@@ -264,6 +264,19 @@ void StageRoduzCore::paintIcons(platform::Canvas &dc, bool erase, const Rect &cl
 
 // ----- the current scene -----
 
+void StageRoduzCore::refreshWaypointIcons() {
+    if (!getIcons())
+        return;
+    // The top-level icons are the layers' icons; a composite icon walks its members itself.
+    std::vector<Icon *> top(getIcons()->begin(), getIcons()->end());
+    for (Icon *icon : top) {
+        if (auto *actorIcon = dynamic_cast<ActorIcon *>(icon)) {
+            actorIcon->removeWaypointIcons();
+            actorIcon->createWaypointIcons();
+        }
+    }
+}
+
 void StageRoduzCore::rebuildIcons() {
     const bool saved = getSubjectChangedFlag();
     ProductionManager *manager = getProductionManager();

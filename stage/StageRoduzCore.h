@@ -76,6 +76,9 @@ public:
     // One LayerIcon per layer of the current scene, in the scene's order; observes the scene.
     // Not an edit: the design-modified flag is kept.
     virtual void rebuildIcons();
+    // The waypoint icons of every actor at any depth (inside layers, groups and effect actors)
+    // made anew for the active trigger.
+    void refreshWaypointIcons();
 
     // Exactly one icon must be selected: a waypoint gets "Delete Waypoint...", any other icon
     // "Delete Actor..."; each asks before it deletes.

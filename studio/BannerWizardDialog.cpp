@@ -32,6 +32,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{
     17, "Text Effects Wizard", 294, 218, BannerWizardDialog::kHelpContext, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

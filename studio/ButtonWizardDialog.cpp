@@ -18,6 +18,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{
     33, "Button Wizard", 214, 120, InteractiveWizardDialog::kHelpContext, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

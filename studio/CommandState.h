@@ -8,4 +8,6 @@ struct CommandState {
     bool checked = false;
     // A new menu text (tab and accelerator text included); empty keeps the item's text.
     std::string text;
+    // Why the command is disabled, shown beside its item while it is; empty for none.
+    std::string disabledHint;
 };

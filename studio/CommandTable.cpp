@@ -31,7 +31,7 @@ const std::vector<CommandInfo> kCommands = {
     {cm::kUndo, "&Undo\tCtrl+Z", "Undo the last change", T, true},
     {cm::kRedo, "&Redo\tCtrl+Y", "Redo the last undone change", T, true},
     {cm::kCut, "Cu&t\tCtrl+X", "Cuts the selection and puts it on the Clipboard", T, true},
-    {cm::kCopy, "&Copy\tCtr+C", "Copies the selection and puts it on the Clipboard", T, true},
+    {cm::kCopy, "&Copy\tCtrl+C", "Copies the selection and puts it on the Clipboard", T, true},
     {cm::kPaste, "&Paste\tCtrl+V", "Inserts the clipboard contents at the insertion point", T,
      true},
     {cm::kDelete, "&Delete\tDel", "Deletes the selection", 0, true},

@@ -95,6 +95,19 @@ void DesktopTargetPolicy::allowFolder(const std::string &folder) {
         folders.push_back(folder);
 }
 
+void DesktopTargetPolicy::allowFile(const std::string &file) {
+    // Resolved now, while it is the file the studio wrote: a link put in its place later
+    // resolves elsewhere and is refused.
+    std::error_code error;
+    const fs::path real = fs::canonical(file, error);
+    if (error)
+        return;
+    for (const std::string &known : files)
+        if (known == real.string())
+            return;
+    files.push_back(real.string());
+}
+
 std::optional<std::string> DesktopTargetPolicy::targetFor(const std::string &text) const {
     if (text.empty() || hasControlCharacter(text))
         return std::nullopt;
@@ -131,6 +144,9 @@ std::optional<std::string> DesktopTargetPolicy::fileTarget(const std::string &pa
     const fs::path real = fs::canonical(wanted, error);
     if (error || !fs::is_regular_file(real, error) || error)
         return std::nullopt;
+    for (const std::string &file : files)
+        if (real == fs::path(file))
+            return real.string();
     std::vector<std::string> allowed = folders;
     if (!design.empty())
         allowed.push_back(design);

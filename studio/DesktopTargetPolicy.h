@@ -1,8 +1,9 @@
 #pragma once
 // Which web addresses and files the studio hands to the desktop to open: http, https and
-// mailto addresses, and existing files inside the open design's folder or a folder the studio
-// allows for good (its private folder of temporary files). Anything else, another kind of
-// address, a file elsewhere, a link leading out of the folder, is refused. Pure logic: what is
+// mailto addresses, existing files inside the open design's folder or a folder the studio allows
+// for good (its help pages), and single files the studio wrote itself (the media summary in its
+// private folder), by exact path. Anything else, another kind of address, a file elsewhere, a
+// link leading out of the folder, is refused. Pure logic: what is
 // allowed is decided here, what is opened is the launcher's business.
 
 #include <optional>
@@ -19,6 +20,9 @@ public:
     const std::string &designFolder() const { return design; }
     // A further folder whose files may be opened.
     void allowFolder(const std::string &folder);
+    // One existing file that may be opened, by its exact path as it resolves now; its neighbours
+    // stay refused.
+    void allowFile(const std::string &file);
 
     // The argument to hand to the desktop for the text: the address itself, or the file's full
     // path with links resolved; nothing when it may not be opened.
@@ -29,4 +33,5 @@ private:
 
     std::string design;
     std::vector<std::string> folders;
+    std::vector<std::string> files;
 };

@@ -16,6 +16,7 @@ const platform::DialogControl kSmallRows[] = {
      "Do not display this message in future"},
 };
 const platform::DialogTemplate kSmall{20110, "", 240, 82, 0, kSmallRows};
+const platform::RegisteredTemplate kRegisteredSmall{kSmall};
 
 const platform::DialogControl kLargeRows[] = {
     {HvMessageBox::kIdMessage, ControlKind::Label, {8, 4, 292, 144}, "message..."},
@@ -27,6 +28,7 @@ const platform::DialogControl kLargeRows[] = {
      "Do not display this message in future"},
 };
 const platform::DialogTemplate kLarge{20111, "", 310, 182, 0, kLargeRows};
+const platform::RegisteredTemplate kRegisteredLarge{kLarge};
 
 } // namespace
 

@@ -31,6 +31,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{ImageCyclerForm::kResource,    "Image Cycler", 300, 122,
                                        ImageCyclerForm::kHelpContext, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 // The initial states in list order.
 constexpr int8_t kStates[] = {MediaActor::kStop, MediaActor::kLoop, MediaActor::kSinglePlay};

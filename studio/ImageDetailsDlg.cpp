@@ -46,12 +46,14 @@ const platform::DialogTemplate kImageLayout{ImageDetailsDlg::kResource,
                                             186,
                                             ImageDetailsForm::kHelpImage,
                                             kRows};
+const platform::RegisteredTemplate kRegisteredImageLayout{kImageLayout};
 const platform::DialogTemplate kAudioLayout{ImageDetailsDlg::kResource,
                                             ImageDetailsForm::kAudioCaption,
                                             246,
                                             186,
                                             ImageDetailsForm::kHelpAudio,
                                             kRows};
+const platform::RegisteredTemplate kRegisteredAudioLayout{kAudioLayout};
 
 // The desktop's open-file dialog, modal on the properties dialog.
 class DesktopChooser : public MediaFileChooser {

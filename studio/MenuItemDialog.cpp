@@ -31,6 +31,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{16,  "Menu Item Properties", 239,
                                        140, D::kHelpContext,        kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 MenuItemDialog::ScriptEditor &scriptEditor() {
     static MenuItemDialog::ScriptEditor editor;

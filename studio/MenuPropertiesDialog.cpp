@@ -50,6 +50,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{20,  "Menu Item Appearance", 245,
                                        214, D::kHelpContext,        kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 const int32_t kSwatchIds[4] = {D::kIdNormalSwatch, D::kIdHoverSwatch, D::kIdBulletSwatch,
                                D::kIdBorderSwatch};

@@ -11,6 +11,7 @@ const platform::DialogControl kRows[] = {
     {platform::kIdCancel, ControlKind::Button, {30, 66, 50, 14}, "Cancel"},
 };
 const platform::DialogTemplate kLayout{19, "Link To:", 110, 86, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

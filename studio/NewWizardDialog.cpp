@@ -29,6 +29,7 @@ const platform::DialogControl kRows[] = {
     {platform::kIdHelp, ControlKind::Button, {148, 112, 50, 14}, "Help", DialogStyle::Hidden},
 };
 const platform::DialogTemplate kLayout{21, "Kivo Wizards", 317, 134, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

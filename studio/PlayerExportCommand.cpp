@@ -28,11 +28,11 @@ void PlayerExportCommand::perform() {
     const long long elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                     std::chrono::steady_clock::now() - started)
                                     .count();
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  "Export completed in %lld ms.\n\nWould you like to preview the Kivo player "
-                  "animation (.kvp) in a browser?",
-                  elapsedMs);
+    char done[64];
+    std::snprintf(done, sizeof done, "Export completed in %lld ms.\n\n", elapsedMs);
+    const std::string text = std::string(done) + PlayerPublisher::kPlaceholderNote +
+                             "\n\nWould you like to preview the Kivo player animation (.kvp) in "
+                             "a browser?";
     if (mode == kModeExport &&
         platform::showMessage(text, "Export complete", platform::MessageIcon::Information,
                               platform::MessageButtons::YesNo,

@@ -248,9 +248,10 @@ bool PlayerPublisher::installPlayer() {
         return true;
 
     const std::string product = productName();
-    if (platform::showMessage(fill(kInstallQuestion, {product, product}), "Warning",
-                              platform::MessageIcon::Question, platform::MessageButtons::YesNo,
-                              platform::MessageResult::No) != platform::MessageResult::Yes)
+    if (platform::showMessage(
+            fill(kInstallQuestion, {product, product}) + "\n\n" + kPlaceholderNote, "Warning",
+            platform::MessageIcon::Question, platform::MessageButtons::YesNo,
+            platform::MessageResult::No) != platform::MessageResult::Yes)
         return true;
 
     bool complete = true;
@@ -269,7 +270,7 @@ bool PlayerPublisher::installPlayer() {
     }
     // A player with files missing is not installed, also when the user went on past them.
     if (complete)
-        platform::showMessage(fill(kInstalled, {product}), "Success",
+        platform::showMessage(fill(kInstalled, {product}) + "\n\n" + kPlaceholderNote, "Success",
                               platform::MessageIcon::Warning);
     else
         platform::showMessage(fill(kInstallFailed, {product}), "Install Failed",

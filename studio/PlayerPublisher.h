@@ -24,6 +24,12 @@ public:
     // The clipboard format of HTML fragments that other programs paste.
     static constexpr const char *kHtmlFormat = "HTML Format";
     static constexpr const char *kAttributesKey = "attributesChanged";
+    // Said wherever the player is installed or a player file exported: the Java player is not
+    // part of this studio, and what it installs are placeholders of the player's files.
+    static constexpr const char *kPlaceholderNote =
+        "Note: the Java player is not part of this studio. The player files it installs are "
+        "placeholders, so a browser shows no animation until the real player's files replace "
+        "them.";
 
     // `playerFolder` holds the studio's copy of the player's files; empty when unknown (the
     // player then counts as current everywhere).

@@ -16,9 +16,9 @@ const platform::DialogControl kRows[] = {
     {Form::kIdEditSize, ControlKind::Button, {14, 17, 60, 14}, "Edit size..."},
     {Form::kIdSizeLocked, ControlKind::CheckBox, {86, 19, 180, 10}, "Lock size in stage window"},
     {Form::kIdPlayerGroup, ControlKind::GroupBox, {7, 42, 268, 44}, "Player Properties"},
-    {Form::kIdPlayCountLabel, ControlKind::Label, {14, 57, 64, 8}, "Production will play"},
-    {Form::kIdPlayCount, ControlKind::Edit, {80, 55, 30, 12}, ""},
-    {Form::kIdPlayCountNote, ControlKind::Label, {114, 57, 100, 8}, "times (0 = forever)."},
+    {Form::kIdPlayCountLabel, ControlKind::Label, {14, 57, 72, 8}, "Production will play"},
+    {Form::kIdPlayCount, ControlKind::Edit, {88, 55, 30, 12}, ""},
+    {Form::kIdPlayCountNote, ControlKind::Label, {122, 57, 100, 8}, "times (0 = forever)."},
     {Form::kIdQuickStart,
      ControlKind::CheckBox,
      {14, 71, 254, 10},
@@ -60,6 +60,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{Form::kResource, Form::kCaption,     Form::kWidth,
                                        Form::kHeight,   Form::kHelpContext, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 // The swatch fills the frame's inside, leaving its sunken border visible.
 constexpr int32_t kSwatchInset = 2;

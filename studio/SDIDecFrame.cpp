@@ -30,7 +30,7 @@ std::string productName() {
     return info ? info->productName() : std::string("Kivo");
 }
 
-platform::MenuItemSpec convert(const MenuEntry &entry) {
+platform::MenuItemSpec convert(const MenuEntry &entry, const kivoApp &application) {
     platform::MenuItemSpec item;
     switch (entry.kind) {
     case MenuEntry::Kind::Separator:
@@ -40,13 +40,13 @@ platform::MenuItemSpec convert(const MenuEntry &entry) {
         item.kind = platform::MenuItemSpec::Kind::SubMenu;
         item.text = entry.caption;
         for (const MenuEntry &inner : entry.entries)
-            item.items.push_back(convert(inner));
+            item.items.push_back(convert(inner, application));
         break;
     default: {
         const CommandInfo *info = CommandTable::find(entry.id);
         item.id = entry.id;
         item.text = !entry.text.empty() ? entry.text : info ? info->menuText : std::string();
-        item.hint = info ? info->hint : std::string();
+        item.hint = info ? application.commandHint(entry.id) : std::string();
         item.check = entry.check;
         break;
     }
@@ -118,7 +118,7 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
         row.caption = menu.caption;
         for (const MenuEntry &entry : menu.entries) {
             if (entry.kind != MenuEntry::Kind::RecentFiles)
-                row.items.push_back(convert(entry));
+                row.items.push_back(convert(entry, application));
         }
         menus.push_back(row);
     }
@@ -138,7 +138,7 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
                 platform::ToolButtonSpec button;
                 button.id = id;
                 button.toolTip = CommandTable::toolTip(id);
-                button.hint = CommandTable::hint(id);
+                button.hint = application.commandHint(id);
                 button.stock = stockIconOf(id);
                 button.pixels.width = ToolbarArt::kSize;
                 button.pixels.height = ToolbarArt::kSize;
@@ -153,11 +153,7 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
 
     // The application's commands first, then the stage's; a command neither handles is
     // disabled.
-    frame->onCommand([this](int32_t id) {
-        if (this->application.doCommand(id))
-            return true;
-        return stage && stage->stageCommand(id);
-    });
+    frame->onCommand([this](int32_t id) { return runCommand(id); });
     frame->onUpdate([this](int32_t id) {
         CommandState state = this->application.commandState(id);
         if (!this->application.hasHandler(id) && stage)
@@ -166,6 +162,7 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
         item.enabled = state.enabled;
         item.checked = state.checked;
         item.text = state.text;
+        item.disabledHint = state.disabledHint;
         return item;
     });
     frame->onAppMessage([this](const platform::AppMessage &message) {
@@ -178,6 +175,10 @@ SDIDecFrame::SDIDecFrame(kivoApp &application)
 }
 
 SDIDecFrame::~SDIDecFrame() = default;
+
+bool SDIDecFrame::handlesCommand(int32_t id) const {
+    return application.hasHandler(id) || (stage && stage->handlesCommand(id));
+}
 
 platform::Control &SDIDecFrame::sequencerPane() { return frame->topPane(); }
 platform::Control &SDIDecFrame::sceneManagerPane() { return frame->leftPane(); }
@@ -226,6 +227,12 @@ bool SDIDecFrame::askQuickStart() {
 void SDIDecFrame::runStartDialog() { ::runStartDialog(frame.get(), application); }
 
 void SDIDecFrame::closeWindow() { frame->requestClose(); }
+
+bool SDIDecFrame::runCommand(int32_t id) {
+    if (application.doCommand(id))
+        return true;
+    return stage && stage->stageCommand(id);
+}
 
 void SDIDecFrame::showHelpCursor(bool shown) { frame->showHelpCursor(shown); }
 

@@ -29,6 +29,10 @@ public:
     SDIDecFrame &operator=(const SDIDecFrame &) = delete;
 
     platform::MainFrame &window() { return *frame; }
+    // Whether some handler of the running studio takes the command (see runCommand, which
+    // menus, keys, buttons and, through the roduz windows' base table, the panes' context menus
+    // all reach).
+    bool handlesCommand(int32_t id) const;
     // The stage pane's window, which runs the stage's commands (null: none).
     void setStage(kivoWindow *window) { stage = window; }
     platform::Control &sequencerPane();
@@ -45,6 +49,7 @@ public:
     bool askQuickStart() override;
     void runStartDialog() override;
     void closeWindow() override;
+    bool runCommand(int32_t id) override;
     void showHelpCursor(bool shown) override;
     void chooseHighlightedMenuItem() override;
 

@@ -79,6 +79,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{Form::kResource, Form::kCaption,     Form::kWidth,
                                        Form::kHeight,   Form::kHelpContext, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

@@ -7,6 +7,10 @@
 
 class ChangeManager;
 
+namespace platform {
+class Control;
+}
+
 class StagePane {
 public:
     virtual ~StagePane() = default;
@@ -31,4 +35,6 @@ public:
     // Enabled or disabled, for the edit commands the stage carries.
     virtual bool canCopy() const = 0;
     virtual bool canDelete() const = 0;
+    // The window the stage's dialogs are parented to; null without one.
+    virtual platform::Control *dialogParent() { return nullptr; }
 };

@@ -1,6 +1,7 @@
 #include "studio/StartDialog.h"
 
 #include "studio/NewWizardDialog.h"
+#include "studio/StudioFrame.h"
 #include "studio/kivoApp.h"
 
 #include <vector>
@@ -39,6 +40,7 @@ const platform::DialogControl kRows[] = {
     {platform::kIdHelp, ControlKind::Button, {239, 5, 50, 14}, "Help"},
 };
 const platform::DialogTemplate kLayout{10008, "Getting Started", 351, 206, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 // The longest path the list hands over.
 constexpr size_t kMaxPath = 511;
@@ -59,11 +61,14 @@ void StartDialog::setupWindow() {
     clearList(kIdRecentList);
     for (const std::string &file : recent)
         addString(kIdRecentList, file);
+    // The chosen option has the keyboard focus, so Enter takes it through the default OK.
     if (listCount(kIdRecentList) > 0) {
         setSelection(kIdRecentList, 0);
         setChecked(kIdRecent, true);
+        focus(kIdRecentList);
     } else {
         setChecked(kIdNewBlank, true);
+        focus(kIdNewBlank);
     }
 }
 
@@ -135,7 +140,11 @@ void StartDialog::runNext() {
         application.showHelp(kivoApp::kHelpContext, kivoApp::kHelpContextQuickStart);
         break;
     case Next::Command:
-        application.doCommand(command);
+        // The wizards are the stage window's commands: routed as the menu routes them.
+        if (StudioFrame *frame = application.getFrame())
+            frame->runCommand(command);
+        else
+            application.doCommand(command);
         break;
     case Next::Nothing:
         break;

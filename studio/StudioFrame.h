@@ -3,6 +3,7 @@
 // dialogs, the recent-file menu and the documents it opens for the user. The window layer
 // implements it; tests script it.
 
+#include <cstdint>
 #include <string>
 
 class StudioFrame {
@@ -17,7 +18,8 @@ public:
     virtual bool chooseFileToSave(std::string &path) = 0;
     // The recent-file list changed: the File menu shows it anew.
     virtual void recentFilesChanged() = 0;
-    // Opens a file with the desktop's program for it (a text file, a help page).
+    // Opens a file with the desktop's program for it (a text file, a help page), or a web
+    // address in the browser.
     virtual void openDocument(const std::string &path) = 0;
     // Shows the splash: with its timer at start-up, without it for About. Its closing calls
     // kivoApp::splashClosed.
@@ -29,6 +31,9 @@ public:
     virtual void runStartDialog() = 0;
     // Asks the main window to close, with its close check.
     virtual void closeWindow() = 0;
+    // Runs a command as the menu would: the application's handler, else the stage window's
+    // (the wizards, the new actors). False when none has one.
+    virtual bool runCommand(int32_t id) = 0;
     // The question-mark cursor of context help over the studio's windows, or their own again.
     virtual void showHelpCursor(bool shown) = 0;
     // Chooses the highlighted entry of the open menu, as Enter would.

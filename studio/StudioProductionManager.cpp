@@ -10,9 +10,12 @@
 #include "document/production/Scene.h"
 #include "document/scripts/AbstractScript.h"
 #include "document/scripts/ModelVisitor.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "model/SubjectChangedFlag.h"
+#include "model/UpdateData.h"
 #include "platform/MessageService.h"
 #include "sequencer/ActorObserverRef.h"
+#include "sequencer/ScriptIcon.h"
 #include "sequencer/SequencerWindow.h"
 #include "studio/CommandIds.h"
 #include "studio/ImageDetailsPrompt.h"
@@ -202,8 +205,51 @@ void StudioProductionManager::deleteScene(Scene *scene) {
     request.icon = platform::MessageIcon::Error;
     request.buttons = platform::MessageButtons::YesNo;
     request.defaultResult = platform::MessageResult::No;
-    platform::messageService().show(request);
-    // The action's dialog comes with the sequencer; either answer keeps the scene.
+    // Either answer keeps the scene; deleting it is a new request once no link is left.
+    if (platform::messageService().show(request) == platform::MessageResult::Yes)
+        editScript(dialogParent(), finder.found, false);
+}
+
+platform::Control *StudioProductionManager::dialogParent() const {
+    return stage ? stage->dialogParent() : nullptr;
+}
+
+void StudioProductionManager::createLinkAction(DesignElement *element, bool sceneLink) {
+    auto *actor = dynamic_cast<Actor *>(element);
+    if (!actor)
+        return;
+    auto *action = new ActionScript(sceneLink ? ActionKind::GoToScene : ActionKind::GoToUrl);
+    action->setTarget(actor);
+    action->setStartTime(0);
+    action->setEndTime(1);
+    if (!editScript(dialogParent(), action, true) ||
+        !element->addScript(TriggerEvent::MouseClicked, action)) {
+        action->destroy();
+        return;
+    }
+    setSubjectChangedFlag(true);
+    if (sequencerWindow)
+        sequencerWindow->refreshActions(true, nullptr);
+}
+
+void StudioProductionManager::editClickAction(DesignElement *element) {
+    if (AbstractScript *script =
+            element ? element->firstScript(TriggerEvent::MouseClicked) : nullptr)
+        editScript(dialogParent(), script, false);
+}
+
+void StudioProductionManager::removeClickAction(DesignElement *element) {
+    AbstractScript *script = element ? element->firstScript(TriggerEvent::MouseClicked) : nullptr;
+    if (!script)
+        return;
+    DesignElement *owner = script->getOwner();
+    ScriptTrigger *trigger = owner ? owner->findTriggerOf(script) : nullptr;
+    if (!trigger)
+        return;
+    UpdateData removing(script, UpdateData::kMemberRemoving);
+    owner->notify(&removing);
+    trigger->deleteScript(script);
+    setSubjectChangedFlag(true);
 }
 
 int StudioProductionManager::chooseColor(platform::Window *parent, uint32_t &color) {

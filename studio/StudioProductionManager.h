@@ -18,6 +18,10 @@ class SequencerWindow;
 class kivoApp;
 class StagePane;
 
+namespace platform {
+class Control;
+}
+
 class StudioProductionManager : public StageProductionManager {
 public:
     // The stage page a production is shown on while it is being replaced.
@@ -46,11 +50,18 @@ public:
     void setOutlineMode(uint8_t mode) override;
     void setPlaying(bool on) override;
     void refreshScene() override;
-    // Refuses, with "Scene Links", a scene that a scene link still leads to.
+    // Refuses, with "Scene Links", a scene that a scene link still leads to; Yes there opens
+    // the link's action dialog.
     void deleteScene(Scene *scene) override;
     int chooseColor(platform::Window *parent, uint32_t &color) override;
     // The sequencer pane's stage manager.
     void showStageManager() override;
+    // The mouse-clicked action of an actor: a new go-to-scene (sceneLink) or go-to-URL action
+    // opened in its dialog and kept under "Mouse Clicked" only on OK; the dialog of the first
+    // such action; its removal.
+    void createLinkAction(DesignElement *element, bool sceneLink) override;
+    void editClickAction(DesignElement *element) override;
+    void removeClickAction(DesignElement *element) override;
     // The scene rows' Properties and Delete commands go to the scene manager pane.
     void editCurrentScene() override;
     void deleteCurrentScene() override;
@@ -80,6 +91,8 @@ public:
 
 private:
     int editImageCycler(MediaActor &cycler);
+    // The stage window, parent of the dialogs the manager opens; null without one.
+    platform::Control *dialogParent() const;
 
     kivoApp *application;
     StagePane *stage = nullptr;

@@ -1,10 +1,13 @@
 #include "studio/StudioWindows.h"
 
+#include "didavude/window/HvOwlRoduz.h"
 #include "model/SubjectChangedFlag.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/MainFrame.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/window/SelectTargetDialog.h"
 #include "sequencer/window/SequencerPane.h"
+#include "stage/StageSettings.h"
 #include "studio/ChildProcessExporterRunner.h"
 #include "studio/ProductionPropertiesDlg.h"
 #include "studio/SDIDecFrame.h"
@@ -15,16 +18,21 @@
 #include "studio/StudioImageDetailsPrompt.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioStagePrompts.h"
+#include "studio/StudioStageSettings.h"
 #include "studio/ToolbarPictures.h"
 #include "studio/kivoApp.h"
 #include "studio/kivoWindow.h"
+#include "util/DrawUtil.h"
 
 StudioWindows::StudioWindows(kivoApp &application)
-    : application(application), mainFrame(std::make_unique<SDIDecFrame>(application)),
+    : application(application),
+      gridSettings(std::make_unique<StudioStageSettings>(application.getSettings())),
+      mainFrame(std::make_unique<SDIDecFrame>(application)),
       prompts(std::make_unique<StudioStagePrompts>()),
       exporterRunner(std::make_unique<ChildProcessExporterRunner>()),
       pictures(std::make_unique<ToolbarPictures>()) {
     setStagePrompts(prompts.get());
+    setStageSettings(gridSettings.get());
     imageDetails = std::make_unique<StudioImageDetailsPrompt>(&mainFrame->window());
     application.productionManager().setImageDetailsPrompt(imageDetails.get());
     colorChooser = std::make_unique<StudioColorChooser>(&mainFrame->window());
@@ -34,6 +42,9 @@ StudioWindows::StudioWindows(kivoApp &application)
         return dialog.run() == platform::kIdOk;
     });
     setCommandPictures(pictures.get());
+    // The panes' drawn texts (rows, rulers, labels) in the desktop's face at its small size.
+    const platform::Application::InterfaceFont desktop = platform::Application::desktopFont();
+    setInterfaceFont(desktop.faceName, desktop.smallPixels);
     SequencerWindow::installActionCommands();
     sequencerPane = std::make_unique<SequencerPane>(mainFrame->sequencerPane());
     stageWindow = std::make_unique<kivoWindow>(mainFrame->stagePane(), application);
@@ -49,6 +60,8 @@ StudioWindows::StudioWindows(kivoApp &application)
     sequencerPane->setStageFocus([this] { stageWindow->setFocus(); });
     sequencerPane->setStageManagerDialog(&SelectTargetDialog::runStageManager);
     mainFrame->setStage(stageWindow.get());
+    // What a pane's context menu offers beyond its own window's commands is the command map's.
+    HvOwlRoduz::setBaseCommandTable([this](int32_t id) { return mainFrame->runCommand(id); });
     application.setFrame(mainFrame.get());
     application.setStagePane(stageWindow.get());
     application.setExporterRunner(exporterRunner.get());
@@ -56,7 +69,10 @@ StudioWindows::StudioWindows(kivoApp &application)
 }
 
 StudioWindows::~StudioWindows() {
+    HvOwlRoduz::setBaseCommandTable(nullptr);
     setStagePrompts(nullptr);
+    if (stageSettings() == gridSettings.get())
+        setStageSettings(nullptr);
     application.productionManager().setImageDetailsPrompt(nullptr);
     application.setProductionPropertiesEditor(nullptr);
     if (getColorChooser() == colorChooser.get())

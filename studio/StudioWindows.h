@@ -13,6 +13,7 @@ class SceneManagerPane;
 class SequencerPane;
 class StudioColorChooser;
 class StudioImageDetailsPrompt;
+class StudioStageSettings;
 class StudioStagePrompts;
 class ToolbarPictures;
 class kivoApp;
@@ -38,6 +39,8 @@ public:
 
 private:
     kivoApp &application;
+    // The grid settings the stage reads when its view is set up, so made before it.
+    std::unique_ptr<StudioStageSettings> gridSettings;
     std::unique_ptr<SDIDecFrame> mainFrame;
     // Made before the stage and gone after it.
     std::unique_ptr<SequencerPane> sequencerPane;

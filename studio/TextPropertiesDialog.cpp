@@ -29,6 +29,7 @@ const platform::DialogControl kRows[] = {
     {platform::kIdHelp, ControlKind::Button, {157, 122, 50, 14}, "Help"},
 };
 const platform::DialogTemplate kLayout{15, "Text Properties", 214, 142, D::kHelpContext, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

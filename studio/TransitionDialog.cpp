@@ -27,6 +27,7 @@ const platform::DialogControl kRows[] = {
     {platform::kIdHelp, ControlKind::Button, {256, 42, 50, 14}, "Help"},
 };
 const platform::DialogTemplate kLayout{D::kResource, D::kCaption, 313, 119, D::kHelpContext, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

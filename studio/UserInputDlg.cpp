@@ -15,6 +15,7 @@ const platform::DialogControl kRows[] = {
     {platform::kIdCancel, ControlKind::Button, {129, 24, 50, 14}, "Cancel"},
 };
 const platform::DialogTemplate kLayout{27002, "", 186, 95, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

@@ -9,8 +9,10 @@
 #include "sequencer/SequencerEvents.h"
 #include "sequencer/SequencerWindow.h"
 #include "studio/CommandIds.h"
+#include "studio/CommandTable.h"
 #include "studio/DesktopTargetPolicy.h"
 #include "studio/ExportCommand.h"
+#include "studio/IniSettings.h"
 #include "studio/PlayerExportCommand.h"
 #include "studio/ProductionPropertiesForm.h"
 #include "studio/StagePane.h"
@@ -20,7 +22,9 @@
 #include "studio/SwfExportCommand.h"
 #include "util/PrivateFolder.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +49,56 @@ CommandState enabled(bool on = true) {
     return state;
 }
 
+// The Help menu's web pages and their keys in section "Web" of the settings.
+struct WebPage {
+    int32_t id;
+    const char *key;
+};
+constexpr WebPage kWebPages[] = {
+    {cm::kForumPage, "forum"},
+    {cm::kSupportPage, "support"},
+    {cm::kHomePage, "home"},
+    {cm::kFaqPage, "faq"},
+};
+
+std::string trimmed(const std::string &text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+void reportMissing(const std::string &what, const std::string &file) {
+    platform::showMessage("Could not find the " + what + ":\n\n" + file, productName(),
+                          platform::MessageIcon::Warning);
+}
+
+// A name against a pattern in which '*' stands for any run of bytes and '?' for any one byte;
+// every other byte stands for itself.
+bool matchesPattern(const std::string &pattern, const std::string &name) {
+    size_t p = 0;
+    size_t n = 0;
+    size_t star = std::string::npos;
+    size_t resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
 } // namespace
 
 kivoApp::kivoApp(StudioSettings &settings) : settings(settings) {
@@ -52,6 +106,8 @@ kivoApp::kivoApp(StudioSettings &settings) : settings(settings) {
     manager->setProduction(manager->newProduction());
     recent.load(settings);
     recent.save(settings);
+    for (const WebPage &page : kWebPages)
+        webAddresses[page.id] = trimmed(settings.read(kWebSection, page.key, std::string()));
     registerCommands();
     setSubjectChangedFlag(false);
 }
@@ -111,9 +167,38 @@ bool kivoApp::openDesign(const std::string &designFile) {
 }
 
 bool kivoApp::openFromCommandLine(const std::string &argument) {
-    if (argument.empty() || !isFile(argument))
+    const std::string file = findCommandLineFile(argument);
+    if (file.empty())
         return false;
-    return openDesign(argument);
+    return openDesign(file);
+}
+
+std::string kivoApp::findCommandLineFile(const std::string &argument) {
+    if (argument.empty())
+        return std::string();
+    if (isFile(argument))
+        return argument;
+    // Only the name part may be a pattern; the folder stays as written.
+    const size_t slash = argument.find_last_of('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : argument.substr(0, slash + 1);
+    const std::string pattern = slash == std::string::npos ? argument : argument.substr(slash + 1);
+    if (pattern.find_first_of("*?") == std::string::npos)
+        return std::string();
+    std::vector<std::string> names;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        if (matchesPattern(pattern, name))
+            names.push_back(std::move(name));
+    }
+    // The listing's order is the file system's own; by name the first match is always the same.
+    std::sort(names.begin(), names.end());
+    for (const std::string &name : names)
+        if (isFile(folder + name))
+            return folder + name;
+    return std::string();
 }
 
 void kivoApp::started(const std::string &line) {
@@ -149,11 +234,9 @@ void kivoApp::runTutorial() {
     if (isFile(tutorial))
         openDesign(tutorial);
     else
-        std::fprintf(stderr, "kivo: no tutorial design at %s\n", tutorial.c_str());
-    const std::string page = helpFolder.empty() ? std::string() : helpFolder + "/tutorial.html";
-    helpOpened = !page.empty() && isFile(page);
-    if (helpOpened && frame)
-        frame->openDocument(page);
+        reportMissing("tutorial design", tutorial);
+    helpOpened = openShippedFile(helpFolder.empty() ? std::string() : helpFolder + "/tutorial.html",
+                                 "tutorial page");
 }
 
 bool kivoApp::closeCheck() { return manager->canClose(); }
@@ -205,8 +288,11 @@ void kivoApp::fileSaveAs() {
     }
     const std::string previousPath = path;
     path = chosen;
-    if (!saveDesign())
+    if (!saveDesign()) {
+        // The production manager too: player export and Browse work from its path.
         path = previousPath;
+        manager->setFilePath(path);
+    }
     updateCaption();
 }
 
@@ -255,6 +341,8 @@ std::string kivoApp::showMediaSummary() {
         if (!out)
             return std::string();
     }
+    // The studio wrote this file itself; the desktop may show it, and nothing else beside it.
+    DesktopTargetPolicy::studio().allowFile(file);
     if (frame)
         frame->openDocument(file);
     return file;
@@ -309,16 +397,66 @@ void kivoApp::showHelp(int32_t command, int32_t context) {
 }
 
 bool kivoApp::openHelpPage(int32_t command, int32_t context) {
-    const std::string page = helpPageFor(command, context);
-    const bool contents = command == kHelpFinder || command == kHelpShowContents;
-    if (page.empty() || !isFile(page)) {
-        std::fprintf(stderr, "kivo: no help page for %s %d\n", contents ? "contents" : "context",
-                     static_cast<int>(contents ? 0 : context));
+    return openShippedFile(helpPageFor(command, context), "help page");
+}
+
+bool kivoApp::openShippedFile(const std::string &file, const std::string &what) {
+    // Without the program's folder there is no file to look for (a bare name would be looked
+    // up in the design's folder).
+    if (file.empty()) {
+        platform::showMessage("Could not find the " + what +
+                                  ": the folder of the program, where it lies, is unknown.",
+                              productName(), platform::MessageIcon::Warning);
+        return false;
+    }
+    if (!isFile(file)) {
+        reportMissing(what, file);
         return false;
     }
     if (frame)
-        frame->openDocument(page);
+        frame->openDocument(file);
     return true;
+}
+
+void kivoApp::showFeaturesPage() {
+    openShippedFile(helpFolder.empty() ? std::string() : helpFolder + "/" + kFeaturesPageName,
+                    "page of the exporters' features");
+}
+
+const char *kivoApp::webPageKey(int32_t commandId) {
+    for (const WebPage &page : kWebPages)
+        if (page.id == commandId)
+            return page.key;
+    return nullptr;
+}
+
+std::string kivoApp::webPageAddress(int32_t commandId) const {
+    auto found = webAddresses.find(commandId);
+    return found == webAddresses.end() ? std::string() : found->second;
+}
+
+void kivoApp::openWebPage(int32_t commandId) {
+    const std::string address = webPageAddress(commandId);
+    const char *key = webPageKey(commandId);
+    if (address.empty() || !key)
+        return;
+    if (!DesktopTargetPolicy::studio().targetFor(address)) {
+        platform::showMessage("The address \"" + address + "\" of \"" + key + "\" in section \"" +
+                                  kWebSection + "\" of " + IniSettings::kFileName +
+                                  " is not a web address (http:, https: or mailto:).",
+                              productName(), platform::MessageIcon::Warning);
+        return;
+    }
+    if (frame)
+        frame->openDocument(address);
+}
+
+std::string kivoApp::commandHint(int32_t commandId) const {
+    const char *key = webPageKey(commandId);
+    if (key && webPageAddress(commandId).empty())
+        return std::string("No address set: add \"") + key + "=<address>\" to section [" +
+               kWebSection + "] of " + IniSettings::kFileName;
+    return CommandTable::hint(commandId);
 }
 
 void kivoApp::enterHelpMode() {
@@ -524,6 +662,18 @@ void kivoApp::registerCommands() {
     addCommand(kHelpContents, [this] { showHelp(kHelpFinder, 0); });
     addCommand(kHelpIntroduction, [this] { showHelp(kHelpContext, kHelpContextQuickStart); });
     addCommand(kHelpSequencer, [this] { showHelp(kHelpContext, kHelpContextSequencer); });
+    addCommand(kFeaturesPage, [this] { showFeaturesPage(); });
+    for (const WebPage &page : kWebPages) {
+        const int32_t id = page.id;
+        addCommand(
+            id, [this, id] { openWebPage(id); },
+            [this, id] {
+                CommandState state = enabled(!webPageAddress(id).empty());
+                if (!state.enabled)
+                    state.disabledHint = commandHint(id);
+                return state;
+            });
+    }
     // The stage manager of the sequencer pane.
     addCommand(
         kSelectActor,

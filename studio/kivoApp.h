@@ -46,6 +46,8 @@ public:
     void setStagePane(StagePane *pane);
     StudioFrame *getFrame() const { return frame; }
     StudioProductionManager &productionManager() { return *manager; }
+    // The settings the studio keeps between runs (recent files, grid, web addresses).
+    StudioSettings &getSettings() { return settings; }
 
     // The current design path; empty while the design has no file.
     const std::string &designPath() const { return path; }
@@ -59,14 +61,20 @@ public:
     // read left no design, a blank one under no path; it stays out of the recent files. True
     // when the design opened.
     bool openDesign(const std::string &designFile);
-    // The command-line design: opened when the file exists, else ignored without a message.
+    // The command-line design: the argument as written names a file, or its name part is a
+    // pattern ('*' any run of characters, '?' any one) of which the first match by name is
+    // taken. Opened when a file is found, else ignored without a message.
     bool openFromCommandLine(const std::string &argument);
+    // The file the command-line argument names: the argument itself, or its folder as written
+    // followed by the first name that its pattern matches; empty when none.
+    static std::string findCommandLineFile(const std::string &argument);
     // Start-up once the main window is on the screen: without a command-line argument the
     // splash, and after its first close the Quick Start prompt or the start dialog.
     void started(const std::string &commandLine);
     void splashClosed();
     void showQuickStart();
-    // The tutorial design beside the program and its help page.
+    // The tutorial design beside the program and its help page; either missing is reported in
+    // a message box that names the file.
     void runTutorial();
     // The folder of the program (the tutorial design lies there).
     void setProgramFolder(const std::string &folder) { programFolder = folder; }
@@ -96,8 +104,8 @@ public:
     void updateCaption();
     std::string caption() const;
     void setStatusText(const std::string &text);
-    // Opens the project's own help page for a context (or the contents page) when there is
-    // one; without one nothing visible happens and the request is logged.
+    // Opens the project's own help page for a context (or the contents page); a page that is
+    // missing is reported in a message box that names the file.
     void showHelp(int32_t command, int32_t context);
     bool isHelpOpened() const { return helpOpened; }
     // The folder of the help pages (a "help" folder beside the program by default); the
@@ -105,6 +113,21 @@ public:
     void setHelpFolder(const std::string &folder);
     // The help page for a context, or the contents page for kHelpFinder and kHelpShowContents.
     std::string helpPageFor(int32_t command, int32_t context) const;
+
+    // The Help menu's page of what each exporter writes, shipped with the help pages.
+    static constexpr const char *kFeaturesPageName = "features.html";
+    void showFeaturesPage();
+    // The Help menu's web pages (forum, support, home page, questions): each opens the address
+    // kept under its key in section "Web" of the settings, read at start; without one the
+    // command is disabled and its hint says where to set it.
+    static constexpr const char *kWebSection = "Web";
+    // The key of a web-page command in section "Web"; null for other commands.
+    static const char *webPageKey(int32_t commandId);
+    std::string webPageAddress(int32_t commandId) const;
+    void openWebPage(int32_t commandId);
+    // The status-bar hint of a command: the command table's, or for a web page without an
+    // address, how to set one.
+    std::string commandHint(int32_t commandId) const;
 
     // Context help, seen for every message of the main window before it goes on; true when
     // it was taken. F1 shows the help contents; Shift+F1 enters help mode (the question-mark
@@ -161,8 +184,11 @@ private:
                     std::function<CommandState()> update = nullptr);
     void registerCommands();
     void enterRecent(const std::string &designFile);
-    // Opens a help page without counting it as opened by the Help menu.
+    // Opens a help page without counting it as opened by the Help menu; a missing one is
+    // reported.
     bool openHelpPage(int32_t command, int32_t context);
+    // Opens a file the studio ships, or says which file is missing; true when it was handed on.
+    bool openShippedFile(const std::string &file, const std::string &what);
     void enterHelpMode();
     void leaveHelpMode();
     CommandState undoState(bool redo);
@@ -188,4 +214,5 @@ private:
     ExporterRunner *runner = nullptr;
     PlayerPublisher *playerPublisher = nullptr;
     std::map<int32_t, Command> commands;
+    std::map<int32_t, std::string> webAddresses;
 };

@@ -12,6 +12,7 @@
 #include "document/production/Scene.h"
 #include "document/shapes/PolygonActor.h"
 #include "document/texts/MultiLineTextActor.h"
+#include "document/texts/TextActor.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
@@ -19,15 +20,18 @@
 #include "stage/ActorIcon.h"
 #include "stage/ImageActorIcon.h"
 #include "stage/MultiLineTextLayout.h"
+#include "stage/PathPointIcon.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/BannerWizardDialog.h"
 #include "studio/ButtonWizardDialog.h"
 #include "studio/CommandIds.h"
+#include "studio/FindTextActorIcon.h"
 #include "studio/HvMessageBox.h"
 #include "studio/IniSettings.h"
 #include "studio/MenuWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/StudioProductionManager.h"
+#include "studio/WizardOnNewActor.h"
 #include "studio/kivoApp.h"
 #include "util/HvVector.h"
 
@@ -48,7 +52,12 @@ std::string inMediaFolder(const std::string &folder, const char *name) {
 kivoWindow::kivoWindow(platform::Control &parent, kivoApp &application)
     : HvOwlRoduz(parent, application.productionManager().stageRoduzCore, "Kivo Stage", true),
       application(application) {
-    setGridVisible(true);
+    // The stage covers its whole pane at every size of the frame; the page is centred in it
+    // (or scrolled, when the pane is smaller than the page and its margins).
+    window().alignToParent();
+    registerCommands();
+    // The grid's visibility, size and snapping came from the settings when the view was set up
+    // (shown unless the user hid it).
     int16_t width = 0;
     int16_t height = 0;
     application.productionManager().getProductionSize(width, height);
@@ -139,28 +148,14 @@ void kivoWindow::addActor(Actor *actor) {
 
 namespace {
 
-// A new menu or button in the current layer, shown on the stage while its wizard runs; gone
-// again unless the wizard ends with OK.
+// A new menu or button in the current layer, shown on the stage while its wizard runs.
 template <class Wizard>
 void runWizardOnNewMenu(StudioProductionManager &manager, platform::Control &parent, bool button) {
-    Scene *scene = manager.getCurrentScene();
-    if (!scene)
-        return;
     auto *menu = new MenuActor(button);
-    scene->addActor(menu, nullptr);
-    menu->relinkScripts();
-    manager.refreshScene();
-    manager.setActiveTrigger(manager.getActiveTrigger());
-    int32_t result = platform::kIdCancel;
-    {
+    runWizardOnNewActor(manager, menu, [&] {
         Wizard wizard(&parent, *menu, true);
-        result = wizard.run();
-    }
-    if (result != platform::kIdOk) {
-        if (ActorContainer *owner = menu->getContainer())
-            owner->deleteChild(menu);
-        manager.refreshScene();
-    }
+        return wizard.run() == platform::kIdOk;
+    });
 }
 
 } // namespace
@@ -174,25 +169,11 @@ void kivoWindow::buttonWizard() {
 }
 
 void kivoWindow::textEffectsWizard() {
-    StudioProductionManager &manager = application.productionManager();
-    Scene *scene = manager.getCurrentScene();
-    if (!scene)
-        return;
     auto *banner = new BannerActor("banner");
-    scene->addActor(banner, nullptr);
-    banner->relinkScripts();
-    manager.refreshScene();
-    manager.setActiveTrigger(manager.getActiveTrigger());
-    int32_t result = platform::kIdCancel;
-    {
+    runWizardOnNewActor(application.productionManager(), banner, [&] {
         BannerWizardDialog wizard(&window(), *banner);
-        result = wizard.run();
-    }
-    if (result != platform::kIdOk) {
-        if (ActorContainer *owner = banner->getContainer())
-            owner->deleteChild(banner);
-        manager.refreshScene();
-    }
+        return wizard.run() == platform::kIdOk;
+    });
 }
 
 void kivoWindow::newMultiLineText() {
@@ -205,6 +186,33 @@ void kivoWindow::newMultiLineText() {
     actor->setLines(lines);
     actor->resetPlayState();
     addActor(actor);
+}
+
+void kivoWindow::newText() {
+    if (!application.productionManager().getCurrentScene())
+        return;
+    auto *text = new TextActor("text", 0, 10, 10, 100, 42);
+    text->setAlignment(TextActor::kStretch);
+    addActor(text);
+    // The stage made the actor's icon as it arrived; the icon knows the text's natural width.
+    FindTextActorIcon finder;
+    text->visitObservers(finder);
+}
+
+void kivoWindow::justifyText(int8_t alignment) {
+    HvRoduzCore *core = getCore();
+    Icon *first = core ? core->getFirstSelected() : nullptr;
+    auto *icon = dynamic_cast<ActorIcon *>(first);
+    if (auto *point = dynamic_cast<PathPointIcon *>(first))
+        icon = point->getActorIcon();
+    Actor *actor = icon ? icon->getActor() : nullptr;
+    if (auto *multiLine = dynamic_cast<MultiLineTextActor *>(actor)) {
+        multiLine->setAlignment(alignment);
+        multiLine->changed();
+    } else if (auto *text = dynamic_cast<TextActor *>(actor)) {
+        text->setAlignment(alignment);
+        text->changed();
+    }
 }
 
 void kivoWindow::newRectangle() {
@@ -269,81 +277,62 @@ void kivoWindow::newAudio() {
                             false, 10, 10, 100, 25, true));
 }
 
+void kivoWindow::registerCommands() {
+    using namespace cm;
+    auto onCore = [this](auto step) {
+        return std::function<void()>([this, step] {
+            if (StageRoduzCore *core = stageCore())
+                (core->*step)();
+        });
+    };
+    // Media actors need a saved design: their files lie in its folder.
+    auto saved = [this](const char *kind, void (kivoWindow::*make)()) {
+        return std::function<void()>([this, kind, make] {
+            if (application.requireSavedDesign(kind))
+                (this->*make)();
+        });
+    };
+    commands = {
+        {kNewText, [this] { newText(); }},
+        {kNewImage, saved("image", &kivoWindow::newImage)},
+        {kNewImageCycler, saved("image", &kivoWindow::newImageCycler)},
+        {kNewAudio, saved("audio", &kivoWindow::newAudio)},
+        {kNewMultiLineText, [this] { newMultiLineText(); }},
+        {kMenuWizard, [this] { menuWizard(); }},
+        {kButtonWizard, [this] { buttonWizard(); }},
+        {kTextEffectsWizard, [this] { textEffectsWizard(); }},
+        {kNewRectangle, [this] { newRectangle(); }},
+        {kNewEllipse, [this] { newEllipse(); }},
+        {kNewHorizontalLine, [this] { newHorizontalLine(); }},
+        {kNewVerticalLine, [this] { newVerticalLine(); }},
+        {kNewFilledShape, [this] { newFilledShape(); }},
+        {kNewOutlineShape, [this] { newOutlineShape(); }},
+        {kBringForward, onCore(&StageRoduzCore::bringForward)},
+        {kSendBackward, onCore(&StageRoduzCore::sendBackward)},
+        {kGroup, onCore(&StageRoduzCore::groupSelection)},
+        {kUngroup, onCore(&StageRoduzCore::ungroupSelection)},
+    };
+    // The roduz window's own table: edit, order, grid, justify.
+    for (int32_t id : {kPaste, kCut, kCopy, kDelete, kBringToFront, kSendToBack, kGridOptions,
+                       kJustifyLeft, kJustifyCentre, kJustifyRight})
+        commands[id] = [this, id] { doCommand(id); };
+}
+
+bool kivoWindow::handlesCommand(int32_t id) const { return commands.count(id) != 0; }
+
 bool kivoWindow::stageCommand(int32_t id) {
-    switch (id) {
-    case cm::kNewImage:
-        if (application.requireSavedDesign("image"))
-            newImage();
-        return true;
-    case cm::kNewImageCycler:
-        if (application.requireSavedDesign("image"))
-            newImageCycler();
-        return true;
-    case cm::kNewAudio:
-        if (application.requireSavedDesign("audio"))
-            newAudio();
-        return true;
-    case cm::kNewMultiLineText:
-        newMultiLineText();
-        return true;
-    case cm::kMenuWizard:
-        menuWizard();
-        return true;
-    case cm::kButtonWizard:
-        buttonWizard();
-        return true;
-    case cm::kTextEffectsWizard:
-        textEffectsWizard();
-        return true;
-    case cm::kNewRectangle:
-        newRectangle();
-        return true;
-    case cm::kNewEllipse:
-        newEllipse();
-        return true;
-    case cm::kNewHorizontalLine:
-        newHorizontalLine();
-        return true;
-    case cm::kNewVerticalLine:
-        newVerticalLine();
-        return true;
-    case cm::kNewFilledShape:
-        newFilledShape();
-        return true;
-    case cm::kNewOutlineShape:
-        newOutlineShape();
-        return true;
-    case cm::kBringForward:
-        if (StageRoduzCore *core = stageCore())
-            core->bringForward();
-        return true;
-    case cm::kSendBackward:
-        if (StageRoduzCore *core = stageCore())
-            core->sendBackward();
-        return true;
-    case cm::kGroup:
-        if (StageRoduzCore *core = stageCore())
-            core->groupSelection();
-        return true;
-    case cm::kUngroup:
-        if (StageRoduzCore *core = stageCore())
-            core->ungroupSelection();
-        return true;
-    case cm::kPaste:
-    case cm::kCut:
-    case cm::kCopy:
-    case cm::kDelete:
-    case cm::kBringToFront:
-    case cm::kSendToBack:
-    case cm::kGridOptions:
-        return doCommand(id);
-    default:
+    auto found = commands.find(id);
+    if (found == commands.end())
         return false;
-    }
+    found->second();
+    return true;
 }
 
 bool kivoWindow::stageCommandEnabled(int32_t id) const {
     switch (id) {
+    // A text needs a scene to stand in.
+    case cm::kNewText:
+        return hasCore() && application.productionManager().getCurrentScene() != nullptr;
     case cm::kNewImage:
     case cm::kNewImageCycler:
     case cm::kNewAudio:
@@ -368,6 +357,10 @@ bool kivoWindow::stageCommandEnabled(int32_t id) const {
     case cm::kUngroup:
     // Pasting without a copy file says so.
     case cm::kPaste:
+    // Justifying a selection without text leaves it alone.
+    case cm::kJustifyLeft:
+    case cm::kJustifyCentre:
+    case cm::kJustifyRight:
         return hasCore();
     // Offered while some selected icon can be copied.
     case cm::kCut:
@@ -392,15 +385,8 @@ void kivoWindow::invalidate(bool) {
 }
 
 void kivoWindow::refreshWaypoints() {
-    HvRoduzCore *core = getCore();
-    if (!core || !core->getIcons())
-        return;
-    for (Icon *icon : *core->getIcons()) {
-        if (auto *actorIcon = dynamic_cast<ActorIcon *>(icon)) {
-            actorIcon->removeWaypointIcons();
-            actorIcon->createWaypointIcons();
-        }
-    }
+    if (StageRoduzCore *core = stageCore())
+        core->refreshWaypointIcons();
 }
 
 void kivoWindow::setPageSize(int32_t width, int32_t height) {
@@ -422,3 +408,5 @@ bool kivoWindow::mouseCaptured() const { return window().hasCapture(); }
 ChangeManager *kivoWindow::changes() const {
     return getCore() ? ChangeManager::instance() : nullptr;
 }
+
+platform::Control *kivoWindow::dialogParent() { return &window(); }

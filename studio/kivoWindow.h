@@ -11,6 +11,8 @@
 #include "studio/StagePane.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,15 +24,18 @@ class StageRoduzCore;
 
 class kivoWindow : public HvOwlRoduz, public StagePane, public PublishingDesk {
 public:
-    // The grid is visible; the page takes the production's size and the icons are built.
+    // The grid as the settings keep it; the page takes the production's size and the icons are
+    // built.
     kivoWindow(platform::Control &parent, kivoApp &application);
     ~kivoWindow() override;
 
     StageRoduzCore *stageCore() const;
 
-    // Commands of the stage (edit, arrange, new actors); false for ids it does not handle.
+    // Commands of the stage (edit, arrange, justify, new actors); false for ids it does not
+    // handle.
     bool stageCommand(int32_t id);
     bool stageCommandEnabled(int32_t id) const;
+    bool handlesCommand(int32_t id) const;
     // The studio's Save: to the application's path, or Save As without one.
     virtual void save();
 
@@ -41,11 +46,20 @@ public:
     void cmPaste() override;
     void cmBringToFront() override;
     void cmSendToBack() override;
+    // The justify buttons are the stage window's: they set the selected text's alignment.
+    void cmJustifyLeft() override { justifyText(-1); }
+    void cmJustifyCentre() override { justifyText(0); }
+    void cmJustifyRight() override { justifyText(1); }
+    // The first selected icon's actor (a path point's owner for a path point), when it is a
+    // text or a multi-line text, takes the alignment (-1 left, 0 centre, 1 right).
+    void justifyText(int8_t alignment);
     int32_t getUnits() const override { return kPixels; }
     void paint(platform::Canvas &canvas, const platform::Rect &clip) override;
     bool canClose() override;
 
     // New actors, each added to the current layer and made the current element.
+    // A single-line text "text", stretched to its frame, then made as wide as its text.
+    void newText();
     // A multi-line text holding the default text, wrapped to its width.
     void newMultiLineText();
     void newRectangle();
@@ -87,6 +101,7 @@ public:
     bool hasFocus() const override;
     bool mouseCaptured() const override;
     ChangeManager *changes() const override;
+    platform::Control *dialogParent() override;
     void undo() override { cmUndo(); }
     void redo() override { cmRedo(); }
     bool canCopy() const override { return ceCopy(); }
@@ -109,8 +124,11 @@ public:
     static constexpr int32_t kPixels = 5;
 
 private:
+    void registerCommands();
     void addActor(Actor *actor);
 
     kivoApp &application;
     std::unique_ptr<PlayerPublisher> publisher;
+    // The stage's command map by id.
+    std::map<int32_t, std::function<void()>> commands;
 };

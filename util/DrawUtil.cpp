@@ -64,11 +64,31 @@ void fillGradientHorizontal(Canvas &dc, const Rect &r, uint32_t from, uint32_t t
                     Brush::solid(gradientColor(from, to, i, n)));
 }
 
+namespace {
+
+constexpr int32_t kLeastInterfacePixels = 11;
+
+platform::FontSpec &interfaceSpec() {
+    static platform::FontSpec spec = [] {
+        platform::FontSpec s;
+        s.height = -kLeastInterfacePixels;
+        s.faceName = "MS Sans Serif";
+        return s;
+    }();
+    return spec;
+}
+
+} // namespace
+
 std::shared_ptr<const platform::Font> interfaceFont() {
-    platform::FontSpec spec;
-    spec.height = -11;
-    spec.faceName = "MS Sans Serif";
-    return platform::Font::cached(spec);
+    return platform::Font::cached(interfaceSpec());
+}
+
+void setInterfaceFont(const std::string &faceName, int32_t pixels) {
+    platform::FontSpec &spec = interfaceSpec();
+    if (!faceName.empty())
+        spec.faceName = faceName;
+    spec.height = -std::max(kLeastInterfacePixels, pixels);
 }
 
 std::string fitWithEllipsis(const platform::Font &font, const std::string &text, int32_t width) {

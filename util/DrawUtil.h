@@ -35,9 +35,13 @@ void fillGradientHorizontal(platform::Canvas &dc, const platform::Rect &r, uint3
 // The colour of step i of n of such a gradient.
 uint32_t gradientColor(uint32_t from, uint32_t to, int i, int n);
 
-// The desktop's small interface font (a sans serif of 11 pixels: 8 points at 96 dots per inch)
-// that lists, rows and labels of the roduz write in; null only when no face can be loaded.
+// The desktop's small interface font that lists, rows, rulers and labels of the panes write in
+// (a sans serif of 11 pixels, 8 points at 96 dots per inch, until the program names the
+// desktop's); null only when no face can be loaded.
 std::shared_ptr<const platform::Font> interfaceFont();
+// Names the desktop's face and its small size in pixels (character height) for interfaceFont;
+// sizes below 11 pixels are raised to 11, the least that stays readable.
+void setInterfaceFont(const std::string &faceName, int32_t pixels);
 
 // The text cut to fit `width` with "..." after the longest prefix that fits with it; the whole
 // text when it fits, "" when not even the ellipsis fits.

@@ -20,6 +20,7 @@ const DialogControl kRows[] = {
     {GridOptionsDlg::kIdPixelsLabel, ControlKind::Label, {92, 47, 60, 8}, "pixels."},
 };
 const DialogTemplate kLayout{GridOptionsDlg::kResource, "Grid Options", 240, 69, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

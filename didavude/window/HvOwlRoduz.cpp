@@ -15,6 +15,15 @@ using platform::Size;
 
 namespace {
 
+std::function<bool(int32_t)> &baseCommandTable() {
+    static std::function<bool(int32_t)> table;
+    return table;
+}
+
+// True while a command is on its way through the base table: the command map may hand an id
+// back to a window, which must not send it round again.
+bool forwarding = false;
+
 Rect fillingParent(platform::Control &parent) {
     const Size s = parent.clientSize();
     return Rect{0, 0, s.cx, s.cy};
@@ -125,16 +134,36 @@ bool HvOwlRoduz::doCommand(int32_t id) {
     case kCmGridOptions:
         cmGridOptions();
         return true;
-    default:
-        return false;
+    default: {
+        const std::function<bool(int32_t)> &table = baseCommandTable();
+        if (!table || forwarding)
+            return false;
+        forwarding = true;
+        bool handled = false;
+        try {
+            handled = table(id);
+        } catch (...) {
+            forwarding = false;
+            throw;
+        }
+        forwarding = false;
+        return handled;
+    }
     }
 }
+
+void HvOwlRoduz::setBaseCommandTable(std::function<bool(int32_t)> table) {
+    baseCommandTable() = std::move(table);
+}
+
+bool HvOwlRoduz::hasBaseCommandTable() { return static_cast<bool>(baseCommandTable()); }
 
 void HvOwlRoduz::postCommand(int32_t id) {
     std::weak_ptr<int> alive = life;
     platform::Application::callAfter([this, alive, id] {
+        // A forwarded command runs the program's handlers, which report nothing of their own.
         if (!alive.expired())
-            doCommand(id);
+            guarded([&] { doCommand(id); });
     });
 }
 

@@ -11,6 +11,7 @@
 #include "platform/gui/DrawingWindow.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,9 +61,14 @@ public:
     // The core is going: forward nothing from now on.
     void forgetCore() { core = nullptr; }
 
-    // Commands by id, and whether each is enabled now; false for ids this window does not
-    // handle.
+    // Commands by id, and whether each is enabled now. An id outside this window's table goes
+    // on to the base table (the program's command map); false when neither handles it.
     bool doCommand(int32_t id);
+    // The base table of every roduz window: the program's command map, which carries out the
+    // commands a window's own table lacks (a context menu's "New rectangle actor", say). Null
+    // removes it; commands outside the windows' tables then do nothing.
+    static void setBaseCommandTable(std::function<bool(int32_t)> table);
+    static bool hasBaseCommandTable();
     // Runs the command once the events queued now have been handled (nothing if this window
     // has gone by then).
     void postCommand(int32_t id);

@@ -86,9 +86,8 @@ void BannerActor::read(ObjInputStream &in) {
         return;
     if (!in.readString(text))
         throw TrovException("BannerActor: bad text");
+    // A style this program does not know is kept as stored; rebuild generates nothing for it.
     in >> style;
-    if (!isKnownStyle(style))
-        style = kDefaultStyle;
     in >> startTime;
     duration = kOldDuration;
     if (in.getVersion() >= kVersionWithDuration)

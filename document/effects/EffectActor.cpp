@@ -44,8 +44,10 @@ EffectActor::EffectActor(Actor *wrapped, int16_t x, int16_t y, int16_t width, in
     generatedContainer = makeGeneratedContainer(this);
 
     Scene *scene = wrapped->getScene();
+    // Taken out, not removed: the actions of other actors aimed at it keep their target, for
+    // it lives on inside the wrapper.
     if (ActorContainer *former = wrapped->getContainer())
-        former->removeChild(wrapped, false);
+        former->takeOutChild(wrapped);
     // Quietly: the wrap is one edit of its own, and an undo step here would move the target
     // inside the wrapper by its old offset.
     wrapped->setPosition(0, 0, Actor::kSetQuietly);
@@ -241,8 +243,9 @@ Actor *EffectActor::unwrap() {
     departureScript = nullptr;
     Actor *wrapped = target;
     target = nullptr;
+    // Taken out, not removed: the actions aimed at it keep their target.
     if (wrapped)
-        removeChild(wrapped, false);
+        takeOutChild(wrapped);
     generatedContainer->destroyChildren();
     return wrapped;
 }

@@ -25,38 +25,58 @@
 namespace {
 
 // Everything the production holds: its elements with their triggers, tracks and scripts, the
-// scenes' end actions and the menus' links.
+// scenes' end actions and the menus' links. Objects the read made are marked by their entry in
+// the tracker (no block per object); others, if any, are kept aside.
 class HeldObjects : public ModelVisitor {
 public:
+    explicit HeldObjects(const ReadObjectTracker &tracker)
+        : tracker(tracker), heldEntries(tracker.objects().size(), false) {}
+
     void visitElement(DesignElement *element) override {
-        held.insert(element);
+        hold(element);
         if (auto *scene = dynamic_cast<Scene *>(element)) {
             if (scene->getEndAction())
-                held.insert(scene->getEndAction());
+                hold(scene->getEndAction());
         }
         if (auto *menu = dynamic_cast<MenuActor *>(element))
             holdMenuParts(*menu);
     }
-    void visitTrigger(ScriptTrigger *trigger) override { held.insert(trigger); }
-    void visitGroup(ScriptGroup *group) override { held.insert(group); }
-    void visitScript(AbstractScript *script) override { held.insert(script); }
+    void visitTrigger(ScriptTrigger *trigger) override { hold(trigger); }
+    void visitGroup(ScriptGroup *group) override { hold(group); }
+    void visitScript(AbstractScript *script) override { hold(script); }
 
-    bool holds(const Pobject *object) const { return held.count(object) != 0; }
+    bool holds(const Pobject *object) const {
+        const size_t entry = tracker.newestEntry(object);
+        return entry != ReadObjectTracker::kNoEntry ? bool(heldEntries[entry])
+                                                    : others.count(object) != 0;
+    }
+    // The same for an entry of the tracker that is the newest at its address.
+    bool holdsEntry(size_t entry) const { return heldEntries[entry]; }
 
 private:
+    void hold(const Pobject *object) {
+        const size_t entry = tracker.newestEntry(object);
+        if (entry != ReadObjectTracker::kNoEntry)
+            heldEntries[entry] = true;
+        else
+            others.insert(object);
+    }
+
     // The items' links, which no trigger lists, and an old menu's description box, which joins
     // the menu's container only when the design is relinked.
     void holdMenuParts(MenuActor &menu) {
         for (MenuItem *item : menu.items) {
             if (item->getLink())
-                held.insert(item->getLink());
+                hold(item->getLink());
         }
         MultiLineTextActor *box = menu.getDescriptionText();
-        if (box && menu.descriptionTextMoved && !box->getContainer() && !held.count(box))
+        if (box && menu.descriptionTextMoved && !box->getContainer() && !holds(box))
             box->accept(*this);
     }
 
-    std::unordered_set<const Pobject *> held;
+    const ReadObjectTracker &tracker;
+    std::vector<bool> heldEntries;
+    std::unordered_set<const Pobject *> others;
 };
 
 // The kinds whose owners this walk knows; strays of other kinds are left alone.
@@ -84,15 +104,19 @@ bool collectStrays(ReadObjectTracker &tracker, const std::function<void(HeldObje
             phase->resolveReferences();
     }
     tracker.deleteUnclaimedParts();
-    HeldObjects held;
+    HeldObjects held(tracker);
     hold(held);
 
-    std::unordered_set<const Pobject *> made;
+    // Each living object once, at the first entry made at its address.
+    const std::vector<Pobject *> &objects = tracker.objects();
+    std::vector<bool> seen(objects.size(), false);
     std::vector<Pobject *> strays;
-    for (Pobject *object : tracker.objects()) {
-        if (tracker.isGone(object) || !made.insert(object).second)
+    for (Pobject *object : objects) {
+        const size_t newest = tracker.newestEntry(object);
+        if (tracker.entryGone(newest) || seen[newest])
             continue;
-        if (!held.holds(object))
+        seen[newest] = true;
+        if (!held.holdsEntry(newest))
             strays.push_back(object);
     }
     if (strays.empty())

@@ -40,14 +40,14 @@ void BorderDecoration::read(ObjInputStream &in) {
     sides = 255;
     if (in.getVersion() >= kVersionWithSides)
         in >> sides;
-    // The outline of a frame is stored in one byte; a width outside it cannot be drawn.
-    width = std::clamp<int32_t>(width, 0, 255);
 }
+
+int32_t BorderDecoration::drawnWidth() const { return std::clamp<int32_t>(width, 0, 255); }
 
 int32_t BorderDecoration::space(const ItemLayout &, int) const { return 0; }
 
 Actor *BorderDecoration::build(const ItemLayout &item) {
-    const int64_t w = width;
+    const int64_t w = drawnWidth();
     if ((sides & kAllSides) == kAllSides) {
         RectangleActor *frame =
             bar(color, item.bx - w, item.by - w, item.width + 2 * w, item.height + 2 * w);

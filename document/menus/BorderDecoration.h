@@ -31,6 +31,9 @@ public:
     Actor *build(const ItemLayout &item) override;
 
     bool drawsSide(uint8_t bit) const { return (sides & bit) != 0; }
+    // The width the border is drawn and spaced with: the outline of a frame is one byte, so a
+    // stored width outside 0..255 is held within it. `width` keeps the stored value.
+    int32_t drawnWidth() const;
 
     uint32_t color = 0;
     // Pixels.

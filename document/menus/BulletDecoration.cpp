@@ -33,10 +33,6 @@ void BulletDecoration::read(ObjInputStream &in) {
     shapeIndex = 0;
     if (in.getVersion() >= kVersionWithShapeIndex)
         in >> shapeIndex;
-    if (side != kLeft && side != kRight)
-        side = kLeft;
-    if (shapeIndex < 0 || shapeIndex >= StockShapeLibrary::kStockShapeCount)
-        shapeIndex = StockShapeLibrary::kCircle;
 }
 
 int32_t BulletDecoration::bulletSize(const LogFont &captionFont) {
@@ -44,7 +40,8 @@ int32_t BulletDecoration::bulletSize(const LogFont &captionFont) {
 }
 
 int32_t BulletDecoration::space(const ItemLayout &item, int sideAsked) const {
-    if ((side == kLeft && sideAsked == kLeftSide) || (side == kRight && sideAsked == kRightSide))
+    const uint8_t drawn = drawnSide();
+    if ((drawn == kLeft && sideAsked == kLeftSide) || (drawn == kRight && sideAsked == kRightSide))
         return bulletSize(item.captionFont) + menuMargin;
     return 0;
 }
@@ -52,6 +49,7 @@ int32_t BulletDecoration::space(const ItemLayout &item, int sideAsked) const {
 Actor *BulletDecoration::build(const ItemLayout &item) {
     ProductionManager *manager = getProductionManager();
     StockShapeLibrary *library = manager ? manager->getStockShapes() : nullptr;
+    // A shape index outside the stock shapes (another program's file) draws the circle.
     Actor *stock = library ? library->getShape(shapeIndex) : nullptr;
     if (!stock && library)
         stock = library->getShape(StockShapeLibrary::kCircle);
@@ -60,7 +58,7 @@ Actor *BulletDecoration::build(const ItemLayout &item) {
         return nullptr;
     const int32_t size = bulletSize(item.captionFont);
     const int32_t top = item.by + item.itemHeight / 2 - size / 2;
-    const int32_t left = side == kLeft ? item.bx + menuMargin : item.textRight;
+    const int32_t left = drawnSide() == kLeft ? item.bx + menuMargin : item.textRight;
     bullet->setPosition(left, top, Actor::kSetQuietly);
     bullet->setSize(size, size, Actor::kSetQuietly);
     bullet->setColor(color);

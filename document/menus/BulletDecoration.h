@@ -20,8 +20,9 @@ public:
 
     int16_t getClassId() const override { return classId; }
     void write(ObjOutputStream &out) const override;
-    // A side other than left or right reads as left, a shape index outside the stock shapes
-    // as 0, so a file of other origin cannot name a shape that is not there.
+    // Side and shape index are kept as stored, also when out of range, so that saving writes
+    // them back unchanged; drawing goes by drawnSide() and draws the circle for an index that
+    // names no stock shape.
     void read(ObjInputStream &in) override;
 
     // The bullet size plus menuMargin on the bullet's own side (0 or 2), else 0.
@@ -32,6 +33,8 @@ public:
 
     // The bullet's side and height in pixels for a caption font.
     static int32_t bulletSize(const LogFont &captionFont);
+    // The side the bullet is drawn on: a stored side other than right counts as left.
+    uint8_t drawnSide() const { return side == kRight ? kRight : kLeft; }
 
     uint8_t side = kLeft;
     uint32_t color = 0;

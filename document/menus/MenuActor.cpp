@@ -147,9 +147,8 @@ void MenuActor::read(ObjInputStream &in) {
     uint8_t bulletSide = BulletDecoration::kLeft;
     if (version < kVersionWithDescriptionBox)
         in >> bulletColor;
+    // Kept as stored, also when out of range; layoutStyle() is what the menu goes by.
     in >> style;
-    if (style < kVertical || style > kButton)
-        style = kVertical;
     if (version < kVersionWithDescriptionBox)
         in >> bulletSide;
     in >> itemHeight;
@@ -159,7 +158,7 @@ void MenuActor::read(ObjInputStream &in) {
         showDescription = show != 0;
         in >> descriptionText;
     } else {
-        showDescription = style == kVertical;
+        showDescription = layoutStyle() == kVertical;
         descriptionText = nullptr;
     }
     uint16_t count = 0;
@@ -179,7 +178,7 @@ void MenuActor::read(ObjInputStream &in) {
         setHighlightDecoration(readDecoration<HighlightDecoration>(in, "highlight decoration"));
         setBorderDecoration(readDecoration<BorderDecoration>(in, "border decoration"));
         setBulletDecoration(readDecoration<BulletDecoration>(in, "bullet decoration"));
-    } else if (style == kVertical) {
+    } else if (layoutStyle() == kVertical) {
         if (bulletSide != BulletDecoration::kLeft && bulletSide != BulletDecoration::kRight)
             bulletSide = BulletDecoration::kLeft;
         setBulletDecoration(new BulletDecoration(bulletColor, bulletSide));
@@ -200,7 +199,7 @@ void MenuActor::read(ObjInputStream &in) {
 
 std::string MenuActor::getDescription() const {
     const char *name = "";
-    switch (style) {
+    switch (layoutStyle()) {
     case kVertical:
         name = "Vertical Menu";
         break;
@@ -287,9 +286,9 @@ void MenuActor::getBorderSpace(int32_t &x, int32_t &y) const {
     if (!borderDecoration)
         return;
     if (borderDecoration->drawsSide(BorderDecoration::kLeftBit))
-        x = borderDecoration->width;
+        x = borderDecoration->drawnWidth();
     if (borderDecoration->drawsSide(BorderDecoration::kTopBit))
-        y = borderDecoration->width;
+        y = borderDecoration->drawnWidth();
 }
 
 void MenuActor::removeSceneLinks() {
@@ -301,8 +300,8 @@ void MenuActor::removeSceneLinks() {
 }
 
 int32_t MenuActor::listHeight() const {
-    const int64_t border = borderDecoration ? borderDecoration->width : 0;
-    const int64_t height = style == kVertical
+    const int64_t border = borderDecoration ? borderDecoration->drawnWidth() : 0;
+    const int64_t height = layoutStyle() == kVertical
                                ? static_cast<int64_t>(items.size()) * (border + itemHeight)
                                : itemHeight;
     return static_cast<int32_t>(
@@ -353,7 +352,7 @@ void MenuActor::rebuild() {
     int32_t x = 0, y = 0;
     holdBoundsUpdate(true);
     for (MenuItem *item : items) {
-        if (style == kVertical) {
+        if (layoutStyle() == kVertical) {
             item->buildGroup(descriptionText, x, x + left, x + left + middle, y, total, itemHeight);
             y += itemHeight + by;
         } else {

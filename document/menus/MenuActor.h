@@ -63,7 +63,12 @@ public:
     // decorations = highlight, bullet, text, border (those present): the drawing order.
     virtual void collectDecorations();
     virtual MultiLineTextActor *getDescriptionText() const { return descriptionText; }
-    virtual bool isButton() const { return style == kButton; }
+    virtual bool isButton() const { return layoutStyle() == kButton; }
+    // The style the menu is built and described by: a stored style outside kVertical..kButton
+    // (another program's file) counts as vertical, while `style` keeps the stored value.
+    int32_t layoutStyle() const {
+        return style >= kVertical && style <= kButton ? style : kVertical;
+    }
 
     // Whether one of the items owns the script as its link.
     bool keepsLink(const AbstractScript *script) const;

@@ -43,13 +43,60 @@ Pobject *ReadObjectTracker::make(int16_t classId, ObjInputStream &in) {
     if (!object)
         return nullptr;
     auto *subject = dynamic_cast<Subject *>(object);
-    tracker->latest[object] = tracker->made.size();
+    tracker->latest.set(object, tracker->made.size());
     tracker->made.push_back(object);
     tracker->subjects.push_back(subject);
     tracker->goneAt.push_back(false);
     if (subject)
         subject->attach(tracker);
     return object;
+}
+
+size_t ReadObjectTracker::AddressIndex::slotOf(const void *address) const {
+    // Objects are at least 16 bytes apart; Fibonacci hashing spreads the rest over the table.
+    const auto key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(address) >> 4);
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (slots.size() - 1);
+}
+
+void ReadObjectTracker::AddressIndex::set(const void *address, size_t entry) {
+    if (2 * (used + 1) > slots.size()) {
+        std::vector<Slot> old = std::move(slots);
+        slots.assign(std::max<size_t>(64, old.size() * 2), Slot());
+        used = 0;
+        for (const Slot &slot : old) {
+            if (slot.address)
+                set(slot.address, slot.entry);
+        }
+    }
+    for (size_t i = slotOf(address);; i = (i + 1) & (slots.size() - 1)) {
+        Slot &slot = slots[i];
+        if (slot.address == address) {
+            slot.entry = entry;
+            return;
+        }
+        if (!slot.address) {
+            slot = {address, entry};
+            ++used;
+            return;
+        }
+    }
+}
+
+size_t ReadObjectTracker::AddressIndex::find(const void *address) const {
+    if (slots.empty() || !address)
+        return kNoEntry;
+    for (size_t i = slotOf(address);; i = (i + 1) & (slots.size() - 1)) {
+        const Slot &slot = slots[i];
+        if (slot.address == address)
+            return slot.entry;
+        if (!slot.address)
+            return kNoEntry;
+    }
+}
+
+void ReadObjectTracker::AddressIndex::clear() {
+    slots.clear();
+    used = 0;
 }
 
 ReadObjectTracker::ReadObjectTracker()
@@ -68,17 +115,17 @@ ReadObjectTracker::~ReadObjectTracker() {
 }
 
 bool ReadObjectTracker::isGone(const Pobject *object) const {
-    auto found = latest.find(object);
-    return found != latest.end() && goneAt[found->second];
+    const size_t entry = latest.find(object);
+    return entry != kNoEntry && goneAt[entry];
 }
 
 bool ReadObjectTracker::markGone(const Pobject *object) {
     // The one going away is the newest object at its address: older ones there ended before it
     // was made.
-    auto found = latest.find(object);
-    if (found == latest.end() || goneAt[found->second])
+    const size_t entry = latest.find(object);
+    if (entry == kNoEntry || goneAt[entry])
         return false;
-    goneAt[found->second] = true;
+    goneAt[entry] = true;
     return true;
 }
 

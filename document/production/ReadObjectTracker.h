@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class Pobject;
@@ -43,6 +42,12 @@ public:
     // not gone.
     bool isGone(const Pobject *object) const;
 
+    static constexpr size_t kNoEntry = static_cast<size_t>(-1);
+    // The index in objects() of the newest object made at this address, or kNoEntry.
+    size_t newestEntry(const Pobject *object) const { return latest.find(object); }
+    // Whether the object of that entry has ended.
+    bool entryGone(size_t entry) const { return goneAt[entry]; }
+
     // Whether a living owner holds the object: the container listing an actor, the production
     // listing a scene or keeping a common layer, the element listing a trigger, the scene whose
     // end action it is, the menu whose item links to it, or (for a script on a track) the track.
@@ -66,8 +71,24 @@ private:
     // Whether each entry has ended, parallel to made. Kept per entry, not per address: the
     // allocator may hand an ended object's address to the next object made.
     std::vector<bool> goneAt;
-    // Address -> index of the newest entry made there.
-    std::unordered_map<const Pobject *, size_t> latest;
+    // Address -> index of the newest entry made there: one flat table with open addressing, so
+    // that a read of many objects costs no block per object.
+    class AddressIndex {
+    public:
+        void set(const void *address, size_t entry);
+        size_t find(const void *address) const;
+        void clear();
+
+    private:
+        struct Slot {
+            const void *address = nullptr;
+            size_t entry = 0;
+        };
+        size_t slotOf(const void *address) const;
+        std::vector<Slot> slots; // a power of two long, at most half in use
+        size_t used = 0;
+    };
+    AddressIndex latest;
     ReadObjectTracker *previousTracker;
     ModelObjectFactory previousFactory;
 };

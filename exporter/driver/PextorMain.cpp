@@ -5,7 +5,7 @@
 #include "exporter/driver/PextorStartup.h"
 #include "exporter/driver/SwfProductionManager.h"
 #ifdef KIVO_WINDOWED_PEXTOR
-#include "exporter/preview/WindowPextorWindow.h"
+#include "exporter/driver/LoadedPextorWindow.h"
 #endif
 
 #include <string>
@@ -16,8 +16,9 @@ int main(int argc, char **argv) {
     // The process's one production manager; it owns the design until the program ends.
     SwfProductionManager manager;
 #ifdef KIVO_WINDOWED_PEXTOR
-    // The window is opened only when the run needs one and a display is there.
-    WindowPextorWindow window;
+    // The window, and the toolkit with it, is loaded only when the run needs one and a display
+    // is there: an export that shows nothing maps no window library.
+    LoadedPextorWindow window;
     setPextorWindow(&window);
 #endif
     const std::vector<std::string> arguments(argv + 1, argv + argc);

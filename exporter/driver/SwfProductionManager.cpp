@@ -62,6 +62,11 @@ void SwfProductionManager::addWarning(const std::string &text) { warnings.push_b
 
 int32_t SwfProductionManager::warningCount() { return static_cast<int32_t>(warnings.size()); }
 
+void SwfProductionManager::addNote(const std::string &text) {
+    notes.push_back(text);
+    SwfExportHost::addNote(text);
+}
+
 int32_t SwfProductionManager::frameRateFor(int32_t intervalMs) {
     // A stored interval of 0 would divide by zero: it plays at the studio's default.
     const int32_t interval = intervalMs > 0 ? intervalMs : Scene::kDefaultFrameInterval;
@@ -76,6 +81,7 @@ int32_t SwfProductionManager::framePeriodFor(int32_t rate) {
 
 void SwfProductionManager::exportToSwf(const std::string &moviePath) {
     warnings.clear();
+    notes.clear();
     if (!getProduction())
         open();
     Production *production = getProduction();

@@ -10,7 +10,8 @@
 //
 // Exactly one instance exists in the process (it is the registered ProductionManager);
 // getSwfProductionManager returns it. Warnings recorded by the exporters live until the next
-// export empties them, so the caller can list them after exportToSwf returned.
+// export empties them, so the caller can list them after exportToSwf returned; so do the notes,
+// which also reach standard error as they are made.
 
 #include "document/production/ProductionManager.h"
 #include "exporter/run/SwfExportHost.h"
@@ -52,6 +53,8 @@ public:
     // Appends a copy of the text to the warnings.
     void addWarning(const std::string &text) override;
     virtual int32_t warningCount();
+    // Keeps a copy of the text with the notes and writes it to standard error.
+    void addNote(const std::string &text) override;
     // The export of the current design (opened from the file path when none is current) to the
     // movie file. Returns without writing anything when no design could be opened. An exception
     // from any step leaves the export at once and reaches the caller; no file is written then.
@@ -73,6 +76,7 @@ public:
     // read by every exporter). Its records live until the manager is destroyed.
     ObjectExporterMap &getExporterMap() override { return *exporterMap; }
     const std::vector<std::string> &getWarnings() const { return warnings; }
+    const std::vector<std::string> &getNotes() const { return notes; }
     int16_t getMovieWidthPx() const { return movieWidthPx; }
     int16_t getMovieHeightPx() const { return movieHeightPx; }
     int32_t getFrameRate() const { return frameRate; }
@@ -94,6 +98,7 @@ private:
 
     std::unique_ptr<ObjectExporterMap> exporterMap;
     std::vector<std::string> warnings;
+    std::vector<std::string> notes;
     int16_t movieWidthPx = 0;
     int16_t movieHeightPx = 0;
     int32_t frameRate = 0;

@@ -1,5 +1,6 @@
 # Export driver and frame sampling, the main timeline and navigation, pextor's start-up.
 list(APPEND EXPORTER_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LoadedPextorWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainTimeline.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PextorStartup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PextorWindow.cpp

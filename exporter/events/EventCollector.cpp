@@ -36,8 +36,12 @@ void EventCollector::visitElement(DesignElement *visited) {
     } else if (auto *layer = dynamic_cast<Layer *>(visited)) {
         const bool common = production && (layer == production->getForegroundLayer() ||
                                            layer == production->getBackgroundLayer());
-        auto *scene = dynamic_cast<Scene *>(layer->getContainer());
-        context = scene && !common ? static_cast<DesignElement *>(scene) : layer;
+        ActorContainer *holder = layer->getContainer();
+        if (common || !holder)
+            context = layer;
+        else if (auto *scene = dynamic_cast<Scene *>(holder))
+            context = scene;
+        // A layer inside a group plays with whatever holds the group: the context stays.
     }
     trigger = nullptr;
     EventVisitorBase::visitElement(visited);

@@ -26,8 +26,9 @@ public:
     void write(ObjOutputStream &out) const override;
     void read(ObjInputStream &in) override;
 
-    // A scene, a scene's layer (its scene) or a layer of its own (the common layers) sets the
-    // context; the trigger is cleared; then the element's record.
+    // A scene, a scene's layer (its scene) or a layer of its own (the common layers, and a
+    // layer in no container) sets the context; a layer inside another container (a group)
+    // leaves it as it is. The trigger is cleared; then the element's record.
     void visitElement(DesignElement *element) override;
     void visitTrigger(ScriptTrigger *trigger) override;
     void visitScript(AbstractScript *script) override;

@@ -22,10 +22,14 @@ WavSound::WavSound(const std::string &fileName, SwfMovie &movie, SwfExportHost &
     std::string problem;
     std::optional<WavClip> clip = readWav(bytes, problem);
     if (!clip) {
-        host.addWarning("Audio file: " + fileName +
-                        " cannot be played in the exported .swf movie: " + problem +
-                        " Please save it as a .wav file of 8 or 16 bit PCM samples at 5,512, "
-                        "11,025, 22,050 or 44,100Hz. The clip stays silent.\n");
+        if (!problem.empty() && problem.back() != '.')
+            problem += '.';
+        // The clip plays nothing, but every clip of the file still starts a sound of the movie.
+        host.addNote("The audio clip " + fileName +
+                     " stays silent in the exported .swf movie: " + problem +
+                     " Save it as a .wav file of 8 or 16 bit PCM samples at 5,512, 11,025, "
+                     "22,050 or 44,100Hz to hear it.\n");
+        addSilentDefinition(movie);
         return;
     }
     SwfDefineSound::Description description;
@@ -36,6 +40,16 @@ WavSound::WavSound(const std::string &fileName, SwfMovie &movie, SwfExportHost &
     description.sampleCount = clip->frameCount();
     auto sound = std::make_unique<SwfDefineSound>(
         description, SwfAdpcmEncoder::encode(clip->samples, clip->channels, kAdpcmBits));
+    definition = sound.get();
+    movie.add(std::move(sound));
+}
+
+void WavSound::addSilentDefinition(SwfMovie &movie) {
+    SwfDefineSound::Description description;
+    description.format = SwfDefineSound::Format::Adpcm;
+    description.sampleCount = 0;
+    auto sound = std::make_unique<SwfDefineSound>(
+        description, SwfAdpcmEncoder::encode(std::vector<int16_t>(), 1, kAdpcmBits));
     definition = sound.get();
     movie.add(std::move(sound));
 }

@@ -277,8 +277,10 @@ void ElementExporter::recordEventTimeline(ActorExportRecord &record, int32_t per
             break;
         }
         int32_t t = roundHalfUp(static_cast<double>(period) * i);
+        // The targets advance with the element's own scene or layer, wherever they lie.
         if (context)
             context->advanceTo(t);
+        targets->setTime(t, context);
         for (ContainerExporter *holder : holders) {
             if (i == 0)
                 holder->addControlTag(std::make_unique<SwfFrameLabel>(label));

@@ -19,13 +19,28 @@ void EventTargetSet::addScript(AbstractScript *script) {
     if (!script)
         return;
     Actor *target = script->getTarget();
-    if (target && std::find(targets.begin(), targets.end(), target) == targets.end())
+    if (target && std::find(targets.begin(), targets.end(), target) == targets.end()) {
         targets.push_back(target);
+        outsideKnown = false;
+    }
     duration = std::max(duration, script->getEndTime());
 }
 
-void EventTargetSet::setTime(int32_t timeMs) {
-    for (Actor *target : targets)
+void EventTargetSet::setTime(int32_t timeMs, Actor *playedAlready) {
+    if (!playedAlready) {
+        for (Actor *target : targets)
+            target->advanceTo(timeMs);
+        return;
+    }
+    if (!outsideKnown || outsideOf != playedAlready) {
+        outside.clear();
+        for (Actor *target : targets)
+            if (!playedAlready->containsActor(target, nullptr))
+                outside.push_back(target);
+        outsideOf = playedAlready;
+        outsideKnown = true;
+    }
+    for (Actor *target : outside)
         target->advanceTo(timeMs);
 }
 

@@ -25,8 +25,11 @@ public:
     // Adds the script's target once (a script without target adds none) and raises the duration
     // to the script's end time.
     virtual void addScript(AbstractScript *script);
-    // Plays every target to the time (ms).
-    virtual void setTime(int32_t timeMs);
+    // Plays every target to the time (ms), except those that `playedAlready` holds: a container
+    // (the stretch's scene or layer) that was just played to the same time, so that no script
+    // steps twice in one frame. Targets elsewhere, such as an actor of a common layer aimed at
+    // from a scene, are played here.
+    virtual void setTime(int32_t timeMs, Actor *playedAlready = nullptr);
     // A tab and the target's description, one line per target.
     virtual void dump(std::ostream &out) const;
 
@@ -36,4 +39,8 @@ public:
 private:
     std::vector<Actor *> targets; // not owned; each once, in the order added
     int32_t duration = 0;         // ms
+    // The targets that the last `playedAlready` does not hold, found once per container.
+    std::vector<Actor *> outside; // not owned
+    Actor *outsideOf = nullptr;   // not owned
+    bool outsideKnown = false;
 };

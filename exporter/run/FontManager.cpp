@@ -7,7 +7,7 @@
 #include "exporter/texts/FontUsageCollector.h"
 #include "model/LogFont.h"
 
-FontManager::FontManager(Warn warn) : warn(std::move(warn)) {}
+FontManager::FontManager(Warn warn, Warn note) : warn(std::move(warn)), note(std::move(note)) {}
 
 FontManager::~FontManager() = default;
 
@@ -20,10 +20,11 @@ FontGlyphSet *FontManager::glyphSetFor(const LogFont &key) {
         if (set->matches(key))
             return set.get();
     std::unique_ptr<FontKey> source = openFont(key);
-    if (source->isStandIn() && warn)
-        warn("The font '" + key.faceName() + "' is not installed; its texts use the font '" +
+    // The texts are drawn in the stand-in, so the movie loses nothing the user must act on.
+    if (source->isStandIn() && note)
+        note("The font '" + key.faceName() + "' is not installed; its texts use the font '" +
              source->usedFamily() + "' in the exported .swf movie.\n");
-    sets.push_back(std::make_unique<FontGlyphSet>(std::move(source), warn));
+    sets.push_back(std::make_unique<FontGlyphSet>(std::move(source), warn, note));
     return sets.back().get();
 }
 

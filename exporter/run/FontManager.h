@@ -18,15 +18,16 @@ class FontManager {
 public:
     using Warn = std::function<void(const std::string &)>;
 
-    // `warn` receives the warnings of every font (it may be empty).
-    explicit FontManager(Warn warn = {});
+    // `warn` receives the warnings of every font, `note` the remarks that are no warnings: a
+    // face that is not installed, a character a face lacks (either may be empty).
+    explicit FontManager(Warn warn = {}, Warn note = {});
     // Deletes the glyph sets.
     virtual ~FontManager();
     FontManager(const FontManager &) = delete;
     FontManager &operator=(const FontManager &) = delete;
 
     // The first set, in creation order, that matches the key; otherwise a new set for the key,
-    // appended. A new set whose face is not installed is reported, naming both faces.
+    // appended. A new set whose face is not installed gets a note naming both faces.
     virtual FontGlyphSet *glyphSetFor(const LogFont &key);
     // Each set's font definition into the movie, in creation order.
     virtual void addFonts(SwfMovie &movie);
@@ -43,4 +44,5 @@ protected:
 private:
     std::vector<std::unique_ptr<FontGlyphSet>> sets;
     Warn warn;
+    Warn note;
 };

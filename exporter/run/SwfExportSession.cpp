@@ -66,8 +66,9 @@ std::unique_ptr<SwfDefineShape3> makeStageRectangle(int32_t lineWidthPixels) {
 
 SwfExportSession::SwfExportSession(Production *production, SwfExportHost &host)
     : production(production), host(host),
-      fontManager(std::make_unique<FontManager>(
-          [&host](const std::string &text) { host.addWarning(text); })) {
+      fontManager(
+          std::make_unique<FontManager>([&host](const std::string &text) { host.addWarning(text); },
+                                        [&host](const std::string &text) { host.addNote(text); })) {
     previousSession = currentSession;
     currentSession = this;
     ownedStageRectangle = makeStageRectangle(0);

@@ -54,7 +54,8 @@ public:
     // Not owned: the button's container owns it.
     virtual void addButton(ButtonExporter *button);
     // The sound of a WAV file name (exact text), made on the first request for the name: its
-    // DefineSound, or null when the file could not be used (reported once per name).
+    // DefineSound (without samples for a file the movie cannot play), or null when the file is
+    // missing. Either problem is reported once per name.
     virtual SwfDefineSound *soundFor(const std::string &fileName);
     // True the first time it is asked about the element, false after: a problem that repeats
     // for an element is reported once per export.

@@ -10,5 +10,6 @@ list(APPEND EXPORTER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LayerExporter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ObjectExporterMap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SceneExporter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SwfExportHost.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SwfExportSession.cpp
 )

@@ -23,8 +23,8 @@ std::string codeText(uint8_t code) {
 
 } // namespace
 
-FontGlyphSet::FontGlyphSet(std::unique_ptr<FontKey> source, Warn warn)
-    : outlines(std::move(source)), warn(std::move(warn)) {
+FontGlyphSet::FontGlyphSet(std::unique_ptr<FontKey> source, Warn warn, Warn note)
+    : outlines(std::move(source)), warn(std::move(warn)), note(std::move(note)) {
     const LogFont &key = outlines->getKey();
     font = std::make_unique<SwfDefineFont2>(key.faceName());
     id = font->characterId();
@@ -49,8 +49,9 @@ void FontGlyphSet::addFontTo(SwfMovie &movie) {
 bool FontGlyphSet::contains(uint8_t code) const { return indexOf(code) >= 0; }
 
 void FontGlyphSet::addChar(uint8_t code) {
-    if (!outlines->hasCharacter(code) && warn)
-        warn("The font '" + describeFont() + "' has no glyph for the character " + codeText(code) +
+    // The missing-character glyph keeps the text's spacing: worth a note, not a lost movie.
+    if (!outlines->hasCharacter(code) && note)
+        note("The font '" + describeFont() + "' has no glyph for the character " + codeText(code) +
              "; the exported .swf movie shows the font's missing-character glyph in its "
              "place.\n");
     std::optional<FontKey::GlyphMetrics> metrics;

@@ -30,8 +30,9 @@ public:
         int32_t c = 0; // right side bearing
     };
 
-    // Takes the source. `warn` receives the warnings of this font (it may be empty).
-    FontGlyphSet(std::unique_ptr<FontKey> source, Warn warn);
+    // Takes the source. `warn` receives the warnings of this font, `note` its remarks that are
+    // no warnings (either may be empty).
+    FontGlyphSet(std::unique_ptr<FontKey> source, Warn warn, Warn note = {});
     virtual ~FontGlyphSet();
     FontGlyphSet(const FontGlyphSet &) = delete;
     FontGlyphSet &operator=(const FontGlyphSet &) = delete;
@@ -43,7 +44,7 @@ public:
     virtual uint16_t fontId() const { return id; }
     virtual bool contains(uint8_t code) const;
     // The character's glyph from the source. A character the face lacks gets the face's
-    // missing-character glyph and one warning; one without an outline, or with an outline too
+    // missing-character glyph and one note; one without an outline, or with an outline too
     // large for a glyph, gets an empty glyph (the latter with a warning).
     virtual void addChar(uint8_t code);
     // Keeps the list sorted by code; an equal code goes after the glyphs that have it.
@@ -70,4 +71,5 @@ private:
     uint16_t id = 0;
     std::unique_ptr<FontKey> outlines;
     Warn warn;
+    Warn note;
 };

@@ -1,12 +1,15 @@
 #include "platform/gui/Application.h"
 
 #include "platform/MessageService.h"
+#include "platform/gui/ControlImpl.h"
 #include "platform/gui/WindowMessageService.h"
 
 #include <wx/app.h>
+#include <wx/font.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/settings.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
@@ -81,6 +84,21 @@ bool named(const char *variable) {
 bool Application::displayNamed() { return named("DISPLAY") || named("WAYLAND_DISPLAY"); }
 
 Application *Application::current() { return instance; }
+
+Application::InterfaceFont Application::desktopFont() {
+    InterfaceFont font;
+    if (!instance)
+        return font;
+    const wxFont desktop = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.faceName = fromWx(desktop.GetFaceName());
+    double dotsPerInch = gdk_screen_get_resolution(gdk_screen_get_default());
+    if (dotsPerInch <= 0)
+        dotsPerInch = 96;
+    // The toolkit's "small" text is five sixths of the normal size.
+    const double pixels = desktop.GetFractionalPointSize() * dotsPerInch / 72.0 * 5.0 / 6.0;
+    font.smallPixels = int32_t(pixels + 0.5);
+    return font;
+}
 
 Application *Application::start(const std::string &title) {
     if (instance)

@@ -3,6 +3,7 @@
 // rest of the process and runs the message loop. At most one exists; it is made on demand by
 // `start`, so a run that never needs a window never touches the display.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,14 @@ public:
     static Application *start(const std::string &title);
     // The application object once started, else null.
     static Application *current();
+
+    // The desktop's interface font: its face and its small size in pixels (character height),
+    // the size lists and labels drawn by the program's panes use. Empty face before `start`.
+    struct InterfaceFont {
+        std::string faceName;
+        int32_t smallPixels = 0;
+    };
+    static InterfaceFont desktopFont();
 
     Application(const Application &) = delete;
     Application &operator=(const Application &) = delete;

@@ -33,6 +33,7 @@ bool ColorDialog::choose(Control *parent, uint32_t &color,
         data.SetCustomColour(i, toWxColour(customColors[i]));
     wxColourDialog dialog(parent ? windowOf(*parent) : nullptr, &data);
     dialog.SetTitle(toWx(kTitle));
+    hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
         return false;
     const wxColourData &chosen = dialog.GetColourData();

@@ -113,6 +113,17 @@ std::set<wxWindow *> &alignedWindows() {
 
 } // namespace
 
+void hideToolTips() {
+    GList *windows = gtk_window_list_toplevels();
+    for (GList *node = windows; node; node = node->next) {
+        GtkWidget *window = GTK_WIDGET(node->data);
+        if (gtk_widget_get_visible(window) &&
+            g_strcmp0(G_OBJECT_TYPE_NAME(window), "GtkTooltipWindow") == 0)
+            gtk_widget_hide(window);
+    }
+    g_list_free(windows);
+}
+
 void fitAlignedChildren(wxWindow *parent, wxSize clientSize) {
     for (wxWindow *child : parent->GetChildren()) {
         if (alignedWindows().count(child) == 0)

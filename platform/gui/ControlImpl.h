@@ -34,6 +34,10 @@ KeyEvent keyEventOf(const wxKeyEvent &event);
 // shown in an error box.
 void runGuarded(const std::function<void()> &step);
 
+// Hides the tool tips on the screen: called before a modal window opens, which takes the mouse
+// away from the tool bar before the tip's own leave could hide it.
+void hideToolTips();
+
 inline wxWindow *windowOf(const Control &control) { return implOf(control).window.get(); }
 inline wxString toWx(const std::string &text) { return wxString::FromUTF8(text.c_str()); }
 inline std::string fromWx(const wxString &text) { return std::string(text.utf8_str()); }

@@ -21,6 +21,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -33,11 +35,35 @@ namespace platform {
 
 namespace {
 
-constexpr int kFontPixelHeight = 11;
 // The 52 letters whose average width makes the horizontal dialog unit.
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 Dialog *innermost = nullptr;
+
+// The dialogs' controls keep the toolkit theme's look with less padding: a template's rows are
+// sized for the text plus a thin frame (a button 14 units high, a check box 10), and the theme's
+// own minimum heights would not fit in them.
+constexpr const char kCompactStyle[] = R"(
+.kivo-dialog button { min-height: 0; min-width: 0; padding: 0 6px; }
+.kivo-dialog combobox button { padding-top: 0; padding-bottom: 0; }
+.kivo-dialog entry { min-height: 0; padding-top: 0; padding-bottom: 0; }
+.kivo-dialog checkbutton, .kivo-dialog radiobutton { min-height: 0; padding: 0; }
+.kivo-dialog check, .kivo-dialog radio { min-width: 13px; min-height: 13px; }
+.kivo-dialog scrollbar slider { min-width: 6px; min-height: 6px; }
+)";
+
+void useCompactStyle(GtkWidget *dialog) {
+    static GtkCssProvider *provider = [] {
+        GtkCssProvider *css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(css, kCompactStyle, -1, nullptr);
+        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        return css;
+    }();
+    (void)provider;
+    if (dialog)
+        gtk_style_context_add_class(gtk_widget_get_style_context(dialog), "kivo-dialog");
+}
 
 std::function<void(int32_t)> &helpHandler() {
     static std::function<void(int32_t)> handler;
@@ -68,9 +94,10 @@ struct Dialog::Widgets {
             : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {
             SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-            SetFont(wxFont(wxFontInfo(wxSize(0, kFontPixelHeight))
-                               .Family(wxFONTFAMILY_SWISS)
-                               .FaceName("MS Sans Serif")));
+            // The desktop's interface font: the one the controls draw their texts in, so the
+            // dialog units measured from it hold those texts.
+            SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+            useCompactStyle(GetHandle());
             // Enter and Escape are ours (below), not the toolkit's guesses.
             SetEscapeId(wxID_NONE);
             SetAffirmativeId(wxID_NONE);
@@ -122,6 +149,76 @@ void wrapLabel(Widgets::Entry &entry) {
     label->SetLabel(toWx(entry.labelText));
     if (width > 0)
         label->Wrap(width);
+}
+
+// The least size the toolkit draws the control in without cutting its text or its frame: its
+// minimum width, and its minimum height at the width it has (or needs). A size below it draws
+// clipped and makes the toolkit complain.
+wxSize toolkitMinimum(wxWindow *w) {
+    GtkWidget *widget = w->GetHandle();
+    if (!widget)
+        return wxSize(0, 0);
+    gint minWidth = 0;
+    gint naturalWidth = 0;
+    gtk_widget_get_preferred_width(widget, &minWidth, &naturalWidth);
+    gint minHeight = 0;
+    gint naturalHeight = 0;
+    gtk_widget_get_preferred_height_for_width(widget, std::max(w->GetSize().x, int(minWidth)),
+                                              &minHeight, &naturalHeight);
+    return wxSize(minWidth, minHeight);
+}
+
+// The size the control's own text asks for beyond the toolkit's minimum: the lines of lists and
+// drop-downs, each as wide as its text in the control's font plus the control's frame.
+wxSize linesMinimum(const Dialog::Widgets::Entry &entry) {
+    wxItemContainer *lines = nullptr;
+    int frame = 0;
+    if (entry.kind == ControlKind::ListBox) {
+        if (entry.style & DialogStyle::HScroll)
+            return wxSize(0, 0);
+        lines = static_cast<wxListBox *>(entry.window);
+        // The list's border, its cell padding and a vertical scroll bar.
+        frame = 2 * 4 + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, entry.window);
+    } else if (entry.kind == ControlKind::ComboBox && !(entry.style & DialogStyle::OwnerDrawn)) {
+        lines = dynamic_cast<wxItemContainer *>(entry.window);
+        // The closed box's padding and its arrow button.
+        frame = 2 * 6 + 24;
+    }
+    if (!lines)
+        return wxSize(0, 0);
+    int widest = 0;
+    for (unsigned i = 0; i < lines->GetCount(); ++i)
+        widest = std::max(widest, entry.window->GetTextExtent(lines->GetString(i)).x);
+    return wxSize(widest > 0 ? widest + frame : 0, 0);
+}
+
+// Gives a control at least the toolkit's minimum size. A label grows down (and toward its
+// free side when its text is aligned right or centred), any other control right and evenly up
+// and down, so that a text and its neighbour keep their line.
+void growToToolkitMinimum(Dialog::Widgets::Entry &entry) {
+    wxWindow *w = entry.window;
+    const wxSize least = toolkitMinimum(w);
+    wxRect r = w->GetRect();
+    if (least.x > r.width) {
+        const int extra = least.x - r.width;
+        if (entry.kind == ControlKind::Label && (entry.style & DialogStyle::Right))
+            r.x -= extra;
+        else if (entry.kind == ControlKind::Label && (entry.style & DialogStyle::Centre))
+            r.x -= extra / 2;
+        r.width = least.x;
+    }
+    if (least.y > r.height) {
+        const int extra = least.y - r.height;
+        if (entry.kind != ControlKind::Label)
+            r.y -= extra / 2;
+        r.height = least.y;
+    }
+    r.x = std::max(0, r.x);
+    r.y = std::max(0, r.y);
+    if (r != w->GetRect())
+        w->SetSize(r);
+    if (entry.kind == ControlKind::Label && r.width != w->GetRect().width)
+        wrapLabel(entry);
 }
 
 using ItemPainter = std::function<void(Canvas &, const OwnerDrawnItem &)>;
@@ -305,6 +402,7 @@ Dialog::Dialog(const DialogTemplate &layout, Control *parent)
             entry.labelText = row.text ? row.text : "";
             wrapLabel(entry);
         }
+        growToToolkitMinimum(entry);
         if (row.style & DialogStyle::Disabled)
             w->Enable(false);
         if (row.style & DialogStyle::Hidden)
@@ -427,6 +525,17 @@ Dialog::Dialog(const DialogTemplate &layout, Control *parent)
             window->Hide();
     });
 
+    // A control grown past the template's client area takes the dialog with it.
+    wxSize needed = window->GetClientSize();
+    const Rect margin = toPixels({0, 0, 4, 4});
+    for (const auto &[id, entry] : widgets->controls) {
+        const wxRect r = entry.window->GetRect();
+        needed.x = std::max(needed.x, r.GetRight() + 1 + margin.width());
+        needed.y = std::max(needed.y, r.GetBottom() + 1 + margin.height());
+    }
+    if (needed != window->GetClientSize())
+        window->SetClientSize(needed);
+
     if (parentWindow)
         window->CentreOnParent(wxBOTH);
     else
@@ -455,7 +564,8 @@ int32_t Dialog::run() {
     runGuarded([this] { setupWindow(); });
     // A handler run by the set-up may already have ended the dialog.
     if (endResult == 0)
-        window->ShowModal();
+        hideToolTips();
+    window->ShowModal();
     innermost = outer;
     inRun = false;
     if (endResult == 0)
@@ -867,6 +977,98 @@ Rect Dialog::controlBounds(int32_t id) const {
         return {};
     const wxRect r = e->window->GetRect();
     return Rect{r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+namespace {
+
+std::vector<const DialogTemplate *> &templateRegistry() {
+    static std::vector<const DialogTemplate *> registry;
+    return registry;
+}
+
+} // namespace
+
+RegisteredTemplate::RegisteredTemplate(const DialogTemplate &layout) {
+    templateRegistry().push_back(&layout);
+}
+
+const std::vector<const DialogTemplate *> &registeredTemplates() { return templateRegistry(); }
+
+Size Dialog::baseUnits() const { return Size{widgets->baseX, widgets->baseY}; }
+
+std::vector<LayoutProblem> Dialog::layoutProblems() const {
+    std::vector<LayoutProblem> problems;
+    if (!widgets->window)
+        return problems;
+    const wxSize client = widgets->window->GetClientSize();
+    auto name = [this](int32_t id) {
+        std::string text = this->text(id);
+        const Widgets::Entry *e = widgets->find(id);
+        if (e && (e->kind == ControlKind::Edit || e->kind == ControlKind::ListBox ||
+                  e->kind == ControlKind::ComboBox || e->kind == ControlKind::Frame))
+            text.clear();
+        if (text.size() > 24)
+            text = text.substr(0, 21) + "...";
+        return "control " + std::to_string(id) + (text.empty() ? "" : " \"" + text + "\"");
+    };
+    for (const auto &[id, entry] : widgets->controls) {
+        const wxRect r = entry.window->GetRect();
+        wxSize least = toolkitMinimum(entry.window);
+        const wxSize lines = linesMinimum(entry);
+        least.x = std::max(least.x, lines.x);
+        // The closed drop-down takes its own height.
+        if (entry.kind == ControlKind::ComboBox)
+            least.y = 0;
+        const int32_t short_x = std::max(0, least.x - r.width);
+        const int32_t short_y = std::max(0, least.y - r.height);
+        if (short_x > 0 || short_y > 0)
+            problems.push_back({id, 0, Size{short_x, short_y},
+                                name(id) + " lacks " + std::to_string(short_x) + " x " +
+                                    std::to_string(short_y) + " pixels for its text"});
+        const int32_t out_x = std::max(0, r.GetRight() + 1 - client.x);
+        const int32_t out_y = std::max(0, r.GetBottom() + 1 - client.y);
+        if (out_x > 0 || out_y > 0)
+            problems.push_back({id, 0, Size{out_x, out_y},
+                                name(id) + " reaches " + std::to_string(out_x) + " x " +
+                                    std::to_string(out_y) + " pixels beyond the dialog"});
+    }
+    auto holds = [](const Widgets::Entry &outer, const wxRect &o, const wxRect &i) {
+        if (outer.kind != ControlKind::GroupBox && outer.kind != ControlKind::Frame)
+            return false;
+        if (!o.Contains(i))
+            return false;
+        // A group box's title line belongs to the title.
+        if (outer.kind == ControlKind::GroupBox) {
+            const int title = outer.window->GetCharHeight() * 3 / 4;
+            return i.y >= o.y + title;
+        }
+        return true;
+    };
+    for (auto a = widgets->controls.begin(); a != widgets->controls.end(); ++a) {
+        for (auto b = std::next(a); b != widgets->controls.end(); ++b) {
+            const Widgets::Entry &ea = a->second;
+            const Widgets::Entry &eb = b->second;
+            if ((ea.style & DialogStyle::Hidden) || (eb.style & DialogStyle::Hidden))
+                continue;
+            const wxRect ra = ea.window->GetRect();
+            const wxRect rb = eb.window->GetRect();
+            if (ra == rb || !ra.Intersects(rb))
+                continue;
+            if (holds(ea, ra, rb) || holds(eb, rb, ra))
+                continue;
+            // Two group boxes side by side may share an edge line.
+            const wxRect both = ra.Intersect(rb);
+            if ((ea.kind == ControlKind::GroupBox || ea.kind == ControlKind::Frame) &&
+                (eb.kind == ControlKind::GroupBox || eb.kind == ControlKind::Frame) &&
+                (both.width <= 2 || both.height <= 2))
+                continue;
+            problems.push_back({a->first, b->first, Size{both.width, both.height},
+                                name(a->first) + " overlaps " + name(b->first) + " by " +
+                                    std::to_string(both.width) + " x " +
+                                    std::to_string(both.height) + " pixels"});
+        }
+    }
+    return problems;
 }
 
 Rect Dialog::toPixels(const DialogRect &units) const {

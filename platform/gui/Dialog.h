@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +28,18 @@ struct OwnerDrawnItem {
     Rect rect;
     bool selected = false;
     bool focused = false;
+};
+
+// A control of a built dialog that does not hold its text in its font, or that lies over
+// another control; sizes in pixels.
+struct LayoutProblem {
+    int32_t id = 0;
+    // The control it overlaps; 0 when the problem is its own size.
+    int32_t otherId = 0;
+    // How much it lacks (its own size), or the size of the overlap.
+    Size shortfall;
+    // "control 135 \"Play\" overlaps control 103 by 12 x 14 pixels"
+    std::string message;
 };
 
 class Dialog : public Control {
@@ -138,6 +151,16 @@ public:
     Rect controlBounds(int32_t id) const;
     // A rectangle in dialog units in pixels of this dialog's font.
     Rect toPixels(const DialogRect &units) const;
+    // The size of the dialog units in pixels: a quarter of the font's average character width
+    // and an eighth of its line height.
+    Size baseUnits() const;
+
+    // Every control whose text (or lines, for lists and drop-downs) does not fit in it, drawn in
+    // its font with the toolkit's frame, or that reaches beyond the client area; and every two
+    // controls that overlap, unless one holds the other (group boxes and frames) or the template
+    // stacks them (the same rectangle, or one hidden until the dialog shows it). Hidden controls
+    // are measured too.
+    std::vector<LayoutProblem> layoutProblems() const;
 
     struct Widgets;
 

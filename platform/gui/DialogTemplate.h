@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -94,5 +95,14 @@ struct DialogTemplate {
         : resource(resource), caption(caption), cx(cx), cy(cy), helpContext(helpContext),
           controls(rows), controlCount(N) {}
 };
+
+// Each template registers itself where it is defined, so that a layout check can build every
+// dialog of the program:  const platform::RegisteredTemplate kRegistered{kLayout};
+class RegisteredTemplate {
+public:
+    explicit RegisteredTemplate(const DialogTemplate &layout);
+};
+// The registered templates, in no particular order.
+const std::vector<const DialogTemplate *> &registeredTemplates();
 
 } // namespace platform

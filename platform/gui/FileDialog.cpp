@@ -41,6 +41,7 @@ bool FileDialog::chooseFileToOpen(Control *parent, const std::string &filter, st
     wxFileDialog dialog(parent ? windowOf(*parent) : nullptr, toWx(kOpenTitle), start.GetPath(),
                         start.GetFullName(), toWx(wildcardOf(filter)),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = fromWx(dialog.GetPath());

@@ -12,6 +12,7 @@ const DialogControl kRows[] = {
 };
 // The toolkit's own input box: no resource number of the program's, no help page.
 const DialogTemplate kLayout{0, "", 192, 66, 0, kRows};
+const RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

@@ -320,10 +320,29 @@ public:
             event.Check(state.checked);
         if (!state.text.empty() && GetMenuBar() && GetMenuBar()->FindItem(event.GetId()))
             event.SetText(toWx(state.text));
+        showDisabledHint(event.GetId(), state);
         states[event.GetId()] = state;
         if (state.text.empty() && GetMenuBar())
             if (wxMenuItem *item = GetMenuBar()->FindItem(event.GetId()))
                 states[event.GetId()].text = fromWx(item->GetItemLabel());
+    }
+
+    // The reason a disabled item gives, as the tool tip of its menu item and in place of its
+    // button's own tip; the item's own tips again once it is enabled.
+    void showDisabledHint(int id, const ItemState &state) {
+        const std::string tip = state.enabled ? std::string() : state.disabledHint;
+        auto shown = disabledTips.find(id);
+        if (shown == disabledTips.end() ? tip.empty() : shown->second == tip)
+            return;
+        disabledTips[id] = tip;
+        if (GetMenuBar())
+            if (wxMenuItem *item = GetMenuBar()->FindItem(id))
+                if (GtkWidget *widget = item->GetMenuItem())
+                    gtk_widget_set_tooltip_text(widget, tip.empty() ? nullptr : tip.c_str());
+        for (wxWindow *child : barStrip->GetChildren())
+            if (auto *bar = dynamic_cast<wxToolBar *>(child))
+                if (bar->FindById(id))
+                    bar->SetToolShortHelp(id, toWx(tip.empty() ? toolTips[id] : tip));
     }
 
     void watchForFirstShow(wxIdleEvent &event) {
@@ -355,6 +374,8 @@ public:
     std::map<int, bool> checkable;
     std::map<int, ItemState> states;
     std::map<int, std::string> hints;
+    std::map<int, std::string> toolTips;
+    std::map<int, std::string> disabledTips;
     std::function<bool(int32_t)> commandHandler;
     std::function<ItemState(int32_t)> updateHandler;
     std::function<bool()> closeQuery;
@@ -498,6 +519,7 @@ void MainFrame::addToolBar(const ToolBarRow &row) {
             bar->AddTool(button.id, toWx(button.toolTip), bitmapOf(button), toWx(button.toolTip),
                          wxITEM_NORMAL);
             bar->SetToolLongHelp(button.id, toWx(button.hint));
+            window->toolTips[button.id] = button.toolTip;
             window->hints[button.id] = button.hint;
         }
     }
@@ -673,6 +695,7 @@ std::vector<std::string> MainFrame::recentFileTexts() const {
 bool MainFrame::chooseFileToOpen(const std::string &filter, std::string &path) {
     wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWx(path),
                         wildcardOf(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = fromWx(dialog.GetPath());
@@ -683,6 +706,7 @@ bool MainFrame::chooseFileToSave(const std::string &filter, const std::string &e
                                  std::string &path) {
     wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWx(path),
                         wildcardOf(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = fromWx(dialog.GetPath());

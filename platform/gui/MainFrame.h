@@ -79,6 +79,10 @@ struct ItemState {
     bool checked = false;
     // A new text for the menu item; empty keeps it.
     std::string text;
+    // Why the item is disabled, shown as the tool tip of its menu item and button while it is:
+    // a disabled menu item cannot be highlighted, so its status-bar hint never shows. Empty for
+    // none.
+    std::string disabledHint;
 };
 
 class MainFrame : public Control {

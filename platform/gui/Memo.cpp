@@ -16,7 +16,7 @@ Memo::Memo(Control &parent, const Rect &bounds) {
     impl->window =
         new wxTextCtrl(windowOf(parent), wxID_ANY, wxEmptyString, wxPoint(bounds.left, bounds.top),
                        wxSize(bounds.width(), bounds.height()),
-                       wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL | wxVSCROLL);
+                       wxTE_MULTILINE | wxTE_READONLY | wxTE_BESTWRAP | wxVSCROLL);
 }
 
 void Memo::addLine(const std::string &line) {

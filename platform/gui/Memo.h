@@ -1,5 +1,6 @@
 #pragma once
-// A read-only text box of many lines with scroll bars.
+// A read-only text box of many lines with a vertical scroll bar; a line longer than the box is
+// wrapped at a word (or, for a longer word, between characters), never cut at the right edge.
 
 #include "platform/gui/Control.h"
 

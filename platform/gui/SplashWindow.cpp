@@ -3,16 +3,44 @@
 #include "platform/gui/ControlImpl.h"
 
 #include <wx/dcclient.h>
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/timer.h>
+
+#include <functional>
+#include <memory>
 
 namespace platform {
 
 namespace {
 
 constexpr int kMargin = 7;
+
+// Space and Escape close the splash wherever the keyboard focus is (the main window may hold
+// it): a filter sees every key of the program before any window does.
+class SplashKeys : public wxEventFilter {
+public:
+    explicit SplashKeys(std::function<void()> close) : close(std::move(close)) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~SplashKeys() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent &event) override {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK) {
+            const int key = static_cast<wxKeyEvent &>(event).GetKeyCode();
+            if (key == WXK_SPACE || key == WXK_ESCAPE) {
+                close();
+                return Event_Processed;
+            }
+        }
+        return Event_Skip;
+    }
+
+private:
+    std::function<void()> close;
+};
 
 class SplashFrame : public wxFrame {
 public:
@@ -33,15 +61,11 @@ public:
         const int lineHeight = GetCharHeight();
         SetClientSize(bitmap.GetWidth() + 2 * kMargin,
                       bitmap.GetHeight() + 2 * lineHeight + 4 * kMargin);
-        Centre(wxBOTH);
+        // On the desktop's middle, whatever the parent's place and size.
+        Centre(wxBOTH | wxCENTRE_ON_SCREEN);
         Bind(wxEVT_PAINT, [this](wxPaintEvent &) { paint(); });
         Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent &) { closeNow(); });
-        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent &event) {
-            if (event.GetKeyCode() == WXK_SPACE)
-                closeNow();
-            else
-                event.Skip();
-        });
+        keys = std::make_unique<SplashKeys>([this] { CallAfter([this] { closeNow(); }); });
         Bind(wxEVT_TIMER, [this](wxTimerEvent &) { closeNow(); });
         Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent &) {});
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent &) { closeNow(); });
@@ -56,6 +80,7 @@ public:
         if (closing)
             return;
         closing = true;
+        keys.reset();
         timer.Stop();
         if (HasCapture())
             ReleaseMouse();
@@ -83,6 +108,7 @@ private:
     wxString version;
     wxString notice;
     wxTimer timer;
+    std::unique_ptr<SplashKeys> keys;
     bool closing = false;
 };
 

@@ -2,7 +2,8 @@
 // A window shown while a program starts (and for its About box): no caption, a thin border,
 // above the other windows, centred on the desktop; a picture with 7-pixel margins, a version
 // line centred below it and a notice line centred at the bottom. It holds the mouse, so a click
-// anywhere closes it, as does the Space key or, when given, its timer.
+// anywhere closes it, as do the Space and Escape keys (wherever the focus is) or, when given,
+// its timer.
 
 #include "platform/gui/Control.h"
 #include "platform/gui/MainFrame.h"

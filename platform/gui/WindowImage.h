@@ -20,4 +20,8 @@ struct WindowImage {
     bool savePng(const std::string &path) const;
 };
 
+// The whole screen as the user sees it, every program's windows included (window checks of
+// another process's window). Empty when no display has been opened.
+WindowImage grabScreen();
+
 } // namespace platform

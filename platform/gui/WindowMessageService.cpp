@@ -1,6 +1,7 @@
 #include "platform/gui/WindowMessageService.h"
 
 #include "platform/gui/Application.h"
+#include "platform/gui/ControlImpl.h"
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
@@ -79,6 +80,7 @@ MessageResult WindowMessageService::show(const MessageRequest &request) {
                            wxString::FromUTF8(request.caption.c_str()), style);
     if (request.buttons == MessageButtons::RetryCancel)
         dialog.SetOKCancelLabels("&Retry", wxID_CANCEL);
+    hideToolTips();
     return resultOf(dialog.ShowModal(), request.buttons);
 }
 

@@ -45,6 +45,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{
     ActionTriggeringDialog::kResource, "Action Triggering", 294, 198, F::kHelpContext, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 ActionTriggeringDialog::ScriptEditor &scriptEditor() {
     static ActionTriggeringDialog::ScriptEditor editor;

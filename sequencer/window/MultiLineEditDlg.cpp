@@ -17,6 +17,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{
     MultiLineEditDlg::kResource, "Multiline Text Frame", 260, 148, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

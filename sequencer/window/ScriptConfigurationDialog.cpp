@@ -75,6 +75,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{D::kResource, "Action Properties", 270,
                                        225,          D::kHelpContext,     kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 // The font of the curves' names: the dialog's own.
 std::shared_ptr<const platform::Font> nameFont() {

@@ -61,6 +61,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{
     SelectSceneDialog::kResource, "Select Scene", 220, 160, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

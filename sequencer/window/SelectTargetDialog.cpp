@@ -26,6 +26,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{
     SelectTargetDialog::kResource, "Select Target Actor", 277, 195, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 Scene *currentScene() {
     ProductionManager *manager = getProductionManager();

@@ -35,6 +35,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{UrlLinkEditDlg::kResource,    "URL Link", 240, 152,
                                        UrlLinkEditDlg::kHelpContext, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

@@ -34,6 +34,7 @@ const DialogControl kRows[] = {
      DialogStyle::Hidden},
 };
 const DialogTemplate kLayout{FontPropertiesDlg::kResource, "Font Properties", 212, 118, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

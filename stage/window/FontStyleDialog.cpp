@@ -20,6 +20,7 @@ const DialogControl kRows[] = {
     {platform::kIdCancel, ControlKind::Button, {105, 24, 50, 14}, "Cancel"},
 };
 const DialogTemplate kLayout{FontStyleDialog::kResource, "Font Style", 162, 80, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

@@ -22,6 +22,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{
     OutlinePropertiesDialog::kResource, "Outline Properties", 180, 137, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

@@ -41,6 +41,7 @@ const platform::DialogControl kRows[] = {
 };
 const platform::DialogTemplate kLayout{
     RoundCornerDialog::kResource, "Rectangle Corner Properties", 340, 102, 0, kRows};
+const platform::RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 

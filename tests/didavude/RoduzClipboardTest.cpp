@@ -24,8 +24,9 @@ namespace {
 class ClipSubject : public Subject {
 public:
     static constexpr int16_t classId = 9151;
-    ClipSubject() = default;
-    explicit ClipSubject(ObjInputStream &in) : Subject(in) {}
+    ClipSubject() { ++alive; }
+    explicit ClipSubject(ObjInputStream &in) : Subject(in) { ++alive; }
+    ~ClipSubject() override { --alive; }
     int16_t getClassId() const override { return classId; }
     void write(ObjOutputStream &out) const override {
         Subject::write(out);
@@ -36,7 +37,11 @@ public:
         in >> value;
     }
     int32_t value = 0;
+    // How many live now.
+    static int alive;
 };
+
+int ClipSubject::alive = 0;
 
 // A persistent object that is neither an icon nor a subject.
 class PlainRecord : public Pobject {
@@ -66,7 +71,10 @@ public:
         for (Subject *s : unique)
             delete s;
     }
-    void addPastedSubject(Subject *subject) override { pasted.push_back(subject); }
+    bool addPastedSubject(Subject *subject) override {
+        pasted.push_back(subject);
+        return true;
+    }
     std::vector<Subject *> pasted;
 };
 
@@ -174,6 +182,21 @@ TEST(RoduzClipboardTest, CutAndDeleteEmptyTheSelectionButKeepWhatTheViewMayNotDe
         EXPECT_EQ(roduz.window.messages,
                   row.message ? std::vector<std::string>{row.message} : std::vector<std::string>{});
     }
+}
+
+TEST(RoduzClipboardTest, SubjectsThatNoRoduzTakesEndWithThePaste) {
+    ScopedModelObjectFactory factory(makeClipObject);
+    ClipSubject shared, other;
+    const int before = ClipSubject::alive;
+    RecordingWindowServices window;
+    HvRoduzCore core; // takes no pasted subject
+    core.setWindowServices(&window);
+    window.clipboard["Tessaro Object"] =
+        ClipboardPayload::wrap(streamOf({&shared, &shared, &other}, 3));
+    core.paste();
+    EXPECT_EQ(ClipSubject::alive, before) << "each pasted subject ended once";
+    EXPECT_TRUE(window.messages.empty());
+    core.setWindowServices(nullptr);
 }
 
 TEST(RoduzClipboardTest, PasteRefusesBlocksThatAreNotASoundStream) {

@@ -203,6 +203,44 @@ TEST(RoduzMouseTest, ArrowKeysStepByTheGridAsOneUndoStep) {
     r.core->removeAllIcons();
 }
 
+TEST(RoduzMouseTest, ArrowKeysThatMoveNothingKeepTheRedoStack) {
+    struct Case {
+        const char *name;
+        bool select;
+        uint32_t flags;
+        int32_t key;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"nothing selected", false, Icon::kDefaultFlags, platform::kKeyRight, false},
+        {"an icon fixed across", true, Icon::kDefaultFlags & ~Icon::iconMovableX,
+         platform::kKeyLeft, false},
+        {"an icon fixed upright", true, Icon::kDefaultFlags & ~Icon::iconMovableY,
+         platform::kKeyDown, false},
+        {"an icon that moves", true, Icon::kDefaultFlags, platform::kKeyUp, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeManager::dropHistory();
+        Roduz r;
+        TestSubject subject;
+        TestIcon *icon = r.add(Rect{0, 0, 10, 10}, c.flags, &subject);
+        // One recorded step, undone: the redo stack holds it.
+        ChangeManager::instance()->add(new TestMoveChange(&subject, 3, 0));
+        ASSERT_GE(ChangeManager::instance()->undo(), 0);
+        ASSERT_TRUE(ChangeManager::instance()->canRedo());
+        if (c.select)
+            r.select(icon);
+        const Rect before = icon->getRect();
+        r.key(c.key);
+        EXPECT_EQ(!c.moves, ChangeManager::instance()->canRedo());
+        EXPECT_EQ(c.moves ? 1u : 0u, ChangeManager::instance()->getUndoCount());
+        EXPECT_EQ(c.moves, icon->getRect() != before);
+        r.core->removeAllIcons();
+    }
+    ChangeManager::dropHistory();
+}
+
 TEST(RoduzMouseTest, AltPressesWalkDownTheStack) {
     Roduz r;
     TestIcon *a = r.add(Rect{0, 0, 50, 50});
@@ -357,6 +395,34 @@ TEST(RoduzMouseTest, DragOutEntersHoversLeavesAndDrops) {
     EXPECT_EQ(icon, target.drops[0]);
     EXPECT_EQ(nullptr, r.core->getDragData());
     target.setWindowServices(nullptr);
+}
+
+TEST(RoduzMouseTest, ATargetRoduzThatEndsDuringTheDragIsForgotten) {
+    struct Target : HvRoduzCore {
+        void dragCanAccept(DragData *data) override { data->accepted = true; }
+        void dragDrop(DragData *) override { ++drops; }
+        int drops = 0;
+    };
+    for (bool moveAfter : {true, false}) {
+        SCOPED_TRACE(moveAfter ? "moved on, then released" : "released at once");
+        Roduz r;
+        auto *target = new Target;
+        r.window.dragTarget = target;
+        r.add(Rect{0, 0, 10, 10}, Icon::kDefaultFlags | Icon::iconDragSource);
+        r.core->leftButtonDown(mouseAt(5, 5));
+        r.core->mouseMove(mouseAt(6, 6));
+        r.core->mouseMove(mouseAt(7, 7));
+        ASSERT_NE(nullptr, r.core->getDragData());
+        ASSERT_EQ(target, r.core->getDragData()->targetWindow);
+        // Its window closes while the mouse is still down.
+        delete target;
+        r.window.dragTarget = nullptr;
+        EXPECT_EQ(nullptr, r.core->getDragData()->targetWindow);
+        if (moveAfter)
+            r.core->mouseMove(mouseAt(8, 8));
+        r.core->leftButtonUp(mouseAt(8, 8));
+        EXPECT_EQ(nullptr, r.core->getDragData());
+    }
 }
 
 TEST(RoduzMouseTest, DraggingThePagesRightEdgePastItsLeftKeepsTheMinimumWidth) {

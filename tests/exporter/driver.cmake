@@ -10,6 +10,7 @@ kivo_add_test(exporter_driver_tests LIBS exporter SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/driver/MainTimelineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/NavigationActionTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/PreviewLayoutTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/WindowLibrariesTest.cpp
 )
 target_include_directories(exporter_driver_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 if(TARGET pextor)
@@ -23,4 +24,10 @@ if(TARGET pextor)
                 -DSAMPLE=${CMAKE_SOURCE_DIR}/examples/sample.kvd
                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/pextor_command_line
                 -P ${CMAKE_CURRENT_LIST_DIR}/driver/RunPextor.cmake)
+endif()
+if(TARGET pextor_preview)
+    # The window module the program loads for a preview (its loading is checked from outside).
+    add_dependencies(exporter_driver_tests pextor_preview)
+    target_compile_definitions(exporter_driver_tests PRIVATE
+        KIVO_PREVIEW_MODULE="$<TARGET_FILE:pextor_preview>")
 endif()

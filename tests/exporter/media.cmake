@@ -12,3 +12,8 @@ kivo_add_test(exporter_media_tests LIBS exporter SOURCES
 target_include_directories(exporter_media_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(exporter_media_tests PRIVATE
     KIVO_MEDIA_SAMPLE_FOLDER="${CMAKE_SOURCE_DIR}/examples/media")
+if(TARGET pextor)
+    # The built program, run by the test that checks it from the outside.
+    add_dependencies(exporter_media_tests pextor)
+    target_compile_definitions(exporter_media_tests PRIVATE KIVO_PEXTOR_PATH="$<TARGET_FILE:pextor>")
+endif()

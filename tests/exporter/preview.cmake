@@ -5,6 +5,7 @@ add_executable(exporter_preview_tests
     ${CMAKE_CURRENT_LIST_DIR}/SwfReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/DriverTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/preview/PreviewWindowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/preview/ProgramPreviewTest.cpp
 )
 target_include_directories(exporter_preview_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
                            ${CMAKE_CURRENT_LIST_DIR}/driver)
@@ -14,7 +15,14 @@ target_compile_definitions(exporter_preview_tests PRIVATE
 kivo_add_gui_test(exporter_preview_tests PreviewWindowTest
     TheSampleDesignPlaysInTheWindowSizedForIt
     AnExportWithWarningsListsThemAndLeavesNoMovie
+    ALongWarningWrapsInTheListInsteadOfBeingCut
     APreviewWithWarningsListsThemInsteadOfPlaying
     NoTemporaryFolderEndsWithAMessageAndTheFailureFlags
     APlayerThatCannotStartGivesThePreviewFailedBox
+)
+# The built program, its window loaded from the module beside it.
+add_dependencies(exporter_preview_tests pextor)
+target_compile_definitions(exporter_preview_tests PRIVATE KIVO_PEXTOR_PATH="$<TARGET_FILE:pextor>")
+kivo_add_gui_test(exporter_preview_tests ProgramPreview
+    TheProgramOpensItsWindowFromTheModuleAndShowsTheMovie
 )

@@ -14,6 +14,8 @@
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "sequencer/ActionTriggeringForm.h"
+#include "sequencer/ScriptList.h"
+#include "sequencer/SequencerWindow.h"
 #include "studio/StudioProductionManager.h"
 
 #include <limits>
@@ -224,6 +226,40 @@ TEST_F(ActionTriggeringTest, ANewOwnerTakesTheTargetAlongOnlyWhenItAcceptsTheAct
     EXPECT_EQ(setText->getTarget(), box);
     EXPECT_EQ(first->findTriggerOf(setText), form.trigger());
     EXPECT_EQ(told.notices.back(), (std::pair<int, Subject *>{UpdateData::kMemberAdded, setText}));
+}
+
+// An action aimed at another actor leaves its owner: the owner's track empties and is deleted
+// while only the target is told. The sequencer's rows must not keep the deleted track.
+TEST_F(ActionTriggeringTest, TheSequencerRowsFollowAnActionThatLeavesItsOwner) {
+    struct Step {
+        const char *name;
+        void (*act)(F &form, DesignElement *other);
+    };
+    const Step steps[] = {
+        {"Change Actor...",
+         [](F &form, DesignElement *other) { form.changeOwner(other, 0, false); }},
+        {"another event on OK", [](F &form, DesignElement *) { form.apply(1, "1000"); }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        ActionScript *show = action(box, first, kShowKind, 1000);
+        SequencerWindow sequencer;
+        app->productionManager().setCurrentElement(box);
+        sequencer.refreshActions(true, nullptr);
+        ASSERT_EQ(sequencer.getScriptList().getRows().size(), 1u);
+        F form(*show, false);
+        step.act(form, second);
+        EXPECT_TRUE(box->findTrigger(TriggerEvent::StartOfScene) == nullptr ||
+                    box->findTrigger(TriggerEvent::StartOfScene)->getGroups().empty());
+        EXPECT_TRUE(sequencer.getScriptList().getRows().empty());
+        EXPECT_TRUE(sequencer.getActionList().empty());
+        // The list paints what is there now.
+        platform::Canvas canvas(150, 60);
+        sequencer.getScriptList().paint(canvas);
+        app->productionManager().setCurrentElement(nullptr);
+        DesignElement *owner = show->getOwner();
+        owner->findTriggerOf(show)->deleteScript(show);
+    }
 }
 
 TEST_F(ActionTriggeringTest, AMissingTargetShowsItsPictureAndNone) {

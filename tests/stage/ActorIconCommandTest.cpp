@@ -112,8 +112,9 @@ TEST(ActorIconCommandTest, MenusListTheShapeEntriesThenTheCommonOnes) {
     RectangleActor *box = stage.addRectangle(0xFF, 10, 10, 20, 20);
     EllipseActor *ring = stage.addEllipse(0xFF, 50, 10, 20, 20);
     stage.rebuild();
-    const std::vector<int32_t> common = {23008, 23003, 23004, 23005, 23006, 0,     23030,
-                                         23018, 0,     -1,    -1,    0,     23020, 23009};
+    // Ordering, "Mouse clicked action", "Arrival Effect" and "Departure Effect" are pop-ups.
+    const std::vector<int32_t> common = {23008, 23003, 23004, 23005, 23006, 0, 23030, 23018,
+                                         0,     -1,    -1,    -1,    -1,    0, 23020, 23009};
     const struct {
         const char *name;
         Actor *actor;

@@ -209,6 +209,43 @@ TEST_F(MediaIconTest, ANewShownNameShowsItsPictureAndAResetTheDesignedOne) {
     EXPECT_EQ(iconOf(actor)->getLoadCount(), 3);
 }
 
+// A set-image action played on an unscaled actor: the shown picture's size is play state only.
+TEST_F(MediaIconTest, APictureShownAtPlayTimeLeavesTheDesignedSizeHistoryAndFlagAlone) {
+    writePicture("red.gif", 12, 8, kRed);
+    writePicture("wide.gif", 30, 20, kGreen);
+    ImageActor *actor = addImage("red.gif", false, 20, 30, 12, 8);
+    stage.rebuild();
+    stage.paint();
+    ChangeManager::dropHistory();
+    // A step that can be redone: the play must not take it away.
+    actor->setPosition(25, 30, Actor::kRecordChange);
+    ASSERT_GE(ChangeManager::instance()->undo(), 0);
+    ASSERT_TRUE(ChangeManager::instance()->canRedo());
+    setSubjectChangedFlag(false);
+
+    actor->setCurrentFileName("wide.gif"); // what a set-image action does while playing
+    platform::Canvas canvas = stage.paint();
+    EXPECT_EQ(stage.pixel(canvas, 45, 45), kGreen) << "shown at its own size";
+    float w = 0, h = 0;
+    actor->getCurrentSize(w, h);
+    EXPECT_EQ(w, 30.0f);
+    EXPECT_EQ(h, 20.0f);
+    EXPECT_EQ(widthOf(actor), 12) << "the designed size stays";
+    EXPECT_EQ(heightOf(actor), 8);
+    EXPECT_EQ(ChangeManager::instance()->getUndoCount(), 0u);
+    EXPECT_TRUE(ChangeManager::instance()->canRedo());
+    EXPECT_FALSE(getSubjectChangedFlag());
+
+    actor->resetPlayState();
+    stage.paint();
+    actor->getCurrentSize(w, h);
+    EXPECT_EQ(w, 12.0f) << "the designed size back at reset";
+    EXPECT_EQ(ChangeManager::instance()->getUndoCount(), 0u);
+    EXPECT_TRUE(ChangeManager::instance()->canRedo());
+    EXPECT_FALSE(getSubjectChangedFlag());
+    stage.scene->deleteChild(actor);
+}
+
 TEST_F(MediaIconTest, WithoutAPictureTheActorIsAGreyBoxWithItsName) {
     writeBytes("broken.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0});
     writePicture("outside.gif", 4, 4, kRed);

@@ -611,14 +611,9 @@ TEST(PathPointIconTest, WaypointsShownAreThoseOfTheActiveTrigger) {
     EXPECT_NE(waypointIconOf(box, onStart), nullptr);
     EXPECT_EQ(waypointIconOf(box, onClick), nullptr);
 
-    // What the studio does for a new active trigger, on every top-level icon (the layers).
+    // What the studio does for a new active trigger.
     stage.manager.setActiveTrigger(TriggerEvent::MouseClicked);
-    for (Icon *top : *stage.core->getIcons()) {
-        auto *icon = dynamic_cast<ActorIcon *>(top);
-        ASSERT_NE(icon, nullptr);
-        icon->removeWaypointIcons();
-        icon->createWaypointIcons();
-    }
+    stage.core->refreshWaypointIcons();
     EXPECT_EQ(waypointIconOf(box, onStart), nullptr);
     EXPECT_NE(waypointIconOf(box, onClick), nullptr);
     EXPECT_NE(waypointIconOf(member, memberOnClick), nullptr) << "members of a group too";

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -94,6 +95,71 @@ TEST(CommandTableTest, MenuBarInOrderWithTheActorVisibilityItem) {
     ASSERT_GE(file.size(), 2u);
     EXPECT_EQ(file[file.size() - 2].kind, MenuEntry::Kind::RecentFiles);
     EXPECT_EQ(file.back().id, cm::kExit);
+}
+
+// The accelerator text after a menu item's tab, as the toolkit reads it: modifiers "Ctrl",
+// "Alt" and "Shift" joined by '+', then a letter, "Del" or a function key. False when it is
+// not of that form.
+bool parseAcceleratorText(const std::string &text, AcceleratorEntry &key) {
+    size_t start = 0;
+    for (;;) {
+        const size_t plus = text.find('+', start);
+        const std::string part = text.substr(start, plus - start);
+        if (plus == std::string::npos) {
+            if (part.size() == 1 && part[0] >= 'A' && part[0] <= 'Z')
+                key.key = part[0];
+            else if (part == "Del")
+                key.key = kAccelDelete;
+            else if (part.size() >= 2 && part[0] == 'F' && std::stoi(part.substr(1)) >= 1 &&
+                     std::stoi(part.substr(1)) <= 12)
+                key.key = 0x70 + std::stoi(part.substr(1)) - 1;
+            else
+                return false;
+            return true;
+        }
+        if (part == "Ctrl")
+            key.ctrl = true;
+        else if (part == "Alt")
+            key.alt = true;
+        else if (part == "Shift")
+            key.shift = true;
+        else
+            return false;
+        start = plus + 1;
+    }
+}
+
+// Every menu item that shows keys shows them in a form the toolkit reads, and they are keys of
+// the accelerator table for that command (Alt+F4 is the window's own close).
+TEST(CommandTableTest, EveryMenuItemsKeysAreReadableAndInTheAcceleratorTable) {
+    std::vector<int32_t> ids;
+    for (const MenuSpec &menu : CommandTable::menus())
+        collect(menu.entries, ids);
+    int shown = 0;
+    for (int32_t id : ids) {
+        const CommandInfo *info = CommandTable::find(id);
+        ASSERT_NE(info, nullptr);
+        const size_t tab = info->menuText.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        ++shown;
+        const std::string text = info->menuText.substr(tab + 1);
+        SCOPED_TRACE(info->menuText);
+        AcceleratorEntry key;
+        ASSERT_TRUE(parseAcceleratorText(text, key)) << text;
+        if (id == cm::kExit) {
+            EXPECT_EQ(text, "Alt+F4");
+            continue;
+        }
+        bool found = false;
+        for (const AcceleratorEntry &entry : CommandTable::accelerators())
+            found = found || (entry.id == id && entry.ctrl == key.ctrl && entry.alt == key.alt &&
+                              entry.shift == key.shift && entry.key == key.key);
+        EXPECT_TRUE(found) << text;
+    }
+    EXPECT_GE(shown, 10);
+    AcceleratorEntry typo;
+    EXPECT_FALSE(parseAcceleratorText("Ctr+C", typo));
 }
 
 } // namespace

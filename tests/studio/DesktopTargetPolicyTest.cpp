@@ -85,6 +85,27 @@ TEST_F(DesktopTargetPolicyTest, WithoutADesignRelativeNamesAreRefused) {
     EXPECT_EQ(bare.targetFor("https://example.com/"), "https://example.com/");
 }
 
+// A file the studio wrote itself is allowed by its exact path only: its neighbours stay
+// refused, and a link put in its place later leads nowhere else.
+TEST_F(DesktopTargetPolicyTest, AnAllowedFileOpensAloneAndOnlyWhileItIsThatFile) {
+    fs::create_directories(root + "/temp");
+    for (const char *file : {"/temp/summary.txt", "/temp/other.txt"})
+        std::ofstream(root + file) << "x";
+    DesktopTargetPolicy bare;
+    const std::string summary = root + "/temp/summary.txt";
+    EXPECT_EQ(bare.targetFor(summary), std::nullopt);
+    bare.allowFile(summary);
+    EXPECT_EQ(bare.targetFor(summary), summary);
+    EXPECT_EQ(bare.targetFor("file://" + summary), summary);
+    EXPECT_EQ(bare.targetFor(root + "/temp/other.txt"), std::nullopt);
+    EXPECT_EQ(bare.targetFor(root + "/temp"), std::nullopt);
+    EXPECT_EQ(bare.targetFor(root + "/temp/../temp/other.txt"), std::nullopt);
+    // Replaced by a link to a file elsewhere: the link's end is not the allowed file.
+    fs::remove(summary);
+    fs::create_symlink(root + "/elsewhere/secret.txt", summary);
+    EXPECT_EQ(bare.targetFor(summary), std::nullopt);
+}
+
 TEST(WebColorTest, ColoursAreSixCapitalHexDigitsRedFirst) {
     const struct {
         uint32_t color;

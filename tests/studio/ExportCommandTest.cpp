@@ -427,6 +427,8 @@ TEST_F(ExportCommandTest, APlayerExportAnsweredNoWritesThePlayerFileOnly) {
                               "browser?"),
               std::string::npos);
     EXPECT_EQ(lastText().rfind("Export completed in ", 0), 0u);
+    // The player it would install is a placeholder, and the user is told so.
+    EXPECT_NE(lastText().find(PlayerPublisher::kPlaceholderNote), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(folder.file("a.kvp")));
     EXPECT_FALSE(std::filesystem::exists(page));
     EXPECT_EQ(desk.clipboardPuts, 0);

@@ -6,6 +6,7 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
+#include "document/banners/BannerActor.h"
 #include "document/elements/Layer.h"
 #include "document/menus/BorderDecoration.h"
 #include "document/menus/BulletDecoration.h"
@@ -18,14 +19,19 @@
 #include "document/scripts/TriggerEvent.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "document/texts/TextActor.h"
+#include "model/SubjectChangedFlag.h"
 #include "studio/MenuAppearanceForm.h"
 #include "studio/MenuItemForm.h"
 #include "studio/MenuWizardForm.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/TextPropertiesForm.h"
 #include "studio/TextScriptRefreshVisitor.h"
+#include "studio/WizardOnNewActor.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -61,6 +67,62 @@ protected:
 };
 
 using Captions = std::vector<std::string>;
+
+// What the wizard commands leave behind: a cancelled wizard leaves the design as it was (no
+// menu, no empty description box over the stage, the modified flag as before); OK keeps them.
+TEST_F(MenuWizardTest, ACancelledWizardLeavesNothingBehindAndOkKeepsTheActor) {
+    struct Case {
+        const char *name;
+        Actor *(*make)();
+        bool ok;
+        bool modifiedBefore;
+    };
+    const Case cases[] = {
+        {"menu cancelled", [] { return static_cast<Actor *>(new MenuActor(false)); }, false, false},
+        {"menu cancelled, design modified",
+         [] { return static_cast<Actor *>(new MenuActor(false)); }, false, true},
+        {"button cancelled", [] { return static_cast<Actor *>(new MenuActor(true)); }, false,
+         false},
+        {"banner cancelled", [] { return static_cast<Actor *>(new BannerActor("banner")); }, false,
+         false},
+        {"menu confirmed", [] { return static_cast<Actor *>(new MenuActor(false)); }, true, false},
+    };
+    StudioProductionManager &manager = app->productionManager();
+    // Every actor of the scene's layers.
+    auto actors = [this] {
+        std::vector<Actor *> all;
+        for (Actor *child : scene->getChildren()) {
+            if (auto *layer = dynamic_cast<Layer *>(child))
+                all.insert(all.end(), layer->getChildren().begin(), layer->getChildren().end());
+        }
+        return all;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Actor *> before = actors();
+        setSubjectChangedFlag(c.modifiedBefore);
+        Actor *made = c.make();
+        size_t shownWhileRunning = 0;
+        const bool kept = runWizardOnNewActor(manager, made, [&] {
+            shownWhileRunning = actors().size();
+            return c.ok;
+        });
+        EXPECT_EQ(kept, c.ok);
+        EXPECT_GT(shownWhileRunning, before.size()) << "on the stage while the wizard runs";
+        if (c.ok) {
+            const std::vector<Actor *> after = actors();
+            EXPECT_NE(std::find(after.begin(), after.end(), made), after.end());
+            EXPECT_TRUE(getSubjectChangedFlag());
+            for (Actor *actor : after) {
+                if (std::find(before.begin(), before.end(), actor) == before.end())
+                    actor->getContainer()->deleteChild(actor);
+            }
+        } else {
+            EXPECT_EQ(actors(), before) << "no actor and no description box stay";
+            EXPECT_EQ(getSubjectChangedFlag(), c.modifiedBefore);
+        }
+    }
+}
 
 TEST_F(MenuWizardTest, TheItemOperationsKeepTheListInOrderAndLeaveTheEndsAlone) {
     struct Case {

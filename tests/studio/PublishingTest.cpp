@@ -465,7 +465,10 @@ TEST_F(PublishingTest, InstallingThePlayerCopiesEveryFileWhenTheUserAgrees) {
         EXPECT_EQ(readText(designFile(name)), "player part " + name) << name;
     EXPECT_EQ(boxCaptions(), (std::vector<std::string>{"Warning", "Success"}));
     EXPECT_EQ(messages->shown()[1].text,
-              "The Kivo player has now been installed in the current design's directory.");
+              std::string("The Kivo player has now been installed in the current design's "
+                          "directory.\n\n") +
+                  PlayerPublisher::kPlaceholderNote);
+    EXPECT_NE(messages->shown()[0].text.find(PlayerPublisher::kPlaceholderNote), std::string::npos);
     // The copies keep the studio's times, so the player now counts as current: no question.
     messages->clear();
     EXPECT_TRUE(publisher->installPlayer());

@@ -10,6 +10,8 @@
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "model/SubjectChangedFlag.h"
+#include "sequencer/InstantActionIcon.h"
+#include "sequencer/ScriptIcon.h"
 #include "studio/ImageDetailsPrompt.h"
 #include "studio/StudioProductionManager.h"
 
@@ -170,6 +172,98 @@ TEST_F(StudioProductionManagerTest, ALinkedSceneIsKeptAfterOneQuestion) {
     manager().deleteScene(first);
     EXPECT_EQ(production->indexOfScene(first), -1);
     EXPECT_EQ(messages->shown().size(), 1u);
+}
+
+// The link dialogs of instant actions, answered as scripted; each records the action it was
+// shown.
+class ScriptedLinkDialogs : public InstantActionDialogs {
+public:
+    ScriptedLinkDialogs() {
+        setInstantActionDialogs(this);
+        setInstantActionIconMaker(&makeInstantActionIcon);
+    }
+    ~ScriptedLinkDialogs() override {
+        setInstantActionDialogs(nullptr);
+        setInstantActionIconMaker(nullptr);
+    }
+    bool selectScene(platform::Control *, ActionScript &action) override {
+        shown.push_back(&action);
+        kinds.push_back(action.getActionKind());
+        if (answer && scene)
+            action.setDestinationScene(scene);
+        return answer;
+    }
+    bool editUrlLink(platform::Control *, ActionScript &action) override {
+        shown.push_back(&action);
+        kinds.push_back(action.getActionKind());
+        if (answer)
+            action.setUrl(url);
+        return answer;
+    }
+    bool answer = true;
+    Scene *scene = nullptr;
+    std::string url = "http://www.example.com/";
+    // A cancelled new action is gone: only its kind is kept.
+    std::vector<ActionScript *> shown;
+    std::vector<uint8_t> kinds;
+};
+
+// An actor's mouse-clicked action: made through its dialog and kept only on OK, edited in the
+// same dialog, removed; without one, editing and removing do nothing.
+TEST_F(StudioProductionManagerTest, TheClickActionIsMadeInItsDialogEditedAndRemoved) {
+    ScriptedLinkDialogs dialogs;
+    Scene *scene = manager().getCurrentScene();
+    auto *box = new RectangleActor(0xFF0000, 1, 2, 3, 4);
+    scene->addActor(box, scene->getMainLayer());
+
+    dialogs.answer = false;
+    manager().createLinkAction(box, true);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.kinds[0], static_cast<uint8_t>(ActionKind::GoToScene));
+    EXPECT_EQ(box->firstScript(TriggerEvent::MouseClicked), nullptr) << "cancelled";
+    manager().editClickAction(box);
+    manager().removeClickAction(box);
+    EXPECT_EQ(dialogs.shown.size(), 1u) << "nothing to edit";
+
+    dialogs.answer = true;
+    manager().createLinkAction(box, false);
+    auto *action = dynamic_cast<ActionScript *>(box->firstScript(TriggerEvent::MouseClicked));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->getActionKind(), static_cast<uint8_t>(ActionKind::GoToUrl));
+    EXPECT_EQ(action->getUrl(), "http://www.example.com/");
+    EXPECT_EQ(action->getTarget(), box);
+    EXPECT_EQ(action->getOwner(), box);
+    EXPECT_EQ(action->getStartTime(), 0);
+
+    dialogs.url = "page2.htm";
+    manager().editClickAction(box);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[2], action);
+    EXPECT_EQ(action->getUrl(), "page2.htm");
+
+    manager().removeClickAction(box);
+    EXPECT_EQ(box->firstScript(TriggerEvent::MouseClicked), nullptr);
+}
+
+// "Yes" to "Scene Links" opens the link's own dialog; the scene stays either way.
+TEST_F(StudioProductionManagerTest, YesToSceneLinksOpensTheLinksDialog) {
+    ScriptedLinkDialogs dialogs;
+    dialogs.answer = false;
+    Production *production = manager().getProduction();
+    auto *second = new Scene(production);
+    production->insertScene(second, -1);
+    Scene *first = production->sceneAt(0);
+    auto *box = new RectangleActor(0xFF0000, 1, 2, 3, 4);
+    first->addActor(box, first->getMainLayer());
+    auto *action = new ActionScript(ActionKind::GoToScene);
+    action->setDestinationScene(second);
+    action->setTarget(box);
+    box->addScript(TriggerEvent::MouseClicked, action);
+    messages->scriptAnswer(MessageResult::Yes);
+    manager().deleteScene(second);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0], action);
+    EXPECT_EQ(production->indexOfScene(second), 1);
 }
 
 // Answers the properties dialog as a user would: changes every value it is shown, then OK or

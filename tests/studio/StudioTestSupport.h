@@ -35,6 +35,10 @@ public:
     }
     void runStartDialog() override { ++startDialogs; }
     void closeWindow() override { ++closeRequests; }
+    bool runCommand(int32_t id) override {
+        commands.push_back(id);
+        return true;
+    }
     void showHelpCursor(bool shown) override { helpCursor = shown; }
     void chooseHighlightedMenuItem() override { ++menuChoices; }
 
@@ -45,6 +49,7 @@ public:
     int saved = 0;
     int recentChanges = 0;
     int closeRequests = 0;
+    std::vector<int32_t> commands;
     std::vector<std::string> documents;
     std::vector<bool> splashes;
     bool quickStartAnswer = false;

@@ -20,6 +20,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheWizardsInnerDialogsWriteWhatTheUserChose
     TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWiringTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/SceneRowsWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
@@ -42,6 +43,11 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
     TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
+kivo_add_window_test(kivo_window_tests KivoWiringTest
+    GettingStartedsMenuAndBannerOpenTheirWizards
+    EnterOnAChosenRecentDesignOpensIt
+    GridSettingsSurviveARestartOfTheStudio
+    AMissingHelpPageIsNamedInAMessageBox)
 kivo_add_window_test(kivo_window_tests FontDialogsTest
     TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesTheRest)
 kivo_add_window_test(kivo_window_tests SceneRowsWindowTest
@@ -62,3 +68,48 @@ kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)
 kivo_add_window_test(kivo_window_tests KivoSceneManagerTest
     ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAsking)
+# The command wiring: the command table against the running studio, and the commands a user
+# reaches through menus, buttons and context menus.
+add_executable(kivo_command_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoCommandsTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
+target_link_libraries(kivo_command_tests PRIVATE studio_gui GTest::gtest)
+target_compile_definitions(kivo_command_tests PRIVATE
+    KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd"
+    KIVO_PEXTOR="$<TARGET_FILE:pextor>")
+add_dependencies(kivo_command_tests pextor)
+kivo_add_window_test(kivo_command_tests KivoCommandsTest
+    EveryShownCommandHasAHandlerInTheRunningStudio
+    NewTextAddsATextActorThatTheStageDraws
+    TheEmptyStagesMenuAddsARectangleAndOpensProductionProperties
+    AnActorsUrlLinkAddsAClickActionWhoseUrlTheMovieCarries
+    AnArrivalEffectOnARectangleGivesAnEffectActorThatPlays)
+# Every dialog template of the programs' libraries, built and measured (label gui).
+add_executable(dialog_layout_tests ${CMAKE_CURRENT_LIST_DIR}/gui/DialogLayoutTest.cpp)
+# Whole archives: a template registers itself from its dialog's file, which nothing here names.
+set(kivo_dialog_libraries studio_gui sequencer_window stage_window didavude_window platform_gui)
+set(kivo_dialog_archives)
+foreach(library ${kivo_dialog_libraries})
+    list(APPEND kivo_dialog_archives $<TARGET_FILE:${library}>)
+endforeach()
+target_link_libraries(dialog_layout_tests PRIVATE
+    -Wl,--whole-archive ${kivo_dialog_archives} -Wl,--no-whole-archive
+    ${kivo_dialog_libraries} GTest::gtest)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(KIVO_GLIB_FOR_TESTS REQUIRED IMPORTED_TARGET glib-2.0)
+target_link_libraries(dialog_layout_tests PRIVATE PkgConfig::KIVO_GLIB_FOR_TESTS)
+target_compile_definitions(dialog_layout_tests PRIVATE KIVO_GUI_ARTEFACTS="${KIVO_GUI_ARTEFACTS}")
+add_test(NAME DialogLayoutTest.EveryTemplate
+         COMMAND ${KIVO_WITH_XVFB} $<TARGET_FILE:dialog_layout_tests>)
+set_tests_properties(DialogLayoutTest.EveryTemplate PROPERTIES
+    LABELS gui TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
+# The studio started, its dialogs opened and its splash shown, with the toolkit's log read back.
+add_executable(kivo_layout_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoLayoutTest.cpp
+    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
+pkg_check_modules(KIVO_GTK_FOR_TESTS REQUIRED IMPORTED_TARGET gtk+-3.0)
+target_link_libraries(kivo_layout_tests PRIVATE studio_gui GTest::gtest
+    PkgConfig::KIVO_GTK_FOR_TESTS)
+target_compile_definitions(kivo_layout_tests PRIVATE
+    KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd")
+kivo_add_window_test(kivo_layout_tests KivoLayoutTest
+    TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSizeWarning
+    TheSplashIsCentredOnTheScreenAndEscapeClosesIt)

@@ -7,10 +7,13 @@
 #include "document/production/Scene.h"
 #include "model/SubjectChangedFlag.h"
 #include "studio/CommandIds.h"
+#include "studio/CommandTable.h"
+#include "studio/DesktopTargetPolicy.h"
 #include "studio/StudioProductionManager.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 
 namespace studio_test {
@@ -149,6 +152,19 @@ TEST_F(KivoAppTest, SaveAsRefusesABlankInTheNameButNotInTheFolder) {
     EXPECT_EQ(app->recentFiles().entry(0), folder.file("my designs/design.kvd"));
 }
 
+TEST_F(KivoAppTest, AFailedSaveAsKeepsThePreviousPathInTheAppAndTheProductionManager) {
+    frame.paths = {folder.file("first.kvd")};
+    app->fileSaveAs();
+    ASSERT_EQ(app->designPath(), folder.file("first.kvd"));
+    // A "folder" that is a file: the save fails.
+    std::ofstream(folder.file("blocker")) << "x";
+    frame.paths = {folder.file("blocker/second.kvd")};
+    app->fileSaveAs();
+    EXPECT_FALSE(std::filesystem::is_directory(folder.file("blocker")));
+    EXPECT_EQ(app->designPath(), folder.file("first.kvd"));
+    EXPECT_EQ(app->productionManager().getFilePath(), folder.file("first.kvd"));
+}
+
 TEST_F(KivoAppTest, CancelledSaveAsSavesNothing) {
     frame.paths = {""};
     app->fileSave();
@@ -182,6 +198,9 @@ TEST_F(KivoAppTest, MediaSummaryOfANewDesignIsTheHeaderInAPrivateFolder) {
     // The header names the design's path, empty for an untitled design.
     EXPECT_EQ(text.rfind("Media files used for \n\n", 0), 0u);
     EXPECT_EQ(frame.documents, std::vector<std::string>{file});
+    // The desktop may open it: the studio wrote it.
+    EXPECT_EQ(DesktopTargetPolicy::studio().targetFor(file),
+              std::filesystem::canonical(file).string());
     struct stat info {};
     const std::string parent = std::filesystem::path(file).parent_path().string();
     ASSERT_EQ(lstat(parent.c_str(), &info), 0);
@@ -239,6 +258,115 @@ TEST_F(KivoAppTest, HelpWithoutAPageOpensNothing) {
     app->showHelp(kivoApp::kHelpContext, 110);
     EXPECT_TRUE(app->isHelpOpened());
     EXPECT_EQ(frame.documents, std::vector<std::string>{folder.file("110.html")});
+}
+
+// Every help file the studio opens itself (a help page, the exporters' features page, the
+// tutorial's design and page) is named in a message box when it is missing; one that is there
+// opens without a box.
+TEST_F(KivoAppTest, AMissingHelpFileIsReportedInABoxNamingIt) {
+    app->setHelpFolder(folder.file("help"));
+    app->setProgramFolder(folder.path());
+    std::filesystem::create_directories(folder.file("help"));
+    const struct {
+        const char *name;
+        std::function<void()> run;
+        std::vector<std::string> missing;
+    } rows[] = {
+        {"a dialog's help page",
+         [&] { app->showHelp(kivoApp::kHelpContext, 118); },
+         {folder.file("help/118.html")}},
+        {"the contents",
+         [&] { app->doCommand(cm::kHelpContents); },
+         {folder.file("help/index.html")}},
+        {"the features page",
+         [&] { app->doCommand(cm::kFeaturesPage); },
+         {folder.file("help/features.html")}},
+        {"the tutorial's design and page",
+         [&] { app->doCommand(cm::kTutorial); },
+         {folder.file("kivotimes.kvd"), folder.file("help/tutorial.html")}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        messages->clear();
+        row.run();
+        ASSERT_EQ(messages->shown().size(), row.missing.size());
+        for (size_t n = 0; n < row.missing.size(); ++n) {
+            EXPECT_NE(messages->shown()[n].text.find(row.missing[n]), std::string::npos)
+                << messages->shown()[n].text;
+            EXPECT_EQ(messages->shown()[n].icon, platform::MessageIcon::Warning);
+        }
+        EXPECT_TRUE(frame.documents.empty());
+        EXPECT_FALSE(app->isHelpOpened());
+    }
+
+    // Present, they open without a word.
+    messages->clear();
+    writeWholeFile(folder.file("help/features.html"), {'<', 'p', '>'});
+    writeWholeFile(folder.file("help/tutorial.html"), {'<', 'p', '>'});
+    writeDesign(folder.file("kivotimes.kvd"), 300, 200);
+    app->doCommand(cm::kFeaturesPage);
+    app->doCommand(cm::kTutorial);
+    EXPECT_TRUE(messages->shown().empty());
+    EXPECT_EQ(frame.documents, (std::vector<std::string>{folder.file("help/features.html"),
+                                                         folder.file("help/tutorial.html")}));
+    EXPECT_EQ(app->designPath(), folder.file("kivotimes.kvd"));
+    EXPECT_TRUE(app->isHelpOpened());
+
+    // Without the program's folder nothing is looked up beside the design: the box says why.
+    messages->clear();
+    app->setHelpFolder("");
+    writeWholeFile(folder.file("index.html"), {'<', 'p', '>'});
+    app->doCommand(cm::kHelpContents);
+    ASSERT_EQ(messages->shown().size(), 1u);
+    EXPECT_NE(messages->shown()[0].text.find("folder of the program"), std::string::npos);
+    EXPECT_EQ(frame.documents.size(), 2u);
+}
+
+// The four web pages of the Help menu open the address kept for each in section "Web" of the
+// settings; one without an address is disabled and its hint says where to put one; an address
+// the desktop may not open is refused with a box.
+TEST_F(KivoAppTest, TheHelpMenusWebPagesOpenTheAddressesOfTheSettings) {
+    MemorySettings web;
+    web.write("Web", "forum", " https://forum.example.org/kivo ");
+    web.write("Web", "faq", "javascript:alert(1)");
+    kivoApp studio(web);
+    studio.setFrame(&frame);
+    const struct {
+        int32_t id;
+        const char *key;
+        bool enabled;
+    } rows[] = {
+        {cm::kForumPage, "forum", true},
+        {cm::kSupportPage, "support", false},
+        {cm::kHomePage, "home", false},
+        {cm::kFaqPage, "faq", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_STREQ(kivoApp::webPageKey(row.id), row.key);
+        EXPECT_EQ(studio.commandState(row.id).enabled, row.enabled);
+        const std::string hint = studio.commandHint(row.id);
+        // A disabled entry says why beside itself: its status-bar hint cannot show.
+        EXPECT_EQ(studio.commandState(row.id).disabledHint, row.enabled ? "" : hint);
+        if (row.enabled) {
+            EXPECT_EQ(hint, CommandTable::hint(row.id));
+        } else {
+            EXPECT_NE(hint.find(std::string(row.key) + "=<address>"), std::string::npos) << hint;
+            EXPECT_NE(hint.find("[Web]"), std::string::npos) << hint;
+            EXPECT_NE(hint.find("kivo.ini"), std::string::npos) << hint;
+        }
+    }
+    EXPECT_EQ(studio.commandHint(cm::kNew), CommandTable::hint(cm::kNew));
+    EXPECT_EQ(kivoApp::webPageKey(cm::kFeaturesPage), nullptr);
+
+    studio.doCommand(cm::kForumPage);
+    EXPECT_EQ(frame.documents, std::vector<std::string>{"https://forum.example.org/kivo"});
+    EXPECT_TRUE(messages->shown().empty());
+    studio.doCommand(cm::kFaqPage);
+    EXPECT_EQ(frame.documents.size(), 1u);
+    ASSERT_EQ(messages->shown().size(), 1u);
+    EXPECT_NE(messages->shown()[0].text.find("javascript:alert(1)"), std::string::npos);
+    studio.setFrame(nullptr);
 }
 
 platform::AppMessage keyMessage(platform::AppMessage::Kind kind, int32_t key, bool shift = false) {
@@ -347,6 +475,42 @@ TEST_F(KivoAppTest, StartUpWithADesignShowsNoSplashAndNoPrompt) {
     EXPECT_TRUE(frame.splashes.empty());
     EXPECT_EQ(frame.quickStartPrompts, 0);
     EXPECT_EQ(app->recentFiles().entry(0), folder.file("a.kvd"));
+}
+
+// A command-line name part with '*' or '?' is a pattern: the first matching file by name is
+// opened under the folder as written; folders and non-matching names are passed over.
+TEST_F(KivoAppTest, ACommandLinePatternOpensTheFirstMatchingFile) {
+    for (const char *name : {"b.kvd", "a2.kvd", "a10.kvd", "c.txt"})
+        writeDesign(folder.file(name), 300, 200);
+    std::filesystem::create_directories(folder.file("a0.kvd"));
+    const struct {
+        std::string argument;
+        std::string found;
+    } rows[] = {
+        {folder.file("a*.kvd"), folder.file("a10.kvd")},
+        {folder.file("?.kvd"), folder.file("b.kvd")},
+        {folder.file("a?.kvd"), folder.file("a2.kvd")},
+        {folder.file("*"), folder.file("a10.kvd")},
+        {folder.file("b.kvd"), folder.file("b.kvd")},
+        {folder.file("z*.kvd"), ""},
+        {folder.file("a.kvd"), ""},
+        {folder.file("*.KVD"), ""},
+        {folder.path() + "/../" + std::filesystem::path(folder.path()).filename().string() + "/b*",
+         folder.path() + "/../" + std::filesystem::path(folder.path()).filename().string() +
+             "/b.kvd"},
+        {"", ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.argument);
+        EXPECT_EQ(kivoApp::findCommandLineFile(row.argument), row.found);
+    }
+    // Only the name part is a pattern.
+    EXPECT_EQ(kivoApp::findCommandLineFile(folder.path() + "*/b.kvd"), "");
+
+    app->newDesign();
+    ASSERT_TRUE(app->openFromCommandLine(folder.file("a*.kvd")));
+    EXPECT_EQ(app->designPath(), folder.file("a10.kvd"));
+    EXPECT_TRUE(messages->shown().empty());
 }
 
 TEST_F(KivoAppTest, CommandLineIsTakenAsItIs) {

@@ -83,13 +83,14 @@ public:
                                         data->point.y + 30}),
                 false);
     }
-    void addPastedSubject(Subject *subject) override {
+    bool addPastedSubject(Subject *subject) override {
         pasted.push_back(subject);
         auto *placed = dynamic_cast<PlacedSubject *>(subject);
         if (placed)
             addIcon(new TestIcon(this, Rect{placed->x, placed->y, placed->x + 40, placed->y + 30},
                                  Icon::kDefaultFlags, placed),
                     false);
+        return true;
     }
     std::vector<uint8_t> phases;
     std::vector<Point> drops;

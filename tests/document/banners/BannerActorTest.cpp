@@ -325,7 +325,9 @@ std::vector<uint8_t> handWritten(uint16_t version, const Bytes &fields) {
     return bytes.data();
 }
 
-TEST(BannerActorTest, ReadingChecksEveryFieldAndFallsBackForUnknownValues) {
+// A style this program does not know is kept (rebuild generates nothing for it); a missing
+// caption style falls back to the default.
+TEST(BannerActorTest, ReadingChecksEveryFieldAndKeepsAnUnknownStyle) {
     struct Row {
         const char *name;
         uint16_t version;
@@ -342,7 +344,7 @@ TEST(BannerActorTest, ReadingChecksEveryFieldAndFallsBackForUnknownValues) {
     noDecoration.null();
     const Row rows[] = {
         {"version 82 has no duration", 82, old, 3, 6000, 48},
-        {"unknown style", 96, unknownStyle, 10, 2500, 48},
+        {"unknown style, kept as stored", 96, unknownStyle, 42, 2500, 48},
         {"no decoration", 96, noDecoration, 1, 2500, 48},
     };
     for (const Row &row : rows) {

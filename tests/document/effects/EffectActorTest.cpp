@@ -3,6 +3,7 @@
 #include "tests/TestNames.h"
 
 #include "didavude/undo/ChangeManager.h"
+#include "document/actions/ActionScript.h"
 #include "document/effects/EffectActor.h"
 #include "document/effects/EffectScript.h"
 #include "document/effects/FadeEffect.h"
@@ -11,6 +12,7 @@
 #include "document/elements/RectangleActor.h"
 #include "document/media/ImageActor.h"
 #include "document/production/Scene.h"
+#include "document/scripts/TriggerEvent.h"
 #include "model/IObserver.h"
 #include "model/Subject.h"
 #include "model/UpdateData.h"
@@ -173,6 +175,31 @@ TEST_F(EffectActorTest, UnwrapHandsTheTargetBackAtItsPlace) {
     layer()->appendChild(back);
     layer()->deleteChild(wrapper);
     EXPECT_EQ(layer()->getChildCount(), 1u);
+}
+
+// The actor lives on inside the wrapper (and back outside it): another actor's action aimed
+// at it keeps its target through the wrap and the unwrap.
+TEST_F(EffectActorTest, WrappingAndUnwrappingKeepOtherActorsActionsAimedAtTheTarget) {
+    auto *clicker = new RectangleActor(0x00FF00, 200, 30, 40, 40);
+    layer()->appendChild(clicker);
+    target = new RectangleActor(0xFF0000, 40, 30, 100, 50);
+    layer()->appendChild(target);
+    auto *show = new ActionScript(110);
+    show->setTarget(target);
+    show->setStartTime(0);
+    clicker->addScript(TriggerEvent::MouseClicked, show);
+
+    EffectActor *wrapper = EffectActor::wrap(target);
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(show->getTarget(), target) << "after the wrap";
+    EXPECT_EQ(clicker->firstScript(TriggerEvent::MouseClicked), show);
+
+    Actor *back = wrapper->unwrap();
+    ASSERT_EQ(back, target);
+    EXPECT_EQ(show->getTarget(), target) << "after the unwrap";
+    layer()->appendChild(back);
+    layer()->deleteChild(wrapper);
+    EXPECT_EQ(show->getTarget(), target);
 }
 
 TEST_F(EffectActorTest, ActorsThatCannotBeCopiedAreRefusedWithAMessage) {

@@ -116,7 +116,9 @@ struct ReadCase {
     std::function<void(ItemDecoration *)> check;
 };
 
-TEST(ItemDecorationTest, OldAndOutOfRangeFieldsReadWithTheirFallbacks) {
+// Fields an older record lacks read with their defaults; values out of range are kept as stored
+// (saving writes them back unchanged) and drawing holds them within what it can draw.
+TEST(ItemDecorationTest, OldFieldsReadWithTheirDefaultsAndOutOfRangeOnesAsStored) {
     const std::vector<ReadCase> cases = {
         {"bullet before the shape index", 82, BulletDecoration::classId,
          Bytes().u8(1).u32(0x123456),
@@ -127,14 +129,15 @@ TEST(ItemDecorationTest, OldAndOutOfRangeFieldsReadWithTheirFallbacks) {
              EXPECT_EQ(bullet->shapeIndex, 0);
          }},
         {"bullet naming no stock shape", 96, BulletDecoration::classId, Bytes().u8(0).u32(0).u16(7),
-         [](ItemDecoration *d) { EXPECT_EQ(dynamic_cast<BulletDecoration *>(d)->shapeIndex, 0); }},
+         [](ItemDecoration *d) { EXPECT_EQ(dynamic_cast<BulletDecoration *>(d)->shapeIndex, 7); }},
         {"bullet of a negative shape", 96, BulletDecoration::classId,
          Bytes().u8(0).u32(0).u16(0xFFFF),
-         [](ItemDecoration *d) { EXPECT_EQ(dynamic_cast<BulletDecoration *>(d)->shapeIndex, 0); }},
+         [](ItemDecoration *d) { EXPECT_EQ(dynamic_cast<BulletDecoration *>(d)->shapeIndex, -1); }},
         {"bullet on no side", 96, BulletDecoration::classId, Bytes().u8(9).u32(0).u16(6),
          [](ItemDecoration *d) {
              auto *bullet = dynamic_cast<BulletDecoration *>(d);
-             EXPECT_EQ(bullet->side, BulletDecoration::kLeft);
+             EXPECT_EQ(bullet->side, 9);
+             EXPECT_EQ(bullet->drawnSide(), BulletDecoration::kLeft);
              EXPECT_EQ(bullet->shapeIndex, 6);
          }},
         {"border before the sides", 81, BorderDecoration::classId, Bytes().u32(0xFF).u32(4),
@@ -148,7 +151,8 @@ TEST(ItemDecorationTest, OldAndOutOfRangeFieldsReadWithTheirFallbacks) {
          Bytes().u32(0).u32(0xFFFFFFF0).u8(5),
          [](ItemDecoration *d) {
              auto *border = dynamic_cast<BorderDecoration *>(d);
-             EXPECT_EQ(border->width, 0);
+             EXPECT_EQ(border->width, -16);
+             EXPECT_EQ(border->drawnWidth(), 0);
              EXPECT_EQ(border->sides, 5);
          }},
         {"text of font height 0", 96, TextDecoration::classId,

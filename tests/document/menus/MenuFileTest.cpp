@@ -1,14 +1,17 @@
 // Menus in design files: saved and reopened with their links, items and decorations that two
-// owners claim refused, and the menu records nobody keeps ended after the read.
+// owners claim refused, the menu records nobody keeps ended after the read, and stored values
+// outside their range (menus and banners) kept as they are.
 #include "../DocumentTestSupport.h"
 #include "didavude/undo/ChangeManager.h"
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
+#include "document/banners/BannerActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/files/FileKinds.h"
 #include "document/files/ModelClassFactory.h"
 #include "document/files/ReadStrayCollector.h"
+#include "document/menus/BorderDecoration.h"
 #include "document/menus/BulletDecoration.h"
 #include "document/menus/HighlightDecoration.h"
 #include "document/menus/MenuActor.h"
@@ -330,6 +333,72 @@ TEST_F(MenuFileTest, AnOldMenusBoxOutsideItsChildrenIsPartOfTheDesignUntilRelink
     ASSERT_EQ(menu->getDescriptionText(), box);
     production()->relinkScripts();
     EXPECT_EQ(box->getContainer(), layer());
+}
+
+// Values another program (or a later version) may store: opening and saving the design writes
+// them back as they were, and a rebuild uses them safely.
+TEST_F(MenuFileTest, OutOfRangeMenuValuesAndAnUnknownBannerStyleOpenAndSaveUnchanged) {
+    MenuActor *menu = addLinkedMenu();
+    menu->style = 7;
+    menu->borderDecoration->width = -16;
+    menu->bulletDecoration->side = 9;
+    menu->bulletDecoration->shapeIndex = 99;
+    auto *wide = new MenuActor(true);
+    layer()->appendChild(wide);
+    wide->style = -3;
+    wide->borderDecoration->width = 100000;
+    wide->setBulletDecoration(new BulletDecoration(0xFF, 1));
+    wide->bulletDecoration->shapeIndex = -1;
+    auto *banner = new BannerActor("Hello");
+    banner->setStyle(42);
+    layer()->appendChild(banner);
+    ASSERT_TRUE(manager.writeFile(folder.file("first"), kDesignFileId));
+
+    // A new production names its foreground layer otherwise than a read one: from the first
+    // read on, what is read is saved unchanged.
+    ASSERT_TRUE(manager.readFile(folder.file("first"), kDesignFileId, true));
+    ASSERT_TRUE(manager.writeFile(folder.file("second"), kDesignFileId));
+    ASSERT_TRUE(manager.readFile(folder.file("second"), kDesignFileId, true));
+    ASSERT_TRUE(manager.writeFile(folder.file("third"), kDesignFileId));
+    EXPECT_EQ(readWholeFile(folder.file("third.kvd")), readWholeFile(folder.file("second.kvd")));
+
+    std::vector<MenuActor *> menus;
+    BannerActor *readBanner = nullptr;
+    for (Actor *child : layer()->getChildren()) {
+        if (auto *found = dynamic_cast<MenuActor *>(child))
+            menus.push_back(found);
+        if (auto *found = dynamic_cast<BannerActor *>(child))
+            readBanner = found;
+    }
+    ASSERT_EQ(menus.size(), 2u);
+    ASSERT_NE(readBanner, nullptr);
+    EXPECT_EQ(readBanner->getStyle(), 42);
+    EXPECT_EQ(menus[0]->style, 7);
+    EXPECT_EQ(menus[0]->layoutStyle(), MenuActor::kVertical);
+    EXPECT_EQ(menus[0]->borderDecoration->width, -16);
+    EXPECT_EQ(menus[0]->borderDecoration->drawnWidth(), 0);
+    EXPECT_EQ(menus[0]->bulletDecoration->side, 9);
+    EXPECT_EQ(menus[0]->bulletDecoration->drawnSide(), BulletDecoration::kLeft);
+    EXPECT_EQ(menus[0]->bulletDecoration->shapeIndex, 99);
+    EXPECT_EQ(menus[1]->style, -3);
+    EXPECT_EQ(menus[1]->borderDecoration->width, 100000);
+    EXPECT_EQ(menus[1]->borderDecoration->drawnWidth(), 255);
+    EXPECT_EQ(menus[1]->bulletDecoration->shapeIndex, -1);
+    EXPECT_EQ(menus[1]->getDescription().rfind("Vertical Menu: ", 0), 0u);
+
+    // Rebuilt, each is a vertical menu of its items with a circle bullet and a border it can
+    // draw; the banner generates nothing; the stored values stay.
+    for (MenuActor *read : menus)
+        read->rebuild();
+    readBanner->rebuild();
+    EXPECT_EQ(menus[0]->getChildCount(), 6u);
+    EXPECT_EQ(menus[1]->getChildCount(), 1u);
+    EXPECT_EQ(readBanner->getChildCount(), 0u);
+    EXPECT_EQ(menus[0]->style, 7);
+    EXPECT_EQ(menus[1]->borderDecoration->width, 100000);
+    EXPECT_EQ(menus[0]->bulletDecoration->shapeIndex, 99);
+    EXPECT_EQ(readBanner->getStyle(), 42);
+    EXPECT_TRUE(messages->shown().empty());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "document/production/CopiedActorFile.h"
 
 #include "ProductionTestSupport.h"
+#include "document/effects/FadeEffect.h"
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/files/FileKinds.h"
+#include "document/files/ModelClassFactory.h"
 #include "document/production/ClipboardActorSet.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
@@ -127,6 +129,8 @@ TEST_F(CopiedActorFileTest, PasteDropsEntriesAlreadyHeldOrRepeated) {
         writeContainer(out, &entries);
         ASSERT_TRUE(out.isOk());
     }
+    // Read by the model's own table, which knows the effect kinds.
+    ScopedModelObjectFactory modelTable(&ModelClassFactory::create);
     std::vector<Actor *> pasted = CopiedActorFile::paste(path);
     ASSERT_EQ(pasted.size(), 1u);
     auto *copiedGroup = dynamic_cast<ActorGroup *>(pasted[0]);
@@ -162,6 +166,8 @@ TEST_F(CopiedActorFileTest, CutDeletesTheActorsOnceTheFileIsWritten) {
     ASSERT_TRUE(CopiedActorFile::copy({second}, true, path));
     ASSERT_EQ(layer->getChildCount(), 1u);
     EXPECT_EQ(layer->getChildren()[0], first);
+    // Read by the model's own table, which knows the effect kinds.
+    ScopedModelObjectFactory modelTable(&ModelClassFactory::create);
     std::vector<Actor *> pasted = CopiedActorFile::paste(path);
     ASSERT_EQ(pasted.size(), 1u);
     EXPECT_EQ(pasted[0]->getName(), "second");
@@ -215,6 +221,30 @@ TEST_F(CopiedActorFileTest, RecordsThatAreNotActorsAreEndedNotPasted) {
     ASSERT_EQ(read.actors.size(), 1u);
     EXPECT_EQ(read.actors[0]->getName(), "first");
     destroyAll(read.actors);
+}
+
+TEST_F(CopiedActorFileTest, APasteEndsTheEffectPartsNobodyClaimed) {
+    // An effect part that no effect owns comes with the actor: the paste gives the actor and
+    // ends the part (a leak check under the sanitizer sees it otherwise).
+    const std::string path = folder.file("copy");
+    {
+        ClipboardActorSet set;
+        set.add(first);
+        ObjOutputStream out(new FileOutputStream(path.c_str(), false), kCopyFileId,
+                            static_cast<int16_t>(kCopyFileVersion));
+        auto *loose = new FadeEffect(nullptr, true);
+        out << static_cast<uint16_t>(2);
+        out.writeObject(loose);
+        out.writeObject(first);
+        ASSERT_TRUE(out.isOk());
+        delete loose;
+    }
+    // Read by the model's own table, which knows the effect kinds.
+    ScopedModelObjectFactory modelTable(&ModelClassFactory::create);
+    std::vector<Actor *> pasted = CopiedActorFile::paste(path);
+    ASSERT_EQ(pasted.size(), 1u);
+    EXPECT_EQ(pasted[0]->getName(), "first");
+    destroyAll(pasted);
 }
 
 TEST_F(CopiedActorFileTest, DefaultPathLiesInAFolderOnlyThisUserCanEnter) {

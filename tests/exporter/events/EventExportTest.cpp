@@ -14,6 +14,7 @@
 #include "document/menus/MenuActor.h"
 #include "document/menus/MenuItem.h"
 #include "document/paths/ColorScript.h"
+#include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "exporter/driver/PextorStartup.h"
@@ -385,6 +386,120 @@ TEST_F(EventExportTest, AMenuItemIsAWrappedGroupWhoseButtonLightsItAndGoesToItsS
                                   *(scene + 1) == "push:1");
     }
     EXPECT_TRUE(navigates);
+}
+
+// The tags of a sprite from its frame label on.
+std::vector<const swfread::Tag *> tagsAfterLabel(const swfread::Tag *sprite,
+                                                 const std::string &label, uint16_t code) {
+    std::vector<const swfread::Tag *> found;
+    bool seen = false;
+    for (const swfread::Tag &tag : sprite->spriteTags) {
+        if (tag.code == kFrameLabel)
+            seen = swfread::decodeFrameLabel(tag) == label;
+        if (seen && tag.code == code)
+            found.push_back(&tag);
+    }
+    return found;
+}
+
+// A click on a rectangle of the main layer changes actors that lie in the common layers: each
+// target's stretch plays it at the stretch's times, though the click's scene does not hold it.
+TEST_F(EventExportTest, AClickInTheMainLayerChangesActorsOfTheCommonLayers) {
+    const std::string design = folder.file("common.kvd");
+    saveDesign(design, [](Production &production) {
+        Scene *scene = production.sceneAt(0);
+        scene->setDuration(200);
+        scene->setUsesCommonForeground(true);
+        scene->setUsesCommonBackground(true);
+        RectangleActor *button = addRectangle(scene->getMainLayer(), 10);
+        RectangleActor *front = addRectangle(production.getForegroundLayer(), 100);
+        RectangleActor *back = addRectangle(production.getBackgroundLayer(), 200);
+        turnRedOn(button, TriggerEvent::MouseClicked, front, 120);
+        auto *move = new WaypointScript(200, 150, 40, 30);
+        move->setTarget(back);
+        move->setStartTime(0);
+        move->setEndTime(160);
+        ASSERT_TRUE(button->addScript(TriggerEvent::MouseClicked, move));
+    });
+    const std::string file = folder.file("common.swf");
+    ASSERT_EQ(exportDesignToSwf(design, file), 0u);
+    movie = swfread::readMovie(readFile(file));
+    Production *production = manager.getProduction();
+    Actor *button = actor(0);
+    const std::string click = label(0, button);
+    EXPECT_EQ(manager.getExporterMap().find(button)->getContext(), production->sceneAt(0));
+
+    // The common layers stand on the main timeline as "l3" (front) and "l1" (back).
+    auto commonLayer = [this](const char *name) -> const swfread::Tag * {
+        for (const Placed &p : placed(movie.tags))
+            if (p.place.name == std::string(name))
+                return p.definition;
+        return nullptr;
+    };
+    const struct {
+        const char *layer;
+        bool moves; // else turns red
+    } rows[] = {{"l3", false}, {"l1", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.layer);
+        const swfread::Tag *layer = commonLayer(row.layer);
+        ASSERT_TRUE(layer);
+        const swfread::Tag *wrapper = childNamed(layer, "p1");
+        ASSERT_TRUE(wrapper) << "the target is wrapped in its own layer";
+        const auto labels = frameLabels(wrapper->spriteTags);
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0].second, click);
+        std::vector<const swfread::Tag *> changes = tagsAfterLabel(wrapper, click, kPlaceObject2);
+        // 120 or 160 ms at 40 ms a frame: a change in every frame after the first.
+        EXPECT_GE(changes.size(), 3u) << "the target changes while its stretch plays";
+        ASSERT_FALSE(changes.empty());
+        const swfread::PlaceObject2 last = swfread::decodePlaceObject2(*changes.back());
+        if (row.moves) {
+            ASSERT_TRUE(last.matrix);
+            EXPECT_EQ(last.matrix->translateX, (200 + 20) * 20) << "at the waypoint";
+            EXPECT_EQ(last.matrix->translateY, (150 + 15) * 20);
+        } else {
+            ASSERT_TRUE(last.colorTransform);
+            EXPECT_EQ(last.colorTransform->multiply[0], 256) << "red at the end";
+            EXPECT_EQ(last.colorTransform->multiply[2], 0);
+        }
+    }
+    // The button jumps both wrappers, by their paths from the main timeline.
+    const swfread::Tag *buttonWrapper = childNamed(layerSprite(), "p1");
+    ASSERT_TRUE(buttonWrapper);
+    std::vector<Placed> inside = placed(buttonWrapper->spriteTags);
+    ASSERT_EQ(inside.size(), 2u);
+    const swfread::Button2 condition = swfread::decodeButton2(*inside[1].definition);
+    ASSERT_EQ(condition.conditions.size(), 1u);
+    EXPECT_EQ(describe(condition.conditions[0].actions),
+              (std::vector<std::string>{"push:/l3/p1:" + click, "goto:play", "push:/l1/p1:" + click,
+                                        "goto:play"}));
+}
+
+// A layer inside a group plays with the scene: elements walked after it (and inside it) keep the
+// scene as the context of their event timelines.
+TEST_F(EventExportTest, ALayerInsideAGroupLeavesTheSceneTheContext) {
+    exportDesign([](Layer *layer) {
+        auto *group = new ActorGroup();
+        auto *inner = new Layer();
+        inner->appendChild(new RectangleActor(platform::rgb(9, 9, 9), 0, 0, 20, 20));
+        group->appendChild(inner);
+        group->appendChild(new RectangleActor(platform::rgb(9, 9, 9), 30, 0, 20, 20));
+        layer->appendChild(group);
+        RectangleActor *after = addRectangle(layer, 100);
+        turnRedOn(after, TriggerEvent::MouseClicked, after, 80);
+        turnRedOn(inner->getChildren()[0], TriggerEvent::MouseClicked, after, 80);
+    });
+    Scene *scene = manager.getProduction()->sceneAt(0);
+    auto *group = dynamic_cast<ActorGroup *>(actor(0));
+    ASSERT_TRUE(group);
+    auto *inner = dynamic_cast<Layer *>(group->getChildren().at(0));
+    ASSERT_TRUE(inner);
+    for (Actor *element : {static_cast<Actor *>(inner), inner->getChildren().at(0),
+                           group->getChildren().at(1), actor(1)}) {
+        SCOPED_TRACE(element->getDescription());
+        EXPECT_EQ(manager.getExporterMap().find(element)->getContext(), scene);
+    }
 }
 
 TEST(EventTimelineTest, ATargetWithoutExporterIsSkippedWithOneWarningPerExport) {

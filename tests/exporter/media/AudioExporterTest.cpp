@@ -1,6 +1,7 @@
 // Audio clips exported from saved designs: each WAV file once as an ADPCM DefineSound that
-// decodes back close to its samples, StartSound tags whenever a clip's play state changes, and
-// one warning for a file that is missing or that the movie cannot play.
+// decodes back close to its samples, StartSound tags whenever a clip's play state changes, one
+// warning for a file that is missing, and for a file the movie cannot play a sound without
+// samples and one note.
 
 #include "driver/DriverTestSupport.h"
 #include "media/MediaTestFiles.h"
@@ -18,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <sys/wait.h>
 
 using namespace driver_test;
 using namespace mediatest;
@@ -199,16 +202,100 @@ TEST_F(AudioExporterTest, PlayStateChangesBecomeStartSounds) {
     }
 }
 
-TEST_F(AudioExporterTest, AWavTheMovieCannotPlayIsReportedAndTheClipStaysSilent) {
-    writeFile(folder.file("audio/slow.wav"), wavFile({1, 1, 8000, 16}, pcm16(tone(100, 1))));
-    const swfread::Movie movie =
-        exportDesign([](Production &production) { addClip(production, "audio/slow.wav"); });
-    ASSERT_EQ(manager.warningCount(), 1);
-    EXPECT_NE(manager.getWarnings()[0].find("audio\\slow.wav"), std::string::npos);
-    EXPECT_NE(manager.getWarnings()[0].find("8000 Hz"), std::string::npos);
-    EXPECT_TRUE(everywhere(movie, kDefineSound).empty());
-    EXPECT_TRUE(everywhere(movie, kStartSound).empty());
+// A file the movie cannot play is no warning: the movie is delivered, the clips of the file start
+// a sound without samples, and one note names the file and why it is silent.
+TEST_F(AudioExporterTest, AWavTheMovieCannotPlayGivesASilentSoundAndANoteButNoWarning) {
+    std::vector<uint8_t> notRiff = wavFile({}, pcm16(tone(100, 1)));
+    notRiff[0] = 'X';
+    const struct {
+        const char *name;
+        std::vector<uint8_t> file;
+        const char *why;
+    } cases[] = {
+        {"48 kHz", wavFile({1, 1, 48000, 16}, pcm16(tone(100, 1))), "48000 Hz"},
+        {"8 kHz", wavFile({1, 1, 8000, 16}, pcm16(tone(100, 1))), "8000 Hz"},
+        {"not a RIFF file", notRiff, "not a RIFF WAVE file"},
+        {"compressed samples", wavFile({2, 1, 11025, 4}, std::vector<uint8_t>(64, 0x11)),
+         "does not hold PCM samples"},
+        {"24-bit samples", wavFile({1, 1, 11025, 24}, std::vector<uint8_t>(60, 0)),
+         "Only 8 bit or 16 bit formats are supported."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder.file("audio/odd.wav"), c.file);
+        const swfread::Movie movie = exportDesign([](Production &production) {
+            addClip(production, "audio/odd.wav");
+            addClip(production, "audio/odd.au");
+        });
+        EXPECT_EQ(manager.warningCount(), 0);
+        ASSERT_EQ(manager.getNotes().size(), 1u);
+        const std::string &note = manager.getNotes()[0];
+        EXPECT_NE(note.find("audio\\odd.wav stays silent"), std::string::npos) << note;
+        EXPECT_NE(note.find(c.why), std::string::npos) << note;
+        std::vector<const swfread::Tag *> sounds = everywhere(movie, kDefineSound);
+        ASSERT_EQ(sounds.size(), 1u);
+        const swfread::Sound sound = swfread::decodeSound(*sounds[0]);
+        EXPECT_EQ(sound.sampleCount, 0u);
+        EXPECT_EQ(sound.format, 1) << "ADPCM";
+        std::vector<const swfread::Tag *> starts = everywhere(movie, kStartSound);
+        ASSERT_EQ(starts.size(), 2u) << "each clip still starts its sound";
+        for (const swfread::Tag *start : starts)
+            EXPECT_EQ(swfread::decodeStartSound(*start).id, sound.id);
+        manager.setProduction(nullptr);
+    }
 }
+
+#ifdef KIVO_PEXTOR_PATH
+// pextor itself: a WAV it cannot play leaves exit code 0, the movie and a note on standard error;
+// a missing one is the warning that keeps the movie back.
+TEST_F(AudioExporterTest, TheProgramDeliversAMovieWithASilentClipButNotWithAMissingOne) {
+    writeFile(folder.file("audio/studio.wav"), wavFile({1, 2, 48000, 16}, pcm16(tone(480, 2))));
+    const struct {
+        const char *name;
+        const char *clip;
+        int exitCode;
+        bool movie;
+        const char *stderrHas;
+        const char *warningsHave;
+    } cases[] = {
+        {"48 kHz", "audio/studio.wav", 0, true,
+         "pextor: note: The audio clip audio\\studio.wav stays silent in the exported .swf movie: "
+         "Its sample rate of 48000 Hz",
+         nullptr},
+        {"missing", "audio/gone.wav", 2, false, "Audio file: audio\\gone.wav not found.",
+         "Audio file: audio\\gone.wav not found. Please create a .wav file of this name."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string design = folder.file("sound.kvd");
+        saveDesign(design, [&](Production &production) {
+            production.sceneAt(0)->setDuration(400);
+            addClip(production, c.clip);
+        });
+        const std::string movie = folder.file("sound.swf");
+        const std::string errors = folder.file("stderr.txt");
+        std::filesystem::remove(movie);
+        // Without a display the warnings go to standard error instead of a window.
+        const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY \"") +
+                                    KIVO_PEXTOR_PATH + "\" -e \"" + design + "\" \"" + movie +
+                                    "\" 2>\"" + errors + "\"";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+        EXPECT_EQ(fileExists(movie), c.movie);
+        EXPECT_NE(readText(errors).find(c.stderrHas), std::string::npos) << readText(errors);
+        const std::string warnings = folder.file("swf_export_warnings.txt");
+        EXPECT_EQ(fileExists(warnings), c.warningsHave != nullptr);
+        if (c.warningsHave) {
+            EXPECT_NE(readText(warnings).find(c.warningsHave), std::string::npos);
+        }
+        if (c.movie) {
+            const swfread::Movie written = swfread::readMovie(readFile(movie));
+            EXPECT_EQ(everywhere(written, kDefineSound).size(), 1u);
+        }
+    }
+}
+#endif
 
 TEST(AudioSoundFileNameTest, DriveAndExtensionAreDroppedAndWavAdded) {
     const struct {

@@ -249,6 +249,58 @@ TEST_F(PreviewWindowTest, AnExportWithWarningsListsThemAndLeavesNoMovie) {
         image.savePng(artefactPath("warnings.png"));
 }
 
+// The runs of rows with dark (text) pixels in an image: one per line of text shown.
+int textBands(const platform::WindowImage &image) {
+    int bands = 0;
+    bool inText = false;
+    for (int y = 0; y < image.height; ++y) {
+        bool dark = false;
+        for (int x = 0; x < image.width && !dark; ++x)
+            dark = platform::redOf(image.at(x, y)) < 100 && platform::blueOf(image.at(x, y)) < 100;
+        if (dark && !inText)
+            ++bands;
+        inText = dark;
+    }
+    return bands;
+}
+
+TEST_F(PreviewWindowTest, ALongWarningWrapsInTheListInsteadOfBeingCut) {
+    ScratchFolder folder;
+    SwfProductionManager manager;
+    std::string name = "images\\";
+    for (int i = 0; i < 12; ++i)
+        name += "a picture with a long name ";
+    name += "end.gif";
+    const std::string design = folder.file("long.kvd");
+    driver_test::saveDesign(design, [&name](Production &production) {
+        production.sceneAt(0)->getMainLayer()->appendChild(
+            new ImageActor(name, false, 10, 10, 50, 50));
+    });
+    platform::WindowImage memo;
+    std::vector<std::string> lines;
+    window.onShown([&](TMainForm &form) {
+        lines = form.errors().lines();
+        // Wait until the list has drawn the wrapped warning (or give up).
+        platform::Application::pumpUntil(
+            [&] {
+                memo = form.errors().grab();
+                return textBands(memo) >= 4;
+            },
+            10000);
+        form.form().close();
+    });
+
+    EXPECT_EQ(runFromArguments({"-e", design, folder.file("long.swf")}), int(kExportWarnings));
+    // "Error #1", the warning's one line (more than 300 characters), an empty last line.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_GT(lines[1].size(), 300u);
+    ASSERT_FALSE(memo.empty());
+    // Unwrapped, the list would show two lines of text; wrapped, the warning takes several.
+    EXPECT_GE(textBands(memo), 4) << "the long warning is not wrapped";
+    if (HasFailure())
+        memo.savePng(artefactPath("long-warning.png"));
+}
+
 TEST_F(PreviewWindowTest, APreviewWithWarningsListsThemInsteadOfPlaying) {
     ScratchFolder folder;
     SwfProductionManager manager;

@@ -1,5 +1,7 @@
 // Fonts of an export: which texts share a font, which characters each font embeds and how, the
-// warnings about missing faces and characters, and the DefineFont2 that results.
+// notes about missing faces and characters (no warnings: the movie is delivered with the stand-in
+// face or the missing-character glyph), the warnings about values a glyph cannot hold, and the
+// DefineFont2 that results.
 
 #include "../shapes/ShapeExportTestSupport.h"
 
@@ -60,8 +62,9 @@ public:
 
 class FakeFontManager : public FontManager {
 public:
-    explicit FakeFontManager(std::vector<std::string> *warnings)
-        : FontManager([warnings](const std::string &text) { warnings->push_back(text); }) {}
+    FakeFontManager(std::vector<std::string> *warnings, std::vector<std::string> *notes)
+        : FontManager([warnings](const std::string &text) { warnings->push_back(text); },
+                      [notes](const std::string &text) { notes->push_back(text); }) {}
 
 protected:
     std::unique_ptr<FontKey> openFont(const LogFont &key) override {
@@ -82,7 +85,8 @@ class FontGlyphSetTest : public ::testing::Test {
 protected:
     FontGlyphSetTest() { SwfCharacterIds::reset(); }
     std::vector<std::string> warnings;
-    FakeFontManager fonts{&warnings};
+    std::vector<std::string> notes;
+    FakeFontManager fonts{&warnings, &notes};
 };
 
 } // namespace
@@ -144,18 +148,19 @@ TEST_F(FontGlyphSetTest, AddGlyphPutsAnEqualCodeAfterTheOthers) {
     EXPECT_EQ(set->getGlyphs()[2].advance, 3);
 }
 
-TEST_F(FontGlyphSetTest, MissingAndTooLargeCharactersWarnOnceAndKeepTheirPlace) {
+TEST_F(FontGlyphSetTest, AMissingCharacterIsNotedATooLargeOneWarnedBothOnceKeepingTheirPlace) {
     FontGlyphSet *set = fonts.glyphSetFor(fontOf("Arial", 10));
     fake(set).missing.insert(0x81);
     fake(set).tooLarge.insert('Q');
     set->addText("\x81Q\x81Q");
-    ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_NE(warnings[0].find("'Arial' has no glyph for the character 129 (U+0081)"),
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("'Arial' has no glyph for the character 129 (U+0081)"),
+              std::string::npos)
+        << notes[0];
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("character 81 (U+0051) in the font 'Arial' has more points"),
               std::string::npos)
         << warnings[0];
-    EXPECT_NE(warnings[1].find("character 81 (U+0051) in the font 'Arial' has more points"),
-              std::string::npos)
-        << warnings[1];
     EXPECT_EQ(codesOf(*set), (std::vector<uint8_t>{'Q', 0x81}));
     EXPECT_EQ(set->getGlyphs()[0].shape.records().size(), 2u) << "a blank glyph";
 }
@@ -233,33 +238,39 @@ TEST_F(FontGlyphSetTest, TheWalkCollectsTextsLinesAndTheLinesActionsSet) {
     production->destroy();
 }
 
-TEST(FontManagerFaces, AFaceThatIsNotInstalledFallsBackAndTheWarningNamesBoth) {
+TEST(FontManagerFaces, AFaceThatIsNotInstalledFallsBackAndTheNoteNamesBoth) {
     SwfCharacterIds::reset();
     std::vector<std::string> warnings;
-    FontManager fonts([&warnings](const std::string &text) { warnings.push_back(text); });
+    std::vector<std::string> notes;
+    FontManager fonts([&warnings](const std::string &text) { warnings.push_back(text); },
+                      [&notes](const std::string &text) { notes.push_back(text); });
     fonts.glyphSetFor(fontOf("Arial", 10));
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(notes.empty());
     FontGlyphSet *missing = fonts.glyphSetFor(fontOf("No Such Face 9", 10));
     fonts.glyphSetFor(fontOf("no such face 9", 30));
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "The font 'No Such Face 9' is not installed; its texts use the font "
-                           "'Liberation Sans' in the exported .swf movie.\n");
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "The font 'No Such Face 9' is not installed; its texts use the font "
+                        "'Liberation Sans' in the exported .swf movie.\n");
     missing->addText("Ok");
     EXPECT_EQ(missing->glyphCount(), 2);
     EXPECT_GT(missing->getGlyphs()[0].shape.records().size(), 3u) << "a real outline";
 }
 
-TEST(FontManagerFaces, ACharacterTheFaceLacksGetsItsMissingGlyphAndOneWarning) {
+TEST(FontManagerFaces, ACharacterTheFaceLacksGetsItsMissingGlyphAndOneNote) {
     SwfCharacterIds::reset();
     std::vector<std::string> warnings;
-    FontManager fonts([&warnings](const std::string &text) { warnings.push_back(text); });
+    std::vector<std::string> notes;
+    FontManager fonts([&warnings](const std::string &text) { warnings.push_back(text); },
+                      [&notes](const std::string &text) { notes.push_back(text); });
     FontGlyphSet *set = fonts.glyphSetFor(fontOf("Arial", 10));
     // 0x80 is the euro sign and 0xE9 e acute in the Western code page: the face has both.
     set->addText("\x81\x81\xE9\x80");
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "The font 'Arial' has no glyph for the character 129 (U+0081); the "
-                           "exported .swf movie shows the font's missing-character glyph in its "
-                           "place.\n");
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "The font 'Arial' has no glyph for the character 129 (U+0081); the "
+                        "exported .swf movie shows the font's missing-character glyph in its "
+                        "place.\n");
     ASSERT_EQ(set->glyphCount(), 3);
     EXPECT_GT(set->getGlyphs()[1].shape.records().size(), 3u) << "the missing-character box";
 }

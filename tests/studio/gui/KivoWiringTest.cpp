@@ -1,0 +1,256 @@
+// The studio's commands that lead on to other windows, as a user meets them: Getting Started's
+// wizard choices and its Enter, the grid settings kept across a restart, and a missing help
+// page named in a message box. The studio keeps its settings in a "kivo.ini" of its own here.
+
+#include "../../document/DocumentTestSupport.h"
+#include "didavude/HvRoduzCore.h"
+#include "didavude/window/GridOptionsDlg.h"
+#include "document/production/StudioProductInfo.h"
+#include "model/SubjectChangedFlag.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/DesktopLauncher.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/MainFrame.h"
+#include "platform/gui/ScriptedUser.h"
+#include "platform/gui/SyntheticInput.h"
+#include "studio/CommandIds.h"
+#include "studio/IniSettings.h"
+#include "studio/NewWizardDialog.h"
+#include "studio/SDIDecFrame.h"
+#include "studio/StartDialog.h"
+#include "studio/StudioWindows.h"
+#include "studio/kivoApp.h"
+#include "studio/kivoWindow.h"
+
+#include "../../gui/DialogInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+using gui_test::clickControl;
+
+// Keeps what the studio hands to the desktop instead of opening it.
+class KeptTargets : public platform::DesktopLauncher {
+public:
+    KeptTargets() { platform::setDesktopLauncher(this); }
+    ~KeptTargets() override { platform::setDesktopLauncher(nullptr); }
+    bool launch(const std::string &target) override {
+        targets.push_back(target);
+        return true;
+    }
+    std::vector<std::string> targets;
+};
+
+std::string wholeFile(const std::string &path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The message of the shown box with that title; empty when there is none.
+std::string boxMessage(const std::string &title) {
+    for (const platform::ShownWindow &window : platform::shownWindows())
+        if (window.title == title && !window.message.empty())
+            return window.message;
+    return std::string();
+}
+
+class KivoWiringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char *previous = std::getenv("XDG_CONFIG_HOME");
+        previousConfig = previous ? previous : "";
+        hadConfig = previous != nullptr;
+        ::setenv("XDG_CONFIG_HOME", folder.file("config").c_str(), 1);
+        design = folder.file("sample.kvd");
+        std::filesystem::copy_file(std::string(KIVO_SAMPLE_DESIGN), design);
+        startStudio();
+    }
+    void TearDown() override {
+        stopStudio();
+        if (hadConfig)
+            ::setenv("XDG_CONFIG_HOME", previousConfig.c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+    }
+
+    // The studio on the sample design, as `kivo sample.kvd` starts it: no splash, no prompt.
+    void startStudio() {
+        app = std::make_unique<kivoApp>(settings);
+        app->setHelpFolder(folder.path());
+        windows = std::make_unique<StudioWindows>(*app);
+        windows->start(design);
+        ASSERT_TRUE(platform::Application::pumpUntil(
+            [&] { return windows->frame().window().hasBeenShown(); }, 10000));
+    }
+    void stopStudio() {
+        windows.reset();
+        app.reset();
+        setSubjectChangedFlag(false);
+    }
+    HvRoduzCore &stageCore() { return *windows->stage().getCore(); }
+
+    document_test::TempFolder folder;
+    std::string previousConfig;
+    bool hadConfig = false;
+    std::string design;
+    IniSettings settings;
+    std::unique_ptr<kivoApp> app;
+    std::unique_ptr<StudioWindows> windows;
+};
+
+// Getting Started's wizard option, then Menu in the chooser: both close and the Menu Wizard
+// opens on a new menu of the stage; Banner opens the Text Effects Wizard the same way.
+TEST_F(KivoWiringTest, GettingStartedsMenuAndBannerOpenTheirWizards) {
+    const char *kStart = "Getting Started";
+    const char *kChooser = "Kivo Wizards";
+    const struct {
+        const char *name;
+        int32_t button;
+        const char *wizard;
+    } rows[] = {
+        {"Menu", NewWizardDialog::kIdMenu, "Menu Wizard"},
+        {"Banner", NewWizardDialog::kIdBanner, "Text Effects Wizard"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        bool startGone = false;
+        bool chooserGone = false;
+        platform::ScriptedUser user;
+        user.when(
+                "the start dialog", [&] { return platform::windowShown(kStart); },
+                [&] {
+                    platform::focusShownWindow(kStart);
+                    clickControl(StartDialog::kIdWizard);
+                    clickControl(platform::kIdOk);
+                })
+            .when(
+                "the wizard chooser", [&] { return platform::windowShown(kChooser); },
+                [&] {
+                    platform::focusShownWindow(kChooser);
+                    gui_test::clickControlCentre(row.button);
+                })
+            .when(
+                "the wizard", [&] { return platform::windowShown(row.wizard); },
+                [&] {
+                    startGone = !platform::windowShown(kStart);
+                    chooserGone = !platform::windowShown(kChooser);
+                    platform::focusShownWindow(row.wizard);
+                    gui_test::clickControlCentre(platform::kIdCancel);
+                });
+        user.start();
+        windows->frame().runStartDialog();
+        EXPECT_TRUE(platform::Application::pumpUntil(
+            [&] { return user.finished() && !platform::windowShown(row.wizard); }, 20000))
+            << user.gaveUpAt();
+        EXPECT_TRUE(startGone);
+        EXPECT_TRUE(chooserGone);
+    }
+}
+
+// With a recent design chosen in Getting Started, Enter opens it: the list has the keyboard
+// and OK is the default button (Help, had it the focus, would show the introduction instead).
+TEST_F(KivoWiringTest, EnterOnAChosenRecentDesignOpensIt) {
+    KeptTargets launcher;
+    std::ofstream(folder.file("100.html")) << "<p>Quick Start</p>\n";
+    app->newDesign();
+    ASSERT_EQ(app->designPath(), "");
+    bool listChosen = false;
+    platform::ScriptedUser user;
+    user.when(
+        "the start dialog", [&] { return platform::windowShown("Getting Started"); },
+        [&] {
+            platform::Dialog *dialog = platform::Dialog::running();
+            listChosen = dialog->checked(StartDialog::kIdRecent) &&
+                         dialog->selection(StartDialog::kIdRecentList) == 0;
+            platform::focusShownWindow("Getting Started");
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
+    user.start();
+    windows->frame().runStartDialog();
+    EXPECT_TRUE(user.finished()) << user.gaveUpAt();
+    EXPECT_TRUE(listChosen);
+    EXPECT_EQ(app->designPath(), design);
+    EXPECT_TRUE(launcher.targets.empty());
+}
+
+// The grid's size, snapping and visibility set in Grid Options are written to section "Grid" of
+// kivo.ini and are the stage's again after the studio is closed and started anew.
+TEST_F(KivoWiringTest, GridSettingsSurviveARestartOfTheStudio) {
+    // A first start without the file: the defaults.
+    EXPECT_EQ(stageCore().getGridSize().cx, 10);
+    EXPECT_TRUE(stageCore().getSnapToGrid());
+    EXPECT_TRUE(stageCore().getGridVisible());
+
+    const char *kDialog = "Grid Options";
+    platform::ScriptedUser user;
+    user.when(
+            "the grid options", [&] { return platform::windowShown(kDialog); },
+            [&] {
+                platform::focusShownWindow(kDialog);
+                gui_test::retype(GridOptionsDlg::kIdGridSize, "25");
+                clickControl(GridOptionsDlg::kIdSnapToGrid);
+                clickControl(GridOptionsDlg::kIdShowGrid);
+            })
+        .when(
+            "both boxes cleared",
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                return dialog && !dialog->checked(GridOptionsDlg::kIdSnapToGrid) &&
+                       !dialog->checked(GridOptionsDlg::kIdShowGrid);
+            },
+            [&] { gui_test::clickControlCentre(platform::kIdOk); });
+    user.start();
+    ASSERT_TRUE(windows->frame().runCommand(cm::kGridOptions));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return user.finished() && !platform::windowShown(kDialog); }, 20000))
+        << user.gaveUpAt();
+    EXPECT_EQ(stageCore().getGridSize().cx, 25);
+
+    const std::string ini = folder.file("config/kivo/kivo.ini");
+    const std::string text = wholeFile(ini);
+    EXPECT_NE(text.find("[Grid]"), std::string::npos) << text;
+    EXPECT_NE(text.find("size=25"), std::string::npos) << text;
+    EXPECT_NE(text.find("snap=0"), std::string::npos) << text;
+    EXPECT_NE(text.find("visible=0"), std::string::npos) << text;
+
+    stopStudio();
+    startStudio();
+    EXPECT_EQ(stageCore().getGridSize().cx, 25);
+    EXPECT_EQ(stageCore().getGridSize().cy, 25);
+    EXPECT_FALSE(stageCore().getSnapToGrid());
+    EXPECT_FALSE(stageCore().getGridVisible());
+}
+
+// Help > Contents without its page: a message box names the missing file, and nothing is handed
+// to the desktop.
+TEST_F(KivoWiringTest, AMissingHelpPageIsNamedInAMessageBox) {
+    KeptTargets launcher;
+    const std::string page = folder.file("index.html");
+    std::string shown;
+    platform::ScriptedUser user;
+    user.when(
+        "the box", [&] { return !boxMessage("Kivo").empty(); },
+        [&] {
+            shown = boxMessage("Kivo");
+            platform::focusShownWindow("Kivo");
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
+    user.start();
+    ASSERT_TRUE(windows->frame().runCommand(cm::kHelpContents));
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return user.finished() && boxMessage("Kivo").empty(); }, 20000))
+        << user.gaveUpAt();
+    EXPECT_NE(shown.find(page), std::string::npos) << shown;
+    EXPECT_TRUE(launcher.targets.empty());
+    EXPECT_FALSE(app->isHelpOpened());
+}
+
+} // namespace
