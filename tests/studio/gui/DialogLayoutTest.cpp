@@ -10,6 +10,8 @@
 
 #include "../../TestNames.h"
 
+#include "../../gui/ToolkitChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <glib.h>
@@ -121,5 +123,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no display could be opened\n");
         return 1;
     }
+    gui_test::failOnToolkitChecks();
     return RUN_ALL_TESTS();
 }

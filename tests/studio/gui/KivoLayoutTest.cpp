@@ -17,6 +17,8 @@
 
 #include "../../document/DocumentTestSupport.h"
 
+#include "../../gui/ToolkitChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
@@ -209,5 +211,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no display could be opened\n");
         return 1;
     }
+    gui_test::failOnToolkitChecks();
     return RUN_ALL_TESTS();
 }
