@@ -36,12 +36,6 @@ namespace {
 
 // Characters 0x80-0x9F of the Western Windows code page; the five unassigned codes keep their
 // own value, as the system's conversion does.
-constexpr char16_t kAnsiHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 // Height of a font whose stored height is 0, as a cell height in pixels.
 constexpr int32_t kDefaultCellHeight = 16;
 // Slant of a synthesised italic: about 12 degrees (16.16 fixed point).
@@ -493,12 +487,6 @@ bool Font::extractOutline(uint8_t code, GlyphOutline &out) const {
         return false;
     }
     return true;
-}
-
-char32_t ansiToUnicode(uint8_t code) {
-    if (code >= 0x80 && code < 0xA0)
-        return kAnsiHigh[code - 0x80];
-    return code;
 }
 
 std::vector<std::string> installedFaceNames(bool trueTypeOnly) {

@@ -8,6 +8,7 @@
 // are whole pixels; advances are the unhinted advances rounded to the nearest pixel, with no
 // kerning, so every program of the system lays out a text alike.
 
+#include "platform/Charset.h"
 #include "platform/Geometry.h"
 #include "platform/GlyphOutline.h"
 
@@ -108,9 +109,6 @@ private:
     bool extractOutline(uint8_t code, GlyphOutline &out) const;
     std::unique_ptr<Impl> d;
 };
-
-// The Unicode character of one byte of the Western Windows code page.
-char32_t ansiToUnicode(uint8_t code);
 
 // The families of the installed scalable fonts, sorted and each named once. The names of the
 // substitution table whose stand-in is installed are listed too, so designs can keep naming them.

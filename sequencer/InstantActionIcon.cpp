@@ -6,6 +6,7 @@
 #include "document/texts/MultiLineTextActor.h"
 #include "model/UpdateData.h"
 #include "platform/Canvas.h"
+#include "platform/Charset.h"
 #include "platform/Color.h"
 #include "platform/MessageService.h"
 #include "sequencer/TimeLine.h"
@@ -103,23 +104,24 @@ void registerMarkers() {
 InstantActionDialogs cancellingDialogs;
 InstantActionDialogs *installedDialogs = nullptr;
 
-// At most `limit` bytes, never ending inside a UTF-8 character.
-std::string cutText(const std::string &text, size_t limit) {
-    if (text.size() <= limit)
-        return text;
-    size_t n = limit;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    return text.substr(0, n);
-}
-
 bool editActionText(platform::Control *parent, ActionScript &action, InstantActionEditor editor) {
     const InstantActionTextBox box = instantActionTextBox(editor);
-    // The box holds 99 characters; a longer text is offered cut to that.
-    std::string text = cutText(action.getText(), kActionTextBuffer - 1);
-    if (!instantActionDialogs().inputText(parent, box.caption, box.prompt, text, kActionTextBuffer))
+    // The same field holds the text of "Set Text" (design text, one byte a character) and the
+    // file names and prefixes of the others (the file system's bytes). The box holds 99 bytes;
+    // a longer value is offered cut to that.
+    const size_t limit = kActionTextBuffer - 1;
+    if (editor == InstantActionEditor::SetText) {
+        std::string text = action.getText().substr(0, limit);
+        if (!instantActionDialogs().inputText(parent, box.caption, box.prompt, text,
+                                              kActionTextBuffer))
+            return false;
+        action.setText(text.substr(0, limit));
+        return true;
+    }
+    std::string path = platform::cutPath(action.getText(), limit);
+    if (!instantActionDialogs().inputPath(parent, box.caption, box.prompt, path, kActionTextBuffer))
         return false;
-    action.setText(cutText(text, kActionTextBuffer - 1));
+    action.setText(platform::cutPath(path, limit));
     return true;
 }
 
@@ -300,6 +302,12 @@ bool InstantActionDialogs::editUrlLink(platform::Control *, ActionScript &) { re
 bool InstantActionDialogs::inputText(platform::Control *, const std::string &, const std::string &,
                                      std::string &, size_t) {
     return false;
+}
+
+bool InstantActionDialogs::inputPath(platform::Control *parent, const std::string &caption,
+                                     const std::string &prompt, std::string &path,
+                                     size_t bufferSize) {
+    return inputText(parent, caption, prompt, path, bufferSize);
 }
 
 bool InstantActionDialogs::inputNumber(platform::Control *, const std::string &,

@@ -114,6 +114,10 @@ public:
     // A line of text in a box of `bufferSize` bytes; OK replaces `text`.
     virtual bool inputText(platform::Control *parent, const std::string &caption,
                            const std::string &prompt, std::string &text, size_t bufferSize);
+    // The same for a file name or prefix, which keeps the file system's bytes; by default the
+    // box of `inputText`.
+    virtual bool inputPath(platform::Control *parent, const std::string &caption,
+                           const std::string &prompt, std::string &path, size_t bufferSize);
     // A whole number from `minimum` to `maximum`; the box refuses others and stays open.
     virtual bool inputNumber(platform::Control *parent, const std::string &caption,
                              const std::string &prompt, size_t bufferSize, int32_t minimum,

@@ -122,10 +122,19 @@ std::optional<std::string> DesktopTargetPolicy::targetFor(const std::string &tex
     if (scheme == "mailto")
         return text.size() > 7 ? std::optional<std::string>(text) : std::nullopt;
     if (scheme == "file") {
-        const std::optional<std::string> path = filePathOf(text);
+        const size_t mark = text.find('#');
+        const std::string anchor = mark == std::string::npos ? std::string() : text.substr(mark);
+        for (size_t i = 1; i < anchor.size(); ++i)
+            if (!std::isalnum(static_cast<unsigned char>(anchor[i])) && anchor[i] != '-' &&
+                anchor[i] != '_')
+                return std::nullopt;
+        const std::optional<std::string> path = filePathOf(text.substr(0, mark));
         if (!path || path->empty() || (*path)[0] != '/')
             return std::nullopt;
-        return fileTarget(*path);
+        const std::optional<std::string> file = fileTarget(*path);
+        if (!file || anchor.size() < 2)
+            return file;
+        return fileAddress(*file) + anchor;
     }
     if (!scheme.empty())
         return std::nullopt;
@@ -156,4 +165,19 @@ std::optional<std::string> DesktopTargetPolicy::fileTarget(const std::string &pa
             return real.string();
     }
     return std::nullopt;
+}
+
+std::string DesktopTargetPolicy::fileAddress(const std::string &path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            address += char(c);
+        } else {
+            address += '%';
+            address += kHex[c >> 4];
+            address += kHex[c & 15];
+        }
+    }
+    return address;
 }

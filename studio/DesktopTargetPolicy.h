@@ -26,7 +26,13 @@ public:
 
     // The argument to hand to the desktop for the text: the address itself, or the file's full
     // path with links resolved; nothing when it may not be opened.
+    // A "file:" address may end in an anchor ("#name", letters, digits, '-' and '_'): its file
+    // is checked as any other and the address handed on, anchor kept.
     std::optional<std::string> targetFor(const std::string &text) const;
+
+    // The "file:" address of an absolute path, its bytes other than letters, digits and
+    // "/-_.~" escaped.
+    static std::string fileAddress(const std::string &path);
 
 private:
     std::optional<std::string> fileTarget(const std::string &path) const;

@@ -47,8 +47,8 @@ void ImageCyclerDialog::toControls() {
     setTextLimit(kIdExtension, ImageCyclerForm::kExtensionLimit);
     setTextLimit(kIdCount, ImageCyclerForm::kNumberLimit);
     setTextLimit(kIdInterval, ImageCyclerForm::kNumberLimit);
-    setText(kIdPrefix, fields.prefix);
-    setText(kIdExtension, fields.extension);
+    setPath(kIdPrefix, fields.prefix);
+    setPath(kIdExtension, fields.extension);
     setText(kIdCount, fields.count);
     setText(kIdInterval, fields.interval);
     clearList(kIdState);
@@ -60,8 +60,8 @@ void ImageCyclerDialog::toControls() {
 
 std::optional<platform::MessageRequest> ImageCyclerDialog::fromControls() {
     ImageCyclerForm::Fields entered = fields;
-    entered.prefix = text(kIdPrefix);
-    entered.extension = text(kIdExtension);
+    entered.prefix = path(kIdPrefix);
+    entered.extension = path(kIdExtension);
     entered.count = text(kIdCount);
     entered.interval = text(kIdInterval);
     if (selection(kIdState) >= 0)

@@ -113,8 +113,8 @@ ProductionPropertiesDlg::~ProductionPropertiesDlg() {
 void ProductionPropertiesDlg::toControls() {
     setChecked(Form::kIdSizeLocked, form.sizeLocked);
     setText(Form::kIdPlayCount, form.playCount);
-    setText(Form::kIdImageDirectory, form.imageDirectory);
-    setText(Form::kIdAudioDirectory, form.audioDirectory);
+    setPath(Form::kIdImageDirectory, form.imageDirectory);
+    setPath(Form::kIdAudioDirectory, form.audioDirectory);
     setChecked(Form::kIdUseCab, form.useCab);
     setChecked(Form::kIdQuickStart, form.quickStart);
     repaintSwatches();
@@ -123,8 +123,8 @@ void ProductionPropertiesDlg::toControls() {
 std::optional<platform::MessageRequest> ProductionPropertiesDlg::fromControls() {
     form.sizeLocked = checked(Form::kIdSizeLocked);
     form.playCount = text(Form::kIdPlayCount);
-    form.imageDirectory = text(Form::kIdImageDirectory);
-    form.audioDirectory = text(Form::kIdAudioDirectory);
+    form.imageDirectory = path(Form::kIdImageDirectory);
+    form.audioDirectory = path(Form::kIdAudioDirectory);
     form.useCab = checked(Form::kIdUseCab);
     form.quickStart = checked(Form::kIdQuickStart);
     return form.check();

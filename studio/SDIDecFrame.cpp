@@ -212,6 +212,9 @@ void SDIDecFrame::openDocument(const std::string &path) {
 
 void SDIDecFrame::showSplash(bool withTimer) {
     ProductInfo *info = getProductInfo();
+    // A box still up holds the mouse: it gives it back and goes before the new one takes it,
+    // since a window destroyed while it holds the mouse leaves the toolkit a dangling capture.
+    splash.reset();
     splash = std::make_unique<platform::SplashWindow>(
         frame.get(), splashPicture(), std::string("Version ") + kVersion,
         info ? info->noticeLine() : std::string(), withTimer ? kSplashMs : 0);

@@ -60,7 +60,7 @@ void StartDialog::setupWindow() {
     application.listRecentFiles(recent);
     clearList(kIdRecentList);
     for (const std::string &file : recent)
-        addString(kIdRecentList, file);
+        addPath(kIdRecentList, file);
     // The chosen option has the keyboard focus, so Enter takes it through the default OK.
     if (listCount(kIdRecentList) > 0) {
         setSelection(kIdRecentList, 0);
@@ -76,7 +76,7 @@ void StartDialog::openSelected() {
     const int32_t index = selection(kIdRecentList);
     if (index < 0)
         return;
-    std::string text = listText(kIdRecentList, index);
+    std::string text = listPath(kIdRecentList, index);
     if (text.size() > kMaxPath)
         text.resize(kMaxPath);
     if (text.size() < 2)

@@ -387,9 +387,14 @@ void kivoApp::setHelpFolder(const std::string &folder) {
 std::string kivoApp::helpPageFor(int32_t command, int32_t context) const {
     if (helpFolder.empty())
         return std::string();
+    const std::string contents = helpFolder + "/" + kContentsPageName;
     if (command == kHelpFinder || command == kHelpShowContents)
-        return helpFolder + "/index.html";
-    return helpFolder + "/" + std::to_string(context) + ".html";
+        return contents;
+    const std::string page = helpFolder + "/" + std::to_string(context) + ".html";
+    // A menu command without a page of its own is described in the contents, under its anchor.
+    if (!isFile(page) && CommandTable::find(context))
+        return contents + "#c" + std::to_string(context);
+    return page;
 }
 
 void kivoApp::showHelp(int32_t command, int32_t context) {
@@ -397,10 +402,17 @@ void kivoApp::showHelp(int32_t command, int32_t context) {
 }
 
 bool kivoApp::openHelpPage(int32_t command, int32_t context) {
-    return openShippedFile(helpPageFor(command, context), "help page");
+    // The anchor follows the page's own name, never a '#' of the folder's path.
+    const std::string page = helpPageFor(command, context);
+    const size_t name = page.rfind('/');
+    const size_t mark = page.find('#', name == std::string::npos ? 0 : name);
+    if (mark == std::string::npos)
+        return openShippedFile(page, "help page");
+    return openShippedFile(page.substr(0, mark), "help page", page.substr(mark + 1));
 }
 
-bool kivoApp::openShippedFile(const std::string &file, const std::string &what) {
+bool kivoApp::openShippedFile(const std::string &file, const std::string &what,
+                              const std::string &anchor) {
     // Without the program's folder there is no file to look for (a bare name would be looked
     // up in the design's folder).
     if (file.empty()) {
@@ -414,7 +426,8 @@ bool kivoApp::openShippedFile(const std::string &file, const std::string &what) 
         return false;
     }
     if (frame)
-        frame->openDocument(file);
+        frame->openDocument(anchor.empty() ? file
+                                           : DesktopTargetPolicy::fileAddress(file) + "#" + anchor);
     return true;
 }
 

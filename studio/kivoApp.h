@@ -111,8 +111,11 @@ public:
     // The folder of the help pages (a "help" folder beside the program by default); the
     // desktop may open its pages.
     void setHelpFolder(const std::string &folder);
-    // The help page for a context, or the contents page for kHelpFinder and kHelpShowContents.
+    // The help page for a context, or the contents page for kHelpFinder and kHelpShowContents;
+    // for a menu command without a page of its own, the contents page followed by the command's
+    // anchor ("index.html#c<id>").
     std::string helpPageFor(int32_t command, int32_t context) const;
+    static constexpr const char *kContentsPageName = "index.html";
 
     // The Help menu's page of what each exporter writes, shipped with the help pages.
     static constexpr const char *kFeaturesPageName = "features.html";
@@ -187,8 +190,10 @@ private:
     // Opens a help page without counting it as opened by the Help menu; a missing one is
     // reported.
     bool openHelpPage(int32_t command, int32_t context);
-    // Opens a file the studio ships, or says which file is missing; true when it was handed on.
-    bool openShippedFile(const std::string &file, const std::string &what);
+    // Opens a file the studio ships (at an anchor of it when one is given), or says which file
+    // is missing; true when it was handed on.
+    bool openShippedFile(const std::string &file, const std::string &what,
+                         const std::string &anchor = std::string());
     void enterHelpMode();
     void leaveHelpMode();
     CommandState undoState(bool redo);

@@ -86,7 +86,7 @@ Application::InterfaceFont Application::desktopFont() {
     if (!instance)
         return font;
     const wxFont desktop = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    font.faceName = fromWx(desktop.GetFaceName());
+    font.faceName = fromWxUtf8(desktop.GetFaceName());
     double dotsPerInch = gdk_screen_get_resolution(gdk_screen_get_default());
     if (dotsPerInch <= 0)
         dotsPerInch = 96;
@@ -125,7 +125,7 @@ Application *Application::start(const std::string &title) {
 Application::Application(const std::string &title) : appTitle(title) {
     currentTitle = title;
     if (wxTheApp)
-        wxTheApp->SetAppDisplayName(wxString::FromUTF8(title.c_str()));
+        wxTheApp->SetAppDisplayName(toWxShown(title));
 }
 
 // The toolkit stays open until the process ends: tearing it down and opening it again is not
@@ -136,7 +136,7 @@ void Application::setTitle(const std::string &title) {
     appTitle = title;
     currentTitle = title;
     if (wxTheApp)
-        wxTheApp->SetAppDisplayName(wxString::FromUTF8(title.c_str()));
+        wxTheApp->SetAppDisplayName(toWxShown(title));
 }
 
 void Application::run() {

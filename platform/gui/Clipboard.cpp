@@ -11,7 +11,7 @@ bool Clipboard::put(const std::string &format, const std::vector<uint8_t> &block
     wxClipboardLocker lock;
     if (!lock)
         return false;
-    auto *data = new wxCustomDataObject(wxDataFormat(toWx(format)));
+    auto *data = new wxCustomDataObject(wxDataFormat(toWxUtf8(format)));
     data->SetData(block.size(), block.data());
     // The clipboard owns the object from here on, also when it refuses it.
     return wxTheClipboard->SetData(data);
@@ -22,13 +22,13 @@ bool Clipboard::put(const std::string &format, const std::vector<uint8_t> &block
     wxClipboardLocker lock;
     if (!lock)
         return false;
-    auto *custom = new wxCustomDataObject(wxDataFormat(toWx(format)));
+    auto *custom = new wxCustomDataObject(wxDataFormat(toWxUtf8(format)));
     custom->SetData(block.size(), block.data());
     auto *both = new wxDataObjectComposite;
     both->Add(custom, true);
-    both->Add(new wxTextDataObject(toWx(text)));
+    both->Add(new wxTextDataObject(toWxShown(text)));
     if (!html.empty())
-        both->Add(new wxHTMLDataObject(toWx(html)));
+        both->Add(new wxHTMLDataObject(toWxShown(html)));
     return wxTheClipboard->SetData(both);
 }
 
@@ -40,19 +40,19 @@ bool Clipboard::getText(std::string &text) {
     wxTextDataObject data;
     if (!wxTheClipboard->GetData(data))
         return false;
-    text = fromWx(data.GetText());
+    text = fromWxUtf8(data.GetText());
     return true;
 }
 
 bool Clipboard::holds(const std::string &format) {
     wxClipboardLocker lock;
-    return !!lock && wxTheClipboard->IsSupported(wxDataFormat(toWx(format)));
+    return !!lock && wxTheClipboard->IsSupported(wxDataFormat(toWxUtf8(format)));
 }
 
 bool Clipboard::get(const std::string &format, std::vector<uint8_t> &block) {
     block.clear();
     wxClipboardLocker lock;
-    const wxDataFormat wanted(toWx(format));
+    const wxDataFormat wanted(toWxUtf8(format));
     if (!lock || !wxTheClipboard->IsSupported(wanted))
         return false;
     wxCustomDataObject data(wanted);

@@ -32,7 +32,7 @@ bool ColorDialog::choose(Control *parent, uint32_t &color,
     for (int i = 0; i < kCustomColorCount; ++i)
         data.SetCustomColour(i, toWxColour(customColors[i]));
     wxColourDialog dialog(parent ? windowOf(*parent) : nullptr, &data);
-    dialog.SetTitle(toWx(kTitle));
+    dialog.SetTitle(toWxShown(kTitle));
     hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
         return false;

@@ -2,6 +2,7 @@
 
 #include "platform/gui/ControlImpl.h"
 
+#include "platform/Charset.h"
 #include "platform/MessageService.h"
 
 #include <gtk/gtk.h>
@@ -203,6 +204,42 @@ void runGuarded(const std::function<void()> &step) {
     } catch (...) {
         showMessage("An unexpected error occurred.", "Error", MessageIcon::Error);
     }
+}
+
+wxString toWx(const std::string &designText) { return toWxUtf8(designTextToUtf8(designText)); }
+
+std::string fromWx(const wxString &text) {
+    std::string designText;
+    designText.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const int32_t code = unicodeToAnsi(static_cast<char32_t>((*it).GetValue()));
+        designText += code < 0 ? '?' : static_cast<char>(code);
+    }
+    return designText;
+}
+
+char32_t firstCharacterOutsideDesignText(const wxString &text) {
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const auto c = static_cast<char32_t>((*it).GetValue());
+        if (unicodeToAnsi(c) < 0)
+            return c;
+    }
+    return 0;
+}
+
+wxString toWxShown(const std::string &text) { return toWxUtf8(shownTextToUtf8(text)); }
+
+wxString toWxPath(const std::string &path) {
+    const wxString converted(path.c_str(), *wxConvFileName);
+    // Bytes the file-name converter cannot read are at least shown.
+    return converted.empty() && !path.empty() ? toWxShown(path) : converted;
+}
+
+std::string fromWxPath(const wxString &path) {
+    const wxCharBuffer bytes = path.fn_str();
+    if (bytes.data() && (bytes.length() > 0 || path.empty()))
+        return std::string(bytes.data(), bytes.length());
+    return fromWxUtf8(path);
 }
 
 } // namespace platform

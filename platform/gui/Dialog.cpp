@@ -2,6 +2,7 @@
 
 #include "platform/CairoCanvas.h"
 #include "platform/Canvas.h"
+#include "platform/Charset.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/ControlImpl.h"
 
@@ -86,6 +87,11 @@ struct Dialog::Widgets {
         int32_t lastThumb = 0;
         // The control as a Control, made when first asked for.
         std::unique_ptr<Control> item;
+        // An edit that holds a path (setPath): the bytes given and the text shown for them, so
+        // a path left as it was comes back with its very bytes.
+        bool holdsPath = false;
+        std::string pathBytes;
+        wxString pathShown;
     };
 
     class Window : public wxDialog {
@@ -107,6 +113,8 @@ struct Dialog::Widgets {
     };
 
     Window *window = nullptr;
+    // The caption as given (shown text).
+    std::string caption;
     std::map<int32_t, Entry> controls;
     int32_t baseX = 6;
     int32_t baseY = 13;
@@ -146,7 +154,7 @@ int32_t scaled(int32_t units, int32_t base, int32_t divisor) {
 void wrapLabel(Widgets::Entry &entry) {
     auto *label = static_cast<wxStaticText *>(entry.window);
     const int width = label->GetSize().x;
-    label->SetLabel(toWx(entry.labelText));
+    label->SetLabel(toWxShown(entry.labelText));
     if (width > 0)
         label->Wrap(width);
 }
@@ -302,7 +310,7 @@ public:
 };
 
 wxWindow *makeControl(Widgets::Window *parent, const DialogControl &row, const wxRect &r) {
-    const wxString text = toWx(row.text ? row.text : "");
+    const wxString text = toWxShown(row.text ? row.text : "");
     const uint32_t s = row.style;
     switch (row.kind) {
     case ControlKind::Label: {
@@ -377,7 +385,8 @@ Dialog::Dialog(const DialogTemplate &layout, Control *parent)
     if (!Application::current())
         throw std::runtime_error("A dialog needs the display, and none is open.");
     wxWindow *parentWindow = parent ? windowOf(*parent) : nullptr;
-    auto *window = new Widgets::Window(parentWindow, toWx(layout.caption ? layout.caption : ""));
+    widgets->caption = layout.caption ? layout.caption : "";
+    auto *window = new Widgets::Window(parentWindow, toWxShown(widgets->caption));
     window->owner = this;
     widgets->window = window;
     impl->window = window;
@@ -587,8 +596,37 @@ void Dialog::setupWindow() { toControls(); }
 
 void Dialog::press(int32_t id) { dispatchCommand(id); }
 
+std::optional<MessageRequest> Dialog::characterProblem() {
+    for (auto &[id, entry] : widgets->controls) {
+        if (entry.holdsPath || !entry.window)
+            continue;
+        wxString typed;
+        if (entry.kind == ControlKind::Edit)
+            typed = static_cast<wxTextCtrl *>(entry.window)->GetValue();
+        else if (entry.kind == ControlKind::ComboBox && (entry.style & DialogStyle::Editable))
+            typed = dynamic_cast<wxTextEntry *>(entry.window)->GetValue();
+        else
+            continue;
+        const char32_t refused = firstCharacterOutsideDesignText(typed);
+        if (refused == 0)
+            continue;
+        focus(id);
+        MessageRequest request;
+        request.text = "The character " + describeCharacter(refused) +
+                       " cannot be stored in a design: a design holds only the characters of "
+                       "the Western European character set (Windows-1252). Please remove it or "
+                       "type another character.";
+        request.caption = widgets->caption;
+        request.icon = MessageIcon::Warning;
+        return request;
+    }
+    return std::nullopt;
+}
+
 bool Dialog::closeIfValid() {
-    std::optional<MessageRequest> problem = fromControls();
+    std::optional<MessageRequest> problem = characterProblem();
+    if (!problem)
+        problem = fromControls();
     if (problem) {
         messageService().show(*problem);
         return false;
@@ -670,13 +708,12 @@ void Dialog::showHelp() {
         runGuarded([this] { helpHandler()(table.helpContext); });
 }
 
-std::string Dialog::caption() const {
-    return widgets->window ? fromWx(widgets->window->GetTitle()) : std::string();
-}
+std::string Dialog::caption() const { return widgets->window ? widgets->caption : std::string(); }
 
 void Dialog::setCaption(const std::string &caption) {
     if (widgets->window)
-        widgets->window->SetTitle(toWx(caption));
+        widgets->window->SetTitle(toWxShown(caption));
+    widgets->caption = caption;
 }
 
 void Dialog::centreOnDesktop() {
@@ -709,6 +746,8 @@ std::string Dialog::text(int32_t id) const {
     case ControlKind::Label:
         return e->labelText;
     case ControlKind::Edit:
+        if (e->holdsPath)
+            return path(id);
         return fromWx(static_cast<wxTextCtrl *>(e->window)->GetValue());
     case ControlKind::ComboBox:
         return fromWx(dynamic_cast<wxTextEntry *>(e->window)->GetValue());
@@ -720,9 +759,9 @@ std::string Dialog::text(int32_t id) const {
     case ControlKind::Frame:
         return {};
     case ControlKind::GroupBox:
-        return fromWx(static_cast<wxStaticBox *>(e->window)->GetLabelText());
+        return fromWxUtf8(static_cast<wxStaticBox *>(e->window)->GetLabelText());
     default:
-        return fromWx(e->window->GetLabel());
+        return fromWxUtf8(e->window->GetLabel());
     }
 }
 
@@ -736,6 +775,7 @@ void Dialog::setText(int32_t id, const std::string &text) {
         wrapLabel(*e);
         break;
     case ControlKind::Edit:
+        e->holdsPath = false;
         static_cast<wxTextCtrl *>(e->window)->ChangeValue(toWx(text));
         break;
     case ControlKind::ComboBox:
@@ -752,11 +792,54 @@ void Dialog::setText(int32_t id, const std::string &text) {
         break;
     case ControlKind::GroupBox:
         // A frame's title has no mnemonic: every "&" is shown as it is.
-        static_cast<wxStaticBox *>(e->window)->SetLabelText(toWx(text));
+        static_cast<wxStaticBox *>(e->window)->SetLabelText(toWxShown(text));
         break;
     default:
-        e->window->SetLabel(toWx(text));
+        e->window->SetLabel(toWxShown(text));
         break;
+    }
+}
+
+void Dialog::setPath(int32_t id, const std::string &path) {
+    Widgets::Entry *e = widgets->find(id);
+    if (!e || e->kind != ControlKind::Edit)
+        return;
+    e->holdsPath = true;
+    e->pathBytes = path;
+    e->pathShown = toWxShown(path);
+    static_cast<wxTextCtrl *>(e->window)->ChangeValue(e->pathShown);
+}
+
+std::string Dialog::path(int32_t id) const {
+    const Widgets::Entry *e = widgets->find(id);
+    if (!e || e->kind != ControlKind::Edit)
+        return {};
+    const wxString shown = static_cast<wxTextCtrl *>(e->window)->GetValue();
+    if (e->holdsPath && shown == e->pathShown)
+        return e->pathBytes;
+    return fromWxPath(shown);
+}
+
+std::string Dialog::shownText(int32_t id) const {
+    const Widgets::Entry *e = widgets->find(id);
+    if (!e)
+        return {};
+    switch (e->kind) {
+    case ControlKind::Edit:
+        return fromWxUtf8(static_cast<wxTextCtrl *>(e->window)->GetValue());
+    case ControlKind::ComboBox:
+        if (auto *entry = dynamic_cast<wxTextEntry *>(e->window))
+            return fromWxUtf8(entry->GetValue());
+        return {};
+    case ControlKind::ListBox: {
+        auto *list = static_cast<wxListBox *>(e->window);
+        const int index = list->GetSelection();
+        return index == wxNOT_FOUND ? std::string() : fromWxUtf8(list->GetString(index));
+    }
+    case ControlKind::Label:
+        return fromWxUtf8(static_cast<wxStaticText *>(e->window)->GetLabelText());
+    default:
+        return fromWxUtf8(e->window->GetLabel());
     }
 }
 
@@ -845,6 +928,12 @@ void Dialog::focus(int32_t id) {
 
 namespace {
 
+// The bytes of a path shown as a line of a list.
+struct PathData : wxClientData {
+    explicit PathData(std::string path) : bytes(std::move(path)) {}
+    std::string bytes;
+};
+
 wxItemContainer *listOf(const Widgets::Entry *e) {
     if (!e)
         return nullptr;
@@ -865,6 +954,21 @@ void Dialog::clearList(int32_t id) {
 int32_t Dialog::addString(int32_t id, const std::string &text) {
     wxItemContainer *list = listOf(widgets->find(id));
     return list ? list->Append(toWx(text)) : -1;
+}
+
+int32_t Dialog::addPath(int32_t id, const std::string &path) {
+    wxItemContainer *list = listOf(widgets->find(id));
+    return list ? list->Append(toWxShown(path), new PathData(path)) : -1;
+}
+
+std::string Dialog::listPath(int32_t id, int32_t index) const {
+    const wxItemContainer *list = listOf(widgets->find(id));
+    if (!list || index < 0 || unsigned(index) >= list->GetCount())
+        return {};
+    if (list->HasClientObjectData())
+        if (auto *data = dynamic_cast<PathData *>(list->GetClientObject(unsigned(index))))
+            return data->bytes;
+    return fromWxPath(list->GetString(unsigned(index)));
 }
 
 int32_t Dialog::listCount(int32_t id) const {

@@ -5,6 +5,11 @@
 // Enter) ends the dialog only when `fromControls` finds nothing wrong; otherwise the problem is
 // shown as a message box and the dialog stays open. Cancel (button 2, Escape, the close box)
 // ends it with kIdCancel and takes nothing.
+//
+// Texts: what edit fields, lists and drop-down lists hold is design text (Windows-1252) both
+// ways; OK refuses, naming it, a character typed into an edit that the set lacks, before
+// `fromControls` runs. Paths go in and out through `setPath`/`path` and `addPath`/`listPath` as
+// the file system's bytes. Captions, labels and button texts are shown text (Charset.h).
 
 #include "platform/MessageService.h"
 #include "platform/gui/Control.h"
@@ -99,6 +104,15 @@ public:
     bool hasControl(int32_t id) const;
     std::string text(int32_t id) const;
     void setText(int32_t id, const std::string &text);
+    // An edit that holds a path: shown as UTF-8 when the bytes are UTF-8, else as Windows-1252;
+    // read back as the same bytes while the user leaves it as it was, else as the file system's
+    // bytes of what was typed (any character a file name may hold). `text` of such an edit is
+    // its `path`; `setText` makes it an edit of design text again.
+    void setPath(int32_t id, const std::string &path);
+    std::string path(int32_t id) const;
+    // What the control shows now, as UTF-8 (an edit's or drop-down's text, a list's selected
+    // line, a label): for checks of windows.
+    std::string shownText(int32_t id) const;
     // The most characters the user may type into an edit; 0 for no limit.
     void setTextLimit(int32_t id, size_t maxCharacters);
     // The control's text as a signed decimal integer: blanks around it are allowed, anything
@@ -120,6 +134,9 @@ public:
     int32_t addString(int32_t id, const std::string &text);
     int32_t listCount(int32_t id) const;
     std::string listText(int32_t id, int32_t index) const;
+    // A line that shows a path (as `setPath` does) and gives its bytes back with `listPath`.
+    int32_t addPath(int32_t id, const std::string &path);
+    std::string listPath(int32_t id, int32_t index) const;
     // The selected line, -1 for none.
     int32_t selection(int32_t id) const;
     void setSelection(int32_t id, int32_t index);
@@ -171,6 +188,9 @@ protected:
     virtual std::optional<MessageRequest> fromControls() { return std::nullopt; }
 
 private:
+    // The message for the first edit holding a character design text cannot hold; that edit
+    // gets the focus.
+    std::optional<MessageRequest> characterProblem();
     void dispatchCommand(int32_t id);
     void dispatchChange(int32_t id);
     void dispatchHandler(const std::map<int32_t, std::function<void()>> &handlers, int32_t id);

@@ -443,7 +443,7 @@ Point DrawingWindow::pointerPosition() const {
 
 void DrawingWindow::setLabel(const std::string &label) {
     if (DrawingSurface *surface = surfaceOf(*this))
-        surface->SetLabel(toWx(label));
+        surface->SetLabel(toWxShown(label));
 }
 
 void DrawingWindow::closeFrame() {

@@ -37,14 +37,14 @@ std::string FileDialog::wildcardOf(const std::string &filter) {
 }
 
 bool FileDialog::chooseFileToOpen(Control *parent, const std::string &filter, std::string &path) {
-    const wxFileName start(toWx(path));
-    wxFileDialog dialog(parent ? windowOf(*parent) : nullptr, toWx(kOpenTitle), start.GetPath(),
-                        start.GetFullName(), toWx(wildcardOf(filter)),
+    const wxFileName start(toWxPath(path));
+    wxFileDialog dialog(parent ? windowOf(*parent) : nullptr, toWxShown(kOpenTitle),
+                        start.GetPath(), start.GetFullName(), toWxShown(wildcardOf(filter)),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    path = fromWx(dialog.GetPath());
+    path = fromWxPath(dialog.GetPath());
     return true;
 }
 

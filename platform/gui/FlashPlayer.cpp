@@ -221,7 +221,7 @@ struct FlashPlayer::Player {
         wxFSFile *GetFile(const wxString &uri) override {
             if (!*player)
                 return nullptr;
-            std::string path = fromWx(uri);
+            std::string path = fromWxUtf8(uri);
             const std::string prefix = std::string(kScheme) + ":";
             if (path.compare(0, prefix.size(), prefix) != 0)
                 return nullptr;
@@ -247,12 +247,12 @@ struct FlashPlayer::Player {
             std::error_code error;
             if (file.empty() || !std::filesystem::is_regular_file(file, error))
                 return nullptr;
-            auto *stream = new wxFileInputStream(toWx(file));
+            auto *stream = new wxFileInputStream(toWxPath(file));
             if (!stream->IsOk()) {
                 delete stream;
                 return nullptr;
             }
-            return new wxFSFile(stream, uri, toWx(mimeTypeOf(file)), wxEmptyString,
+            return new wxFSFile(stream, uri, toWxUtf8(mimeTypeOf(file)), wxEmptyString,
                                 wxDateTime::Now());
         }
 
@@ -291,23 +291,23 @@ struct FlashPlayer::Player {
         view->AddScriptMessageHandler(kMessageHandler);
         view->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, [self = self](wxWebViewEvent &event) {
             if (*self)
-                (*self)->received(fromWx(event.GetString()));
+                (*self)->received(fromWxUtf8(event.GetString()));
         });
         // The page stays the player: a movie cannot take the view to another address.
         view->Bind(wxEVT_WEBVIEW_NAVIGATING, [](wxWebViewEvent &event) {
-            const std::string url = fromWx(event.GetURL());
+            const std::string url = fromWxUtf8(event.GetURL());
             if (url != kPageUrl && url != "about:blank")
                 event.Veto();
         });
         view->Bind(wxEVT_WEBVIEW_SCRIPT_RESULT, [self = self](wxWebViewEvent &event) {
             if (*self && event.IsError())
-                (*self)->received("problem script: " + fromWx(event.GetString()));
+                (*self)->received("problem script: " + fromWxUtf8(event.GetString()));
         });
         view->Bind(wxEVT_WEBVIEW_NEWWINDOW, [](wxWebViewEvent &event) { event.Veto(); });
         view->Bind(wxEVT_WEBVIEW_ERROR, [self = self](wxWebViewEvent &event) {
-            if (*self && fromWx(event.GetURL()) == kPageUrl)
-                (*self)->owner.settle(false,
-                                      "the player page did not load: " + fromWx(event.GetString()));
+            if (*self && fromWxUtf8(event.GetURL()) == kPageUrl)
+                (*self)->owner.settle(false, "the player page did not load: " +
+                                                 fromWxUtf8(event.GetString()));
         });
         view->LoadURL(kPageUrl);
     }
@@ -327,7 +327,7 @@ struct FlashPlayer::Player {
     void run(const std::string &script) {
         if (const char *console = std::getenv("KIVO_PLAYER_CONSOLE"); console && *console == '1')
             std::fprintf(stderr, "player call: %s\n", script.c_str());
-        view->RunScriptAsync(toWx(script));
+        view->RunScriptAsync(toWxUtf8(script));
     }
 
     void received(const std::string &message) {

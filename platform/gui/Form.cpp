@@ -72,7 +72,7 @@ int32_t metric(wxSystemMetric which, wxWindow *window) {
 } // namespace
 
 Form::Form(const std::string &caption, Size clientSize) {
-    auto *window = new FormWindow(toWx(caption), wxSize(clientSize.cx, clientSize.cy));
+    auto *window = new FormWindow(toWxShown(caption), wxSize(clientSize.cx, clientSize.cy));
     impl->window = window;
     window->Centre(wxBOTH);
 }
@@ -88,12 +88,12 @@ Form::~Form() {
 
 std::string Form::caption() const {
     wxWindow *w = windowOf(*this);
-    return w ? fromWx(w->GetLabel()) : std::string();
+    return w ? fromWxUtf8(w->GetLabel()) : std::string();
 }
 
 void Form::setCaption(const std::string &caption) {
     if (wxWindow *w = windowOf(*this))
-        w->SetLabel(toWx(caption));
+        w->SetLabel(toWxShown(caption));
 }
 
 void Form::setClientSize(Size size) {

@@ -1,5 +1,7 @@
 #include "platform/gui/InputDialog.h"
 
+#include "platform/Charset.h"
+
 namespace platform {
 
 namespace {
@@ -16,15 +18,6 @@ const RegisteredTemplate kRegistered{kLayout};
 
 } // namespace
 
-std::string cutToBytes(const std::string &text, size_t maxBytes) {
-    if (text.size() <= maxBytes)
-        return text;
-    size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
-}
-
 InputDialog::InputDialog(Control *parent, const std::string &caption, const std::string &prompt,
                          std::string &text, size_t maxBytes)
     : Dialog(kLayout, parent), prompt(prompt), value(text), maxBytes(maxBytes) {
@@ -39,12 +32,18 @@ void InputDialog::setValidator(
 
 void InputDialog::toControls() {
     setText(kIdPrompt, prompt);
-    setText(kIdText, cutToBytes(value, maxBytes));
+    if (holdsPath)
+        setPath(kIdText, cutPath(value, maxBytes));
+    else
+        setText(kIdText, value.substr(0, maxBytes));
     focus(kIdText);
 }
 
 std::optional<MessageRequest> InputDialog::fromControls() {
-    const std::string typed = cutToBytes(text(kIdText), maxBytes);
+    // Design text has one byte a character, so the limit the field kept holds; a path typed
+    // may take more bytes than characters.
+    const std::string typed =
+        holdsPath ? cutPath(path(kIdText), maxBytes) : text(kIdText).substr(0, maxBytes);
     if (validator)
         if (std::optional<MessageRequest> problem = validator(typed))
             return problem;

@@ -16,10 +16,14 @@ public:
     static constexpr int32_t kIdText = 4090;
     static constexpr int32_t kIdPrompt = 4091;
 
-    // `maxBytes` is the most the text may hold; longer input is cut at a character boundary.
+    // `maxBytes` is the most the text may hold (design text: one byte a character); a longer
+    // text is cut.
     InputDialog(Control *parent, const std::string &caption, const std::string &prompt,
                 std::string &text, size_t maxBytes);
 
+    // The text is a path (Dialog::setPath): kept as the file system's bytes, never refused for
+    // a character design text lacks.
+    void setHoldsPath(bool on) { holdsPath = on; }
     // A further check of the text on OK; the message it answers is shown and the dialog stays
     // open.
     void setValidator(std::function<std::optional<MessageRequest>(const std::string &)> check);
@@ -32,10 +36,8 @@ private:
     std::string prompt;
     std::string &value;
     size_t maxBytes;
+    bool holdsPath = false;
     std::function<std::optional<MessageRequest>(const std::string &)> validator;
 };
-
-// The text cut to at most `maxBytes`, never inside a UTF-8 character.
-std::string cutToBytes(const std::string &text, size_t maxBytes);
 
 } // namespace platform

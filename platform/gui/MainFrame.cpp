@@ -101,7 +101,7 @@ wxString wildcardOf(const std::string &filter) {
     std::string text = filter;
     while (!text.empty() && text.back() == '|')
         text.pop_back();
-    return toWx(text.empty() ? std::string("All Files (*.*)|*") : text);
+    return toWxShown(text.empty() ? std::string("All Files (*.*)|*") : text);
 }
 
 // A key of an open menu as the views know it; 0 for keys they do not.
@@ -210,7 +210,7 @@ public:
         Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent &event) {
             std::vector<std::string> files;
             for (int i = 0; i < event.GetNumberOfFiles(); ++i)
-                files.push_back(fromWx(event.GetFiles()[i]));
+                files.push_back(fromWxPath(event.GetFiles()[i]));
             if (dropHandler && !files.empty())
                 dropHandler(files);
         });
@@ -319,12 +319,12 @@ public:
         if (checkable.count(event.GetId()))
             event.Check(state.checked);
         if (!state.text.empty() && GetMenuBar() && GetMenuBar()->FindItem(event.GetId()))
-            event.SetText(toWx(state.text));
+            event.SetText(toWxShown(state.text));
         showDisabledHint(event.GetId(), state);
         states[event.GetId()] = state;
         if (state.text.empty() && GetMenuBar())
             if (wxMenuItem *item = GetMenuBar()->FindItem(event.GetId()))
-                states[event.GetId()].text = fromWx(item->GetItemLabel());
+                states[event.GetId()].text = fromWxUtf8(item->GetItemLabel());
     }
 
     // The reason a disabled item gives, as the tool tip of its menu item and in place of its
@@ -342,7 +342,7 @@ public:
         for (wxWindow *child : barStrip->GetChildren())
             if (auto *bar = dynamic_cast<wxToolBar *>(child))
                 if (bar->FindById(id))
-                    bar->SetToolShortHelp(id, toWx(tip.empty() ? toolTips[id] : tip));
+                    bar->SetToolShortHelp(id, toWxShown(tip.empty() ? toolTips[id] : tip));
     }
 
     void watchForFirstShow(wxIdleEvent &event) {
@@ -431,11 +431,11 @@ void addItems(MainFrameWindow *frame, wxMenu *menu, const std::vector<MenuItemSp
             auto *sub = new wxMenu;
             frame->watchMenuKeys(sub);
             addItems(frame, sub, item.items);
-            menu->AppendSubMenu(sub, toWx(item.text));
+            menu->AppendSubMenu(sub, toWxShown(item.text));
             break;
         }
         case MenuItemSpec::Kind::Command:
-            menu->Append(item.id, toWx(item.text), toWx(item.hint),
+            menu->Append(item.id, toWxShown(item.text), toWxShown(item.hint),
                          item.check ? wxITEM_CHECK : wxITEM_NORMAL);
             if (item.check)
                 frame->checkable[item.id] = true;
@@ -448,7 +448,7 @@ void addItems(MainFrameWindow *frame, wxMenu *menu, const std::vector<MenuItemSp
 } // namespace
 
 MainFrame::MainFrame(const std::string &caption, Size size) : parts(std::make_unique<Parts>()) {
-    auto *window = new MainFrameWindow(toWx(caption), wxSize(size.cx, size.cy));
+    auto *window = new MainFrameWindow(toWxShown(caption), wxSize(size.cx, size.cy));
     impl->window = window;
     parts->top = std::make_unique<PaneControl>(window->top);
     parts->left = std::make_unique<PaneControl>(window->left);
@@ -477,7 +477,7 @@ void MainFrame::setMenuBar(const std::vector<MenuSpecRow> &menus) {
         auto *menu = new wxMenu;
         window->watchMenuKeys(menu);
         addItems(window, menu, row.items);
-        bar->Append(menu, toWx(row.caption));
+        bar->Append(menu, toWxShown(row.caption));
     }
     window->recentItems.clear();
     window->SetMenuBar(bar);
@@ -508,7 +508,7 @@ void MainFrame::addToolBar(const ToolBarRow &row) {
         return;
     auto *bar = new wxToolBar(window->barStrip, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
-    bar->SetName(toWx(row.title));
+    bar->SetName(toWxShown(row.title));
     bar->SetToolBitmapSize(wxSize(16, 16));
     bool first = true;
     for (const auto &group : row.groups) {
@@ -516,9 +516,9 @@ void MainFrame::addToolBar(const ToolBarRow &row) {
             bar->AddSeparator();
         first = false;
         for (const ToolButtonSpec &button : group) {
-            bar->AddTool(button.id, toWx(button.toolTip), bitmapOf(button), toWx(button.toolTip),
-                         wxITEM_NORMAL);
-            bar->SetToolLongHelp(button.id, toWx(button.hint));
+            bar->AddTool(button.id, toWxShown(button.toolTip), bitmapOf(button),
+                         toWxShown(button.toolTip), wxITEM_NORMAL);
+            bar->SetToolLongHelp(button.id, toWxShown(button.hint));
             window->toolTips[button.id] = button.toolTip;
             window->hints[button.id] = button.hint;
         }
@@ -528,7 +528,7 @@ void MainFrame::addToolBar(const ToolBarRow &row) {
     bar->Bind(wxEVT_TOOL_ENTER, [window](wxCommandEvent &event) {
         const int id = event.GetSelection();
         auto found = window->hints.find(id);
-        window->SetStatusText(id >= 0 && found != window->hints.end() ? toWx(found->second)
+        window->SetStatusText(id >= 0 && found != window->hints.end() ? toWxShown(found->second)
                                                                       : wxString());
     });
     window->barSizer->Add(bar, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
@@ -561,7 +561,7 @@ void MainFrame::setRecentFiles(const std::vector<std::string> &paths, int32_t fi
                 label += '&';
         }
         window->recentItems.push_back(
-            menu->Insert(position++, firstId + static_cast<int>(n), toWx(label)));
+            menu->Insert(position++, firstId + static_cast<int>(n), toWxShown(label)));
     }
     if (!paths.empty())
         window->recentItems.push_back(menu->InsertSeparator(position));
@@ -569,17 +569,17 @@ void MainFrame::setRecentFiles(const std::vector<std::string> &paths, int32_t fi
 
 void MainFrame::setCaption(const std::string &caption) {
     if (wxWindow *window = windowOf(*this))
-        window->SetLabel(toWx(caption));
+        window->SetLabel(toWxShown(caption));
 }
 
 std::string MainFrame::caption() const {
     wxWindow *window = windowOf(*this);
-    return window ? fromWx(window->GetLabel()) : std::string();
+    return window ? fromWxUtf8(window->GetLabel()) : std::string();
 }
 
 void MainFrame::setStatusText(const std::string &text) {
     if (MainFrameWindow *window = frameOf(*this))
-        window->SetStatusText(toWx(text), 0);
+        window->SetStatusText(toWxShown(text), 0);
 }
 
 std::string MainFrame::statusText() const { return statusText(StatusField::Message); }
@@ -587,7 +587,7 @@ std::string MainFrame::statusText() const { return statusText(StatusField::Messa
 std::string MainFrame::statusText(StatusField field) const {
     MainFrameWindow *window = frameOf(*this);
     return window && window->GetStatusBar()
-               ? fromWx(window->GetStatusBar()->GetStatusText(static_cast<int>(field)))
+               ? fromWxUtf8(window->GetStatusBar()->GetStatusText(static_cast<int>(field)))
                : std::string();
 }
 
@@ -676,7 +676,7 @@ ItemState MainFrame::itemState(int32_t id) const {
     if (wxMenuItem *item = window->GetMenuBar()->FindItem(id)) {
         state.enabled = item->IsEnabled();
         state.checked = item->IsCheckable() && item->IsChecked();
-        state.text = fromWx(item->GetItemLabel());
+        state.text = fromWxUtf8(item->GetItemLabel());
     }
     return state;
 }
@@ -686,30 +686,30 @@ std::vector<std::string> MainFrame::recentFileTexts() const {
     if (MainFrameWindow *window = frameOf(*this)) {
         for (wxMenuItem *item : window->recentItems) {
             if (!item->IsSeparator())
-                texts.push_back(fromWx(item->GetItemLabel()));
+                texts.push_back(fromWxUtf8(item->GetItemLabel()));
         }
     }
     return texts;
 }
 
 bool MainFrame::chooseFileToOpen(const std::string &filter, std::string &path) {
-    wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWx(path),
+    wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWxPath(path),
                         wildcardOf(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    path = fromWx(dialog.GetPath());
+    path = fromWxPath(dialog.GetPath());
     return true;
 }
 
 bool MainFrame::chooseFileToSave(const std::string &filter, const std::string &extension,
                                  std::string &path) {
-    wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWx(path),
+    wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWxPath(path),
                         wildcardOf(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    path = fromWx(dialog.GetPath());
+    path = fromWxPath(dialog.GetPath());
     // A name typed without an extension gets the design extension.
     const size_t slash = path.find_last_of('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

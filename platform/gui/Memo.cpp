@@ -24,7 +24,7 @@ void Memo::addLine(const std::string &line) {
     if (!text)
         return;
     // Windows line ends in a warning must not show as stray characters.
-    wxString value = toWx(line);
+    wxString value = toWxShown(line);
     value.Replace("\r\n", "\n");
     if (!text->IsEmpty())
         text->AppendText("\n");
@@ -42,7 +42,7 @@ std::vector<std::string> Memo::lines() const {
     if (!text || text->IsEmpty())
         return result;
     for (int i = 0; i < text->GetNumberOfLines(); ++i)
-        result.push_back(fromWx(text->GetLineText(i)));
+        result.push_back(fromWxUtf8(text->GetLineText(i)));
     return result;
 }
 

@@ -25,15 +25,16 @@ void fill(wxMenu &menu, const PopupMenu &source, std::map<int, int32_t> &ids) {
             auto *sub = new wxMenu;
             if (entry.subMenu)
                 fill(*sub, *entry.subMenu, ids);
-            wxMenuItem *item = menu.AppendSubMenu(sub, toWx(entry.text));
+            wxMenuItem *item = menu.AppendSubMenu(sub, toWxShown(entry.text));
             item->Enable(entry.enabled);
             break;
         }
         case PopupMenu::Kind::Command: {
             const int toolkitId = kFirstToolkitId + int(ids.size());
             ids[toolkitId] = entry.id;
-            wxMenuItem *item = entry.checked ? menu.AppendCheckItem(toolkitId, toWx(entry.text))
-                                             : menu.Append(toolkitId, toWx(entry.text));
+            wxMenuItem *item = entry.checked
+                                   ? menu.AppendCheckItem(toolkitId, toWxShown(entry.text))
+                                   : menu.Append(toolkitId, toWxShown(entry.text));
             if (entry.checked)
                 item->Check(true);
             item->Enable(entry.enabled);

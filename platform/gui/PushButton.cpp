@@ -10,7 +10,7 @@ PushButton::PushButton(Control &parent, const Rect &bounds, const std::string &t
                        std::function<void()> clicked)
     : handler(std::move(clicked)) {
     auto *button =
-        new wxButton(windowOf(parent), wxID_ANY, toWx(text), wxPoint(bounds.left, bounds.top),
+        new wxButton(windowOf(parent), wxID_ANY, toWxShown(text), wxPoint(bounds.left, bounds.top),
                      wxSize(bounds.right - bounds.left, bounds.bottom - bounds.top));
     button->Bind(wxEVT_BUTTON, [this](wxCommandEvent &) { press(); });
     impl->window = button;
@@ -24,7 +24,7 @@ PushButton::~PushButton() {
 
 std::string PushButton::text() const {
     wxWindow *w = windowOf(*this);
-    return w ? fromWx(w->GetLabel()) : std::string();
+    return w ? fromWxUtf8(w->GetLabel()) : std::string();
 }
 
 void PushButton::press() {

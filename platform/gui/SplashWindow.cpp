@@ -117,8 +117,8 @@ private:
 SplashWindow::SplashWindow(Control *parent, const IconPixels &picture,
                            const std::string &versionLine, const std::string &noticeLine,
                            int32_t timerMs) {
-    impl->window = new SplashFrame(parent ? windowOf(*parent) : nullptr, picture, toWx(versionLine),
-                                   toWx(noticeLine), timerMs);
+    impl->window = new SplashFrame(parent ? windowOf(*parent) : nullptr, picture,
+                                   toWxShown(versionLine), toWxShown(noticeLine), timerMs);
 }
 
 SplashWindow::~SplashWindow() {

@@ -1,8 +1,11 @@
 #include "platform/gui/SyntheticInput.h"
 
 #include "platform/gui/Application.h"
+#include "platform/gui/ControlImpl.h"
 
+#include <wx/textentry.h>
 #include <wx/uiaction.h>
+#include <wx/window.h>
 
 #include <gtk/gtk.h>
 
@@ -52,6 +55,20 @@ void SyntheticInput::press(Key key, bool withShift) {
 }
 
 void SyntheticInput::type(const std::string &text) { wxUIActionSimulator().Text(text.c_str()); }
+
+bool SyntheticInput::commitText(const std::string &utf8) {
+    wxWindow *focused = wxWindow::FindFocus();
+    // A drop-down's edit is a child of the drop-down.
+    for (wxWindow *w = focused; w; w = w->GetParent()) {
+        if (auto *entry = dynamic_cast<wxTextEntry *>(w)) {
+            entry->WriteText(toWxUtf8(utf8));
+            return true;
+        }
+        if (w->IsTopLevel())
+            break;
+    }
+    return false;
+}
 
 void SyntheticInput::click(Point screenPoint) {
     wxUIActionSimulator simulator;

@@ -16,6 +16,9 @@ public:
     static void press(Key key, bool withShift = false);
     // Types the text into the focused window, key by key (ASCII letters, digits and signs).
     static void type(const std::string &text);
+    // Puts text (UTF-8, any character) into the focused edit at its caret, as an input method
+    // commits what the user composed; false when no edit has the focus.
+    static bool commitText(const std::string &utf8);
     // A left click at a point of the desktop.
     static void click(Point screenPoint);
     // The mouse moved to a point of the desktop; the left button pressed or released there.

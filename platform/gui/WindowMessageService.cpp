@@ -76,8 +76,7 @@ MessageResult WindowMessageService::show(const MessageRequest &request) {
     if (request.taskModal)
         style |= wxDIALOG_NO_PARENT;
     wxMessageDialog dialog(request.taskModal ? nullptr : wxTheApp->GetTopWindow(),
-                           wxString::FromUTF8(request.text.c_str()),
-                           wxString::FromUTF8(request.caption.c_str()), style);
+                           toWxShown(request.text), toWxShown(request.caption), style);
     if (request.buttons == MessageButtons::RetryCancel)
         dialog.SetOKCancelLabels("&Retry", wxID_CANCEL);
     hideToolTips();

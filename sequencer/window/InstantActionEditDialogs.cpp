@@ -29,6 +29,14 @@ bool InstantActionEditDialogs::inputText(platform::Control *parent, const std::s
     return dialog.run() == platform::kIdOk;
 }
 
+bool InstantActionEditDialogs::inputPath(platform::Control *parent, const std::string &caption,
+                                         const std::string &prompt, std::string &path,
+                                         size_t bufferSize) {
+    platform::InputDialog dialog(parent, caption, prompt, path, bufferSize - 1);
+    dialog.setHoldsPath(true);
+    return dialog.run() == platform::kIdOk;
+}
+
 bool InstantActionEditDialogs::inputNumber(platform::Control *parent, const std::string &caption,
                                            const std::string &prompt, size_t bufferSize,
                                            int32_t minimum, int32_t maximum, int32_t &value) {

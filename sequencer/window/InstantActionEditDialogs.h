@@ -10,6 +10,8 @@ public:
     bool editUrlLink(platform::Control *parent, ActionScript &action) override;
     bool inputText(platform::Control *parent, const std::string &caption, const std::string &prompt,
                    std::string &text, size_t bufferSize) override;
+    bool inputPath(platform::Control *parent, const std::string &caption, const std::string &prompt,
+                   std::string &path, size_t bufferSize) override;
     bool inputNumber(platform::Control *parent, const std::string &caption,
                      const std::string &prompt, size_t bufferSize, int32_t minimum, int32_t maximum,
                      int32_t &value) override;

@@ -26,4 +26,5 @@ kivo_add_gui_test(platform_gui_tests DialogTest
     IntegersAreReadOnlyWhenTheWholeFieldIsANumber
     TheHelpButtonAsksForTheDialogsOwnHelpPage
     AScrollBarKeepsItsPositionInsideItsRange
-    RadioGroupsListsAndDropDownsKeepTheirChoices)
+    RadioGroupsListsAndDropDownsKeepTheirChoices
+    DesignTextKeepsItsBytesAndACharacterOutsideTheSetIsRefused)

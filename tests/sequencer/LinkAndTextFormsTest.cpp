@@ -126,7 +126,7 @@ TEST(UrlLinkFormTest, TheFrameBoxDecidesTheKindAndAnUntickedBoxKeepsTheOldName) 
     EXPECT_EQ(action->getFrameName().size(), 999u);
 }
 
-TEST(EntryTextTest, CutsNeverSplitACharacterOrALineBreak) {
+TEST(EntryTextTest, CutsCountOneByteACharacterAndNeverSplitALineBreak) {
     const struct {
         const char *name;
         std::string text;
@@ -135,7 +135,7 @@ TEST(EntryTextTest, CutsNeverSplitACharacterOrALineBreak) {
     } rows[] = {
         {"short text stays", "abc", 5, "abc"},
         {"plain cut", "abcdef", 4, "abcd"},
-        {"inside a two-byte character", "ab\xc3\xa9", 3, "ab"},
+        {"an accented letter is one byte", "caf\xe9s", 4, "caf\xe9"},
         {"between CR and LF", "ab\r\ncd", 3, "ab"},
         {"after a whole line break", "ab\r\ncd", 4, "ab\r\n"},
     };

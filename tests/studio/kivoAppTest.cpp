@@ -260,6 +260,37 @@ TEST_F(KivoAppTest, HelpWithoutAPageOpensNothing) {
     EXPECT_EQ(frame.documents, std::vector<std::string>{folder.file("110.html")});
 }
 
+// Help for a menu command without a page of its own opens the contents at the command's anchor;
+// a page of its own wins; without the contents page the box names it.
+TEST_F(KivoAppTest, HelpForACommandWithoutItsOwnPageOpensTheContentsAtItsAnchor) {
+    app->setHelpFolder(folder.path());
+    app->showHelp(kivoApp::kHelpContext, cm::kNewRectangle);
+    EXPECT_FALSE(app->isHelpOpened());
+    ASSERT_EQ(messages->shown().size(), 1u);
+    EXPECT_NE(messages->shown()[0].text.find(folder.file("index.html")), std::string::npos)
+        << messages->shown()[0].text;
+    EXPECT_TRUE(frame.documents.empty());
+
+    messages->clear();
+    writeWholeFile(folder.file("index.html"), {'<', 'p', '>'});
+    app->showHelp(kivoApp::kHelpContext, cm::kNewRectangle);
+    EXPECT_TRUE(app->isHelpOpened());
+    EXPECT_TRUE(messages->shown().empty());
+    const std::string address = DesktopTargetPolicy::fileAddress(folder.file("index.html")) + "#c" +
+                                std::to_string(cm::kNewRectangle);
+    EXPECT_EQ(frame.documents, std::vector<std::string>{address});
+    // The desktop is handed the address with its anchor.
+    EXPECT_EQ(DesktopTargetPolicy::studio().targetFor(address),
+              DesktopTargetPolicy::fileAddress(
+                  std::filesystem::canonical(folder.file("index.html")).string()) +
+                  "#c" + std::to_string(cm::kNewRectangle));
+
+    const std::string own = folder.file(std::to_string(cm::kNewRectangle) + ".html");
+    writeWholeFile(own, {'<', 'p', '>'});
+    app->showHelp(kivoApp::kHelpContext, cm::kNewRectangle);
+    EXPECT_EQ(frame.documents.back(), own);
+}
+
 // Every help file the studio opens itself (a help page, the exporters' features page, the
 // tutorial's design and page) is named in a message box when it is missing; one that is there
 // opens without a box.
@@ -442,9 +473,11 @@ TEST_F(KivoAppTest, ContextHelpShowsACommandsTopicInsteadOfRunningIt) {
     EXPECT_TRUE(app->processAppMessage(keyMessage(Kind::MenuKey, platform::kKeyF1)));
     EXPECT_TRUE(app->isInHelpMode());
     EXPECT_EQ(frame.menuChoices, 1);
-    // A command without a page opens nothing visible.
+    // A command without a page of its own opens the contents at its anchor.
     EXPECT_TRUE(app->processAppMessage(commandMessage(cm::kSaveAs)));
-    EXPECT_EQ(frame.documents.size(), 1u);
+    ASSERT_EQ(frame.documents.size(), 2u);
+    EXPECT_EQ(frame.documents.back(), DesktopTargetPolicy::fileAddress(folder.file("index.html")) +
+                                          "#c" + std::to_string(cm::kSaveAs));
 }
 
 } // namespace

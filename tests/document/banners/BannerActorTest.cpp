@@ -115,6 +115,19 @@ TEST(BannerActorTest, AFirstBuildFitsTheRectangleAndARebuildKeepsWhereTheUserMov
     EXPECT_EQ(banner->getChildCount(), 5u);
 }
 
+// A banner splits its text by character, which in design text is by byte: "Caf\xE9" is four
+// letters.
+TEST(BannerActorTest, AnAccentedWordMakesOneLetterPerCharacter) {
+    Stage stage;
+    Owned<FixedBanner> banner(new FixedBanner("Caf\xE9"));
+    banner->setStyle(static_cast<uint8_t>(BannerStyle::Waving));
+    banner->rebuild();
+    ASSERT_EQ(banner->getChildCount(), 4u);
+    auto *last = dynamic_cast<TextActor *>(banner->getChildren().back());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getText(), "\xE9");
+}
+
 // Watches a child: when told it goes, notes whether the banner still listed it.
 class GoingAwayWatcher : public IObserver {
 public:

@@ -185,6 +185,21 @@ TEST_F(CompoundEffectTest, CompressRightAlignedStartsFarLeft) {
     EXPECT_EQ(xOf(letters[2]), -70);
 }
 
+// Design text is one byte a character: "Caf\xE9" (Windows-1252) is four letters, the last the
+// accented one, never two halves of a multi-byte sequence.
+TEST_F(CompoundEffectTest, AnAccentedWordMakesOneLetterActorPerCharacter) {
+    std::vector<Actor *> letters = lettersOf("Caf\xE9", 0, new WaveEffect, 3000);
+    ASSERT_EQ(letters.size(), 4u);
+    const char *expected[] = {"C", "a", "f", "\xE9"};
+    for (size_t i = 0; i < letters.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto *letter = dynamic_cast<TextActor *>(letters[i]);
+        ASSERT_NE(letter, nullptr);
+        EXPECT_EQ(letter->getText(), expected[i]);
+    }
+    EXPECT_LT(xOf(letters[2]), xOf(letters[3]));
+}
+
 TEST_F(CompoundEffectTest, ANonTextTargetMakesNoLetters) {
     auto *rectangle = new RectangleActor(0xFF, 0, 0, 50, 50);
     layer()->appendChild(rectangle);

@@ -275,4 +275,115 @@ TEST(DialogTest, RadioGroupsListsAndDropDownsKeepTheirChoices) {
     EXPECT_EQ(dialog.listText(230, 5), "");
 }
 
+// Design text in, design text out: the controls show its characters, give back its very bytes,
+// and OK refuses a character Windows-1252 lacks, naming it, while the dialog stays open. Paths
+// keep their bytes and may hold any character.
+constexpr int32_t kIdName = 1101;
+constexpr int32_t kIdFile = 1102;
+constexpr int32_t kIdScenes = 1103;
+constexpr int32_t kIdFaces = 1104;
+const platform::DialogControl kTextRows[] = {
+    {kIdName, ControlKind::Edit, {7, 8, 120, 12}, ""},
+    {kIdFile, ControlKind::Edit, {7, 24, 120, 12}, ""},
+    {kIdScenes, ControlKind::ListBox, {7, 40, 120, 30}, ""},
+    {kIdFaces, ControlKind::ComboBox, {7, 74, 120, 40}, "", platform::DialogStyle::Editable},
+    {platform::kIdOk, ControlKind::DefaultButton, {150, 6, 50, 14}, "OK"},
+    {platform::kIdCancel, ControlKind::Button, {150, 24, 50, 14}, "Cancel"},
+};
+const platform::DialogTemplate kTextLayout{27998, "Kivo text check", 210, 120, 0, kTextRows};
+
+TEST(DialogTest, DesignTextKeepsItsBytesAndACharacterOutsideTheSetIsRefused) {
+    Dialog dialog(kTextLayout);
+    const struct {
+        const char *name;
+        std::string design;
+        std::string shown;
+    } rows[] = {
+        {"accents", "Caf\xE9 cr\xE8me", "Caf\xC3\xA9 cr\xC3\xA8me"},
+        {"euro and sharp s",
+         "Gr\xF6\xDF"
+         "e 20 \x80",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e 20 \xE2\x82\xAC"},
+        {"dash and quotes", "na\xEFve \x96 \x93q\x94",
+         "na\xC3\xAFve \xE2\x80\x93 \xE2\x80\x9Cq\xE2\x80\x9D"},
+        {"ASCII", "Scene 1", "Scene 1"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        dialog.setText(kIdName, row.design);
+        EXPECT_EQ(dialog.shownText(kIdName), row.shown);
+        EXPECT_EQ(dialog.text(kIdName), row.design);
+        dialog.clearList(kIdScenes);
+        dialog.addString(kIdScenes, row.design);
+        dialog.setSelection(kIdScenes, 0);
+        EXPECT_EQ(dialog.shownText(kIdScenes), row.shown);
+        EXPECT_EQ(dialog.listText(kIdScenes, 0), row.design);
+        EXPECT_EQ(dialog.text(kIdScenes), row.design);
+        dialog.setText(kIdFaces, row.design);
+        EXPECT_EQ(dialog.text(kIdFaces), row.design);
+    }
+
+    // A path shows as UTF-8 when it is, else as Windows-1252, and keeps its bytes either way.
+    for (const std::string file : {"caf\xE9.gif", "caf\xC3\xA9.gif"}) {
+        SCOPED_TRACE(file);
+        dialog.setPath(kIdFile, file);
+        EXPECT_EQ(dialog.shownText(kIdFile), "caf\xC3\xA9.gif");
+        EXPECT_EQ(dialog.path(kIdFile), file);
+        dialog.clearList(kIdScenes);
+        dialog.addPath(kIdScenes, file);
+        EXPECT_EQ(dialog.listPath(kIdScenes, 0), file);
+    }
+
+    bool stayedOpen = false;
+    ScriptedUser user;
+    user.when(
+            "the dialog on the screen", [] { return platform::windowShown(kTextLayout.caption); },
+            [&] {
+                platform::focusShownWindow(kTextLayout.caption);
+                dialog.focus(kIdFile);
+                // A path may hold what design text cannot.
+                SyntheticInput::commitText("\xCE\xA9.gif");
+                dialog.focus(kIdName);
+                // Typing replaces the selected text, as the focus selects it all.
+                SyntheticInput::commitText("Caf\xC3\xA9 \xCE\xA9");
+                SyntheticInput::press(platform::Key::Enter);
+            })
+        .when(
+            "the box naming the character",
+            [] {
+                for (const platform::ShownWindow &w : platform::shownWindows())
+                    if (w.title == kTextLayout.caption &&
+                        w.message.find("\"\xCE\xA9\" (U+03A9)") != std::string::npos)
+                        return true;
+                return false;
+            },
+            [] {
+                // The box and the dialog share the caption: Enter reaches the box on top.
+                SyntheticInput::press(platform::Key::Enter);
+            })
+        .when(
+            "the box gone, the dialog still there",
+            [&] {
+                int shown = 0;
+                for (const platform::ShownWindow &w : platform::shownWindows())
+                    shown += w.title == kTextLayout.caption ? 1 : 0;
+                return shown == 1;
+            },
+            [&] {
+                stayedOpen = dialog.isRunning();
+                // Nothing was dropped from the field.
+                EXPECT_EQ(dialog.shownText(kIdName), "Caf\xC3\xA9 \xCE\xA9");
+                dialog.setText(kIdName, "Caf\xE9 \x80");
+                dialog.focus(kIdName);
+                SyntheticInput::press(platform::Key::Enter);
+            });
+    user.start();
+    EXPECT_EQ(dialog.run(), platform::kIdOk);
+    EXPECT_TRUE(user.finished()) << "gave up at: " << user.gaveUpAt();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(dialog.text(kIdName), "Caf\xE9 \x80");
+    EXPECT_EQ(dialog.path(kIdFile), "\xCE\xA9.gif");
+}
+
 } // namespace

@@ -6,13 +6,12 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogTemplate.h"
+#include "platform/gui/ToolkitLog.h"
 #include "platform/gui/WindowImage.h"
 
 #include "../../TestNames.h"
 
 #include <gtest/gtest.h>
-
-#include <glib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,35 +24,6 @@ namespace {
 
 using platform::Application;
 using platform::DialogTemplate;
-
-// What the toolkit logs while a dialog is built and shown: its size complaints are warnings
-// and failed checks ("assertion 'width >= -1' failed", "for_size smaller than min-size").
-std::vector<std::string> &toolkitLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-
-GLogWriterOutput keepToolkitLine(GLogLevelFlags level, const GLogField *fields, gsize count,
-                                 gpointer data) {
-    if (level & (G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_ERROR)) {
-        std::string domain;
-        std::string message;
-        for (gsize i = 0; i < count; ++i) {
-            const std::string key = fields[i].key;
-            const auto *value = static_cast<const char *>(fields[i].value);
-            if (!value || fields[i].length > 0)
-                continue;
-            if (key == "GLIB_DOMAIN")
-                domain = value;
-            else if (key == "MESSAGE")
-                message = value;
-        }
-        toolkitLines().push_back(domain + ": " + message);
-    }
-    return g_log_writer_default(level, fields, count, data);
-}
-
-void listenToToolkit() { g_log_set_writer_func(keepToolkitLine, nullptr, nullptr); }
 
 struct Case {
     const DialogTemplate *layout = nullptr;
@@ -80,7 +50,7 @@ class DialogLayoutTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DialogLayoutTest, EveryControlHoldsItsTextAndOverlapsNoOther) {
     const DialogTemplate &layout = *GetParam().layout;
-    toolkitLines().clear();
+    platform::ToolkitLog::clear();
     platform::Dialog dialog(layout);
     dialog.show();
     ASSERT_TRUE(Application::pumpUntil([&] { return dialog.isShown(); }, 5000));
@@ -91,7 +61,7 @@ TEST_P(DialogLayoutTest, EveryControlHoldsItsTextAndOverlapsNoOther) {
     dialog.grab().savePng((pictures / (test_names::readable(GetParam().name) + ".png")).string());
     for (const platform::LayoutProblem &problem : dialog.layoutProblems())
         ADD_FAILURE() << describe(layout) << ": " << problem.message;
-    for (const std::string &line : toolkitLines())
+    for (const std::string &line : platform::ToolkitLog::lines())
         ADD_FAILURE() << describe(layout) << " made the toolkit say " << line;
     dialog.hide();
 }
@@ -115,7 +85,7 @@ TEST(DialogLayoutRegistryTest, EveryDialogOfTheStudioIsWalked) {
 } // namespace
 
 int main(int argc, char **argv) {
-    listenToToolkit();
+    platform::ToolkitLog::listen();
     ::testing::InitGoogleTest(&argc, argv);
     if (!Application::start("Kivo checks")) {
         std::fprintf(stderr, "no display could be opened\n");

@@ -7,6 +7,7 @@
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
+#include "platform/gui/ToolkitLog.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/SDIDecFrame.h"
@@ -19,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <gtk/gtk.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -28,27 +27,6 @@
 #include <vector>
 
 namespace {
-
-// The toolkit's warnings and failed checks: its size complaints ("assertion 'width >= -1'
-// failed", "gtk_box_gadget_distribute: size >= 0 failed", "for_size smaller than min-size").
-std::vector<std::string> &toolkitLines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-
-GLogWriterOutput keepToolkitLine(GLogLevelFlags level, const GLogField *fields, gsize count,
-                                 gpointer data) {
-    if (level & (G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_ERROR)) {
-        std::string line;
-        for (gsize i = 0; i < count; ++i) {
-            const auto *value = static_cast<const char *>(fields[i].value);
-            if (value && fields[i].length < 0 && std::string(fields[i].key) == "MESSAGE")
-                line = value;
-        }
-        toolkitLines().push_back(line);
-    }
-    return g_log_writer_default(level, fields, count, data);
-}
 
 std::string joined(const std::vector<std::string> &lines) {
     std::string all;
@@ -60,7 +38,7 @@ std::string joined(const std::vector<std::string> &lines) {
 class KivoLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        toolkitLines().clear();
+        platform::ToolkitLog::clear();
         design = folder.file("sample.kvd");
         std::filesystem::copy_file(std::string(KIVO_SAMPLE_DESIGN), design);
         // The sample's media folders exist, so no box about made folders comes between.
@@ -91,7 +69,8 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
     ASSERT_TRUE(platform::Application::pumpUntil(
         [&] { return windows->frame().window().hasBeenShown(); }, 10000));
     platform::Application::pumpUntil([] { return false; }, 300);
-    EXPECT_TRUE(toolkitLines().empty()) << "at the start:" << joined(toolkitLines());
+    EXPECT_TRUE(platform::ToolkitLog::lines().empty())
+        << "at the start:" << joined(platform::ToolkitLog::lines());
 
     struct Opened {
         int32_t command;
@@ -107,7 +86,7 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
     };
     for (const Opened &opened : commands) {
         SCOPED_TRACE(opened.what);
-        toolkitLines().clear();
+        platform::ToolkitLog::clear();
         std::vector<platform::LayoutProblem> problems;
         bool seen = false;
         platform::Size stage;
@@ -131,7 +110,8 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
         EXPECT_TRUE(seen) << user.gaveUpAt();
         for (const platform::LayoutProblem &problem : problems)
             ADD_FAILURE() << problem.message;
-        EXPECT_TRUE(toolkitLines().empty()) << "while it opened:" << joined(toolkitLines());
+        EXPECT_TRUE(platform::ToolkitLog::lines().empty())
+            << "while it opened:" << joined(platform::ToolkitLog::lines());
         // The page stays on the stage: a wizard's new, still empty menu takes no room.
         EXPECT_LT(stage.cx, 2000);
         EXPECT_LT(stage.cy, 2000);
@@ -145,35 +125,24 @@ TEST_F(KivoLayoutTest, TheSplashIsCentredOnTheScreenAndEscapeClosesIt) {
     windows->frame().window().setBounds({0, 0, 700, 500});
     windows->start("");
     // The splash: the one window on the screen without a title, with its picture.
-    GdkRectangle splash{};
+    platform::Rect splash;
     auto splashShown = [&] {
-        bool found = false;
-        GList *windows = gtk_window_list_toplevels();
-        for (GList *node = windows; node; node = node->next) {
-            GtkWindow *window = GTK_WINDOW(node->data);
-            const gchar *caption = gtk_window_get_title(window);
-            GdkWindow *shown = gtk_widget_get_window(GTK_WIDGET(window));
-            if (!gtk_widget_get_mapped(GTK_WIDGET(window)) || !shown || (caption && *caption) ||
-                gtk_window_get_window_type(window) != GTK_WINDOW_TOPLEVEL)
-                continue;
-            GdkRectangle r{};
-            gdk_window_get_frame_extents(shown, &r);
-            if (r.width > 100 && r.height > 100 && r.width < 800) {
+        for (const platform::Rect &r : platform::untitledWindowFrames())
+            if (r.width() > 100 && r.height() > 100 && r.width() < 800) {
                 splash = r;
-                found = true;
+                return true;
             }
-        }
-        g_list_free(windows);
-        return found;
+        return false;
     };
     ASSERT_TRUE(platform::Application::pumpUntil(splashShown, 10000));
-    GdkScreen *screen = gdk_screen_get_default();
-    const int screenWidth = gdk_screen_get_width(screen);
-    const int screenHeight = gdk_screen_get_height(screen);
-    const std::string where = std::to_string(splash.x) + "," + std::to_string(splash.y) + " " +
-                              std::to_string(splash.width) + " x " + std::to_string(splash.height);
-    EXPECT_NEAR(splash.x + splash.width / 2, screenWidth / 2, 2) << where;
-    EXPECT_NEAR(splash.y + splash.height / 2, screenHeight / 2, 2) << where;
+    const platform::Size screen = platform::screenSize();
+    const int screenWidth = screen.cx;
+    const int screenHeight = screen.cy;
+    const std::string where = std::to_string(splash.left) + "," + std::to_string(splash.top) + " " +
+                              std::to_string(splash.width()) + " x " +
+                              std::to_string(splash.height());
+    EXPECT_NEAR(splash.left + splash.width() / 2, screenWidth / 2, 2) << where;
+    EXPECT_NEAR(splash.top + splash.height() / 2, screenHeight / 2, 2) << where;
 
     // Escape goes to the main window's loop, yet closes the splash; the Quick Start question
     // and the start dialog that follow are cancelled.
@@ -197,13 +166,13 @@ TEST_F(KivoLayoutTest, TheSplashIsCentredOnTheScreenAndEscapeClosesIt) {
     EXPECT_TRUE(platform::Application::pumpUntil([&] { return user.finished(); }, 10000))
         << user.gaveUpAt();
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(toolkitLines().empty()) << joined(toolkitLines());
+    EXPECT_TRUE(platform::ToolkitLog::lines().empty()) << joined(platform::ToolkitLog::lines());
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    g_log_set_writer_func(keepToolkitLine, nullptr, nullptr);
+    platform::ToolkitLog::listen();
     ::testing::InitGoogleTest(&argc, argv);
     if (!platform::Application::start("Kivo")) {
         std::fprintf(stderr, "no display could be opened\n");

@@ -24,6 +24,7 @@
 #include "document/scripts/ScriptTrigger.h"
 #include "document/shapes/PolygonActor.h"
 #include "document/texts/MultiLineTextActor.h"
+#include "document/texts/TextActor.h"
 #include "model/ColorChooser.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/Color.h"
@@ -31,6 +32,7 @@
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/InputDialog.h"
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/OwnerDrawnCombo.h"
 #include "platform/gui/PopupMenu.h"
@@ -68,6 +70,7 @@
 #include "studio/TransitionDialog.h"
 #include "studio/kivoApp.h"
 
+#include "../../exporter/SwfReader.h"
 #include "../../gui/DialogInput.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +80,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 using gui_test::clickControl;
 using gui_test::retype;
@@ -1010,6 +1015,234 @@ TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDe
     EXPECT_TRUE(platform::Application::pumpUntil([&] { return !launcher.targets.empty(); }, 90000));
     EXPECT_EQ(launcher.targets,
               std::vector<std::string>{std::filesystem::canonical(page).string()});
+}
+
+// Accented text typed into a text actor's Contents dialog, as an input method hands it over,
+// is stored as Windows-1252 bytes, shows again as typed, is drawn with its accents, and reaches
+// the movie as one-byte glyph codes; a character the set lacks is refused by name.
+class KivoCharsetTest : public KivoHelpTest {
+protected:
+    static constexpr const char *kContents = "Edit Text Frame";
+
+    // Opens Contents on the actor at `at`, and runs `inside` on the open dialog.
+    bool withContentsDialog(Point at, const std::function<void(platform::Dialog &)> &inside) {
+        Point entry;
+        platform::ScriptedUser user;
+        user.when(
+                "the actor's menu", [&] { return menuEntryAt("Contents...", entry); },
+                [&] { platform::SyntheticInput::click(entry); })
+            .when(
+                "the contents dialog", [] { return platform::windowShown(kContents); },
+                [&] {
+                    platform::focusShownWindow(kContents);
+                    inside(*platform::Dialog::running());
+                });
+        user.start();
+        platform::SyntheticInput::rightClick(toScreen(at));
+        const bool done = platform::Application::pumpUntil(
+            [&] { return user.finished() && !platform::windowShown(kContents); }, 20000);
+        EXPECT_EQ(user.gaveUpAt(), "");
+        return done;
+    }
+    // Types the text over the dialog's whole field and presses OK.
+    bool typeContents(Point at, const std::string &utf8) {
+        return withContentsDialog(at, [&](platform::Dialog &dialog) {
+            dialog.focus(platform::InputDialog::kIdText);
+            EXPECT_TRUE(platform::SyntheticInput::commitText(utf8));
+            gui_test::clickControlCentre(platform::kIdOk);
+        });
+    }
+    // The stage's pixels over the actor's rectangle, once painted.
+    std::vector<uint32_t> pixelsOf(Actor *actor, platform::Rect &box) {
+        const Point p = positionOf(actor);
+        int16_t w = 0, h = 0;
+        actor->getSize(w, h);
+        const Point a = toClient(p);
+        const Point b = toClient({p.x + w, p.y + h});
+        box = {a.x, a.y, b.x, b.y};
+        const platform::WindowImage image = stageImage();
+        std::vector<uint32_t> pixels;
+        for (int32_t y = box.top; y < box.bottom; ++y)
+            for (int32_t x = box.left; x < box.right; ++x)
+                pixels.push_back(image.at(x, y));
+        return pixels;
+    }
+};
+
+TEST_F(KivoCharsetTest, AccentedTextIsStoredAsWindows1252ShownDrawnAndExportedAsTyped) {
+    Scene *scene = app->productionManager().getCurrentScene();
+    auto *text = new TextActor("Text", rgb(0, 0, 0), 20, 330, 200, 32);
+    text->setName("Accents");
+    scene->addActor(text, scene->getMainLayer());
+    const Point inside{30, 345};
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return actorNamed(*app, "Accents") == text; }, 3000));
+
+    const struct {
+        const char *typed;
+        std::string stored;
+    } rows[] = {
+        {"Caf\xC3\xA9 cr\xC3\xA8me", "Caf\xE9 cr\xE8me"},
+        {"Gr\xC3\xB6\xC3\x9F"
+         "e 20 \xE2\x82\xAC",
+         "Gr\xF6\xDF"
+         "e 20 \x80"},
+        {"na\xC3\xAFve \xE2\x80\x93 \xE2\x80\x9Cquoted\xE2\x80\x9D",
+         "na\xEFve \x96 \x93quoted\x94"},
+        {"Plain text", "Plain text"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        ASSERT_TRUE(typeContents(inside, row.typed));
+        EXPECT_EQ(text->getText(), row.stored);
+        std::string shown;
+        ASSERT_TRUE(withContentsDialog(inside, [&](platform::Dialog &dialog) {
+            shown = dialog.shownText(platform::InputDialog::kIdText);
+            platform::SyntheticInput::press(platform::Key::Escape);
+        }));
+        EXPECT_EQ(shown, row.typed);
+    }
+
+    // "é" is "e" with its accent: drawn, the accented words have more ink above the letters'
+    // middle than the plain ones, and about the same below it.
+    platform::Rect box;
+    ASSERT_TRUE(typeContents(inside, "Cafe creme"));
+    platform::Application::pumpUntil([] { return false; }, 300);
+    const std::vector<uint32_t> plain = pixelsOf(text, box);
+    const int32_t width = box.width();
+    int32_t inkTop = -1, inkBottom = -1;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (plain[i] != plain[0]) {
+            const int32_t row = static_cast<int32_t>(i) / width;
+            inkTop = inkTop < 0 ? row : inkTop;
+            inkBottom = row;
+        }
+    }
+    ASSERT_GE(inkTop, 0) << "the plain text was drawn";
+    const int32_t middle = (inkTop + inkBottom) / 2;
+    // Pixels unlike the box's corner above and below the middle row.
+    auto ink = [&](const std::vector<uint32_t> &pixels, int32_t boxWidth) {
+        std::pair<int, int> count{0, 0};
+        for (size_t i = 0; i < pixels.size(); ++i)
+            if (pixels[i] != pixels[0])
+                (static_cast<int32_t>(i) / boxWidth < middle ? count.first : count.second)++;
+        return count;
+    };
+    const std::pair<int, int> plainInk = ink(plain, width);
+    ASSERT_TRUE(typeContents(inside, "Caf\xC3\xA9 cr\xC3\xA8me"));
+    std::pair<int, int> accentedInk;
+    platform::Rect accentedBox;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            const std::vector<uint32_t> accented = pixelsOf(text, accentedBox);
+            accentedInk = ink(accented, accentedBox.width());
+            return accentedInk.first > plainInk.first + 8;
+        },
+        3000))
+        << "ink above the middle: " << accentedInk.first << " against " << plainInk.first;
+    EXPECT_NEAR(accentedInk.second, plainInk.second, 8 + plainInk.second / 20);
+    if (HasFailure())
+        keepEvidence("kivo-accents");
+
+    // A character the set lacks is refused by name; the dialog stays and keeps the text.
+    auto refusalShown = [] {
+        for (const platform::ShownWindow &w : platform::shownWindows())
+            if (w.message.find("\"\xCE\xA9\" (U+03A9)") != std::string::npos)
+                return true;
+        return false;
+    };
+    bool refused = false;
+    bool stayed = false;
+    std::string kept;
+    Point entry;
+    platform::ScriptedUser refusing;
+    refusing
+        .when(
+            "the actor's menu", [&] { return menuEntryAt("Contents...", entry); },
+            [&] { platform::SyntheticInput::click(entry); })
+        .when(
+            "the contents dialog", [] { return platform::windowShown(kContents); },
+            [&] {
+                platform::focusShownWindow(kContents);
+                platform::Dialog::running()->focus(platform::InputDialog::kIdText);
+                platform::SyntheticInput::commitText("\xCE\xA9mega");
+                gui_test::clickControlCentre(platform::kIdOk);
+            })
+        .when("the box naming the character", refusalShown,
+              [&] {
+                  refused = true;
+                  platform::SyntheticInput::press(platform::Key::Enter);
+              })
+        .when(
+            "the box gone, the dialog still there",
+            [&] { return !refusalShown() && platform::windowShown(kContents); },
+            [&] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                stayed = dialog && dialog->isRunning();
+                kept = dialog ? dialog->shownText(platform::InputDialog::kIdText) : "";
+                platform::focusShownWindow(kContents);
+                platform::SyntheticInput::press(platform::Key::Escape);
+            });
+    refusing.start();
+    platform::SyntheticInput::rightClick(toScreen(inside));
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return refusing.finished() && !platform::windowShown(kContents); }, 20000))
+        << "gave up at: " << refusing.gaveUpAt();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, "\xCE\xA9mega");
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(text->getText(), "Caf\xE9 cr\xE8me");
+
+    // The movie: the font holds the one-byte codes, and the text's glyphs spell the bytes.
+    ASSERT_TRUE(typeContents(inside, "Caf\xC3\xA9 20 \xE2\x82\xAC"));
+    app->setExporterPath(KIVO_PEXTOR);
+    platform::ScriptedUser exporter(90000);
+    exporter.when(
+        "the success box", [] { return platform::windowShown("Export succeeded"); },
+        [] {
+            platform::focusShownWindow("Export succeeded");
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
+    exporter.start();
+    ASSERT_TRUE(app->saveDesign());
+    platform::SyntheticInput::press(platform::Key::F10);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return menuEntryAt("Export to Macromedia Flash (*.swf)", entry); }, 3000));
+    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return exporter.finished(); }, 90000));
+    const std::string movie = design.substr(0, design.size() - 4) + ".swf";
+    const swfread::Movie parsed = swfread::readMovie(document_test::readWholeFile(movie));
+    std::map<uint16_t, swfread::Font2> fonts;
+    std::vector<swfread::Text2> texts;
+    for (const swfread::Tag &tag : parsed.tags) {
+        if (tag.code == 48) {
+            swfread::Font2 font = swfread::decodeFont2(tag);
+            fonts[font.id] = font;
+        } else if (tag.code == 33) {
+            texts.push_back(swfread::decodeText2(tag));
+        }
+    }
+    std::set<std::string> spelled;
+    for (const swfread::Text2 &definition : texts) {
+        std::string word;
+        uint16_t fontId = 0;
+        for (const swfread::TextRecord &record : definition.records) {
+            if (record.hasFont)
+                fontId = record.fontId;
+            const swfread::Font2 &font = fonts[fontId];
+            for (const auto &glyph : record.glyphs)
+                if (glyph.index < font.codes.size())
+                    word += static_cast<char>(font.codes[glyph.index]);
+        }
+        spelled.insert(word);
+    }
+    EXPECT_EQ(spelled.count("Caf\xE9 20 \x80"), 1u) << "the text's glyphs spell its bytes";
+    bool bothCodes = false;
+    for (const auto &[id, font] : fonts) {
+        const std::set<uint16_t> codes(font.codes.begin(), font.codes.end());
+        bothCodes = bothCodes || (codes.count(0xE9) && codes.count(0x80));
+    }
+    EXPECT_TRUE(bothCodes) << "one font defines the codes 0xE9 and 0x80";
 }
 
 // The main window with the keyboard, as for the help keys.

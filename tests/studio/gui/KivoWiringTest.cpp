@@ -5,6 +5,8 @@
 #include "../../document/DocumentTestSupport.h"
 #include "didavude/HvRoduzCore.h"
 #include "didavude/window/GridOptionsDlg.h"
+#include "document/elements/Layer.h"
+#include "document/production/Scene.h"
 #include "document/production/StudioProductInfo.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/Application.h"
@@ -18,6 +20,7 @@
 #include "studio/NewWizardDialog.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StartDialog.h"
+#include "studio/StudioProductionManager.h"
 #include "studio/StudioWindows.h"
 #include "studio/kivoApp.h"
 #include "studio/kivoWindow.h"
@@ -251,6 +254,36 @@ TEST_F(KivoWiringTest, AMissingHelpPageIsNamedInAMessageBox) {
     EXPECT_NE(shown.find(page), std::string::npos) << shown;
     EXPECT_TRUE(launcher.targets.empty());
     EXPECT_FALSE(app->isHelpOpened());
+}
+
+// About while the About box is still up replaces it; a click then closes the new box and the
+// studio goes on (the old box gave up the mouse before it went, so nothing dangles).
+TEST_F(KivoWiringTest, AboutTwiceThenAClickClosesTheBoxAndTheStudioGoesOn) {
+    // The box has no title; the studio's frame and the box are the only windows shown.
+    const auto untitledShown = [] {
+        size_t count = 0;
+        for (const platform::ShownWindow &window : platform::shownWindows())
+            count += window.title.empty() ? 1 : 0;
+        return count;
+    };
+    const size_t untitledBefore = untitledShown();
+    ASSERT_TRUE(windows->frame().runCommand(cm::kAbout));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return untitledShown() == untitledBefore + 1; }, 5000));
+    ASSERT_TRUE(windows->frame().runCommand(cm::kAbout));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return untitledShown() == untitledBefore + 1; }, 5000));
+    platform::MainFrame &frame = windows->frame().window();
+    const platform::Size client = frame.clientSize();
+    platform::SyntheticInput::click(frame.clientToScreen({client.cx / 2, client.cy / 2}));
+    EXPECT_TRUE(
+        platform::Application::pumpUntil([&] { return untitledShown() == untitledBefore; }, 5000));
+    // The studio still answers: a new rectangle arrives on the stage.
+    Scene *scene = app->productionManager().getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    const size_t before = scene->getMainLayer()->getChildren().size();
+    ASSERT_TRUE(windows->frame().runCommand(cm::kNewRectangle));
+    EXPECT_EQ(scene->getMainLayer()->getChildren().size(), before + 1);
 }
 
 } // namespace

@@ -10,11 +10,16 @@
 #include "studio/ImageDetailsDlg.h"
 #include "studio/MenuItemDialog.h"
 #include "studio/MenuPropertiesDialog.h"
+#include "studio/SceneDetailsDlg.h"
+#include "studio/SceneDetailsForm.h"
 #include "studio/StudioColorChooser.h"
+#include "studio/StudioProductionManager.h"
+#include "studio/StudioSettings.h"
 #include "studio/StudioStagePrompts.h"
 #include "studio/TextPropertiesDialog.h"
 #include "studio/TextPropertiesForm.h"
 #include "studio/UserInputDlg.h"
+#include "studio/kivoApp.h"
 
 #include "didavude/undo/ChangeManager.h"
 #include "document/actions/ActionKind.h"
@@ -22,6 +27,7 @@
 #include "document/banners/BannerActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/files/FileKinds.h"
 #include "document/menus/MenuActor.h"
 #include "document/menus/MenuItem.h"
 #include "document/menus/TextDecoration.h"
@@ -32,7 +38,11 @@
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/AttributeScript.h"
+#include "document/scripts/ScriptGroup.h"
 #include "document/scripts/ScriptProfile.h"
+#include "document/scripts/ScriptTrigger.h"
+#include "document/texts/MultiLineTextActor.h"
+#include "document/texts/TextActor.h"
 #include "model/ColorChooser.h"
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
@@ -46,9 +56,11 @@
 #include "platform/gui/Settings.h"
 #include "platform/gui/SyntheticInput.h"
 #include "platform/gui/WindowImage.h"
+#include "sequencer/InstantActionIcon.h"
 #include "sequencer/UrlLinkForm.h"
 #include "sequencer/window/ActionPropertiesEditor.h"
 #include "sequencer/window/ActionTriggeringDialog.h"
+#include "sequencer/window/InstantActionEditDialogs.h"
 #include "sequencer/window/MultiLineEditDlg.h"
 #include "sequencer/window/ScriptConfigurationDialog.h"
 #include "sequencer/window/SelectSceneDialog.h"
@@ -104,6 +116,11 @@ protected:
 
     std::string root;
 };
+
+std::vector<uint8_t> readBytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
 
 platform::Point screenCentreOf(const Dialog &dialog, int32_t id) {
     const platform::Rect r = dialog.controlBounds(id);
@@ -1329,6 +1346,144 @@ TEST_F(StudioDialogsTest, TheColourDialogTakesTheShownColourOnEnterAndNothingOnE
 // button then reads "Close"), the text style dialog from a wizard has no Help and takes bold on
 // OK, and an emptied item height in the appearance dialog becomes 10. A button's Properties
 // opens the Button Wizard, whose OK builds the button.
+// A design made elsewhere keeps its text as Windows-1252 bytes. Read back from its file, every
+// text dialog shows those characters ("é", not an empty field nor two letters), OK takes them
+// back as the very bytes, and the design saved again is the same file byte for byte.
+TEST_F(StudioDialogsTest, AnOldDesignsAccentedTextOpensInEveryTextDialogAndIsSavedBackAsItWas) {
+    MemorySettings settings;
+    kivoApp app(settings);
+    app.newDesign();
+    StudioProductionManager &manager = app.productionManager();
+    const std::string word = "Caf\xE9 au lait";
+    const std::string shownWord = "Caf\xC3\xA9 au lait";
+    {
+        Scene *scene = manager.getProduction()->sceneAt(0);
+        scene->setSceneName("Sc\xE8ne "
+                            "\x80");
+        auto *text = new TextActor(word, 0, 10, 10, 120, 20);
+        scene->addActor(text, scene->getMainLayer());
+        auto *setText = new ActionScript(ActionKind::SetText);
+        setText->setText(word);
+        text->addScript(TriggerEvent::MouseClicked, setText);
+        auto *link = new ActionScript(ActionKind::GoToUrlInFrame);
+        link->setUrl("http://example.com/caf\xE9.htm");
+        link->setFrameName("m\xE9nu");
+        text->addScript(TriggerEvent::MouseDown, link);
+        auto *lines = new MultiLineTextActor(0, 10, 40, 200, 60);
+        lines->setLines({word + "\r\n", "na\xEFve \x93quoted\x94"});
+        scene->addActor(lines, scene->getMainLayer());
+        auto *menu = new MenuActor(false);
+        menu->items.at(0)->setCaption(word);
+        scene->addActor(menu, scene->getMainLayer());
+        menu->rebuild();
+        auto *banner = new BannerActor(word);
+        banner->setStyle(static_cast<uint8_t>(BannerStyle::TickerTape));
+        scene->addActor(banner, scene->getMainLayer());
+        banner->rebuild();
+    }
+    const std::string before = root + "/before";
+    const std::string after = root + "/after";
+    ASSERT_TRUE(manager.writeFile(before, kDesignFileId));
+    ASSERT_TRUE(manager.readFile(before, kDesignFileId, true));
+    // Saved at once, as the reader left it (the reader renames an old layer), to compare with.
+    const std::string opened = root + "/opened";
+    ASSERT_TRUE(manager.writeFile(opened, kDesignFileId));
+    Scene *scene = manager.getProduction()->sceneAt(0);
+    const std::vector<Actor *> &actors = scene->getMainLayer()->getChildren();
+    // The four read back, among whatever a new design starts with.
+    TextActor *text = nullptr;
+    MultiLineTextActor *lines = nullptr;
+    MenuActor *menu = nullptr;
+    BannerActor *banner = nullptr;
+    for (Actor *actor : actors) {
+        text = text ? text : dynamic_cast<TextActor *>(actor);
+        lines = lines ? lines : dynamic_cast<MultiLineTextActor *>(actor);
+        menu = menu ? menu : dynamic_cast<MenuActor *>(actor);
+        banner = banner ? banner : dynamic_cast<BannerActor *>(actor);
+    }
+    ASSERT_TRUE(text && lines && menu && banner);
+    ActionScript *setText = nullptr;
+    ActionScript *link = nullptr;
+    for (TriggerEvent event : {TriggerEvent::MouseClicked, TriggerEvent::MouseDown})
+        for (ScriptGroup *group : text->findTrigger(event)->getGroups())
+            for (AbstractScript *script : group->getScripts())
+                (event == TriggerEvent::MouseClicked ? setText : link) =
+                    dynamic_cast<ActionScript *>(script);
+    ASSERT_TRUE(setText && link);
+
+    // Each dialog: the control that must show the text, what it must show, and how to open it.
+    struct Row {
+        const char *caption;
+        int32_t id;
+        std::string shown;
+        std::function<void()> open;
+    };
+    StudioStagePrompts prompts;
+    installInstantActionEditors();
+    std::string contents = text->getText();
+    std::string paragraphs = lines->getText();
+    const Row rows[] = {
+        {"Edit Text Frame", platform::InputDialog::kIdText, shownWord,
+         [&] {
+             EXPECT_TRUE(prompts.inputString(nullptr, "Edit Text Frame", "Contents:", contents,
+                                             contents.size()));
+             text->setText(contents);
+         }},
+        {"Multiline Text Frame", MultiLineEditDlg::kIdText,
+         shownWord + "\nna\xC3\xAFve \xE2\x80\x9Cquoted\xE2\x80\x9D",
+         [&] {
+             MultiLineEditDlg dialog(nullptr, paragraphs);
+             EXPECT_EQ(dialog.run(), platform::kIdOk);
+         }},
+        {"Set Text", platform::InputDialog::kIdText, shownWord,
+         [&] { EXPECT_TRUE(editInstantAction(nullptr, *setText, false)); }},
+        {"URL Link", UrlLinkEditDlg::kIdUrl, "http://example.com/caf\xC3\xA9.htm",
+         [&] { EXPECT_TRUE(editInstantAction(nullptr, *link, false)); }},
+        {"Menu Item Properties", MenuItemDialog::kIdCaption, shownWord,
+         [&] {
+             MenuItemDialog dialog(nullptr, *menu->items.at(0));
+             EXPECT_EQ(dialog.run(), platform::kIdOk);
+         }},
+        {"Text Effects Wizard", BannerWizardDialog::kIdText, shownWord,
+         [&] { prompts.bannerWizard(nullptr, *banner); }},
+        {"Scene Properties", SceneDetailsForm::kIdName, "Sc\xC3\xA8ne \xE2\x82\xAC",
+         [&] {
+             SceneDetailsForm form(*scene, manager);
+             SceneDetailsDlg dialog(nullptr, form);
+             EXPECT_EQ(dialog.run(), platform::kIdOk);
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.caption);
+        std::string shown;
+        ScriptedUser user;
+        user.when(
+            "the dialog", [&] { return platform::windowShown(row.caption); },
+            [&] {
+                shown = Dialog::running()->shownText(row.id);
+                platform::focusShownWindow(row.caption);
+                gui_test::clickControlCentre(platform::kIdOk);
+            });
+        user.start();
+        row.open();
+        EXPECT_TRUE(user.finished()) << user.gaveUpAt();
+        EXPECT_EQ(shown, row.shown);
+    }
+    EXPECT_EQ(text->getText(), word);
+    EXPECT_EQ(paragraphs, word + "\r\nna\xEFve \x93quoted\x94");
+    EXPECT_EQ(setText->getText(), word);
+    EXPECT_EQ(link->getUrl(), "http://example.com/caf\xE9.htm");
+    EXPECT_EQ(link->getFrameName(), "m\xE9nu");
+    EXPECT_EQ(menu->items.at(0)->getCaption(), word);
+    EXPECT_EQ(banner->getText(), word);
+    EXPECT_EQ(scene->getSceneName(), "Sc\xE8ne \x80");
+
+    ASSERT_TRUE(manager.writeFile(after, kDesignFileId));
+    const std::vector<uint8_t> first = readBytes(opened + ".kvd");
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(first == readBytes(after + ".kvd")) << "the design saved again differs";
+}
+
 TEST_F(StudioDialogsTest, TheWizardsInnerDialogsWriteWhatTheUserChose) {
     ProductionManager manager;
     manager.setProduction(manager.newProduction());
