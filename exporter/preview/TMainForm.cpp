@@ -20,6 +20,12 @@ TMainForm::TMainForm(PextorState &state, const std::string &playerFolder)
     // The player reads the movie when it loads it, which may be long after the window has
     // appeared; the movie goes with the window.
     Form1.onClosing([this] { removePreviewMovie(); });
+    Form1.onShown([this] {
+        windowShown = true;
+        startMovieWhenReady();
+        if (shownHandler)
+            shownHandler();
+    });
     FormCreate();
 }
 
@@ -48,6 +54,21 @@ void TMainForm::FormCreate() {
 void TMainForm::FormShow() {}
 
 void TMainForm::show() {
+    if (showAsked)
+        return;
+    showAsked = true;
+    if (playingMovie && flashPreview.available() && !flashPreview.settled()) {
+        showLimit.start(kLongestHiddenLoadMs, [this] { showNow(); });
+        return;
+    }
+    showNow();
+}
+
+void TMainForm::showNow() {
+    showLimit.stop();
+    if (showDone)
+        return;
+    showDone = true;
     Form1.show();
     FormShow();
 }
@@ -90,18 +111,32 @@ void TMainForm::preview() {
             flashPreview.setMovie(kPlaceholderMovie);
             flashPreview.setBackgroundColor(kNoBackgroundColor);
             flashPreview.setMovie(movie);
-            flashPreview.setPlaying(true);
             flashPreview.show();
+            playingMovie = true;
         } catch (...) {
             flashPreview.setPlaying(false);
         }
     }
     Form1.setCaption(movieSizeCaption(length));
-    // The player tells whether it plays once it has loaded the movie (or failed to).
+    // The player tells whether it could load the movie; a movie that loaded is started once the
+    // window is on the screen. Whether it plays is known only after that start, so the load's
+    // own result decides the failure box.
     flashPreview.onSettled([this] {
-        if (!flashPreview.playing())
+        if (showAsked)
+            showNow();
+        if (!flashPreview.available() || !flashPreview.failure().empty())
             reportPreviewFailed();
+        else
+            startMovieWhenReady();
     });
+}
+
+void TMainForm::startMovieWhenReady() {
+    if (movieStarted || !windowShown || !flashPreview.settled() || !flashPreview.available() ||
+        !flashPreview.failure().empty())
+        return;
+    movieStarted = true;
+    flashPreview.setPlaying(true);
 }
 
 void TMainForm::reportPreviewFailed() {

@@ -10,7 +10,9 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Memo.h"
 #include "platform/gui/Panel.h"
+#include "platform/gui/Timer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,13 +20,21 @@ struct PextorState;
 
 class TMainForm {
 public:
+    // How long a preview's window waits unseen for the player to load the movie (ms).
+    static constexpr int32_t kLongestHiddenLoadMs = 3000;
+
     // Builds the window (hidden) and runs FormCreate. `playerFolder` holds the player's files.
     TMainForm(PextorState &state, const std::string &playerFolder);
     // Removes a preview's movie if the window has not done so.
     ~TMainForm();
 
-    // Shows the window (FormShow runs as it appears).
+    // Shows the window (FormShow runs as it appears). A preview's window waits for the player
+    // to load the movie, at most kLongestHiddenLoadMs, so that the movie's first frame follows
+    // the window's first paint at once instead of a blank player.
     void show();
+    // Runs `handler` once the window is on the screen and has been painted, after the window's
+    // own reaction (the movie is then asked to start if it has loaded).
+    void onShown(std::function<void()> handler) { shownHandler = std::move(handler); }
     // True when FormCreate found nothing to show (no temporary movie could be made): the
     // program ends at once with exitCode.
     bool nothingToShow() const { return ended; }
@@ -46,11 +56,24 @@ private:
     platform::FlashPlayer flashPreview;
     std::unique_ptr<PreviewMovieFile> previewMovie;
     bool ended = false;
+    // The window has been painted on the screen: the movie may start.
+    bool windowShown = false;
+    bool movieStarted = false;
+    // The window plays a movie rather than listing warnings.
+    bool playingMovie = false;
+    bool showAsked = false;
+    bool showDone = false;
+    platform::Timer showLimit;
+    std::function<void()> shownHandler;
 
     void FormCreate();
     void FormShow();
+    void showNow();
     void listWarnings();
     void preview();
+    // Starts the movie once it has loaded and the window is on the screen, so that the user sees
+    // it from its first frame; until then the player holds it unplayed.
+    void startMovieWhenReady();
     void reportPreviewFailed();
     // The exported movie: the preview's or the batch export's file.
     void deleteMovie();

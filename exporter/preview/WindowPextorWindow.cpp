@@ -27,7 +27,7 @@ int WindowPextorWindow::run(PextorState &state) {
     if (form.nothingToShow())
         return form.exitCode();
     if (shownHandler)
-        form.form().onShown([this, &form] { shownHandler(form); });
+        form.onShown([this, &form] { shownHandler(form); });
     form.show();
     application->run();
     return form.exitCode();

@@ -62,7 +62,7 @@ const char *const kPage = R"PAGE(<!DOCTYPE html>
     setPlaying(on) {
       this.wantPlaying = !!on;
       if (!this.player || !this.loaded) return;
-      if (on) this.player.ruffle().play(); else this.player.ruffle().pause();
+      if (on) this.player.ruffle().resume(); else this.player.ruffle().suspend();
       this.report();
     },
     setBackground(text) {
@@ -76,7 +76,9 @@ const char *const kPage = R"PAGE(<!DOCTYPE html>
       const options = Object.assign({}, window.RufflePlayer.config, {
         url: this.movieUrl + "?" + generation,
         backgroundColor: this.background,
-        autoplay: this.wantPlaying ? "on" : "off",
+        // The movie starts only when it has loaded and the host wants it playing, so the
+        // first frame shown is the movie's first frame.
+        autoplay: "off",
       });
       this.player.ruffle().load(options).catch((e) => {
         if (generation === this.generation) this.finish(false, "load: " + String(e));
@@ -108,7 +110,7 @@ const char *const kPage = R"PAGE(<!DOCTYPE html>
     publicPath: "kivo-player:///ruffle/",
     polyfills: false,
     preferredRenderer: "canvas",
-    autoplay: "on",
+    autoplay: "off",
     unmuteOverlay: "hidden",
     splashScreen: false,
     contextMenu: "off",
@@ -125,7 +127,15 @@ const char *const kPage = R"PAGE(<!DOCTYPE html>
     const player = window.RufflePlayer.newest().createPlayer();
     document.getElementById("stage").appendChild(player);
     kivo.player = player;
-    player.addEventListener("loadeddata", () => { kivo.loaded = true; kivo.finish(true); });
+    // Paused, the player draws a play button over the movie; the host starts the movie.
+    const hideButton = document.createElement("style");
+    hideButton.textContent = "#play-button { display: none !important; }";
+    player.shadowRoot.appendChild(hideButton);
+    player.addEventListener("loadeddata", () => {
+      kivo.loaded = true;
+      if (kivo.wantPlaying) kivo.player.ruffle().resume();
+      kivo.finish(true);
+    });
     // The player shows its panic screen instead of the movie on an unrecoverable failure.
     setInterval(() => {
       const panic = player.shadowRoot && player.shadowRoot.querySelector("#panic");

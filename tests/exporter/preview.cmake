@@ -19,6 +19,7 @@ kivo_add_gui_test(exporter_preview_tests PreviewWindowTest
     APreviewWithWarningsListsThemInsteadOfPlaying
     NoTemporaryFolderEndsWithAMessageAndTheFailureFlags
     APlayerThatCannotStartGivesThePreviewFailedBox
+    ThePreviewShowsTheMovieFromItsFirstFrame
 )
 # The built program, its window loaded from the module beside it.
 add_dependencies(exporter_preview_tests pextor)

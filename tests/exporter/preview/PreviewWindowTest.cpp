@@ -22,6 +22,8 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -148,9 +150,9 @@ TEST_F(PreviewWindowTest, TheSampleDesignPlaysInTheWindowSizedForIt) {
         std::error_code error;
         expectedCaption = movieSizeCaption(std::filesystem::file_size(moviePath, error));
         client = form.form().clientSize();
-        playing = platform::Application::pumpUntil([&] { return form.player().settled(); },
-                                                   kPlayerTimeoutMs) &&
-                  form.player().playing();
+        // The window starts the movie once it has loaded; the player then reports it running.
+        playing = platform::Application::pumpUntil([&] { return form.player().playing(); },
+                                                   kPlayerTimeoutMs);
         // The movie plays past its preloader first; wait until the scene shows.
         platform::WindowImage image;
         platform::Application::pumpUntil(
@@ -182,6 +184,77 @@ TEST_F(PreviewWindowTest, TheSampleDesignPlaysInTheWindowSizedForIt) {
     EXPECT_EQ(client.cx, kSampleWidth + kMovieMargin);
     EXPECT_EQ(client.cy, kSampleHeight + kMovieMargin);
     EXPECT_EQ(caption, expectedCaption);
+}
+
+// The sample's notes text on the ground (examples/MakeSample.cpp) shows two lines of its own,
+// then after four seconds an action replaces them. Its second line is "their font." at first,
+// short, and "sets these lines, in the" after the change: the right part of that line tells the
+// two states apart. In movie pixels.
+const uint32_t kNotesText = platform::rgb(250, 240, 120);
+constexpr int kNotesSecondLineLeft = 300, kNotesSecondLineRight = 380;
+constexpr int kNotesSecondLineTop = 250, kNotesSecondLineBottom = 260;
+
+int notesSecondLineRightPixels(const platform::WindowImage &image, platform::Size view) {
+    int count = 0;
+    for (int y = kNotesSecondLineTop; y <= kNotesSecondLineBottom; ++y)
+        for (int x = kNotesSecondLineLeft; x <= kNotesSecondLineRight; ++x) {
+            const platform::Point p = onScreen({"", x, y, 0}, view);
+            count += near(image.at(p.x, p.y), kNotesText) ? 1 : 0;
+        }
+    return count;
+}
+
+// The movie starts once it has loaded and the window is on the screen, so the first frames the
+// window shows are the movie's first frames, not a state the movie reached while the window was
+// still blank.
+TEST_F(PreviewWindowTest, ThePreviewShowsTheMovieFromItsFirstFrame) {
+    SwfProductionManager manager;
+    std::vector<std::string> wrong = {"no screenshot was taken"};
+    int laterTextPixels = -1;
+    int laterTextPixelsAfterTheChange = -1;
+    platform::WindowImage first, later;
+
+    window.onShown([&](TMainForm &form) {
+        const auto painted = std::chrono::steady_clock::now();
+        platform::Application::pumpUntil(
+            [&] {
+                first = form.form().grab();
+                wrong = mismatches(first, form.player().clientSize());
+                return wrong.empty();
+            },
+            kPlayerTimeoutMs);
+        const auto shown = std::chrono::steady_clock::now();
+        laterTextPixels = notesSecondLineRightPixels(first, form.player().clientSize());
+        // Not a check: how long the window showed no movie (the machine's load decides it).
+        std::fprintf(
+            stderr, "first paint to the movie's first frame: %lld ms\n",
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(shown - painted).count()));
+        // The same region once the action has replaced the lines: the measure sees the change.
+        platform::Application::pumpUntil(
+            [&] {
+                later = form.form().grab();
+                laterTextPixelsAfterTheChange =
+                    notesSecondLineRightPixels(later, form.player().clientSize());
+                return laterTextPixelsAfterTheChange > 40;
+            },
+            kPlayerTimeoutMs);
+        form.form().close();
+    });
+
+    const int code = runFromArguments({"-e", KIVO_SAMPLE_DESIGN, "__preview__"});
+
+    EXPECT_EQ(code, 0);
+    for (const std::string &w : wrong)
+        ADD_FAILURE() << w;
+    EXPECT_EQ(laterTextPixels, 0) << "the first frame shown already has the text set after four "
+                                     "seconds";
+    EXPECT_GT(laterTextPixelsAfterTheChange, 40) << "the notes text never changed";
+    EXPECT_TRUE(captions().empty()) << "a box was shown: " << captions()[0];
+    if (HasFailure()) {
+        first.savePng(artefactPath("sample-first-frame.png"));
+        later.savePng(artefactPath("sample-after-change.png"));
+    }
 }
 
 // A design whose one image the exporter cannot turn into the movie: the export records a warning.
