@@ -630,11 +630,13 @@ void Canvas::drawFocusRect(const Rect &r) {
 }
 
 void Canvas::drawImage(const Rect &r, int32_t width, int32_t height, const uint32_t *pixels,
-                       size_t pixelCount) {
+                       size_t pixelCount, const uint8_t *opaque) {
     if (r.isEmpty() || width <= 0 || height <= 0 || !pixels ||
         pixelCount < size_t(width) * size_t(height))
         return;
-    cairo_surface_t *picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    // With a mask: premultiplied alpha, a transparent pixel all zero.
+    cairo_surface_t *picture = cairo_image_surface_create(
+        opaque ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(picture);
         return;
@@ -645,9 +647,15 @@ void Canvas::drawImage(const Rect &r, int32_t width, int32_t height, const uint3
     for (int32_t y = 0; y < height; ++y) {
         auto *row = reinterpret_cast<uint32_t *>(data) + size_t(y) * size_t(stride);
         const uint32_t *source = pixels + size_t(y) * size_t(width);
-        for (int32_t x = 0; x < width; ++x)
-            row[x] = (uint32_t(redOf(source[x])) << 16) | (uint32_t(greenOf(source[x])) << 8) |
-                     blueOf(source[x]);
+        const uint8_t *mask = opaque ? opaque + size_t(y) * size_t(width) : nullptr;
+        for (int32_t x = 0; x < width; ++x) {
+            if (mask && mask[x] == 0) {
+                row[x] = 0;
+                continue;
+            }
+            row[x] = (mask ? 0xFF000000u : 0u) | (uint32_t(redOf(source[x])) << 16) |
+                     (uint32_t(greenOf(source[x])) << 8) | blueOf(source[x]);
+        }
     }
     cairo_surface_mark_dirty(picture);
 
@@ -661,7 +669,7 @@ void Canvas::drawImage(const Rect &r, int32_t width, int32_t height, const uint3
     // Unsmoothed, as a plain stretch copy of a bitmap looks.
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_operator(cr, opaque ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(picture);

@@ -179,9 +179,11 @@ public:
 
     // A width x height picture (colour values, row by row from the top) stretched onto the
     // rectangle, each target pixel taking the nearest source pixel, replacing what was there.
-    // Nothing is drawn for an empty rectangle or picture, or when pixels holds too few values.
+    // With `opaque` (one byte per pixel, in the same order), a pixel whose byte is 0 is
+    // transparent: what was there shows through. Nothing is drawn for an empty rectangle or
+    // picture, or when pixels holds too few values.
     void drawImage(const Rect &r, int32_t width, int32_t height, const uint32_t *pixels,
-                   size_t pixelCount);
+                   size_t pixelCount, const uint8_t *opaque = nullptr);
 
     // Limits drawing to the rectangle (within any limit already pushed) until the matching
     // popClip; pushes nest. A pop without a push does nothing.

@@ -169,17 +169,18 @@ void ActorIcon::moved(int32_t, int32_t dx, int32_t dy) {
         return;
     int16_t x = 0, y = 0;
     actor->getPosition(x, y);
-    std::vector<WaypointIcon *> waypoints = waypointChildren(*this);
-    ChangeManager *changes = ChangeManager::instance();
-    changes->beginGroup();
+    // The steps, not their icons: the actor's notice may rebuild this icon's children.
+    std::vector<PathScript *> steps;
+    for (WaypointIcon *waypoint : waypointChildren(*this))
+        if (PathScript *script = waypoint->getScript())
+            steps.push_back(script);
+    ChangeManager::GroupScope step;
     actor->setPosition(x + dx, y + dy, Actor::kRecordChange);
-    for (WaypointIcon *waypoint : waypoints) {
-        PathScript *script = waypoint->getScript();
+    for (PathScript *script : steps) {
         int16_t wx = 0, wy = 0;
         script->getWaypoint(wx, wy);
         script->setWaypoint(wx + dx, wy + dy, PathScript::kRecordChange);
     }
-    changes->endGroup();
 }
 
 // ----- waypoint icons -----

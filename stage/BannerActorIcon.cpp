@@ -47,7 +47,10 @@ void BannerActorIcon::drawThumbnail(platform::Canvas &dc, const platform::Rect &
     const platform::BackgroundMode mode =
         dc.setBackgroundMode(platform::BackgroundMode::Transparent);
     const uint32_t color = dc.setTextColor(style->normalColor);
-    dc.textOut(r.left, r.top + (r.height() - font->metrics().height) / 2, banner->getText(), *font);
+    // From the top left (a one-line text is not centred down), kept inside the box.
+    dc.pushClip(r);
+    dc.textOut(r.left, r.top, banner->getText(), *font);
+    dc.popClip();
     dc.setTextColor(color);
     dc.setBackgroundMode(mode);
 }

@@ -55,7 +55,6 @@ void EffectActorIcon::moved(int32_t handle, int32_t dx, int32_t dy) {
         return;
     int16_t x = 0, y = 0;
     effectActor->getPosition(x, y);
-    ChangeManager *changes = ChangeManager::instance();
     if (handle != 0) {
         // The rectangle has taken the handle's drag; the design rectangle follows each edge by
         // as much as the icon's (they differ only by the extent of a path).
@@ -66,27 +65,29 @@ void EffectActorIcon::moved(int32_t handle, int32_t dx, int32_t dy) {
         const int32_t top = y + (rect.top - before.top);
         int32_t width = w + (rect.right - before.right) - (rect.left - before.left);
         int32_t height = h + (rect.bottom - before.bottom) - (rect.top - before.top);
-        changes->beginGroup();
-        if (Actor *target = effectActor->getTarget()) {
-            // The target stays at the effect actor's origin; its kind may adjust the size.
-            int16_t tx = 0, ty = 0;
-            target->getPosition(tx, ty);
-            if (tx != 0 || ty != 0)
-                target->setPosition(0, 0, Actor::kRecordChange);
-            target->setSize(width, height, Actor::kRecordChange);
-            int16_t tw = 0, th = 0;
-            target->getSize(tw, th);
-            width = tw;
-            height = th;
+        {
+            // The effect actor's notices rebuild its effect, which drops the history and may
+            // replace this icon's children: nothing but the model is read inside.
+            ChangeManager::GroupScope step;
+            if (Actor *target = effectActor->getTarget()) {
+                // The target stays at the effect actor's origin; its kind may adjust the size.
+                int16_t tx = 0, ty = 0;
+                target->getPosition(tx, ty);
+                if (tx != 0 || ty != 0)
+                    target->setPosition(0, 0, Actor::kRecordChange);
+                target->setSize(width, height, Actor::kRecordChange);
+                int16_t tw = 0, th = 0;
+                target->getSize(tw, th);
+                width = tw;
+                height = th;
+            }
+            effectActor->setPosition(left, top, Actor::kRecordChange);
+            effectActor->setSize(width, height, Actor::kRecordChange);
         }
-        effectActor->setPosition(left, top, Actor::kRecordChange);
-        effectActor->setSize(width, height, Actor::kRecordChange);
-        changes->endGroup();
         recalcBounds();
     } else {
-        changes->beginGroup();
+        ChangeManager::GroupScope step;
         effectActor->setPosition(x + dx, y + dy, Actor::kRecordChange);
-        changes->endGroup();
     }
     if (auto *layer = dynamic_cast<ActorIcon *>(getParent()))
         layer->reapplyScripts();

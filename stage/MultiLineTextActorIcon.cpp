@@ -114,9 +114,15 @@ void MultiLineTextActorIcon::update(UpdateData *data) {
         // The design lines are wrapped again to the present width: the joined text is built
         // before the list is rewritten.
         const std::string text = actor->getText();
-        std::vector<std::string> lines = actor->getLines();
+        const std::vector<std::string> before = actor->getLines();
+        std::vector<std::string> lines = before;
         relayoutText(text, lines);
         actor->setLines(lines);
+        // The stage draws the current lines: while they show the design lines (no played
+        // action has replaced them) they follow the new wrapping, else a new font or width
+        // would be drawn with the old line breaks, running past the actor's box.
+        if (lines != before && actor->getCurrentLines() == before)
+            actor->setCurrentLines(lines);
     }
     ColoredActorIcon::update(data);
 }

@@ -54,12 +54,10 @@ void StartPointIcon::moved(int32_t handle, int32_t, int32_t) {
     const platform::Rect owner = icon->getRect();
     const int32_t x = rect.left + owner.left, y = rect.top + owner.top;
     const int32_t w = rect.width(), h = rect.height();
-    ChangeManager *changes = ChangeManager::instance();
-    changes->beginGroup();
+    ChangeManager::GroupScope step;
     actor->setPosition(x, y, Actor::kRecordChange);
     if (handle != 0)
         actor->setSize(w, h, Actor::kRecordChange);
-    changes->endGroup();
     icon->reapplyScripts();
 }
 
@@ -103,10 +101,8 @@ void StartPointIcon::editPosition(HvRoduzCore *core) {
     int32_t newX = x, newY = y;
     if (!askPosition(core, newX, newY))
         return;
-    ChangeManager *changes = ChangeManager::instance();
-    changes->beginGroup();
+    ChangeManager::GroupScope step;
     actor->setPosition(newX, newY, Actor::kRecordChange);
-    changes->endGroup();
 }
 
 void StartPointIcon::editSize(HvRoduzCore *core) {
@@ -117,10 +113,8 @@ void StartPointIcon::editSize(HvRoduzCore *core) {
     int32_t newWidth = w, newHeight = h;
     if (!askSize(core, newWidth, newHeight))
         return;
-    ChangeManager *changes = ChangeManager::instance();
-    changes->beginGroup();
+    ChangeManager::GroupScope step;
     actor->setSize(newWidth, newHeight, Actor::kRecordChange);
-    changes->endGroup();
 }
 
 int StartPointIcon::addFirstWaypoint(HvRoduzCore *core) {

@@ -82,6 +82,11 @@ void TExtendedDib::decodeGif(const std::vector<uint8_t> &bytes) {
         for (int32_t x = 0; x < imageWidth; ++x) {
             const uint8_t *entry = gif.colorMap.data() + size_t(source[x]) * 3;
             target[x] = platform::rgb(entry[0], entry[1], entry[2]);
+            if (source[x] == gif.transparentIndex) {
+                if (opacity.empty())
+                    opacity.assign(bits.size(), 1);
+                opacity[size_t(y) * size_t(imageWidth) + size_t(x)] = 0;
+            }
         }
     }
 }
@@ -104,6 +109,13 @@ uint32_t TExtendedDib::pixelAt(int32_t x, int32_t y) const {
     return bits[size_t(y) * size_t(imageWidth) + size_t(x)];
 }
 
+bool TExtendedDib::isOpaqueAt(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= imageWidth || y >= imageHeight)
+        return false;
+    return opacity.empty() || opacity[size_t(y) * size_t(imageWidth) + size_t(x)] != 0;
+}
+
 void TExtendedDib::draw(platform::Canvas &canvas, const platform::Rect &target) const {
-    canvas.drawImage(target, imageWidth, imageHeight, bits.data(), bits.size());
+    canvas.drawImage(target, imageWidth, imageHeight, bits.data(), bits.size(),
+                     opacity.empty() ? nullptr : opacity.data());
 }

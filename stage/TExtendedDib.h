@@ -1,7 +1,8 @@
 #pragma once
 // A picture of an image actor: a GIF or JPEG file decoded into colour values that a Canvas
-// stretches onto the stage. GIF colour tables are expanded when the file is read; the colour
-// of a GIF's transparent index is painted like any other, as a plain bitmap copy does.
+// stretches onto the stage. GIF colour tables are expanded when the file is read; the pixels of
+// a GIF's transparent index are left out when the picture is drawn, as the exported movie and
+// every viewer leave them.
 
 #include "platform/Geometry.h"
 
@@ -46,9 +47,13 @@ public:
     int32_t height() const { return imageHeight; }
     // width x height colour values (platform/Color.h), row by row from the top.
     const std::vector<uint32_t> &pixels() const { return bits; }
+    // The stored colour, also of a transparent pixel (its palette colour).
     uint32_t pixelAt(int32_t x, int32_t y) const;
+    // False for a pixel of a GIF's transparent index (and outside the picture).
+    bool isOpaqueAt(int32_t x, int32_t y) const;
 
-    // The whole picture stretched onto the rectangle (nearest pixel, replacing what is there).
+    // The whole picture stretched onto the rectangle (nearest pixel, replacing what is there
+    // except under transparent pixels).
     void draw(platform::Canvas &canvas, const platform::Rect &target) const;
 
 private:
@@ -58,4 +63,6 @@ private:
     int32_t imageWidth = 0;
     int32_t imageHeight = 0;
     std::vector<uint32_t> bits;
+    // One byte a pixel, 0 where transparent; empty when every pixel is opaque.
+    std::vector<uint8_t> opacity;
 };

@@ -272,8 +272,11 @@ void TextActorIcon::drawThumbnail(platform::Canvas &dc, const Rect &r) {
         dc.setBackgroundMode(platform::BackgroundMode::Transparent);
     const uint32_t color = dc.setTextColor(platform::resolveColor(actor->getColor()));
     const platform::Size extent = f->textExtent(text.data(), int(text.size()));
-    dc.textOut(r.left + (r.width() - extent.cx) / 2, r.top + (r.height() - extent.cy) / 2, text,
-               *f);
+    // Centred across and drawn from the top (a one-line text is not centred down), kept inside
+    // the box: the sequencer's rows put their names right beside it.
+    dc.pushClip(r);
+    dc.textOut(r.left + (r.width() - extent.cx) / 2, r.top, text, *f);
+    dc.popClip();
     dc.setTextColor(color);
     dc.setBackgroundMode(mode);
 }

@@ -69,11 +69,9 @@ void WaypointIcon::moved(int32_t handle, int32_t, int32_t) {
         script->setWaypoint(x, y, PathScript::kRecordChange);
         return;
     }
-    ChangeManager *changes = ChangeManager::instance();
-    changes->beginGroup();
+    ChangeManager::GroupScope step;
     script->setWaypoint(x, y, PathScript::kRecordChange);
     script->setWaypointSize(w, h, PathScript::kRecordChange);
-    changes->endGroup();
 }
 
 void WaypointIcon::update(UpdateData *data) {

@@ -63,8 +63,8 @@ MenuItemDialog::~MenuItemDialog() = default;
 void MenuItemDialog::toControls() {
     if (form->isButton())
         setCaption(MenuItemForm::kButtonCaption);
+    // The description is a multi-line field, which takes no limit: the form cuts what it reads.
     setTextLimit(kIdCaption, MenuItemForm::kMaxText);
-    setTextLimit(kIdDescription, MenuItemForm::kMaxText);
     setText(kIdCaption, form->caption);
     setText(kIdDescription, form->description);
     showLink();

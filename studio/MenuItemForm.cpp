@@ -141,7 +141,7 @@ Scene *MenuItemForm::makeLinkedScene() {
 
     auto *box = new MultiLineTextActor(textColor, clamp16(at.boxX), clamp16(at.boxY),
                                        clamp16(at.boxWidth), clamp16(at.descriptionHeight));
-    box->setLines(splitLines(description));
+    box->setLines(splitLines(cut(description)));
     scene->addActor(box, layer);
     box->resetPlayState();
 

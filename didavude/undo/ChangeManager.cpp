@@ -26,7 +26,7 @@ void ChangeManager::dropHistory() {
         theInstance->dropRequested = true;
         return;
     }
-    delete theInstance;
+    theInstance->clearHistory();
 }
 
 bool ChangeManager::isReplaying() { return theInstance && theInstance->stepping; }
@@ -48,6 +48,37 @@ void ChangeManager::deleteEntries(std::vector<Entry> &stack) {
         stack.pop_back();
         delete change;
     }
+}
+
+void ChangeManager::clearHistory() {
+    // The open groups, innermost first; the outermost one is an entry of the undo stack.
+    std::vector<ChangeGroup *> open;
+    for (ChangeGroup *group = currentAtom; group; group = group->getParent())
+        open.push_back(group);
+    for (size_t i = 0; i < open.size(); ++i) {
+        ChangeGroup *group = open[i];
+        Change *openChild = i > 0 ? open[i - 1] : nullptr;
+        for (size_t m = group->getMemberCount(); m-- > 0;) {
+            Change *member = group->getMember(m);
+            if (member == openChild)
+                continue;
+            group->removeMember(member);
+            delete member;
+        }
+    }
+    Entry outermost;
+    if (!open.empty()) {
+        auto it = std::find_if(undoStack.begin(), undoStack.end(),
+                               [&open](const Entry &entry) { return entry.get() == open.back(); });
+        if (it != undoStack.end()) {
+            outermost = std::move(*it);
+            undoStack.erase(it);
+        }
+    }
+    deleteEntries(undoStack);
+    deleteEntries(redoStack);
+    if (outermost.get())
+        undoStack.push_back(std::move(outermost));
 }
 
 // Record:
@@ -93,8 +124,8 @@ int ChangeManager::step(std::vector<Entry> &from, std::vector<Entry> &to, bool u
         to.emplace_back(change);
     }
     if (dropRequested) {
-        // Nothing of this manager may be touched after this.
-        delete this;
+        dropRequested = false;
+        clearHistory();
     }
     return result;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The one process-wide undo history: an undo stack and a redo stack (top at the end) and the
 // group that is open, if any. The manager owns every change on its stacks, directly or through
-// their groups. Deleting the instance drops the whole history; the next call of instance()
-// makes a fresh, empty manager.
+// their groups. The instance lives as long as the process: dropping the history empties its
+// stacks but never ends it, so a caller that holds the instance across a call that drops the
+// history (a move whose notices rebuild an effect, say) still holds a live manager.
 //
 // Recording is suspended while a change is being undone or redone: whatever the change's own
 // notices record then is discarded, since the undo or redo restores that state itself. Undo and
@@ -22,10 +23,22 @@ class ChangeManager : public Pobject {
 public:
     static constexpr int16_t classId = 101;
 
+    // One user gesture as one undo step: opens a group of the instance and closes it when the
+    // scope ends, also when the gesture throws.
+    class GroupScope {
+    public:
+        GroupScope() { instance()->beginGroup(); }
+        ~GroupScope() { instance()->endGroup(); }
+        GroupScope(const GroupScope &) = delete;
+        GroupScope &operator=(const GroupScope &) = delete;
+    };
+
     // The manager, made on first use.
     static ChangeManager *instance();
-    // Deletes the instance, if there is one, dropping the whole history. When called while a
-    // change is being undone or redone, the history goes as soon as that step has finished.
+    // Deletes every change of the instance's stacks. Groups that are open stay open (emptied),
+    // so each beginGroup still meets its endGroup, and what is recorded after the drop still
+    // goes into them. When called while a change is being undone or redone, the history goes
+    // as soon as that step has finished.
     static void dropHistory();
     // True while a change of the instance is being undone or redone. A notice handler that
     // would record a follow-up change (which is discarded then) can leave the state to the
@@ -75,6 +88,8 @@ private:
     using Entry = NodeRef<Change>;
 
     static void deleteEntries(std::vector<Entry> &stack);
+    // Deletes every change but the chain of open groups, which is kept empty.
+    void clearHistory();
     // Runs one step from `from` and moves the change to `to` when it succeeded.
     int step(std::vector<Entry> &from, std::vector<Entry> &to, bool undoing);
 

@@ -27,6 +27,7 @@ namespace platform {
 namespace {
 
 std::string currentTitle;
+std::function<void(const std::string &)> toolkitCheckHandler;
 
 void reportEscaped(const std::string &what) { showMessage(what, currentTitle, MessageIcon::Error); }
 
@@ -59,10 +60,13 @@ public:
     // nobody may be there to close.
     void OnAssertFailure(const wxChar *file, int line, const wxChar *func, const wxChar *cond,
                          const wxChar *msg) override {
-        std::fprintf(stderr, "toolkit check failed: %s:%d: %s (%s)\n",
-                     static_cast<const char *>(wxString(file).utf8_str()), line,
-                     static_cast<const char *>(wxString(cond).utf8_str()),
-                     static_cast<const char *>(wxString(msg).utf8_str()));
+        const std::string what =
+            std::string(wxString(file).utf8_str()) + ":" + std::to_string(line) + ": " +
+            std::string(wxString(func).utf8_str()) + ": " + std::string(wxString(cond).utf8_str()) +
+            " (" + std::string(wxString(msg).utf8_str()) + ")";
+        std::fprintf(stderr, "toolkit check failed: %s\n", what.c_str());
+        if (toolkitCheckHandler)
+            toolkitCheckHandler(what);
     }
 };
 
@@ -174,6 +178,10 @@ bool Application::pumpUntil(const std::function<bool()> &done, int timeoutMs) {
         pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+}
+
+void Application::onToolkitCheckFailed(std::function<void(const std::string &)> handler) {
+    toolkitCheckHandler = std::move(handler);
 }
 
 void Application::setBusy(bool busy) {

@@ -51,6 +51,10 @@ public:
     // The desktop's busy cursor over every window of the program while `busy` holds; calls
     // nest, and each true is ended by one false.
     static void setBusy(bool busy);
+    // Called with a description of each failed internal check of the toolkit (a misuse of a
+    // control, say), after it is written to standard error. Tests make it a failure; the
+    // program only reports it. Null: report only.
+    static void onToolkitCheckFailed(std::function<void(const std::string &)> handler);
 
 private:
     explicit Application(const std::string &title);

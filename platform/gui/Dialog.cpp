@@ -845,8 +845,11 @@ std::string Dialog::shownText(int32_t id) const {
 
 void Dialog::setTextLimit(int32_t id, size_t maxCharacters) {
     Widgets::Entry *e = widgets->find(id);
-    if (e && e->kind == ControlKind::Edit)
-        static_cast<wxTextCtrl *>(e->window)->SetMaxLength(maxCharacters);
+    if (!e || e->kind != ControlKind::Edit)
+        return;
+    auto *edit = static_cast<wxTextCtrl *>(e->window);
+    if (edit->IsSingleLine())
+        edit->SetMaxLength(maxCharacters);
 }
 
 std::optional<int32_t> Dialog::integer(int32_t id) const {

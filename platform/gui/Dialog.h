@@ -113,7 +113,9 @@ public:
     // What the control shows now, as UTF-8 (an edit's or drop-down's text, a list's selected
     // line, a label): for checks of windows.
     std::string shownText(int32_t id) const;
-    // The most characters the user may type into an edit; 0 for no limit.
+    // The most characters the user may type into a single-line edit; 0 for no limit. A
+    // multi-line edit takes no limit (the toolkit has none for it): whoever reads its text
+    // cuts it.
     void setTextLimit(int32_t id, size_t maxCharacters);
     // The control's text as a signed decimal integer: blanks around it are allowed, anything
     // else (letters, an empty field, a value beyond 32 bits) gives nothing.

@@ -395,6 +395,21 @@ TEST(ContainerIconTest, ThumbnailsNameTheKind) {
     EXPECT_EQ(sheet.pixelAt(19 + 3, 17 + 20), platform::rgb(1, 2, 3)) << "left of the page";
 }
 
+TEST(ContainerIconTest, ALongBannersThumbnailStaysInsideItsBox) {
+    StageFixture stage;
+    auto *banner = new BannerActor("Welcome to my home page");
+    banner->getTextDecoration()->normalColor = kRed;
+    stage.scene->addActor(banner, nullptr);
+    stage.rebuild();
+    platform::Canvas canvas(100, 60, kWhite);
+    const Rect box{35, 20, 65, 36};
+    findActorIconGroup(banner)->drawThumbnail(canvas, box);
+    const Rect all{0, 0, 100, 60};
+    const int inside = countColor(canvas, box, kRed);
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(countColor(canvas, all, kRed), inside) << "no ink outside the box";
+}
+
 TEST(ContainerIconTest, LayerIconSpansItsActorsAndSortsByTheLayersIndex) {
     StageFixture stage;
     stage.scene->setUsesCommonForeground(true);

@@ -27,6 +27,7 @@
 #include "model/IObserver.h"
 #include "model/UpdateData.h"
 #include "platform/Color.h"
+#include "platform/KeyEvent.h"
 #include "platform/MessageService.h"
 #include "stage/EffectActorIcon.h"
 #include "stage/EffectCommands.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -514,4 +516,44 @@ TEST(EffectActorIconTest, UngroupingAnEffectActorFromItsMenuLeavesTheTargetInIts
     expectPosition(box, 60, 70);
     EXPECT_EQ(box->firstScript(TriggerEvent::StartOfScene), nullptr);
     EXPECT_EQ(stage.pixel(stage.paint(), 70, 80), kRed);
+}
+
+// Effects whose rebuild replaces generated path steps drop the undo history while the move is
+// recorded: the move must still land, the gesture's group must close on a live manager, and a
+// key press after it moves the effect actor again.
+TEST(EffectActorIconTest, EveryEffectActorMovesByMouseAndKeyWhileItsRebuildDropsTheHistory) {
+    const struct {
+        const char *name;
+        int32_t command;
+    } effects[] = {
+        {"slide", 23031},    {"fade", 23032},    {"wave", 23033},       {"fly", 23034},
+        {"compress", 23035}, {"implode", 23036}, {"typewriter", 23037}, {"wave out", 23043},
+    };
+    for (const auto &effect : effects) {
+        SCOPED_TRACE(effect.name);
+        StageFixture stage(300, 200);
+        TextActor *text = stage.addText("Wave", kBlue, 40, 30, 60, 20);
+        stage.rebuild();
+        ASSERT_EQ(
+            executeEffectCommand(stage.core, effect.command, text, effect.command < 23041 ? 0 : 2),
+            -1);
+        EffectActor *effectActor = onlyEffectActor(stage);
+        ASSERT_NE(effectActor, nullptr);
+        stage.rebuild();
+        ChangeManager *held = ChangeManager::instance();
+        stage.click(60, 40);
+        ASSERT_EQ(stage.core->getFirstSelected(), findActorIconGroup(effectActor));
+        stage.drag(Point{60, 40}, Point{110, 40});
+        expectPosition(effectActor, 90, 30);
+        EXPECT_EQ(ChangeManager::instance(), held);
+        EXPECT_EQ(held->getCurrentGroup(), nullptr);
+
+        const int32_t step = std::max<int32_t>(stage.core->getGridSize().cx, 1);
+        stage.core->keyPressed(platform::KeyEvent{platform::kKeyRight, 0});
+        expectPosition(effectActor, int16_t(90 + step), 30);
+        EXPECT_EQ(held->getCurrentGroup(), nullptr);
+        // Whatever the history kept can be undone without a fault.
+        while (held->canUndo() && stage.core->undo() >= 0) {
+        }
+    }
 }

@@ -371,6 +371,33 @@ TEST(MultiLineTextActorIconTest, TheFontIsChosenInPointsAndTheTextWrapsAgain) {
     EXPECT_EQ(actor->getLines(), (Lines{"aaa", "bbb", "ccc"}));
 }
 
+// The stage draws the current lines: once the design text is wrapped anew (a bigger font, a
+// narrower box) they must follow, or the old, longer lines run past the box.
+TEST(MultiLineTextActorIconTest, TheShownLinesFollowANewWrapping) {
+    StageFixture stage(300, 250);
+    MultiLineTextActor *actor = addMultiLine(stage, {"aaa bbb ccc"}, 10, 10, 80, 200);
+    stage.rebuild();
+    MultiLineTextActorIcon *icon = iconOf(actor);
+    LogFont bigger = actor->getInnerText()->getFont();
+    bigger.lfHeight = 20;
+    stage.prompts.fonts = {bigger};
+    ASSERT_EQ(icon->doCommand(stage.core, MultiLineTextActorIcon::kFontId), Icon::kCommandChanged);
+    ASSERT_EQ(actor->getLines(), (Lines{"aaa", "bbb", "ccc"}));
+    EXPECT_EQ(actor->getCurrentLines(), actor->getLines());
+    const Rect ink = inkOf(stage, stage.paint(), kBlue, Rect{0, 0, 300, 250});
+    ASSERT_TRUE(hasInk(ink));
+    EXPECT_LE(ink.right, 10 + 80) << "no line runs past the box";
+
+    // Narrowed: the design lines and the shown ones wrap again.
+    actor->setLines({"aaa bbb ccc"});
+    actor->resetPlayState();
+    actor->getInnerText()->setFont(bigger);
+    actor->setSize(200, 200, 3);
+    ASSERT_EQ(actor->getLines(), (Lines{"aaa bbb ccc"}));
+    actor->setSize(60, 200, 3);
+    EXPECT_EQ(actor->getCurrentLines(), actor->getLines());
+}
+
 TEST(MultiLineTextActorIconTest, ColourJitterAndShadowGoToTheInnerText) {
     StageFixture stage;
     MultiLineTextActor *actor = addMultiLine(stage, {"x"}, 10, 10, 100, 40);

@@ -72,8 +72,10 @@ TEST_F(TExtendedDibTest, GifDecodesToItsSizeAndPaletteColoursInPictureOrder) {
             SCOPED_TRACE("row " + std::to_string(y));
             EXPECT_EQ(dib.pixelAt(1, y), kStripe[y % 4]);
         }
-        // The transparent index is painted in its palette colour, as a plain copy does.
+        // The transparent index keeps its palette colour, but is not drawn.
         EXPECT_EQ(dib.pixelAt(0, 3), kStripe[3]);
+        EXPECT_FALSE(dib.isOpaqueAt(0, 3));
+        EXPECT_TRUE(dib.isOpaqueAt(0, 2));
     }
 }
 
@@ -168,6 +170,26 @@ TEST_F(TExtendedDibTest, PictureIsStretchedOntoTheTargetWithNearestPixels) {
     EXPECT_EQ(canvas.pixelAt(5, 5), kStripe[0]);
     EXPECT_EQ(canvas.pixelAt(6, 6), kStripe[3]);
     EXPECT_EQ(canvas.pixelAt(7, 7), 0xFFFFFFu);
+}
+
+// The media example's pictures have a transparent background: the stage shows what lies under
+// them there, as the movie and every viewer do, not the index's palette colour (black).
+TEST_F(TExtendedDibTest, TransparentPixelsLetWhatIsUnderneathShowThrough) {
+    platform::GifImage gif = stripes(false);
+    gif.width = 2;
+    gif.height = 2;
+    gif.transparentIndex = 3;
+    gif.pixels = {0, 3, 3, 2};
+    write("holes.gif", platform::writeGif(gif, 4));
+    TExtendedDib dib(folder, "holes.gif");
+    const uint32_t kUnder = rgb(10, 200, 30);
+    platform::Canvas canvas(20, 20, kUnder);
+    dib.draw(canvas, platform::Rect{0, 0, 8, 8});
+    EXPECT_EQ(canvas.pixelAt(1, 1), kStripe[0]);
+    EXPECT_EQ(canvas.pixelAt(5, 1), kUnder) << std::hex << canvas.pixelAt(5, 1);
+    EXPECT_EQ(canvas.pixelAt(1, 5), kUnder);
+    EXPECT_EQ(canvas.pixelAt(5, 5), kStripe[2]);
+    EXPECT_EQ(canvas.pixelAt(9, 9), kUnder);
 }
 
 } // namespace

@@ -321,6 +321,32 @@ TEST(TextActorIconTest, AStretchedTextShakenWhilePlayingKeepsNoOffsetOnceStopped
     EXPECT_NE(std::count(shaken.begin(), shaken.end(), still), 5) << "it did shake";
 }
 
+// The sequencer's rows put the actor's name right beside its thumbnail box: a text longer than
+// the box is cut at its edges, and drawn from the box's top.
+TEST(TextActorIconTest, ALongTextsThumbnailStaysInsideItsBoxFromTheTop) {
+    StageFixture stage;
+    TextActor *text = stage.addText("Welcome to my home page", kBlue, 20, 30, 160, 20);
+    stage.rebuild();
+    platform::Canvas canvas(100, 60, kWhite);
+    const Rect box{35, 20, 65, 36}; // 30 x 16
+    iconOf(text)->drawThumbnail(canvas, box);
+    int inside = 0, outside = 0;
+    int32_t top = 1000;
+    for (int32_t y = 0; y < 60; ++y)
+        for (int32_t x = 0; x < 100; ++x) {
+            if (canvas.pixelAt(x, y) != kBlue)
+                continue;
+            const bool in = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+            (in ? inside : outside) += 1;
+            top = std::min(top, y);
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+    // The character height is the box's height: from the top, the capitals' tops lie within the
+    // font's internal leading of it, and their feet reach the lower half.
+    EXPECT_LE(top - box.top, 5);
+}
+
 TEST(TextActorIconTest, TheThumbnailShowsTheDesignTextCentredInTheDesignColour) {
     StageFixture stage;
     TextActor *text = stage.addText("HH", kBlue, 20, 30, 60, 20);

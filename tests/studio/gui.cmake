@@ -30,6 +30,7 @@ add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cp
 target_link_libraries(kivo_window_tests PRIVATE studio_gui GTest::gtest)
 target_compile_definitions(kivo_window_tests PRIVATE
     KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd"
+    KIVO_EFFECTS_DESIGN="${CMAKE_SOURCE_DIR}/examples/effects.kvd"
     KIVO_PEXTOR="$<TARGET_FILE:pextor>")
 # The export from the menu runs the real exporter.
 add_dependencies(kivo_window_tests pextor)
@@ -44,6 +45,7 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStatusBarShowsTheLockKeys
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
     TheStartDialogOpensARecentDesignOrLeadsToAWizard)
+kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
 kivo_add_window_test(kivo_window_tests KivoWiringTest
     GettingStartedsMenuAndBannerOpenTheirWizards
     EnterOnAChosenRecentDesignOpensIt

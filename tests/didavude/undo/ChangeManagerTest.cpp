@@ -205,6 +205,45 @@ TEST_F(ChangeManagerTest, DroppingTheHistoryFromInsideAnUndoWaitsForTheStep) {
     EXPECT_FALSE(manager().canRedo());
 }
 
+TEST_F(ChangeManagerTest, DroppingTheHistoryKeepsTheManagerThatCallersHold) {
+    // A gesture holds the manager across a change whose notices drop the history (a moved
+    // effect actor rebuilds its effect, whose scripts go): the held manager must stay valid and
+    // the gesture's group must still be open for its endGroup.
+    ChangeManager *held = ChangeManager::instance();
+    held->add(change("earlier"));
+    held->add(change("undone"));
+    held->undo();
+    held->beginGroup();
+    held->add(change("before drop"));
+    held->beginGroup();
+    held->add(change("inner before drop"));
+    ChangeManager::dropHistory();
+    EXPECT_EQ(ChangeManager::instance(), held);
+    EXPECT_EQ(RecordingChange::alive, 0);
+    EXPECT_FALSE(held->canRedo());
+    held->add(change("inner after drop"));
+    held->endGroup();
+    held->add(change("after drop"));
+    held->endGroup();
+    EXPECT_EQ(held->getCurrentGroup(), nullptr);
+    ASSERT_EQ(held->getUndoCount(), 1u);
+    EXPECT_EQ(held->getUndoText(), "inner after drop/after drop");
+    EXPECT_EQ(held->undo(), 0);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"undo undone", "undo inner after drop", "undo after drop"}));
+}
+
+TEST_F(ChangeManagerTest, AGroupEmptiedByADropLeavesNoStep) {
+    ChangeManager *held = ChangeManager::instance();
+    held->beginGroup();
+    held->add(change("moved"));
+    ChangeManager::dropHistory();
+    held->endGroup();
+    EXPECT_EQ(ChangeManager::instance(), held);
+    EXPECT_FALSE(held->canUndo());
+    EXPECT_EQ(held->undo(), -1);
+}
+
 TEST_F(ChangeManagerTest, NullChangeIsIgnored) {
     manager().add(change("a"));
     manager().undo();

@@ -21,6 +21,8 @@
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 
+#include "../../gui/ToolkitChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -469,5 +471,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no display could be opened\n");
         return 1;
     }
+    gui_test::failOnToolkitChecks();
     return RUN_ALL_TESTS();
 }

@@ -18,6 +18,8 @@
 #include "platform/MessageService.h"
 #include "platform/gui/Application.h"
 
+#include "../../gui/ToolkitChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -455,5 +457,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no display could be opened\n");
         return 1;
     }
+    gui_test::failOnToolkitChecks();
     return RUN_ALL_TESTS();
 }

@@ -10,6 +10,8 @@
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 
+#include "../../gui/ToolkitChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -174,5 +176,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no display could be opened\n");
         return 1;
     }
+    gui_test::failOnToolkitChecks();
     return RUN_ALL_TESTS();
 }

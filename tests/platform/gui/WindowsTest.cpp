@@ -13,6 +13,8 @@
 #include "platform/gui/SyntheticInput.h"
 #include "platform/gui/WindowMessageService.h"
 
+#include "../../gui/ToolkitChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -160,5 +162,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no display could be opened\n");
         return 1;
     }
+    gui_test::failOnToolkitChecks();
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,8 @@
 
 #include "../../TestNames.h"
 
+#include "../../gui/ToolkitChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -91,5 +93,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no display could be opened\n");
         return 1;
     }
+    gui_test::failOnToolkitChecks();
     return RUN_ALL_TESTS();
 }

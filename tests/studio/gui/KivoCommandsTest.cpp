@@ -40,6 +40,8 @@
 
 #include "../../gui/DialogInput.h"
 
+#include "../../gui/ToolkitChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -446,5 +448,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no display could be opened\n");
         return 1;
     }
+    gui_test::failOnToolkitChecks();
     return RUN_ALL_TESTS();
 }

@@ -9,6 +9,7 @@
 #include "didavude/window/HvOwlRoduz.h"
 
 #include "document/banners/BannerActor.h"
+#include "document/effects/EffectActor.h"
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
@@ -73,8 +74,11 @@
 #include "../../exporter/SwfReader.h"
 #include "../../gui/DialogInput.h"
 
+#include "../../gui/ToolkitChecks.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -132,8 +136,9 @@ Point positionOf(Actor *actor) {
 class KivoWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        design = folder.file("sample.kvd");
-        std::filesystem::copy_file(std::string(KIVO_SAMPLE_DESIGN), design);
+        const std::string source = sourceDesign();
+        design = folder.file(std::filesystem::path(source).filename().string());
+        std::filesystem::copy_file(source, design);
         app = std::make_unique<kivoApp>(settings);
         windows = std::make_unique<StudioWindows>(*app);
         windows->start(design);
@@ -148,6 +153,8 @@ protected:
         setSubjectChangedFlag(false);
     }
 
+    // The example the test opens (a copy of it).
+    virtual std::string sourceDesign() const { return KIVO_SAMPLE_DESIGN; }
     platform::WindowImage stageImage() { return windows->stage().window().grab(); }
     // A logical point of the stage in client and in desktop pixels.
     Point toClient(Point logical) { return windows->stage().mapping().toDevice(logical); }
@@ -962,6 +969,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no display could be opened\n");
         return 1;
     }
+    gui_test::failOnToolkitChecks();
     return RUN_ALL_TESTS();
 }
 
@@ -1997,4 +2005,56 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
     EXPECT_EQ(banner->getText(), "Hi");
     if (HasFailure())
         keepEvidence("kivo-text-effects-wizard");
+}
+
+namespace {
+
+// The effects example: every actor is an effect actor, whose rebuild on a move drops the undo
+// history while the move's gesture is still open.
+class KivoEffectsTest : public KivoWindowTest {
+protected:
+    std::string sourceDesign() const override { return KIVO_EFFECTS_DESIGN; }
+};
+
+} // namespace
+
+// A press on each effect actor and a drag of 50 pixels moves it; the arrow key then moves it
+// again. Each of them once reached a freed undo manager.
+TEST_F(KivoEffectsTest, EachEffectActorMovesByADragAndAnArrowKey) {
+    Scene *scene = app->productionManager().getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    std::vector<EffectActor *> effects;
+    for (Actor *actor : scene->getMainLayer()->getChildren())
+        if (auto *effect = dynamic_cast<EffectActor *>(actor))
+            effects.push_back(effect);
+    ASSERT_GE(effects.size(), 9u);
+    StageRoduzCore *core = windows->stage().stageCore();
+    ASSERT_NE(core, nullptr);
+    const int32_t step = std::max<int32_t>(core->getGridSize().cx, 1);
+    for (EffectActor *effect : effects) {
+        SCOPED_TRACE(effect->getName());
+        const Point start = positionOf(effect);
+        int16_t w = 0, h = 0;
+        effect->getSize(w, h);
+        const Point grip{start.x + w / 2, start.y + h / 2};
+        platform::SyntheticInput::moveMouse(toScreen(grip));
+        platform::SyntheticInput::pressLeft();
+        for (int i = 1; i <= 10; ++i)
+            platform::SyntheticInput::moveMouse(toScreen({grip.x + i * 5, grip.y}));
+        platform::SyntheticInput::releaseLeft();
+        const Point dragged{start.x + 50, start.y};
+        EXPECT_TRUE(
+            platform::Application::pumpUntil([&] { return positionOf(effect) == dragged; }, 3000))
+            << positionOf(effect).x << " " << positionOf(effect).y;
+        EXPECT_EQ(ChangeManager::instance()->getCurrentGroup(), nullptr);
+
+        platform::SyntheticInput::press(platform::Key::Right);
+        const Point keyed{dragged.x + step, dragged.y};
+        EXPECT_TRUE(
+            platform::Application::pumpUntil([&] { return positionOf(effect) == keyed; }, 3000))
+            << positionOf(effect).x << " " << positionOf(effect).y;
+        EXPECT_EQ(ChangeManager::instance()->getCurrentGroup(), nullptr);
+    }
+    if (HasFailure())
+        keepEvidence("kivo-effects-moved");
 }
