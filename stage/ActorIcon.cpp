@@ -288,11 +288,16 @@ void ActorIcon::update(UpdateData *data) {
     Actor *actor = getActor();
     ProductionManager *manager = getProductionManager();
     if (kind == UpdateData::kChanged && actor && about == actor) {
+        const Rect before = rect;
         rect = actor->getBounds(true);
         for (WaypointIcon *waypoint : waypointChildren(*this)) {
             UpdateData notice(waypoint->getScript(), UpdateData::kChanged);
             waypoint->update(&notice);
         }
+        // An actor that grew out of the page (a longer text, a larger font) widens the
+        // scrollable drawing: the scroll range follows.
+        if (roduz && rect != before)
+            roduz->updateView();
         invalidate();
         if (roduz && !actor->isVisible())
             roduz->selection.deselectAll();

@@ -211,15 +211,37 @@ Size StageRoduzCore::getExtent() const {
     return Size{pageRect.width() + 2 * mx, pageRect.height() + 2 * my};
 }
 
-void StageRoduzCore::setViewOrigin(platform::Canvas &dc) {
+Point StageRoduzCore::originFor(Size client) const {
     int32_t mx = 0, my = 0;
     margins(mx, my);
     const Rect p{pageRect.left - mx, pageRect.top - my, pageRect.right + mx, pageRect.bottom + my};
-    const Size client = windowServices ? windowServices->clientSize() : Size{};
     const int32_t ox = client.cx < p.width() ? -p.left : (client.cx - p.width()) / 2 + mx;
     const int32_t oy = client.cy < p.height() ? -p.top : (client.cy - p.height()) / 2 + my;
-    viewOrigin = Point{-ox, -oy};
-    dc.setOrigin(Point{ox, oy});
+    return Point{ox, oy};
+}
+
+void StageRoduzCore::setViewOrigin(platform::Canvas &dc) {
+    const Point o = originFor(windowServices ? windowServices->clientSize() : Size{});
+    viewOrigin = Point{-o.x, -o.y};
+    dc.setOrigin(o);
+}
+
+void StageRoduzCore::updateView() {
+    if (!windowServices || !windowServices->hasScroller())
+        return;
+    const Size extent = getExtent();
+    const bool keepPage = shownExtent.cx > 0 && shownExtent.cy > 0 && extent != shownExtent;
+    // Where the window shows the page now, by the mapping of its last paint.
+    const Point corner = windowServices->deviceToLogical(Point{0, 0});
+    const Point pageShown{pageRect.left - corner.x, pageRect.top - corner.y};
+    HvRoduzCore::updateView();
+    shownExtent = extent;
+    if (!keepPage)
+        return;
+    const Point o = originFor(windowServices->clientSize());
+    windowServices->scrollTo(
+        Point{o.x + pageRect.left - pageShown.x, o.y + pageRect.top - pageShown.y});
+    invalidateAll();
 }
 
 void StageRoduzCore::setPageRect(Rect r, bool moveToOrigin) {

@@ -66,6 +66,10 @@ public:
     platform::Size getExtent() const override;
     void paintIcons(platform::Canvas &dc, bool erase, const platform::Rect &clip) override;
     void setViewOrigin(platform::Canvas &dc) override;
+    // The scroll range follows the extent; when the extent changes, the view scrolls so the page
+    // stays where the window showed it (the margins grow on both sides, so without it a wide
+    // actor would leave only the empty left margin in sight).
+    void updateView() override;
     void syncGridSettings(bool store) override;
     // The base, then the production takes the page's size.
     void setPageRect(platform::Rect r, bool moveToOrigin) override;
@@ -122,6 +126,8 @@ public:
 
     // The horizontal and vertical margins of the extent.
     void margins(int32_t &mx, int32_t &my) const;
+    // The device position of the logical origin, scroll position 0, in a client area of `client`.
+    platform::Point originFor(platform::Size client) const;
     // The scene the core observes, or null.
     Scene *getObservedScene() const;
 
@@ -139,6 +145,8 @@ public:
     std::string copyFilePath;
 
 private:
+    // The extent the scroll range was last set for; empty before the first time.
+    platform::Size shownExtent;
     static constexpr int32_t kToFront = 1000000;
     static constexpr int32_t kToBack = -1000000;
     // Moves the actor of the first selected icon within its container, and its icon within the

@@ -9,6 +9,8 @@
 #include <wx/scrolwin.h>
 #include <wx/toplevel.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -172,8 +174,14 @@ public:
           owner(owner), scrollBars(scrollBars) {
         // The view paints every pixel; the toolkit never erases first.
         SetBackgroundStyle(wxBG_STYLE_PAINT);
-        if (scrollBars)
+        if (scrollBars) {
             SetScrollRate(1, 1);
+            // Bars that stay on the screen whenever the drawing is larger than the window, as
+            // the views' layouts assume, instead of the toolkit's overlay bars that show only
+            // while the mouse moves over them: a user sees at once that there is more.
+            if (GTK_IS_SCROLLED_WINDOW(GetHandle()))
+                gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(GetHandle()), FALSE);
+        }
         Bind(wxEVT_PAINT, &DrawingSurface::onPaint, this);
         Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent &e) { onMouse(MouseAction::LeftDown, e); });
         Bind(wxEVT_LEFT_UP, [this](wxMouseEvent &e) { onMouse(MouseAction::LeftUp, e); });

@@ -26,7 +26,7 @@ public:
     void showGridOptions(HvRoduzCore &) override { ++gridDialogs; }
     bool hasScroller() const override { return scroller; }
     void updateScrollRange() override { ++scrollRangeUpdates; }
-    void scrollTo(platform::Point) override {}
+    void scrollTo(platform::Point logical) override { scrolledTo.push_back(logical); }
     void centreView() override {}
     HvRoduzCore *dragTargetAt(platform::Point device, platform::Point &targetDevice) override;
     bool putClipboard(const std::string &format, const std::vector<uint8_t> &block) override;
@@ -55,6 +55,7 @@ public:
     int invalidAllCount = 0;
     int updates = 0;
     int scrollRangeUpdates = 0;
+    std::vector<platform::Point> scrolledTo;
     int gridDialogs = 0;
     platform::CursorSpec cursor;
     bool captured = false;

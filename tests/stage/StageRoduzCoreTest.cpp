@@ -91,6 +91,29 @@ TEST(StageRoduzCoreTest, ViewOriginCentresThePageInALargerClientArea) {
     }
 }
 
+TEST(StageRoduzCoreTest, AnActorGrownBeyondThePageBringsTheScrollBarsAndKeepsThePageInSight) {
+    StageFixture stage(200, 150);
+    RectangleActor *actor = stage.addRectangle(0xFF, 10, 10, 20, 20);
+    stage.rebuild();
+    stage.window.scroller = true;
+    // A client area larger than the page with its margins (240 x 190): the page is centred at
+    // device (50, 50), as the last paint showed it.
+    stage.window.client = Size{300, 250};
+    stage.window.deviceOffset = Point{-50, -50};
+    stage.core->updateView();
+    const int updates = stage.window.scrollRangeUpdates;
+    EXPECT_TRUE(stage.window.scrolledTo.empty()) << "an unchanged extent scrolls nothing";
+
+    // 400 wide from x 10: 210 beyond the right edge, so 230 of margin on each side; the extent
+    // is wider than the client area and the view starts at the empty left margin.
+    actor->setSize(400, 20, 0);
+    EXPECT_EQ(stage.core->getExtent(), (Size{660, 190}));
+    EXPECT_GT(stage.window.scrollRangeUpdates, updates) << "the scroll range follows the actor";
+    ASSERT_FALSE(stage.window.scrolledTo.empty());
+    // Scrolled by 180 the page's corner stays at device (50, 50): 230 - 180.
+    EXPECT_EQ(stage.window.scrolledTo.back(), (Point{180, 0}));
+}
+
 TEST(StageRoduzCoreTest, RebuildMakesOneLayerIconPerLayerAndIsNotAnEdit) {
     StageFixture stage;
     stage.addRectangle(0xFF, 10, 10, 20, 20);

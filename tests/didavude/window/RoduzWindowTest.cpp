@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -245,7 +246,20 @@ TEST(RoduzWindowTest, TheMouseSelectsMovesAndResizesAnIconOneUndoStepPerRelease)
     auto *far = new TestIcon(core, Rect{500, 300, 540, 330});
     far->fill = platform::rgb(0, 0, 255);
     core->addIcon(far, false);
-    const platform::Size range = a.roduz->getServices()->getScrollRange();
+    EXPECT_GT(a.roduz->getServices()->getScrollRange().cx, 0);
+    EXPECT_GT(a.roduz->getServices()->getScrollRange().cy, 0);
+    // The bars take room from the client area once they show; the range then grows to cover
+    // what no longer fits: the part of the extent beyond the real client area.
+    OwlWindowServices *services = a.roduz->getServices();
+    const auto rangeFitsClient = [&] {
+        const platform::Size extent = core->getExtent(), client = services->clientSize();
+        return services->getScrollRange() == platform::Size{std::max(0, extent.cx - client.cx),
+                                                            std::max(0, extent.cy - client.cy)};
+    };
+    EXPECT_TRUE(Application::pumpUntil(rangeFitsClient, kTimeoutMs))
+        << "range " << services->getScrollRange().cx << "x" << services->getScrollRange().cy
+        << ", client " << services->clientSize().cx << "x" << services->clientSize().cy;
+    const platform::Size range = services->getScrollRange();
     EXPECT_GT(range.cx, 0);
     EXPECT_GT(range.cy, 0);
     core->scrollTo(Point{range.cx, range.cy});
