@@ -21,6 +21,8 @@
 #include "platform/GifFile.h"
 #include "platform/JpegFile.h"
 
+#include "examples/PcmWave.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -67,37 +69,17 @@ std::vector<uint8_t> badge() {
     return platform::writeGif(image, 3);
 }
 
-void put16(std::vector<uint8_t> &out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-void put32(std::vector<uint8_t> &out, uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
-
 // Half a second of a fading 880 Hz tone: 16-bit mono PCM at 11025 Hz.
 std::vector<uint8_t> chime() {
     const uint32_t rate = 11025;
     const uint32_t count = rate / 2;
-    std::vector<uint8_t> out{'R', 'I', 'F', 'F'};
-    put32(out, 36 + count * 2);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put32(out, 16);
-    put16(out, 1);        // PCM
-    put16(out, 1);        // mono
-    put32(out, rate);     // samples per second
-    put32(out, rate * 2); // bytes per second
-    put16(out, 2);        // bytes per sample frame
-    put16(out, 16);       // bits per sample
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    put32(out, count * 2);
+    std::vector<int16_t> samples;
     for (uint32_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
         const double value = 12000 * std::exp(-4 * t) * std::sin(2 * 3.14159265358979 * 880 * t);
-        put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(value))));
+        samples.push_back(static_cast<int16_t>(std::lround(value)));
     }
-    return out;
+    return examples::pcmWave(rate, 1, samples);
 }
 
 void colourScript(Actor *owner, TriggerEvent event, Actor *target, uint32_t colour) {

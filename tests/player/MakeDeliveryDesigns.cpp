@@ -23,6 +23,8 @@
 #include "document/texts/TextActor.h"
 #include "platform/Color.h"
 
+#include "examples/PcmWave.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -70,38 +72,18 @@ bool writeBytes(const std::string &path, const std::vector<uint8_t> &bytes) {
     return static_cast<bool>(out);
 }
 
-void put16(std::vector<uint8_t> &out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-void put32(std::vector<uint8_t> &out, uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
-
 // Half a second of a stereo tone at 48,000 samples per second, 16-bit PCM.
 std::vector<uint8_t> studioTone() {
     const uint32_t rate = 48000;
     const uint32_t frames = rate / 2;
-    std::vector<uint8_t> out{'R', 'I', 'F', 'F'};
-    put32(out, 36 + frames * 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put32(out, 16);
-    put16(out, 1);        // PCM
-    put16(out, 2);        // stereo
-    put32(out, rate);     // samples per second
-    put32(out, rate * 4); // bytes per second
-    put16(out, 4);        // bytes per sample frame
-    put16(out, 16);       // bits per sample
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    put32(out, frames * 4);
+    std::vector<int16_t> samples;
     for (uint32_t i = 0; i < frames; ++i) {
         const double value = 9000 * std::sin(2 * 3.14159265358979 * 440 * i / rate);
-        const auto sample = static_cast<uint16_t>(static_cast<int16_t>(std::lround(value)));
-        put16(out, sample);
-        put16(out, sample);
+        const auto sample = static_cast<int16_t>(std::lround(value));
+        samples.push_back(sample);
+        samples.push_back(sample);
     }
-    return out;
+    return examples::pcmWave(rate, 2, samples);
 }
 
 Production *freshProduction(ProductionManager &manager, const char *sceneName) {
