@@ -24,15 +24,17 @@ trap 'rm -rf "$work"' EXIT
 # median <numbers...>
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 
-# timed <output file> <command...>: "wall_seconds peak_kb" of one run (the wall time to the
-# microsecond, which /usr/bin/time gives only to the hundredth)
+# timed <output file> <command...>: "wall_seconds peak_kb" of one run. The wall time is taken
+# around the program itself (bash's microsecond clock, no extra process in between); the peak
+# comes from a second run under /usr/bin/time, whose own start-up would otherwise count.
 timed() {
     local out=$1 start end
     shift
-    start=$(date +%s%N)
+    start=$EPOCHREALTIME
+    "$@" >/dev/null 2>&1
+    end=$EPOCHREALTIME
     /usr/bin/time -o "$out" -f "%M" "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo "$(awk -v d=$((end - start)) 'BEGIN {printf "%.4f", d / 1e9}') $(cat "$out")"
+    echo "$(awk -v s="$start" -v e="$end" 'BEGIN {printf "%.4f", e - s}') $(cat "$out")"
 }
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
