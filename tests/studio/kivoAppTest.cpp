@@ -105,6 +105,61 @@ TEST_F(KivoAppTest, NoToTheSaveQuestionThenCancelledOpenKeepsTheEdits) {
     EXPECT_EQ(boxCaptions(), (std::vector<std::string>{"Kivo", "Kivo"}));
 }
 
+// "Save file before closing?" answered No gives the edits up only when another design really
+// takes the design's place: every way to a design that then fails or is cancelled leaves the
+// design, its path and its modified mark, and leaving asks again.
+TEST_F(KivoAppTest, NoToTheSaveQuestionKeepsTheModifiedMarkUntilTheDesignIsReplaced) {
+    app->setProgramFolder(folder.file("program")); // no tutorial design there
+    const std::string notADesign = folder.file("notes.kvd");
+    writeWholeFile(notADesign, {'h', 'e', 'l', 'l', 'o'});
+    // Second in the recent list once a.kvd is opened, and then deleted.
+    writeDesign(folder.file("gone.kvd"), 300, 200);
+    ASSERT_TRUE(app->openDesign(folder.file("gone.kvd")));
+    std::filesystem::remove(folder.file("gone.kvd"));
+    const struct {
+        const char *name;
+        std::function<void()> run;
+    } rows[] = {
+        {"open cancelled",
+         [&] {
+             frame.paths = {""};
+             app->fileOpen();
+         }},
+        {"open of a missing file",
+         [&] {
+             frame.paths = {folder.file("gone.kvd")};
+             app->fileOpen();
+         }},
+        {"open of a file that is no design",
+         [&] {
+             frame.paths = {notADesign};
+             app->fileOpen();
+         }},
+        {"a recent design that is gone", [&] { app->doCommand(cm::kRecentFile + 1); }},
+        {"a dropped file that is no design", [&] { app->filesDropped({notADesign}); }},
+        {"the tutorial without its design", [&] { app->doCommand(cm::kTutorial); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        openSaved("a.kvd");
+        Production *before = production();
+        setSubjectChangedFlag(true);
+        messages->clear();
+        messages->scriptAnswer(MessageResult::No);
+        row.run();
+        ASSERT_FALSE(messages->shown().empty());
+        EXPECT_EQ(messages->shown()[0].text, "Save file before closing?");
+        EXPECT_EQ(production(), before);
+        EXPECT_EQ(app->designPath(), folder.file("a.kvd"));
+        EXPECT_TRUE(getSubjectChangedFlag());
+        messages->clear();
+        messages->scriptAnswer(MessageResult::Cancel);
+        EXPECT_FALSE(app->canClose()) << "leaving asks again";
+        EXPECT_EQ(messages->shown().size(), 1u);
+    }
+    setSubjectChangedFlag(false);
+}
+
 TEST_F(KivoAppTest, NewAfterNoReplacesTheDesignAndClearsThePath) {
     openSaved("a.kvd");
     setSubjectChangedFlag(true);
