@@ -173,6 +173,25 @@ TEST_F(KivoAppTest, NewAfterNoReplacesTheDesignAndClearsThePath) {
     EXPECT_EQ(production()->sceneAt(0)->getSceneName(), "Scene 1");
 }
 
+// A new design starts at time 0 as an opened one does, whatever time the old one was played
+// or dragged to.
+TEST_F(KivoAppTest, ANewDesignStartsAtTimeZero) {
+    openSaved("a.kvd");
+    app->productionManager().setCurrentTime(4645);
+    ASSERT_GT(app->productionManager().getCurrentTime(), 0);
+    app->newDesign();
+    EXPECT_EQ(app->productionManager().getCurrentTime(), 0);
+    // A read that fails on a corrupt graph leaves a blank design, also at 0.
+    openSaved("a.kvd");
+    app->productionManager().setCurrentTime(4645);
+    std::vector<uint8_t> bytes = readWholeFile(folder.file("a.kvd"));
+    bytes.resize(bytes.size() / 2);
+    writeWholeFile(folder.file("half.kvd"), bytes);
+    EXPECT_FALSE(app->openDesign(folder.file("half.kvd")));
+    EXPECT_EQ(app->designPath(), "");
+    EXPECT_EQ(app->productionManager().getCurrentTime(), 0);
+}
+
 TEST_F(KivoAppTest, CancelToTheSaveQuestionKeepsEverything) {
     openSaved("a.kvd");
     Production *before = production();
