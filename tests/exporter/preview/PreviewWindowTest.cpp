@@ -17,6 +17,8 @@
 #include "platform/Color.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/PushButton.h"
+#include "platform/gui/SyntheticInput.h"
 
 #include "../../gui/ToolkitChecks.h"
 
@@ -310,7 +312,7 @@ TEST_F(PreviewWindowTest, AnExportWithWarningsListsThemAndLeavesNoMovie) {
     // On the screen: the memo's white box with dark text in it, on the form's face colour.
     ASSERT_FALSE(image.empty());
     EXPECT_EQ(image.width, kPreviewerClientWidth);
-    EXPECT_EQ(image.height, kPreviewerClientHeight);
+    EXPECT_EQ(image.height, kErrorsClientHeight);
     EXPECT_NE(image.at(5, 5), kWhite);
     int dark = 0;
     for (int y = kErrorsMemoTop + 2; y < kErrorsMemoTop + 40; ++y)
@@ -372,6 +374,59 @@ TEST_F(PreviewWindowTest, ALongWarningWrapsInTheListInsteadOfBeingCut) {
     EXPECT_GE(textBands(memo), 4) << "the long warning is not wrapped";
     if (HasFailure())
         memo.savePng(artefactPath("long-warning.png"));
+}
+
+// How a user closes the warnings list: its "Close" button, or Escape.
+enum class CloseBy { Button, Escape };
+
+// The list of an export's warnings closes as a user closes it on a desktop without a window
+// manager (no title bar, so no close button but the window's own): pextor then ends with the
+// export's flags as when the window is closed any other way. Without a way to close it, the
+// studio that waits for pextor would wait for ever.
+void closeTheWarningsList(WindowPextorWindow &window, CloseBy way) {
+    ScratchFolder folder;
+    SwfProductionManager manager;
+    const std::string design = saveDesignWithWarning(folder);
+    std::string buttonText;
+    bool buttonInside = false;
+    bool closed = false;
+    platform::WindowImage image;
+    window.onShown([&](TMainForm &form) {
+        platform::PushButton *button = form.closeButton();
+        if (button) {
+            buttonText = button->text();
+            const platform::Rect r = button->bounds();
+            const platform::Size client = form.form().clientSize();
+            buttonInside = r.left >= 0 && r.top >= 0 && r.right <= client.cx &&
+                           r.bottom <= client.cy && r.top >= kErrorsMemoTop + kErrorsMemoHeight;
+        }
+        image = form.form().grab();
+        if (way == CloseBy::Escape)
+            platform::SyntheticInput::press(platform::Key::Escape);
+        else if (button)
+            platform::SyntheticInput::click(
+                button->clientToScreen({button->clientSize().cx / 2, button->clientSize().cy / 2}));
+        closed = platform::Application::pumpUntil([&] { return !form.form().exists(); }, 5000);
+        // A window the user could not close ends the test, not the whole run.
+        if (!closed)
+            form.form().close();
+    });
+
+    EXPECT_EQ(runFromArguments({"-e", design, folder.file("troubled.swf")}), int(kExportWarnings));
+    EXPECT_TRUE(closed) << "the warnings list is still open";
+    EXPECT_EQ(buttonText, kCloseButtonText);
+    EXPECT_TRUE(buttonInside) << "the button is not below the list, inside the window";
+    if (::testing::Test::HasFailure() && !image.empty())
+        image.savePng(
+            artefactPath(way == CloseBy::Escape ? "close-escape.png" : "close-button.png"));
+}
+
+TEST_F(PreviewWindowTest, TheWarningsListClosesOnItsCloseButton) {
+    closeTheWarningsList(window, CloseBy::Button);
+}
+
+TEST_F(PreviewWindowTest, TheWarningsListClosesOnEscape) {
+    closeTheWarningsList(window, CloseBy::Escape);
 }
 
 TEST_F(PreviewWindowTest, APreviewWithWarningsListsThemInsteadOfPlaying) {
