@@ -157,6 +157,9 @@ void CompositeActorIcon::drawSelection(platform::Canvas &dc) {
 
 void CompositeActorIcon::paint(platform::Canvas &dc, const platform::Rect &, bool flag) {
     Actor *actor = getActor();
+    // Not even its start point's frame: it would run along the page's edges and off.
+    if (holdsOnlyThePlaceholder(actor))
+        return;
     StageRoduzCore *core = getStageCore();
     const bool actorPass = core && core->actorPass && actor;
     platform::Point saved;

@@ -26,6 +26,7 @@ public:
     // is made current again. Answers -1 then (this icon is gone), 2 when nothing was done.
     // Other commands go to the actor icon; a change ends with the container's change notice.
     int doCommand(HvRoduzCore *core, int32_t commandId) override;
+    // Nothing while the container has no members; else the members and path points.
     void paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) override;
     // Nothing while the container has no members (see holdsOnlyThePlaceholder); else as any icon.
     void drawSelection(platform::Canvas &dc) override;
