@@ -198,6 +198,9 @@ const uint32_t kNotesText = platform::rgb(250, 240, 120);
 constexpr int kNotesSecondLineLeft = 300, kNotesSecondLineRight = 380;
 constexpr int kNotesSecondLineTop = 250, kNotesSecondLineBottom = 260;
 
+// Of the four seconds before the change, at least this much is on the screen (ms).
+constexpr long long kShownMovieTimeBeforeTheChangeMs = 2500;
+
 int notesSecondLineRightPixels(const platform::WindowImage &image, platform::Size view) {
     int count = 0;
     for (int y = kNotesSecondLineTop; y <= kNotesSecondLineBottom; ++y)
@@ -216,6 +219,7 @@ TEST_F(PreviewWindowTest, ThePreviewShowsTheMovieFromItsFirstFrame) {
     std::vector<std::string> wrong = {"no screenshot was taken"};
     int laterTextPixels = -1;
     int laterTextPixelsAfterTheChange = -1;
+    long long changedAfterMs = -1;
     platform::WindowImage first, later;
 
     window.onShown([&](TMainForm &form) {
@@ -243,6 +247,10 @@ TEST_F(PreviewWindowTest, ThePreviewShowsTheMovieFromItsFirstFrame) {
                 return laterTextPixelsAfterTheChange > 40;
             },
             kPlayerTimeoutMs);
+        changedAfterMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - shown)
+                             .count();
+        std::fprintf(stderr, "first frame shown to the text's change: %lld ms\n", changedAfterMs);
         form.form().close();
     });
 
@@ -254,6 +262,11 @@ TEST_F(PreviewWindowTest, ThePreviewShowsTheMovieFromItsFirstFrame) {
     EXPECT_EQ(laterTextPixels, 0) << "the first frame shown already has the text set after four "
                                      "seconds";
     EXPECT_GT(laterTextPixelsAfterTheChange, 40) << "the notes text never changed";
+    // A movie first shown a second or two in still has the first lines, but the change then
+    // comes that much sooner than four seconds after. Lenient: a loaded machine may grab the
+    // first frame late, which only shortens the wait.
+    EXPECT_GE(changedAfterMs, kShownMovieTimeBeforeTheChangeMs)
+        << "the window first showed the movie well after its first frame";
     EXPECT_TRUE(captions().empty()) << "a box was shown: " << captions()[0];
     if (HasFailure()) {
         first.savePng(artefactPath("sample-first-frame.png"));
