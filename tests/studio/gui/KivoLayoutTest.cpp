@@ -19,6 +19,7 @@
 #include "../../document/DocumentTestSupport.h"
 
 #include "../../gui/ToolkitChecks.h"
+#include "StudioWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,29 +38,21 @@ std::string joined(const std::vector<std::string> &lines) {
     return all;
 }
 
-class KivoLayoutTest : public ::testing::Test {
+// The studio made on a copy of the sample, not started: each test starts it as it needs.
+class KivoLayoutTest : public studio_window_test::StudioWindowFixture {
 protected:
     void SetUp() override {
         platform::ToolkitLog::clear();
-        design = folder.file("sample.kvd");
-        std::filesystem::copy_file(std::string(KIVO_SAMPLE_DESIGN), design);
+        copyDesign();
         // The sample's media folders exist, so no box about made folders comes between.
         std::filesystem::create_directories(folder.file("images"));
         std::filesystem::create_directories(folder.file("audio"));
-        app = std::make_unique<kivoApp>(settings);
-        windows = std::make_unique<StudioWindows>(*app);
+        makeStudio();
     }
     void TearDown() override {
-        windows.reset();
-        app.reset();
+        StudioWindowFixture::TearDown();
         platform::Application::pump();
     }
-
-    document_test::TempFolder folder;
-    std::string design;
-    MemorySettings settings;
-    std::unique_ptr<kivoApp> app;
-    std::unique_ptr<StudioWindows> windows;
 };
 
 // Started on the sample, the studio opens each of these dialogs from its command; every
@@ -179,11 +172,5 @@ TEST_F(KivoLayoutTest, TheSplashIsCentredOnTheScreenAndEscapeClosesIt) {
 
 int main(int argc, char **argv) {
     platform::ToolkitLog::listen();
-    ::testing::InitGoogleTest(&argc, argv);
-    if (!platform::Application::start("Kivo")) {
-        std::fprintf(stderr, "no display could be opened\n");
-        return 1;
-    }
-    gui_test::failOnToolkitChecks();
-    return RUN_ALL_TESTS();
+    return studio_window_test::runWindowTests(argc, argv);
 }
