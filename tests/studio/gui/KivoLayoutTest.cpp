@@ -58,7 +58,8 @@ protected:
 // Started on the sample, the studio opens each of these dialogs from its command; every
 // control of each holds its text as shown (the dialog's own lines and entries filled in), no
 // two overlap, and the toolkit complains about no size, neither at the start nor in a dialog;
-// behind the dialog the stage still shows the page.
+// behind the dialog the stage still shows the page, and the status bar shows no placeholder size
+// of a wizard's new, still empty menu.
 TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSizeWarning) {
     windows->start(design);
     ASSERT_TRUE(platform::Application::pumpUntil(
@@ -85,6 +86,7 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
         std::vector<platform::LayoutProblem> problems;
         bool seen = false;
         platform::Size stage;
+        std::string status;
         platform::ScriptedUser user;
         user.when(
             "the dialog on the screen",
@@ -97,6 +99,7 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
                 seen = true;
                 problems = dialog->layoutProblems();
                 stage = app->productionManager().stageRoduzCore->getExtent();
+                status = windows->frame().window().statusText();
                 dialog->end(platform::kIdCancel);
             });
         user.start();
@@ -110,6 +113,7 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
         // The page stays on the stage: a wizard's new, still empty menu takes no room.
         EXPECT_LT(stage.cx, 2000);
         EXPECT_LT(stage.cy, 2000);
+        EXPECT_EQ(status.find("32000"), std::string::npos) << status;
     }
 }
 
