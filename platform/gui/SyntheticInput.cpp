@@ -50,8 +50,32 @@ void SyntheticInput::press(Key key, bool withShift) {
     case Key::NumLock:
         code = WXK_NUMLOCK;
         break;
+    case Key::Delete:
+        code = WXK_DELETE;
+        break;
+    case Key::Backspace:
+        code = WXK_BACK;
+        break;
+    case Key::Home:
+        code = WXK_HOME;
+        break;
+    case Key::End:
+        code = WXK_END;
+        break;
+    case Key::PageUp:
+        code = WXK_PAGEUP;
+        break;
+    case Key::PageDown:
+        code = WXK_PAGEDOWN;
+        break;
     }
     wxUIActionSimulator().Char(code, withShift ? wxMOD_SHIFT : wxMOD_NONE);
+}
+
+void SyntheticInput::pressWithControl(char letter) {
+    // The simulator takes letters as their upper-case key codes.
+    const int code = letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter;
+    wxUIActionSimulator().Char(code, wxMOD_CONTROL);
 }
 
 void SyntheticInput::type(const std::string &text) { wxUIActionSimulator().Text(text.c_str()); }
@@ -84,6 +108,12 @@ void SyntheticInput::rightClick(Point screenPoint) {
     wxUIActionSimulator simulator;
     simulator.MouseMove(screenPoint.x, screenPoint.y);
     simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+}
+
+void SyntheticInput::doubleClick(Point screenPoint) {
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(screenPoint.x, screenPoint.y);
+    simulator.MouseDblClick();
 }
 
 void SyntheticInput::pressLeft() { wxUIActionSimulator().MouseDown(); }
@@ -138,6 +168,46 @@ std::vector<ShownWindow> shownWindows() {
 
 namespace {
 
+// The widget's rectangle on the desktop, empty when it has no window or no size. A widget with
+// a window of its own (a top-level window included) starts at that window's origin; one without
+// is placed by its allocation within its parent's window.
+Rect screenRectOf(GtkWidget *widget) {
+    GdkWindow *window = gtk_widget_get_window(widget);
+    if (!window)
+        return Rect{};
+    GtkAllocation box;
+    gtk_widget_get_allocation(widget, &box);
+    int x = 0, y = 0;
+    gdk_window_get_origin(window, &x, &y);
+    if (!gtk_widget_get_has_window(widget) && !gtk_widget_is_toplevel(widget)) {
+        x += box.x;
+        y += box.y;
+    }
+    return Rect{x, y, x + box.width, y + box.height};
+}
+
+void collectAreas(GtkWidget *widget, const ShownArea &top, std::vector<ShownArea> &areas) {
+    if (!gtk_widget_get_mapped(widget))
+        return;
+    ShownArea area = top;
+    area.kind = G_OBJECT_TYPE_NAME(widget);
+    area.screenRect = screenRectOf(widget);
+    if (!area.screenRect.isEmpty())
+        areas.push_back(area);
+    if (!GTK_IS_CONTAINER(widget))
+        return;
+    GList *children = nullptr;
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        [](GtkWidget *child, gpointer list) {
+            *static_cast<GList **>(list) = g_list_append(*static_cast<GList **>(list), child);
+        },
+        &children);
+    for (GList *item = children; item; item = item->next)
+        collectAreas(GTK_WIDGET(item->data), top, areas);
+    g_list_free(children);
+}
+
 void collectMenuEntries(GtkWidget *menu, std::vector<ShownMenuEntry> &entries) {
     GList *children = gtk_container_get_children(GTK_CONTAINER(menu));
     for (GList *item = children; item; item = item->next) {
@@ -163,6 +233,27 @@ void collectMenuEntries(GtkWidget *menu, std::vector<ShownMenuEntry> &entries) {
 }
 
 } // namespace
+
+std::vector<ShownArea> shownAreas() {
+    std::vector<ShownArea> areas;
+    if (!Application::current())
+        return areas;
+    GList *windows = gtk_window_list_toplevels();
+    for (GList *item = windows; item; item = item->next) {
+        GtkWidget *widget = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_mapped(widget) ||
+            gtk_window_get_window_type(GTK_WINDOW(widget)) == GTK_WINDOW_POPUP)
+            continue;
+        ShownArea top;
+        if (const gchar *title = gtk_window_get_title(GTK_WINDOW(widget)))
+            top.window = title;
+        top.modal = gtk_window_get_modal(GTK_WINDOW(widget));
+        top.fileChooser = GTK_IS_FILE_CHOOSER(widget);
+        collectAreas(widget, top, areas);
+    }
+    g_list_free(windows);
+    return areas;
+}
 
 std::vector<ShownMenuEntry> shownMenuEntries() {
     std::vector<ShownMenuEntry> entries;

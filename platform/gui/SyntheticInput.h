@@ -9,11 +9,32 @@
 
 namespace platform {
 
-enum class Key { Enter, Escape, Tab, Space, Up, Down, Left, Right, F1, F10, CapsLock, NumLock };
+enum class Key {
+    Enter,
+    Escape,
+    Tab,
+    Space,
+    Up,
+    Down,
+    Left,
+    Right,
+    F1,
+    F10,
+    CapsLock,
+    NumLock,
+    Delete,
+    Backspace,
+    Home,
+    End,
+    PageUp,
+    PageDown
+};
 
 class SyntheticInput {
 public:
     static void press(Key key, bool withShift = false);
+    // A letter or digit with Control held (Ctrl+Z, Ctrl+C, ...).
+    static void pressWithControl(char letter);
     // Types the text into the focused window, key by key (ASCII letters, digits and signs).
     static void type(const std::string &text);
     // Puts text (UTF-8, any character) into the focused edit at its caret, as an input method
@@ -25,6 +46,8 @@ public:
     static void moveMouse(Point screenPoint);
     // A right click at a point of the desktop.
     static void rightClick(Point screenPoint);
+    // A left double click at a point of the desktop.
+    static void doubleClick(Point screenPoint);
     static void pressLeft();
     static void releaseLeft();
 };
@@ -43,6 +66,23 @@ struct ShownMenuEntry {
     Rect screenRect;
     bool enabled = true;
 };
+
+// A widget of a shown top-level window of this process, where the user could point at it.
+struct ShownArea {
+    // The title of its top-level window.
+    std::string window;
+    // The toolkit's type name of the widget ("GtkToolbar", "GtkButton", ...).
+    std::string kind;
+    Rect screenRect;
+    // Its top-level window is modal (a dialog or a message box running its own loop).
+    bool modal = false;
+    // Its top-level window is the desktop's file chooser.
+    bool fileChooser = false;
+};
+
+// Every mapped widget of every shown top-level window of this process (pop-up menus left
+// out), each window's widgets after the window itself, windows in no set order.
+std::vector<ShownArea> shownAreas();
 
 // The entries of the pop-up menus open now: each menu top to bottom, the menus in no set order.
 std::vector<ShownMenuEntry> shownMenuEntries();
