@@ -182,11 +182,16 @@ public:
     }
 
     // One tick of the timer. The timer fires inside every running loop (modal dialogs, menus,
-    // message boxes), so the same user answers them; a tick may run inside another tick.
+    // message boxes), so the same user answers them. The tick only chooses: the input is sent
+    // from the loop, because sending it lets the loop run (the simulator waits for its events),
+    // a dialog the input opens runs its own loop inside that call, and a timer never fires
+    // while its own handler runs.
     void tick() {
         lastTickMs = nowMs();
         if (done()) {
-            closeStudio();
+            if (closing++ > 300)
+                fail("the studio could not be closed at the end of the run");
+            platform::Application::callAfter([this] { closeStudio(); });
             return;
         }
         Event e = replay.empty() && options.replayLog.empty() ? nextEvent() : replayed();
@@ -194,8 +199,6 @@ public:
             return;
         const int64_t index = events++;
         journal.write(format(index, e));
-        // Sent from the loop, not from the tick: a dialog the input opens runs its own loop
-        // inside the handler that sent it, and a timer never fires while its own handler runs.
         platform::Application::callAfter([this, e] { perform(e); });
     }
 
@@ -422,11 +425,7 @@ private:
 
     void pressNamed(const std::string &name) {
         if (name == "EndDialog") {
-            // The strongest answer: the innermost dialog ended as by Cancel, else Escape.
-            if (platform::Dialog *dialog = platform::Dialog::running())
-                dialog->end(platform::kIdCancel);
-            else
-                SyntheticInput::press(Key::Escape);
+            closeOne();
             return;
         }
         static const std::pair<const char *, Key> kKeys[] = {
@@ -472,25 +471,45 @@ private:
         std::remove(file.c_str());
     }
 
-    // Time is up: every menu and dialog is closed, then the studio's loop ends.
-    void closeStudio() {
-        if (closing++ > 200)
-            fail("the studio could not be closed at the end of the run");
+    // Closes the innermost menu, message box or dialog, the strongest answer a modal window
+    // gets; false when none is open.
+    bool closeOne() {
         if (platform::PopupMenu::isOpen() || !platform::shownMenuEntries().empty()) {
             SyntheticInput::press(Key::Escape);
-            return;
+            return true;
         }
+        // A message box (or the desktop's file chooser) runs above the dialog that opened it:
+        // it takes the keyboard and Escape.
+        for (const platform::ShownArea &area : platform::shownAreas())
+            if (area.modal && area.kind.find("Message") != std::string::npos) {
+                platform::focusShownWindow(area.window);
+                SyntheticInput::press(Key::Escape);
+                return true;
+            }
+        for (const platform::ShownArea &area : platform::shownAreas())
+            if (area.modal && area.fileChooser) {
+                platform::focusShownWindow(area.window);
+                SyntheticInput::press(Key::Escape);
+                return true;
+            }
         if (platform::Dialog *dialog = platform::Dialog::running()) {
             dialog->end(platform::kIdCancel);
-            return;
+            return true;
         }
         for (const platform::ShownArea &area : platform::shownAreas())
             if (area.modal) {
+                platform::focusShownWindow(area.window);
                 SyntheticInput::press(Key::Escape);
-                return;
+                return true;
             }
-        if (platform::Application *gui = platform::Application::current())
-            gui->exitLoop();
+        return false;
+    }
+
+    // Time is up: every menu and dialog is closed, then the studio's loop ends.
+    void closeStudio() {
+        if (!closeOne())
+            if (platform::Application *gui = platform::Application::current())
+                gui->exitLoop();
     }
 
 public:
