@@ -4,6 +4,7 @@
 #include "document/elements/Actor.h"
 #include "document/elements/CompositeActor.h"
 #include "document/elements/Layer.h"
+#include "document/paths/WaypointScript.h"
 #include "document/production/ProductionManager.h"
 #include "menu/PlatformMenu.h"
 #include "model/UpdateData.h"
@@ -105,6 +106,21 @@ bool PathPointIcon::askSize(HvRoduzCore *core, int32_t &width, int32_t &height) 
 }
 
 int PathPointIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
+    if (pointModel() && acceptsPath()) {
+        switch (commandId) {
+        case kPositionId:
+            editPosition(core);
+            return kCommandChanged;
+        case kSizeId:
+            if (getFlags() & iconSizable) {
+                editSize(core);
+                return kCommandChanged;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     ActorIcon *icon = getActorIcon();
     return icon ? icon->doCommand(core, commandId) : kCommandNotHandled;
 }
@@ -162,11 +178,60 @@ void PathPointIcon::paint(platform::Canvas &dc, const platform::Rect &, bool) {
         drawFrame(dc);
 }
 
-void PathPointIcon::followChange(UpdateData *data, const Subject *own) {
-    if (data->getKind() != UpdateData::kChanged || data->getSubject() != own)
+void PathPointIcon::update(UpdateData *data) {
+    Subject *own = pointModel();
+    if (own && data->getKind() == UpdateData::kChanged && data->getSubject() == own) {
+        invalidate();
+        recomputeRect();
+        if (ActorIcon *icon = getActorIcon())
+            icon->reapplyScripts();
+    }
+    IconGroupObserver::update(data);
+}
+
+void PathPointIcon::editPosition(HvRoduzCore *core) {
+    if (!pointModel())
         return;
-    invalidate();
-    recomputeRect();
-    if (ActorIcon *icon = getActorIcon())
-        icon->reapplyScripts();
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    readPlace(x, y, w, h);
+    int32_t newX = x, newY = y;
+    if (askPosition(core, newX, newY))
+        storePosition(newX, newY);
+}
+
+void PathPointIcon::editSize(HvRoduzCore *core) {
+    if (!pointModel())
+        return;
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    readPlace(x, y, w, h);
+    int32_t newWidth = w, newHeight = h;
+    if (askSize(core, newWidth, newHeight))
+        storeSize(newWidth, newHeight);
+}
+
+void PathPointIcon::placeRelativeTo(const platform::Rect &origin) {
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    readPlace(x, y, w, h);
+    const int32_t left = x - origin.left, top = y - origin.top;
+    rect = platform::Rect{left, top, left + w, top + h};
+}
+
+platform::Rect PathPointIcon::designRect(const ActorIcon &icon) const {
+    const platform::Rect owner = icon.getRect();
+    return platform::Rect{rect.left + owner.left, rect.top + owner.top, rect.right + owner.left,
+                          rect.bottom + owner.top};
+}
+
+void PathPointIcon::reportNoRoom(HvRoduzCore *core, const char *text) const {
+    if (HvRoduzCore *owner = commandRoduz(core))
+        owner->messageBox(text, kNoRoomCaption, messagebox::kOk | messagebox::kIconExclamation);
+}
+
+WaypointScript *PathPointIcon::askNewWaypoint(HvRoduzCore *core) const {
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    readPlace(x, y, w, h);
+    int32_t newX = x + kNewWaypointOffset, newY = y + kNewWaypointOffset;
+    if (!askPosition(core, newX, newY))
+        return nullptr;
+    return new WaypointScript(int16_t(newX), int16_t(newY), w, h);
 }

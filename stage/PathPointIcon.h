@@ -14,6 +14,7 @@
 class Actor;
 class ActorIcon;
 class StageRoduzCore;
+class WaypointScript;
 
 class PathPointIcon : public IconGroupObserver {
 public:
@@ -47,13 +48,22 @@ public:
     // The actor icon's whole menu.
     int addMenuItems(PlatformMenu &menu) override;
     bool canDeleteFromView() const override { return false; }
+    void detached() override {}
     void doubleClick(HvRoduzCore *core) override;
+    // Position and size of a point with a model whose actor takes paths: 1 (size only when the
+    // point is sizable); every other id goes to the actor icon.
     int doCommand(HvRoduzCore *core, int32_t commandId) override;
     int mouseDown(platform::Point point, uint32_t keyFlags) override;
     void paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) override;
     bool setSelect(bool on) override;
     // The icon defaults, not sizable for a container actor's points.
     uint32_t getFlags() const override;
+    // A change of the point's model moves the point and replays the actor's path.
+    void update(UpdateData *data) override;
+
+    // Prompts for the point's design position or size; OK applies it as one undoable change.
+    virtual void editPosition(HvRoduzCore *core);
+    virtual void editSize(HvRoduzCore *core);
 
     virtual ActorIcon *getActorIcon() const;
     // Takes the rectangle again from the model, relative to the actor icon's top-left (which is
@@ -63,8 +73,25 @@ public:
     Actor *getPathActor() const;
 
 protected:
-    // A change of the point's own subject moves the point and replays the actor's path.
-    void followChange(UpdateData *data, const Subject *own);
+    // The model whose design place the point shows and edits (the actor for the start, the path
+    // script for a waypoint); null when it has none.
+    virtual Subject *pointModel() const { return nullptr; }
+    // The model's design position and size; called only while there is a model.
+    virtual void readPlace(int16_t &x, int16_t &y, int16_t &width, int16_t &height) const {}
+    // Stores a position or size the user entered, each as one undoable change.
+    virtual void storePosition(int32_t x, int32_t y) {}
+    virtual void storeSize(int32_t width, int32_t height) {}
+    // Sets the rectangle to the model's design place relative to origin, the top-left of the
+    // actor icon's local space in design coordinates.
+    void placeRelativeTo(const platform::Rect &origin);
+    // The rectangle in design coordinates: moved by the top-left of the actor icon's rectangle.
+    platform::Rect designRect(const ActorIcon &icon) const;
+    // A box saying there is no time for a new waypoint.
+    void reportNoRoom(HvRoduzCore *core, const char *text) const;
+    // Asks where a new waypoint goes, offering a place kNewWaypointOffset right of and below
+    // this point's; the new step at the place entered and this point's size (neither timed nor
+    // aimed yet), or null when the user cancels.
+    WaypointScript *askNewWaypoint(HvRoduzCore *core) const;
     // After the actor icon's menu: a separator, "Add waypoint..." (unless the menu has it),
     // "Delete Waypoint..." for a waypoint, a separator after either, "Position..." and, when
     // the point is sizable, "Size...". Nothing after the separator when the actor takes no

@@ -5,9 +5,7 @@
 #include "document/elements/Actor.h"
 #include "document/paths/WaypointScript.h"
 #include "document/production/ProductionManager.h"
-#include "model/UpdateData.h"
 #include "stage/ActorIcon.h"
-#include "stage/MessageBoxFlags.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 
@@ -27,15 +25,26 @@ void StartPointIcon::read(ObjInputStream &in) {
     actor = readObjectAs<Actor>(in);
 }
 
-void StartPointIcon::recomputeRect() {
-    if (!actor)
-        return;
-    const platform::Rect bounds = actor->getBounds(true);
-    int16_t x = 0, y = 0, w = 0, h = 0;
+Subject *StartPointIcon::pointModel() const { return actor; }
+
+void StartPointIcon::readPlace(int16_t &x, int16_t &y, int16_t &width, int16_t &height) const {
     actor->getPosition(x, y);
-    actor->getSize(w, h);
-    const int32_t left = x - bounds.left, top = y - bounds.top;
-    rect = platform::Rect{left, top, left + w, top + h};
+    actor->getSize(width, height);
+}
+
+void StartPointIcon::storePosition(int32_t x, int32_t y) {
+    ChangeManager::GroupScope step;
+    actor->setPosition(x, y, Actor::kRecordChange);
+}
+
+void StartPointIcon::storeSize(int32_t width, int32_t height) {
+    ChangeManager::GroupScope step;
+    actor->setSize(width, height, Actor::kRecordChange);
+}
+
+void StartPointIcon::recomputeRect() {
+    if (actor)
+        placeRelativeTo(actor->getBounds(true));
 }
 
 void StartPointIcon::paint(platform::Canvas &dc, const platform::Rect &, bool) {
@@ -51,19 +60,12 @@ void StartPointIcon::moved(int32_t handle, int32_t, int32_t) {
     if (!actor || !icon)
         return;
     // Read everything first: the first change's notice recomputes this rectangle.
-    const platform::Rect owner = icon->getRect();
-    const int32_t x = rect.left + owner.left, y = rect.top + owner.top;
-    const int32_t w = rect.width(), h = rect.height();
+    const platform::Rect place = designRect(*icon);
     ChangeManager::GroupScope step;
-    actor->setPosition(x, y, Actor::kRecordChange);
+    actor->setPosition(place.left, place.top, Actor::kRecordChange);
     if (handle != 0)
-        actor->setSize(w, h, Actor::kRecordChange);
+        actor->setSize(place.width(), place.height(), Actor::kRecordChange);
     icon->reapplyScripts();
-}
-
-void StartPointIcon::update(UpdateData *data) {
-    followChange(data, actor);
-    PathPointIcon::update(data);
 }
 
 int StartPointIcon::addMenuItems(PlatformMenu &menu) {
@@ -73,48 +75,9 @@ int StartPointIcon::addMenuItems(PlatformMenu &menu) {
 }
 
 int StartPointIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
-    if (actor && acceptsPath()) {
-        switch (commandId) {
-        case kAddWaypointId:
-            return addFirstWaypoint(core);
-        case kPositionId:
-            editPosition(core);
-            return kCommandChanged;
-        case kSizeId:
-            if (getFlags() & iconSizable) {
-                editSize(core);
-                return kCommandChanged;
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    if (commandId == kAddWaypointId && actor && acceptsPath())
+        return addFirstWaypoint(core);
     return PathPointIcon::doCommand(core, commandId);
-}
-
-void StartPointIcon::editPosition(HvRoduzCore *core) {
-    if (!actor)
-        return;
-    int16_t x = 0, y = 0;
-    actor->getPosition(x, y);
-    int32_t newX = x, newY = y;
-    if (!askPosition(core, newX, newY))
-        return;
-    ChangeManager::GroupScope step;
-    actor->setPosition(newX, newY, Actor::kRecordChange);
-}
-
-void StartPointIcon::editSize(HvRoduzCore *core) {
-    if (!actor)
-        return;
-    int16_t w = 0, h = 0;
-    actor->getSize(w, h);
-    int32_t newWidth = w, newHeight = h;
-    if (!askSize(core, newWidth, newHeight))
-        return;
-    ChangeManager::GroupScope step;
-    actor->setSize(newWidth, newHeight, Actor::kRecordChange);
 }
 
 int StartPointIcon::addFirstWaypoint(HvRoduzCore *core) {
@@ -125,18 +88,12 @@ int StartPointIcon::addFirstWaypoint(HvRoduzCore *core) {
     PathScript *first = actor->findPathScript(event);
     const int32_t end = first ? first->getStartTime() : kDefaultStepMs;
     if (end <= 0) {
-        if (HvRoduzCore *owner = commandRoduz(core))
-            owner->messageBox(kNoRoomText, kNoRoomCaption,
-                              messagebox::kOk | messagebox::kIconExclamation);
+        reportNoRoom(core, kNoRoomText);
         return kCommandNotHandled;
     }
-    int16_t x = 0, y = 0, w = 0, h = 0;
-    actor->getPosition(x, y);
-    actor->getSize(w, h);
-    int32_t newX = x + kNewWaypointOffset, newY = y + kNewWaypointOffset;
-    if (!askPosition(core, newX, newY))
+    WaypointScript *step = askNewWaypoint(core);
+    if (!step)
         return kCommandChanged;
-    auto *step = new WaypointScript(int16_t(newX), int16_t(newY), w, h);
     step->setStartTime(0);
     step->setEndTime(end);
     step->setTarget(actor);

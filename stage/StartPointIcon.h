@@ -19,17 +19,11 @@ public:
     const char *className() const override { return "StartPointIcon"; }
 
     int addMenuItems(PlatformMenu &menu) override;
-    void detached() override {}
-    // Add waypoint: 1, or 2 when no time is left before the first step; position and size: 1;
-    // every other id goes to the actor icon.
+    // Add waypoint: 1, or 2 when no time is left before the first step; position and size as
+    // every path point.
     int doCommand(HvRoduzCore *core, int32_t commandId) override;
     void paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) override;
     void moved(int32_t handle, int32_t dx, int32_t dy) override;
-    void update(UpdateData *data) override;
-
-    // Prompts for the actor's design position or size; OK applies it as one undoable change.
-    virtual void editPosition(HvRoduzCore *core);
-    virtual void editSize(HvRoduzCore *core);
 
     // The design rectangle relative to the top-left of the actor's bounds with its path.
     void recomputeRect() override;
@@ -44,4 +38,11 @@ public:
         "leave enough room for another script and try again.";
 
     Actor *actor = nullptr;
+
+protected:
+    // The model is the actor: its design position and size.
+    Subject *pointModel() const override;
+    void readPlace(int16_t &x, int16_t &y, int16_t &width, int16_t &height) const override;
+    void storePosition(int32_t x, int32_t y) override;
+    void storeSize(int32_t width, int32_t height) override;
 };

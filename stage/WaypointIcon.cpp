@@ -7,7 +7,6 @@
 #include "document/paths/WaypointScript.h"
 #include "document/production/ProductionManager.h"
 #include "document/scripts/ScriptTrigger.h"
-#include "model/UpdateData.h"
 #include "stage/ActorIcon.h"
 #include "stage/MessageBoxFlags.h"
 #include "stage/TextActorIcon.h"
@@ -44,11 +43,22 @@ void WaypointIcon::recomputeRect() {
         origin = actor->getBounds(true);
     else if (auto *owner = dynamic_cast<Actor *>(script->getOwner()))
         origin = owner->getBounds(true);
-    int16_t x = 0, y = 0, w = 0, h = 0;
+    placeRelativeTo(origin);
+}
+
+Subject *WaypointIcon::pointModel() const { return script; }
+
+void WaypointIcon::readPlace(int16_t &x, int16_t &y, int16_t &width, int16_t &height) const {
     script->getWaypoint(x, y);
-    script->getWaypointSize(w, h);
-    const int32_t left = x - origin.left, top = y - origin.top;
-    rect = platform::Rect{left, top, left + w, top + h};
+    script->getWaypointSize(width, height);
+}
+
+void WaypointIcon::storePosition(int32_t x, int32_t y) {
+    script->setWaypoint(x, y, PathScript::kRecordChange);
+}
+
+void WaypointIcon::storeSize(int32_t width, int32_t height) {
+    script->setWaypointSize(width, height, PathScript::kRecordChange);
 }
 
 void WaypointIcon::paint(platform::Canvas &dc, const platform::Rect &, bool) {
@@ -62,21 +72,14 @@ void WaypointIcon::moved(int32_t handle, int32_t, int32_t) {
     ActorIcon *icon = getActorIcon();
     if (!script || !icon)
         return;
-    const platform::Rect owner = icon->getRect();
-    const int32_t x = rect.left + owner.left, y = rect.top + owner.top;
-    const int32_t w = rect.width(), h = rect.height();
+    const platform::Rect place = designRect(*icon);
     if (handle == 0) {
-        script->setWaypoint(x, y, PathScript::kRecordChange);
+        storePosition(place.left, place.top);
         return;
     }
     ChangeManager::GroupScope step;
-    script->setWaypoint(x, y, PathScript::kRecordChange);
-    script->setWaypointSize(w, h, PathScript::kRecordChange);
-}
-
-void WaypointIcon::update(UpdateData *data) {
-    followChange(data, script);
-    PathPointIcon::update(data);
+    storePosition(place.left, place.top);
+    storeSize(place.width(), place.height());
 }
 
 int WaypointIcon::addMenuItems(PlatformMenu &menu) {
@@ -94,15 +97,6 @@ int WaypointIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
         case kDeleteWaypointId:
             // Nothing of this icon may be touched once the step is gone.
             return deleteWaypoint(core) ? kCommandIconGone : kCommandChanged;
-        case kPositionId:
-            editPosition(core);
-            return kCommandChanged;
-        case kSizeId:
-            if (getFlags() & iconSizable) {
-                editSize(core);
-                return kCommandChanged;
-            }
-            break;
         case kNaturalWidthId:
             // The text's own command would resize the actor, not this step.
             if (fitNaturalWidth())
@@ -127,26 +121,6 @@ bool WaypointIcon::fitNaturalWidth() {
     return true;
 }
 
-void WaypointIcon::editPosition(HvRoduzCore *core) {
-    if (!script)
-        return;
-    int16_t x = 0, y = 0;
-    script->getWaypoint(x, y);
-    int32_t newX = x, newY = y;
-    if (askPosition(core, newX, newY))
-        script->setWaypoint(newX, newY, PathScript::kRecordChange);
-}
-
-void WaypointIcon::editSize(HvRoduzCore *core) {
-    if (!script)
-        return;
-    int16_t w = 0, h = 0;
-    script->getWaypointSize(w, h);
-    int32_t newWidth = w, newHeight = h;
-    if (askSize(core, newWidth, newHeight))
-        script->setWaypointSize(newWidth, newHeight, PathScript::kRecordChange);
-}
-
 void WaypointIcon::addFollowingWaypoint(HvRoduzCore *core) {
     ProductionManager *manager = getProductionManager();
     Actor *target = script ? script->getTarget() : nullptr;
@@ -159,20 +133,14 @@ void WaypointIcon::addFollowingWaypoint(HvRoduzCore *core) {
     else if (from <= std::numeric_limits<int32_t>::max() - kDefaultStepMs)
         to = from + kDefaultStepMs;
     if (from >= to) {
-        if (HvRoduzCore *owner = commandRoduz(core))
-            owner->messageBox(kNoRoomText, kNoRoomCaption,
-                              messagebox::kOk | messagebox::kIconExclamation);
+        reportNoRoom(core, kNoRoomText);
         return;
     }
-    int16_t x = 0, y = 0, w = 0, h = 0;
-    script->getWaypoint(x, y);
-    script->getWaypointSize(w, h);
-    int32_t newX = x + kNewWaypointOffset, newY = y + kNewWaypointOffset;
-    if (!askPosition(core, newX, newY))
+    WaypointScript *step = askNewWaypoint(core);
+    if (!step)
         return;
     // Read before the model changes: the new step's icon takes the selection from this one.
     ActorIcon *icon = getActorIcon();
-    auto *step = new WaypointScript(int16_t(newX), int16_t(newY), w, h);
     step->setTarget(target);
     step->setStartTime(from);
     step->setEndTime(to);

@@ -21,18 +21,11 @@ public:
     const char *className() const override { return "WaypointIcon"; }
 
     int addMenuItems(PlatformMenu &menu) override;
-    void detached() override {}
-    // Add waypoint, position, size: 1; delete: -1 when the step (and with it this icon) is
-    // gone, else 1; natural width of a text actor's waypoint: 1; every other id goes to the
-    // actor icon.
+    // Add waypoint: 1; delete: -1 when the step (and with it this icon) is gone, else 1;
+    // natural width of a text actor's waypoint: 1; position and size as every path point.
     int doCommand(HvRoduzCore *core, int32_t commandId) override;
     void paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) override;
     void moved(int32_t handle, int32_t dx, int32_t dy) override;
-    void update(UpdateData *data) override;
-
-    // Prompts for the waypoint's position or size; OK applies it as one undoable change.
-    virtual void editPosition(HvRoduzCore *core);
-    virtual void editSize(HvRoduzCore *core);
 
     // The waypoint rectangle relative to the top-left of the actor icon's rectangle.
     void recomputeRect() override;
@@ -52,6 +45,13 @@ public:
         "the next path script. Increase the time gap between this script and the next one to "
         "leave enough room for another script and try again.";
     static constexpr const char *kDeleteCaption = "Deleting path";
+
+protected:
+    // The model is the path script: its waypoint and the waypoint's size.
+    Subject *pointModel() const override;
+    void readPlace(int16_t &x, int16_t &y, int16_t &width, int16_t &height) const override;
+    void storePosition(int32_t x, int32_t y) override;
+    void storeSize(int32_t width, int32_t height) override;
 
 private:
     PathScript *script = nullptr;
