@@ -7,6 +7,10 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <dlfcn.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 namespace platform {
@@ -119,6 +123,167 @@ void SyntheticInput::doubleClick(Point screenPoint) {
 void SyntheticInput::pressLeft() { wxUIActionSimulator().MouseDown(); }
 
 void SyntheticInput::releaseLeft() { wxUIActionSimulator().MouseUp(); }
+
+namespace {
+
+// The input extension's calls, found in the libraries the toolkit has loaded (the toolkit links
+// the extension for its own simulator), so no development package is needed to build.
+struct XTestCalls {
+    using FakeKey = int (*)(Display *, unsigned int, int, unsigned long);
+    using FakeButton = int (*)(Display *, unsigned int, int, unsigned long);
+    using FakeMotion = int (*)(Display *, int, int, int, unsigned long);
+    using KeysymToKeycode = KeyCode (*)(Display *, KeySym);
+    using Flush = int (*)(Display *);
+    FakeKey fakeKey = nullptr;
+    FakeButton fakeButton = nullptr;
+    FakeMotion fakeMotion = nullptr;
+    KeysymToKeycode keycodeOf = nullptr;
+    Flush flush = nullptr;
+    Display *display = nullptr;
+
+    static XTestCalls &get() {
+        static XTestCalls calls = [] {
+            XTestCalls c;
+            void *xtest = dlopen("libXtst.so.6", RTLD_NOW | RTLD_NOLOAD);
+            if (!xtest)
+                xtest = dlopen("libXtst.so.6", RTLD_NOW);
+            void *x11 = dlopen("libX11.so.6", RTLD_NOW);
+            if (!xtest || !x11)
+                return c;
+            c.fakeKey = reinterpret_cast<FakeKey>(dlsym(xtest, "XTestFakeKeyEvent"));
+            c.fakeButton = reinterpret_cast<FakeButton>(dlsym(xtest, "XTestFakeButtonEvent"));
+            c.fakeMotion = reinterpret_cast<FakeMotion>(dlsym(xtest, "XTestFakeMotionEvent"));
+            c.keycodeOf = reinterpret_cast<KeysymToKeycode>(dlsym(x11, "XKeysymToKeycode"));
+            c.flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+            GdkDisplay *shown = gdk_display_get_default();
+            if (shown && GDK_IS_X11_DISPLAY(shown))
+                c.display = gdk_x11_display_get_xdisplay(shown);
+            return c;
+        }();
+        return calls;
+    }
+    bool ready() const {
+        return fakeKey && fakeButton && fakeMotion && keycodeOf && flush && display;
+    }
+    void move(Point p) { fakeMotion(display, -1, p.x, p.y, 0); }
+    void button(int number, bool down) { fakeButton(display, number, down, 0); }
+    void key(KeySym symbol, bool down) {
+        const KeyCode code = keycodeOf(display, symbol);
+        if (code)
+            fakeKey(display, code, down, 0);
+    }
+    void tap(KeySym symbol) {
+        key(symbol, true);
+        key(symbol, false);
+    }
+};
+
+KeySym keysymOf(Key key) {
+    switch (key) {
+    case Key::Enter:
+        return XK_Return;
+    case Key::Escape:
+        return XK_Escape;
+    case Key::Tab:
+        return XK_Tab;
+    case Key::Space:
+        return XK_space;
+    case Key::Up:
+        return XK_Up;
+    case Key::Down:
+        return XK_Down;
+    case Key::Left:
+        return XK_Left;
+    case Key::Right:
+        return XK_Right;
+    case Key::F1:
+        return XK_F1;
+    case Key::F10:
+        return XK_F10;
+    case Key::CapsLock:
+        return XK_Caps_Lock;
+    case Key::NumLock:
+        return XK_Num_Lock;
+    case Key::Delete:
+        return XK_Delete;
+    case Key::Backspace:
+        return XK_BackSpace;
+    case Key::Home:
+        return XK_Home;
+    case Key::End:
+        return XK_End;
+    case Key::PageUp:
+        return XK_Prior;
+    case Key::PageDown:
+        return XK_Next;
+    }
+    return XK_Escape;
+}
+
+// Lower-case letters and digits have key symbols equal to their ASCII codes.
+KeySym keysymOfCharacter(char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+        return KeySym(c);
+    if (c >= 'A' && c <= 'Z')
+        return KeySym(c - 'A' + 'a');
+    return XK_space;
+}
+
+} // namespace
+
+bool QueuedInput::available() { return Application::current() && XTestCalls::get().ready(); }
+
+void QueuedInput::click(Point screenPoint, int button, int count) {
+    XTestCalls &x = XTestCalls::get();
+    if (!x.ready())
+        return;
+    x.move(screenPoint);
+    for (int i = 0; i < count; ++i) {
+        x.button(button, true);
+        x.button(button, false);
+    }
+    x.flush(x.display);
+}
+
+void QueuedInput::drag(Point from, Point to, int steps) {
+    XTestCalls &x = XTestCalls::get();
+    if (!x.ready())
+        return;
+    steps = steps < 1 ? 1 : steps;
+    x.move(from);
+    x.button(1, true);
+    for (int step = 1; step <= steps; ++step)
+        x.move({from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
+    x.button(1, false);
+    x.flush(x.display);
+}
+
+void QueuedInput::press(Key key) {
+    XTestCalls &x = XTestCalls::get();
+    if (!x.ready())
+        return;
+    x.tap(keysymOf(key));
+    x.flush(x.display);
+}
+
+void QueuedInput::pressWithControl(char letter) {
+    XTestCalls &x = XTestCalls::get();
+    if (!x.ready())
+        return;
+    x.key(XK_Control_L, true);
+    x.tap(keysymOfCharacter(letter));
+    x.key(XK_Control_L, false);
+    x.flush(x.display);
+}
+
+void QueuedInput::type(const std::string &text) {
+    XTestCalls &x = XTestCalls::get();
+    if (!x.ready())
+        return;
+    for (char c : text)
+        x.tap(keysymOfCharacter(c));
+    x.flush(x.display);
+}
 
 bool focusShownWindow(const std::string &title) {
     if (!Application::current())

@@ -52,6 +52,25 @@ public:
     static void releaseLeft();
 };
 
+// Input handed to the display in one piece, without letting the event loop run in between: the
+// press, moves and release of a drag (or of a click) all reach the program even when the press
+// opens a window that runs a loop of its own (a pop-up menu, a dialog), and the caller never
+// runs inside that loop. For random input; false when the display has no input extension.
+class QueuedInput {
+public:
+    static bool available();
+    // A click of a button (1 left, 3 right) at a point of the desktop, `count` times (2: a
+    // double click; 0: the pointer only moves there).
+    static void click(Point screenPoint, int button, int count);
+    // The left button pressed at one point, moved in `steps` steps and released at the other.
+    static void drag(Point from, Point to, int steps);
+    static void press(Key key);
+    // A letter or digit with Control held.
+    static void pressWithControl(char letter);
+    // ASCII lower-case letters and digits, key by key.
+    static void type(const std::string &text);
+};
+
 // A top-level window on the screen, as the desktop sees it.
 struct ShownWindow {
     std::string title;

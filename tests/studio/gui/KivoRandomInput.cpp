@@ -59,8 +59,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Key;
 using platform::Point;
+using platform::QueuedInput;
 using platform::Rect;
-using platform::SyntheticInput;
 using Clock = std::chrono::steady_clock;
 
 StudioProductInfo productInfo;
@@ -400,22 +400,17 @@ private:
 
     void perform(const Event &e) {
         if (e.kind == "click") {
-            SyntheticInput::click({e.x, e.y});
+            QueuedInput::click({e.x, e.y}, 1, 1);
         } else if (e.kind == "double-click") {
-            SyntheticInput::doubleClick({e.x, e.y});
+            QueuedInput::click({e.x, e.y}, 1, 2);
         } else if (e.kind == "right-click") {
-            SyntheticInput::rightClick({e.x, e.y});
+            QueuedInput::click({e.x, e.y}, 3, 1);
         } else if (e.kind == "drag") {
-            SyntheticInput::moveMouse({e.x, e.y});
-            SyntheticInput::pressLeft();
-            for (int step = 1; step <= 6; ++step)
-                SyntheticInput::moveMouse(
-                    {e.x + (e.x2 - e.x) * step / 6, e.y + (e.y2 - e.y) * step / 6});
-            SyntheticInput::releaseLeft();
+            QueuedInput::drag({e.x, e.y}, {e.x2, e.y2}, 6);
         } else if (e.kind == "type") {
-            SyntheticInput::type(e.text);
+            QueuedInput::type(e.text);
         } else if (e.kind == "control") {
-            SyntheticInput::pressWithControl(e.text.empty() ? 'z' : e.text[0]);
+            QueuedInput::pressWithControl(e.text.empty() ? 'z' : e.text[0]);
         } else if (e.kind == "save") {
             saveAndReopen();
         } else if (e.kind == "key") {
@@ -437,7 +432,7 @@ private:
             {"PageDown", Key::PageDown}};
         for (const auto &[text, key] : kKeys)
             if (name == text) {
-                SyntheticInput::press(key);
+                QueuedInput::press(key);
                 return;
             }
     }
@@ -475,34 +470,48 @@ private:
     // gets; false when none is open.
     bool closeOne() {
         if (platform::PopupMenu::isOpen() || !platform::shownMenuEntries().empty()) {
-            SyntheticInput::press(Key::Escape);
+            QueuedInput::press(Key::Escape);
             return true;
         }
-        // A message box (or the desktop's file chooser) runs above the dialog that opened it:
-        // it takes the keyboard and Escape.
-        for (const platform::ShownArea &area : platform::shownAreas())
-            if (area.modal && area.kind.find("Message") != std::string::npos) {
-                platform::focusShownWindow(area.window);
-                SyntheticInput::press(Key::Escape);
+        // A message box runs above the dialog that opened it: one of its buttons is clicked
+        // (the keyboard may be elsewhere: without a window manager it follows the pointer).
+        const std::vector<platform::ShownArea> areas = platform::shownAreas();
+        for (const platform::ShownArea &box : areas) {
+            if (!box.modal || box.kind != "GtkMessageDialog")
+                continue;
+            std::vector<Rect> buttons;
+            for (const platform::ShownArea &area : areas)
+                if (area.window == box.window && area.kind == "GtkButton")
+                    buttons.push_back(area.screenRect);
+            if (!buttons.empty()) {
+                QueuedInput::click(centre(buttons[size_t(events) % buttons.size()]), 1, 1);
                 return true;
             }
-        for (const platform::ShownArea &area : platform::shownAreas())
+            escapeIn(box);
+            return true;
+        }
+        for (const platform::ShownArea &area : areas)
             if (area.modal && area.fileChooser) {
-                platform::focusShownWindow(area.window);
-                SyntheticInput::press(Key::Escape);
+                escapeIn(area);
                 return true;
             }
         if (platform::Dialog *dialog = platform::Dialog::running()) {
             dialog->end(platform::kIdCancel);
             return true;
         }
-        for (const platform::ShownArea &area : platform::shownAreas())
+        for (const platform::ShownArea &area : areas)
             if (area.modal) {
-                platform::focusShownWindow(area.window);
-                SyntheticInput::press(Key::Escape);
+                escapeIn(area);
                 return true;
             }
         return false;
+    }
+
+    // Escape to a window: the pointer over it and the keyboard given to it.
+    void escapeIn(const platform::ShownArea &window) {
+        QueuedInput::click(centre(window.screenRect), 0, 0);
+        platform::focusShownWindow(window.window);
+        QueuedInput::press(Key::Escape);
     }
 
     // Time is up: every menu and dialog is closed, then the studio's loop ends.
@@ -647,6 +656,10 @@ int main(int argc, char **argv) {
     platform::Application *gui = platform::Application::start(productInfo.productName());
     if (!gui) {
         std::fprintf(stderr, "kivo_random_input: no display\n");
+        return 1;
+    }
+    if (!QueuedInput::available()) {
+        std::fprintf(stderr, "kivo_random_input: the display takes no synthetic input\n");
         return 1;
     }
     platform::Application::onToolkitCheckFailed(
