@@ -533,7 +533,8 @@ private:
     Clock::time_point deadline;
     int64_t events = 0;
     int modalAge = 0;
-    int64_t lastSave = 0;
+    // The first save comes after 20 events.
+    int64_t lastSave = -80;
     int closing = 0;
 };
 
