@@ -182,16 +182,21 @@ public:
     }
 
     // One tick of the timer. The timer fires inside every running loop (modal dialogs, menus,
-    // message boxes), so the same user answers them. The tick only chooses: the input is sent
-    // from the loop, because sending it lets the loop run (the simulator waits for its events),
-    // a dialog the input opens runs its own loop inside that call, and a timer never fires
-    // while its own handler runs.
+    // message boxes), so the same user answers them. The input is queued on the display from
+    // the tick itself, which lets no loop run (a timer never fires again while its handler
+    // runs, so a dialog opened inside the tick would stop the user); only the save, which may
+    // show a box, is left to the loop.
     void tick() {
         lastTickMs = nowMs();
         if (done()) {
             if (closing++ > 300)
-                fail("the studio could not be closed at the end of the run");
-            platform::Application::callAfter([this] { closeStudio(); });
+                fail("the studio could not be closed at the end of the run (" +
+                     std::to_string(performed) + " of " + std::to_string(events) +
+                     " events sent; open: " + openWindows() +
+                     (platform::PopupMenu::isOpen() ? "a pop-up menu; " : "") +
+                     std::to_string(platform::shownMenuEntries().size()) + " menu entries; " +
+                     (platform::Dialog::running() ? "a dialog running" : "no dialog") + ")");
+            closeStudio();
             return;
         }
         Event e = replay.empty() && options.replayLog.empty() ? nextEvent() : replayed();
@@ -199,7 +204,10 @@ public:
             return;
         const int64_t index = events++;
         journal.write(format(index, e));
-        platform::Application::callAfter([this, e] { perform(e); });
+        if (e.kind == "save")
+            platform::Application::callAfter([this, e] { perform(e); });
+        else
+            perform(e);
     }
 
     bool done() const {
@@ -305,7 +313,7 @@ private:
         // A modal window still up after many events is closed by stronger means; one that
         // none of them closes is a fault (the user could not get out either).
         if (modalAge > 150)
-            fail("a modal window stayed open through 150 events: " + modal.front().window);
+            fail("a modal window stayed open through 150 events: " + openWindows());
         if (modalAge > 80)
             return key("EndDialog");
         if (modalAge > 50)
@@ -398,7 +406,20 @@ private:
         return e;
     }
 
+    // The titles and kinds of the shown top-level windows, for a failure's message.
+    static std::string openWindows() {
+        std::string list;
+        std::string last;
+        for (const platform::ShownArea &area : platform::shownAreas())
+            if (area.window != last) {
+                last = area.window;
+                list += "[" + area.window + ": " + area.kind + (area.modal ? ", modal" : "") + "] ";
+            }
+        return list;
+    }
+
     void perform(const Event &e) {
+        ++performed;
         if (e.kind == "click") {
             QueuedInput::click({e.x, e.y}, 1, 1);
         } else if (e.kind == "double-click") {
@@ -484,14 +505,19 @@ private:
                 if (area.window == box.window && area.kind == "GtkButton")
                     buttons.push_back(area.screenRect);
             if (!buttons.empty()) {
-                QueuedInput::click(centre(buttons[size_t(events) % buttons.size()]), 1, 1);
+                // Each answer takes the next button: a box that comes back after one answer gets
+                // another.
+                QueuedInput::click(centre(buttons[size_t(answers++) % buttons.size()]), 1, 1);
                 return true;
             }
             escapeIn(box);
             return true;
         }
+        // The desktop's own dialogs (files, colours, fonts) run above the dialog that opened
+        // them too.
         for (const platform::ShownArea &area : areas)
-            if (area.modal && area.fileChooser) {
+            if (area.modal && (area.fileChooser ||
+                               (area.kind.rfind("Gtk", 0) == 0 && contains(area.kind, "Dialog")))) {
                 escapeIn(area);
                 return true;
             }
@@ -507,10 +533,10 @@ private:
         return false;
     }
 
-    // Escape to a window: the pointer over it and the keyboard given to it.
+    // Escape to a window, with the pointer over it.
     void escapeIn(const platform::ShownArea &window) {
+        // Without a window manager the keyboard follows the pointer.
         QueuedInput::click(centre(window.screenRect), 0, 0);
-        platform::focusShownWindow(window.window);
         QueuedInput::press(Key::Escape);
     }
 
@@ -532,6 +558,8 @@ private:
     size_t replayNext = 0;
     Clock::time_point deadline;
     int64_t events = 0;
+    int64_t performed = 0;
+    int64_t answers = 0;
     int modalAge = 0;
     // The first save comes after 20 events.
     int64_t lastSave = -80;
@@ -602,6 +630,20 @@ std::string copyDesign(const std::string &design, const std::string &scratch) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // The studio runs its exporter as "<exporter> -e design target". Here this program stands
+    // in for it: the real exporter runs without a display, so that it reports in its output
+    // instead of opening a window of its own (which the random user, in another process,
+    // could not answer, and which the studio waits for).
+    if (argc > 1 && std::strcmp(argv[1], "-e") == 0) {
+        const char *exporter = std::getenv("KIVO_RANDOM_EXPORTER");
+        if (!exporter)
+            return 127;
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        argv[0] = const_cast<char *>(exporter);
+        execv(exporter, argv);
+        return 127;
+    }
     Options options;
     std::string reopenFile;
     try {
@@ -697,8 +739,10 @@ int main(int argc, char **argv) {
     MemorySettings settings;
     while (!user.done()) {
         auto application = std::make_unique<kivoApp>(settings);
-        if (!options.exporter.empty())
-            application->setExporterPath(options.exporter);
+        if (!options.exporter.empty()) {
+            setenv("KIVO_RANDOM_EXPORTER", options.exporter.c_str(), 1);
+            application->setExporterPath(options.self);
+        }
         if (!options.helpFolder.empty())
             application->setHelpFolder(options.helpFolder);
         platform::Dialog::setHelpHandler([&application](int32_t context) {
