@@ -3,7 +3,7 @@
 
 #include "didavude/ClipboardPayload.h"
 #include "didavude/Icon.h"
-#include "didavude/RoduzCoreHelpers.h"
+#include "didavude/RoduzHelpers.h"
 #include "didavude/WindowServices.h"
 #include "model/Subject.h"
 #include "trov/MemoryInputStream.h"
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-using roduzcore::inSelection;
+using roduzhelpers::inSelection;
 
 // ----- clipboard -----
 

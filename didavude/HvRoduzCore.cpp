@@ -4,7 +4,7 @@
 
 #include "didavude/DragData.h"
 #include "didavude/Icon.h"
-#include "didavude/RoduzCoreHelpers.h"
+#include "didavude/RoduzHelpers.h"
 #include "didavude/RoduzObserverRef.h"
 #include "didavude/SelectionBehaviour.h"
 #include "didavude/WindowServices.h"
@@ -30,8 +30,10 @@ using platform::Point;
 using platform::Rect;
 using platform::Size;
 using platform::StockCursor;
-using roduzcore::inflateRect;
-using roduzcore::minus;
+using roduzhelpers::contains;
+using roduzhelpers::inflateRect;
+using roduzhelpers::minus;
+using roduzhelpers::offsetRect;
 
 uint32_t HvRoduzCore::modifierFlags = 0;
 
@@ -235,18 +237,6 @@ bool HvRoduzCore::canRedo() const { return ChangeManager::instance()->canRedo();
 // ----- grid and page -----
 
 namespace {
-
-Rect offsetRect(Rect r, int32_t dx, int32_t dy) {
-    r.left += dx;
-    r.right += dx;
-    r.top += dy;
-    r.bottom += dy;
-    return r;
-}
-
-bool contains(const Rect &r, Point p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
 
 // Nearest multiple of the step; half-way values go toward zero.
 int32_t snapValue(int32_t v, int32_t g) {

@@ -3,7 +3,7 @@
 
 #include "didavude/Icon.h"
 #include "didavude/IconGroup.h"
-#include "didavude/RoduzCoreHelpers.h"
+#include "didavude/RoduzHelpers.h"
 
 #include <algorithm>
 #include <fstream>
@@ -13,7 +13,7 @@
 using platform::Point;
 using platform::Rect;
 using platform::Size;
-using roduzcore::intersects;
+using roduzhelpers::intersects;
 
 namespace {
 

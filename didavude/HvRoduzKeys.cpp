@@ -2,29 +2,14 @@
 #include "didavude/HvRoduzCore.h"
 
 #include "didavude/Icon.h"
-#include "didavude/RoduzCoreHelpers.h"
+#include "didavude/RoduzHelpers.h"
 #include "didavude/undo/ChangeManager.h"
 
 #include <vector>
 
 using platform::Size;
-using roduzcore::inSelection;
-
-namespace {
-
-// Forces moveSizeId to 0 (a plain move) for a scope.
-class PlainMoveScope {
-public:
-    PlainMoveScope() : saved(moveSizeId) { moveSizeId = 0; }
-    ~PlainMoveScope() { moveSizeId = saved; }
-    PlainMoveScope(const PlainMoveScope &) = delete;
-    PlainMoveScope &operator=(const PlainMoveScope &) = delete;
-
-private:
-    int32_t saved;
-};
-
-} // namespace
+using roduzhelpers::inSelection;
+using roduzhelpers::PlainMoveScope;
 
 // ----- keys -----
 

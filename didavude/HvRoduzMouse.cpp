@@ -4,7 +4,7 @@
 
 #include "didavude/DragData.h"
 #include "didavude/Icon.h"
-#include "didavude/RoduzCoreHelpers.h"
+#include "didavude/RoduzHelpers.h"
 #include "didavude/SelectionBehaviour.h"
 #include "didavude/SpaceTranslator.h"
 #include "didavude/WindowServices.h"
@@ -18,9 +18,9 @@ using platform::Point;
 using platform::Rect;
 using platform::Size;
 using platform::StockCursor;
-using roduzcore::inflateRect;
-using roduzcore::inSelection;
-using roduzcore::minus;
+using roduzhelpers::inflateRect;
+using roduzhelpers::inSelection;
+using roduzhelpers::minus;
 
 Icon *pendingDeselectIcon = nullptr;
 Rect pageDragRect;

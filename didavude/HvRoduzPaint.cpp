@@ -3,7 +3,7 @@
 #include "didavude/HvRoduzCore.h"
 
 #include "didavude/Icon.h"
-#include "didavude/RoduzCoreHelpers.h"
+#include "didavude/RoduzHelpers.h"
 #include "didavude/SpaceTranslator.h"
 #include "didavude/WindowServices.h"
 #include "platform/Canvas.h"
@@ -13,8 +13,8 @@
 
 using platform::Rect;
 using platform::Size;
-using roduzcore::inflateRect;
-using roduzcore::intersects;
+using roduzhelpers::inflateRect;
+using roduzhelpers::intersects;
 
 // ----- painting -----
 

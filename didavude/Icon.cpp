@@ -4,6 +4,7 @@
 #include "didavude/HvRoduzCore.h"
 #include "didavude/IconGroup.h"
 #include "didavude/IconManager.h"
+#include "didavude/RoduzHelpers.h"
 #include "didavude/SelectionBehaviour.h"
 #include "menu/HvMenu.h"
 #include "menu/HvMenuContextMgr.h"
@@ -23,45 +24,13 @@
 using platform::Point;
 using platform::Rect;
 using platform::Size;
+using roduzhelpers::contains;
+using roduzhelpers::inflateRect;
+using roduzhelpers::offsetRect;
+using roduzhelpers::PlainMoveScope;
 
 int32_t liveIconCount = 0;
 int32_t moveSizeId = 0;
-
-namespace {
-
-Rect offsetRect(Rect r, int32_t dx, int32_t dy) {
-    r.left += dx;
-    r.right += dx;
-    r.top += dy;
-    r.bottom += dy;
-    return r;
-}
-
-Rect inflateRect(Rect r, int32_t dx, int32_t dy) {
-    r.left -= dx;
-    r.right += dx;
-    r.top -= dy;
-    r.bottom += dy;
-    return r;
-}
-
-bool contains(const Rect &r, Point p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-// Saves moveSizeId and forces it to 0 for the scope.
-class PlainMove {
-public:
-    PlainMove() : saved(moveSizeId) { moveSizeId = 0; }
-    ~PlainMove() { moveSizeId = saved; }
-    PlainMove(const PlainMove &) = delete;
-    PlainMove &operator=(const PlainMove &) = delete;
-
-private:
-    int32_t saved;
-};
-
-} // namespace
 
 Icon::Icon(HvRoduzCore *roduz, IconGroup *parent) : Icon(roduz, Rect{100, 100, 200, 200}, parent) {}
 
@@ -436,7 +405,7 @@ void Icon::setParent(IconGroup *group) {
 void Icon::setSize(int32_t width, int32_t height) {
     invalidate();
     {
-        PlainMove plain;
+        PlainMoveScope plain;
         rect.right = rect.left + width;
         rect.bottom = rect.top + height;
         if (parent)
@@ -448,7 +417,7 @@ void Icon::setSize(int32_t width, int32_t height) {
 }
 
 void Icon::setPosition(int32_t x, int32_t y, bool notify) {
-    PlainMove plain;
+    PlainMoveScope plain;
     moveTo(x, y, notify);
 }
 

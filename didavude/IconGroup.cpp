@@ -2,6 +2,7 @@
 
 #include "didavude/HvRoduzCore.h"
 #include "didavude/IconManager.h"
+#include "didavude/RoduzHelpers.h"
 #include "model/Subject.h"
 #include "platform/Canvas.h"
 #include "trov/Container.h"
@@ -13,23 +14,8 @@
 
 using platform::Point;
 using platform::Rect;
-
-namespace {
-
-Rect offsetRect(Rect r, int32_t dx, int32_t dy) {
-    r.left += dx;
-    r.right += dx;
-    r.top += dy;
-    r.bottom += dy;
-    return r;
-}
-
-bool overlaps(const Rect &a, const Rect &b) {
-    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
-           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
-}
-
-} // namespace
+using roduzhelpers::intersects;
+using roduzhelpers::offsetRect;
 
 IconGroup::IconGroup(HvRoduzCore *roduz, IconGroup *parent) : Icon(roduz, parent) {}
 
@@ -125,7 +111,7 @@ void IconGroup::paint(platform::Canvas &dc, const Rect &clip, bool flag) {
     Rect local = offsetRect(clip, -rect.left, -rect.top);
     for (size_t i = 0; childIcons && i < childIcons->size(); ++i) {
         Icon *child = (*childIcons)[i];
-        if (child->isVisible() && overlaps(child->getRect(), local))
+        if (child->isVisible() && intersects(child->getRect(), local))
             child->paint(dc, local, flag);
     }
     dc.setOrigin(saved);
@@ -152,7 +138,7 @@ Icon *IconGroup::selectIfInRect(const Rect &r) {
                 return Icon::selectIfInRect(r);
         }
     }
-    if (!childIcons || childIcons->empty() || !overlaps(getRect(), r))
+    if (!childIcons || childIcons->empty() || !intersects(getRect(), r))
         return nullptr;
     Rect local = offsetRect(r, -rect.left, -rect.top);
     Icon *last = nullptr;

@@ -331,39 +331,40 @@ void Canvas::flush() {
 
 // ----- state -----
 
-Pen Canvas::selectPen(const Pen &pen) {
-    Pen previous = d->pen;
-    d->penStack.push_back(previous);
-    d->pen = pen;
+namespace {
+
+// The selected pen or brush: pushSelected keeps the current one on its stack and returns it;
+// popSelected takes the last kept one back (none kept: the current stays) and returns the one it
+// replaced.
+template <class T> T pushSelected(T &current, std::vector<T> &stack, const T &next) {
+    T previous = current;
+    stack.push_back(previous);
+    current = next;
     return previous;
 }
 
-Pen Canvas::restorePen() {
-    Pen previous = d->pen;
-    if (!d->penStack.empty()) {
-        d->pen = d->penStack.back();
-        d->penStack.pop_back();
+template <class T> T popSelected(T &current, std::vector<T> &stack) {
+    T previous = current;
+    if (!stack.empty()) {
+        current = stack.back();
+        stack.pop_back();
     }
     return previous;
 }
+
+} // namespace
+
+Pen Canvas::selectPen(const Pen &pen) { return pushSelected(d->pen, d->penStack, pen); }
+
+Pen Canvas::restorePen() { return popSelected(d->pen, d->penStack); }
 
 const Pen &Canvas::pen() const { return d->pen; }
 
 Brush Canvas::selectBrush(const Brush &brush) {
-    Brush previous = d->brush;
-    d->brushStack.push_back(previous);
-    d->brush = brush;
-    return previous;
+    return pushSelected(d->brush, d->brushStack, brush);
 }
 
-Brush Canvas::restoreBrush() {
-    Brush previous = d->brush;
-    if (!d->brushStack.empty()) {
-        d->brush = d->brushStack.back();
-        d->brushStack.pop_back();
-    }
-    return previous;
-}
+Brush Canvas::restoreBrush() { return popSelected(d->brush, d->brushStack); }
 
 const Brush &Canvas::brush() const { return d->brush; }
 int Canvas::selectedPenDepth() const { return int(d->penStack.size()); }

@@ -31,15 +31,6 @@ constexpr uint16_t kPreviewStillCycle = 1000;
 // The preview's curve keeps this far from the box's top and bottom.
 constexpr int16_t kPreviewMargin = 2;
 
-// Ends a group on every way out of the scope, so that a refused edit leaves no undo step.
-class ChangeGroupScope {
-public:
-    ChangeGroupScope() { ChangeManager::instance()->beginGroup(); }
-    ~ChangeGroupScope() { ChangeManager::instance()->endGroup(); }
-    ChangeGroupScope(const ChangeGroupScope &) = delete;
-    ChangeGroupScope &operator=(const ChangeGroupScope &) = delete;
-};
-
 } // namespace
 
 ActionPropertiesForm::ActionPropertiesForm(AttributeScript &script)
@@ -227,7 +218,8 @@ std::vector<platform::Point> ActionPropertiesForm::curvePoints(const platform::R
 std::optional<platform::MessageRequest> ActionPropertiesForm::apply(const Fields &fields) {
     std::optional<platform::MessageRequest> refusal;
     if (formKind == Kind::Path) {
-        ChangeGroupScope group;
+        // Ends on every way out, so that a refused edit leaves no undo step.
+        ChangeManager::GroupScope group;
         refusal = checkAndWrite(fields);
     } else {
         refusal = checkAndWrite(fields);

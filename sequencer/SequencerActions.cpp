@@ -18,6 +18,7 @@
 #include "document/scripts/ScriptTrigger.h"
 #include "document/scripts/TargetedScript.h"
 #include "menu/PlatformMenu.h"
+#include "model/SubjectChangedFlag.h"
 #include "model/UpdateData.h"
 #include "platform/MessageService.h"
 #include "sequencer/SequencerPaneView.h"
@@ -254,6 +255,12 @@ bool SequencerWindow::addScriptForCommand(int32_t commandId, TriggerEvent event,
     if (!element)
         return false;
     ProductionManager *manager = getProductionManager();
+    // A new script cancelled in its triggering dialog leaves the design as it was, so the
+    // modified mark goes back to what it was too (making and filing the script raised it),
+    // unless filing the script lengthened the scene, a change that stays.
+    const bool savedFlag = getSubjectChangedFlag();
+    Scene *scene = manager ? manager->getCurrentScene() : nullptr;
+    const int32_t savedDuration = scene ? scene->getDuration(false) : 0;
     AbstractScript *script =
         makeScriptForCommand(commandId, element, manager ? manager->getCurrentScene() : nullptr);
     if (!script)
@@ -283,6 +290,7 @@ bool SequencerWindow::addScriptForCommand(int32_t commandId, TriggerEvent event,
                     tell("There is already a script of this type here", "Cannot add script",
                          platform::MessageIcon::Error);
                     script->destroy();
+                    setSubjectChangedFlag(savedFlag);
                     return false;
                 }
                 end = other->getStartTime() - 1;
@@ -294,10 +302,13 @@ bool SequencerWindow::addScriptForCommand(int32_t commandId, TriggerEvent event,
     script->setEndTime(end);
     if (!element->addScript(event, script)) {
         script->destroy();
+        setSubjectChangedFlag(savedFlag);
         return false;
     }
     const bool kept = view ? view->editTriggering(*script, true) : true;
     refreshActions(true, kept ? script : nullptr);
+    if (!kept && (!scene || scene->getDuration(false) == savedDuration))
+        setSubjectChangedFlag(savedFlag);
     return true;
 }
 

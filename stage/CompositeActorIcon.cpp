@@ -145,8 +145,21 @@ platform::Point CompositeActorIcon::memberOffset() const {
     return platform::Point{x - bounds.left, y - bounds.top};
 }
 
+bool CompositeActorIcon::holdsOnlyThePlaceholder(const Actor *actor) {
+    const auto *container = dynamic_cast<const ActorContainer *>(actor);
+    return container && container->getChildren().empty();
+}
+
+void CompositeActorIcon::drawSelection(platform::Canvas &dc) {
+    if (!holdsOnlyThePlaceholder(getActor()))
+        ActorIcon::drawSelection(dc);
+}
+
 void CompositeActorIcon::paint(platform::Canvas &dc, const platform::Rect &, bool flag) {
     Actor *actor = getActor();
+    // Not even its start point's frame: it would run along the page's edges and off.
+    if (holdsOnlyThePlaceholder(actor))
+        return;
     StageRoduzCore *core = getStageCore();
     const bool actorPass = core && core->actorPass && actor;
     platform::Point saved;

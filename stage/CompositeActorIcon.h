@@ -26,7 +26,10 @@ public:
     // is made current again. Answers -1 then (this icon is gone), 2 when nothing was done.
     // Other commands go to the actor icon; a change ends with the container's change notice.
     int doCommand(HvRoduzCore *core, int32_t commandId) override;
+    // Nothing while the container has no members; else the members and path points.
     void paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) override;
+    // Nothing while the container has no members (see holdsOnlyThePlaceholder); else as any icon.
+    void drawSelection(platform::Canvas &dc) override;
     bool childrenActive() const override { return false; }
     // A member added to the container gets its icon at the member's index; then as ActorIcon.
     void update(UpdateData *data) override;
@@ -39,6 +42,11 @@ public:
 
     // One icon per child actor of the container into `group`, active as childrenActive says.
     virtual void createMemberIcons(IconGroup *group);
+
+    // A container still without members (a wizard's new menu, banner or effect while the
+    // wizard runs) holds the placeholder rectangle of 32000 x 32000 until its first member fits
+    // it: nothing of it is on the stage, so it takes no room and shows no selection frame.
+    static bool holdsOnlyThePlaceholder(const Actor *actor);
 
 protected:
     // A container's thumbnail: the caption at the top left and the name at the bottom left,

@@ -20,13 +20,10 @@ platform::Rect LayerIcon::getRect() const {
     if (!childIcons)
         return u;
     for (Icon *child : *childIcons) {
-        // A group still without members (a new menu while its wizard runs) holds the
-        // placeholder rectangle of 32000 x 32000: it takes no room until its members fit it,
-        // or the page would be pushed far off the stage.
+        // A group still without members would push the page far off the stage.
         if (auto *icon = dynamic_cast<ActorIcon *>(child))
-            if (auto *group = dynamic_cast<ActorContainer *>(icon->getActor()))
-                if (group->getChildren().empty())
-                    continue;
+            if (holdsOnlyThePlaceholder(icon->getActor()))
+                continue;
         platform::Rect r = child->getRect();
         if (u == zero)
             u = r;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 using platform::Rect;
 
@@ -38,6 +39,22 @@ platform::FontSpec referenceSpec(const LogFont &font) {
     copy.lfHeight = TextActor::referenceHeight;
     copy.lfCharSet = kDefaultCharSet;
     return fontSpecOf(copy);
+}
+
+// Each glyph of the plain font (cell height h) drawn where the reference font's advances,
+// scaled to h, put it: the natural width is measured that way, so the run ends where the box
+// ends. The plain font's own advances are rounded at h, and over a text their rounding can add
+// up to pixels more than the box, cutting the last glyph.
+void drawAtReferenceAdvances(platform::Canvas &dc, int32_t x, int32_t y, const std::string &text,
+                             const platform::Font &plain, const platform::Font &reference,
+                             int32_t h) {
+    int64_t advanced = 0; // reference units
+    for (char c : text) {
+        const int32_t pen =
+            roundHalfUp(static_cast<double>(advanced) * h / TextActor::referenceHeight);
+        dc.textOut(x + pen, y, std::string(1, c), plain);
+        advanced += reference.charAdvance(static_cast<uint8_t>(c));
+    }
 }
 
 bool sameSpec(const platform::FontSpec &a, const platform::FontSpec &b) {
@@ -248,10 +265,10 @@ void TextActorIcon::paint(platform::Canvas &dc, const Rect &clip, bool flag) {
             if (shadow != 0) {
                 const int32_t d = shadow * h / 100;
                 dc.setTextColor(kShadowGrey);
-                dc.textOut(left + d, y + d, text, *plain);
+                drawAtReferenceAdvances(dc, left + d, y + d, text, *plain, *reference, h);
             }
             dc.setTextColor(actor->displayColor(nullptr));
-            dc.textOut(left, y, text, *plain);
+            drawAtReferenceAdvances(dc, left, y, text, *plain, *reference, h);
             dc.setBackgroundMode(mode);
         }
     }

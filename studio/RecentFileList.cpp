@@ -1,9 +1,11 @@
 #include "studio/RecentFileList.h"
 
+#include "platform/Charset.h"
 #include "studio/StudioSettings.h"
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace {
 
@@ -15,6 +17,62 @@ bool samePath(const std::string &a, const std::string &b) {
 }
 
 std::string keyFor(int32_t n) { return "MRU" + std::to_string(n); }
+
+// A path is the file system's bytes, while the settings file holds text (UTF-8). A path that is
+// not UTF-8, or that begins like the escaped form, is stored as a file URI: "file://", then the
+// path with every byte from 0x80 up, every control character and '%' written as %XX. Every other
+// path, as every path of older settings files, is stored as it is.
+constexpr const char *kEscapedPrefix = "file://";
+
+bool startsEscaped(const std::string &text) { return text.rfind(kEscapedPrefix, 0) == 0; }
+
+std::string storedForm(const std::string &path) {
+    if (platform::isUtf8(path) && !startsEscaped(path))
+        return path;
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string stored = kEscapedPrefix;
+    for (char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || byte < 0x20 || byte == 0x7F || byte == '%') {
+            stored += '%';
+            stored += kHex[byte >> 4];
+            stored += kHex[byte & 0x0F];
+        } else {
+            stored += c;
+        }
+    }
+    return stored;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The path of a stored value. A '%' not followed by two hexadecimal digits (a hand-edited file)
+// stays as it is.
+std::string pathOf(const std::string &stored) {
+    if (!startsEscaped(stored))
+        return stored;
+    std::string path;
+    const size_t start = std::char_traits<char>::length(kEscapedPrefix);
+    for (size_t i = start; i < stored.size(); ++i) {
+        const int high = stored[i] == '%' && i + 2 < stored.size() ? hexValue(stored[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(stored[i + 2]) : -1;
+        if (low >= 0) {
+            path += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            path += stored[i];
+        }
+    }
+    return path;
+}
 
 } // namespace
 
@@ -42,7 +100,7 @@ void RecentFileList::remove(const std::string &path) {
 void RecentFileList::load(StudioSettings &settings) {
     paths.clear();
     for (int32_t n = 0; n < kMaxEntries; ++n) {
-        const std::string path = settings.read(kSection, keyFor(n), std::string());
+        const std::string path = pathOf(settings.read(kSection, keyFor(n), std::string()));
         if (!path.empty() && paths.size() < static_cast<size_t>(kMaxEntries))
             paths.push_back(path);
     }
@@ -52,7 +110,7 @@ void RecentFileList::save(StudioSettings &settings) const {
     settings.write(kSection, "Count", std::to_string(kMaxEntries));
     for (int32_t n = 0; n < kMaxEntries; ++n) {
         if (n < static_cast<int32_t>(paths.size()))
-            settings.write(kSection, keyFor(n), paths[static_cast<size_t>(n)]);
+            settings.write(kSection, keyFor(n), storedForm(paths[static_cast<size_t>(n)]));
         else
             settings.remove(kSection, keyFor(n));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The recent-file list: at most kMaxEntries design paths, the most recent first. Opening or
 // saving a file moves it to the top; paths compare without regard to letter case. Stored in the
-// settings file's "MRU" section: "Count" holds the maximum, "MRU0" to "MRU9" the paths.
+// settings file's "MRU" section: "Count" holds the maximum, "MRU0" to "MRU9" the paths, each
+// byte for byte (a path that is not UTF-8 as an escaped file URI, see the .cpp).
 
 #include <cstdint>
 #include <string>

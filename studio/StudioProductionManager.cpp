@@ -3,7 +3,9 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/Actor.h"
+#include "document/elements/CompositeActor.h"
 #include "document/elements/DesignElement.h"
+#include "document/elements/Layer.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
 #include "document/production/Production.h"
@@ -331,8 +333,15 @@ std::string StudioProductionManager::statusTextOf(DesignElement *element) {
     // Every actor shows its name, place and size in the one form, whatever longer description
     // its kind gives elsewhere.
     auto *actor = dynamic_cast<Actor *>(element);
-    if (actor && !dynamic_cast<Scene *>(element))
+    if (actor && !dynamic_cast<Scene *>(element)) {
+        // A layer only places its members, and a group still without members (a wizard's new
+        // menu, banner or effect) holds the placeholder rectangle of 32000 x 32000: neither has
+        // a place or size a user could see, so the name stands alone.
+        if (auto *group = dynamic_cast<CompositeActor *>(actor))
+            if (dynamic_cast<Layer *>(actor) || group->getChildren().empty())
+                return "'" + actor->getName() + "'";
         return actor->Actor::getDescription();
+    }
     return element->getDescription();
 }
 

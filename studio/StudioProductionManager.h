@@ -78,7 +78,8 @@ public:
     void setImageDetailsPrompt(ImageDetailsPrompt *prompt) { detailsPrompt = prompt; }
 
     // The status-bar text of an element: "'<name>' x: .. y: .. w: .. h: .." for an actor,
-    // 'Scene: "<name>"' for a scene; empty without one.
+    // "'<name>'" alone for a layer or a group without members, 'Scene: "<name>"' for a scene;
+    // empty without one.
     static std::string statusTextOf(DesignElement *element);
     const uint32_t (&getCustomColors() const)[ColorChooser::kCustomColorCount] {
         return customColors;

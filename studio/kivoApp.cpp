@@ -156,6 +156,7 @@ bool kivoApp::openDesign(const std::string &designFile) {
         path.clear();
         manager->setFilePath(path);
         manager->setProduction(manager->newProduction());
+        manager->setCurrentTime(0);
         setSubjectChangedFlag(false);
     } else {
         path = previousPath;
@@ -251,6 +252,9 @@ void kivoApp::newDesign() {
     path.clear();
     manager->setFilePath(path);
     manager->setProduction(manager->newProduction());
+    // As an opened design starts: the time the old design was played to means nothing here,
+    // and the sequencer's counter, its marker and the new actors' start all follow it.
+    manager->setCurrentTime(0);
     setSubjectChangedFlag(false);
     updateCaption();
 }

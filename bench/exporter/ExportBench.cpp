@@ -3,15 +3,11 @@
 // peak heap held during the export (counted by the global allocation functions of bench/support)
 // and the movie's bytes per actor-frame. See README.md for the goals.
 
+#include "bench/exporter/PerfDesign.h"
 #include "bench/support/BenchFolder.h"
 #include "bench/support/HeapPeak.h"
-#include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
-#include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
-#include "document/production/Scene.h"
-#include "document/scripts/AttributeKind.h"
-#include "document/scripts/AttributeScript.h"
 #include "exporter/driver/SwfProductionManager.h"
 
 #include <benchmark/benchmark.h>
@@ -20,9 +16,6 @@
 #include <string>
 
 namespace {
-
-// Frames are sampled every 40 ms (25 per second).
-constexpr int32_t kPeriod = 40;
 
 struct Setup {
     BenchFolder folder{"kivo-export-bench"};
@@ -34,32 +27,17 @@ Setup &setup() {
     return instance;
 }
 
-// N rectangles over one scene that samples to exactly F frames: the last frame is the first
-// beyond the scene's end.
+// N blue 40 x 30 rectangles spread over the page, each moving to the mirrored place at 60 x 20.
 Production *makeProduction(ProductionManager &manager, int actors, int frames) {
-    Production *production = manager.newProduction();
-    production->setPlayerSize(500, 260);
+    int32_t duration = 0;
+    Production *production = perf_design::newProduction(manager, frames, duration);
     Scene *scene = production->sceneAt(0);
-    scene->setFrameInterval(kPeriod);
-    const int32_t duration = kPeriod * (frames - 1) - 1;
-    scene->setDuration(duration);
     for (int i = 0; i < actors; ++i) {
         const auto x = static_cast<int16_t>((i * 37) % 460);
         const auto y = static_cast<int16_t>((i * 53) % 220);
-        auto *box = new RectangleActor(0x0000FF, x, y, 40, 30);
-        scene->getMainLayer()->appendChild(box);
-        auto *step = new WaypointScript(static_cast<int16_t>(460 - x),
-                                        static_cast<int16_t>(220 - y), 60, 20);
-        step->setTarget(box);
-        step->setStartTime(0);
-        step->setEndTime(duration);
-        box->addScript(TriggerEvent::StartOfScene, step);
-        auto *fade = new AttributeScript(AttributeKind::Intensity);
-        fade->setTarget(box);
-        fade->setStartTime(0);
-        fade->setEndTime(duration);
-        fade->setTargetValue(0);
-        box->addScript(TriggerEvent::StartOfScene, fade);
+        perf_design::appendMovingFadingBox(*scene, new RectangleActor(0x0000FF, x, y, 40, 30),
+                                           static_cast<int16_t>(460 - x),
+                                           static_cast<int16_t>(220 - y), 60, 20, duration);
     }
     return production;
 }

@@ -4,16 +4,13 @@
 // when N > 200), each moved along one waypoint step by (F / 10, F / 20) pixels and faded by one
 // linear intensity script from 10000 to 0 over the whole scene.
 
-#include "document/elements/Layer.h"
+#include "bench/exporter/PerfDesign.h"
 #include "document/elements/RectangleActor.h"
 #include "document/files/FileKinds.h"
 #include "document/files/ModelClassFactory.h"
-#include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
-#include "document/scripts/AttributeKind.h"
-#include "document/scripts/AttributeScript.h"
 #include "platform/Color.h"
 
 #include <cstdio>
@@ -21,8 +18,6 @@
 #include <string>
 
 namespace {
-
-constexpr int32_t kPeriod = 40; // ms a frame
 
 struct Cell {
     int x, y, width, height;
@@ -59,13 +54,9 @@ int main(int argc, char **argv) {
     base.resize(base.size() - 4);
     ModelClassFactory::install();
     ProductionManager manager;
-    Production *production = manager.newProduction();
-    production->setPlayerSize(500, 260);
+    int32_t duration = 0;
+    Production *production = perf_design::newProduction(manager, frames, duration);
     Scene *scene = production->sceneAt(0);
-    scene->setFrameInterval(kPeriod);
-    // The scene samples to exactly F frames: the last one is the first beyond its end.
-    const int32_t duration = kPeriod * (frames - 1) - 1;
-    scene->setDuration(duration);
     for (int i = 0; i < actors; ++i) {
         const Cell cell = layout(i, actors);
         const uint32_t colour = platform::rgb(static_cast<uint8_t>((i * 37) % 256),
@@ -74,20 +65,10 @@ int main(int argc, char **argv) {
         auto *box =
             new RectangleActor(colour, static_cast<int16_t>(cell.x), static_cast<int16_t>(cell.y),
                                static_cast<int16_t>(cell.width), static_cast<int16_t>(cell.height));
-        scene->getMainLayer()->appendChild(box);
-        auto *step = new WaypointScript(
-            static_cast<int16_t>(cell.x + frames / 10), static_cast<int16_t>(cell.y + frames / 20),
-            static_cast<int16_t>(cell.width), static_cast<int16_t>(cell.height));
-        step->setTarget(box);
-        step->setStartTime(0);
-        step->setEndTime(duration);
-        box->addScript(TriggerEvent::StartOfScene, step);
-        auto *fade = new AttributeScript(AttributeKind::Intensity);
-        fade->setTarget(box);
-        fade->setStartTime(0);
-        fade->setEndTime(duration);
-        fade->setTargetValue(0);
-        box->addScript(TriggerEvent::StartOfScene, fade);
+        perf_design::appendMovingFadingBox(*scene, box, static_cast<int16_t>(cell.x + frames / 10),
+                                           static_cast<int16_t>(cell.y + frames / 20),
+                                           static_cast<int16_t>(cell.width),
+                                           static_cast<int16_t>(cell.height), duration);
     }
     manager.setProduction(production);
     if (!manager.writeFile(base, kDesignFileId)) {

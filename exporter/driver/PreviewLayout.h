@@ -15,6 +15,14 @@ constexpr int32_t kErrorsMemoLeft = 24;
 constexpr int32_t kErrorsMemoTop = 40;
 constexpr int32_t kErrorsMemoWidth = 537;
 constexpr int32_t kErrorsMemoHeight = 217;
+// The list of warnings has a "Close" button below the memo, its right edge on the memo's; the
+// window grows down to hold it. A desktop without a window manager draws no close button in a
+// title bar, and the studio waits for this window to close.
+constexpr const char *kCloseButtonText = "Close";
+constexpr int32_t kCloseButtonWidth = 88;
+constexpr int32_t kCloseButtonHeight = 30;
+constexpr int32_t kCloseButtonTop = kErrorsMemoTop + kErrorsMemoHeight + 10;
+constexpr int32_t kErrorsClientHeight = kCloseButtonTop + kCloseButtonHeight + 12;
 // The room around the movie, added to each dimension.
 constexpr int32_t kMovieMargin = 40;
 

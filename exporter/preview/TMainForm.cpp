@@ -81,6 +81,18 @@ std::string TMainForm::previewMoviePath() const {
 
 void TMainForm::listWarnings() {
     flashPreview.hide();
+    // Closed by the button or Escape as well as by a window manager's title bar, which a
+    // desktop may not have.
+    Form1.setClientSize({kPreviewerClientWidth, kErrorsClientHeight});
+    Form1.centreOnDesktop();
+    const int32_t right = kErrorsMemoLeft + kErrorsMemoWidth;
+    closeListButton = std::make_unique<platform::PushButton>(
+        Panel1,
+        platform::Rect{right - kCloseButtonWidth, kCloseButtonTop, right,
+                       kCloseButtonTop + kCloseButtonHeight},
+        kCloseButtonText, [this] { Form1.close(); });
+    closeListButton->setFocus();
+    Form1.closeOnEscape();
     if (SwfProductionManager *manager = getSwfProductionManager())
         for (const std::string &line : errorListLines(manager->getWarnings()))
             errorsMemo.addLine(line);

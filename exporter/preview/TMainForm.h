@@ -1,8 +1,8 @@
 #pragma once
 // pextor's window. Everything happens when it is made: in a preview it exports the design to a
-// private temporary movie; then it either lists the export's warnings ("Error #" lines; the
-// movie is deleted) or plays the movie in the player control, sized for it, with the movie's
-// size in the caption. Closing it ends the program.
+// private temporary movie; then it either lists the export's warnings ("Error #" lines, with a
+// "Close" button and Escape to close; the movie is deleted) or plays the movie in the player
+// control, sized for it, with the movie's size in the caption. Closing it ends the program.
 
 #include "exporter/driver/PreviewMovieFile.h"
 #include "platform/gui/FlashPlayer.h"
@@ -10,6 +10,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/Memo.h"
 #include "platform/gui/Panel.h"
+#include "platform/gui/PushButton.h"
 #include "platform/gui/Timer.h"
 
 #include <functional>
@@ -43,6 +44,8 @@ public:
 
     platform::Form &form() { return Form1; }
     platform::Memo &errors() { return errorsMemo; }
+    // The list's "Close" button; null while the window plays a movie.
+    platform::PushButton *closeButton() { return closeListButton.get(); }
     platform::FlashPlayer &player() { return flashPreview; }
     // The preview's movie file while it exists, else empty.
     std::string previewMoviePath() const;
@@ -54,6 +57,7 @@ private:
     platform::Label errorsLabel;
     platform::Memo errorsMemo;
     platform::FlashPlayer flashPreview;
+    std::unique_ptr<platform::PushButton> closeListButton;
     std::unique_ptr<PreviewMovieFile> previewMovie;
     bool ended = false;
     // The window has been painted on the screen: the movie may start.

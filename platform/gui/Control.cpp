@@ -70,6 +70,11 @@ void Control::hide() {
         w->Show(false);
 }
 
+void Control::setFocus() {
+    if (wxWindow *w = impl->window.get())
+        w->SetFocus();
+}
+
 bool Control::isShown() const {
     wxWindow *w = impl->window.get();
     return w && w->IsShownOnScreen();

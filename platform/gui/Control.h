@@ -22,6 +22,8 @@ public:
     void hide();
     // Shown and all of its parents shown.
     bool isShown() const;
+    // Gives the control the keyboard focus within its window.
+    void setFocus();
 
     // Position and size in the parent's client area (a form's: on the desktop, frame included).
     Rect bounds() const;

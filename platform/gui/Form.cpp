@@ -25,6 +25,13 @@ public:
         SetClientSize(clientSize);
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent &) { closeNow(); });
         Bind(wxEVT_IDLE, [this](wxIdleEvent &event) { watchForFirstShow(event); });
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent &event) {
+            if (escapeCloses && event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) {
+                closeNow();
+                return;
+            }
+            event.Skip();
+        });
     }
 
     void closeNow() {
@@ -39,6 +46,7 @@ public:
     std::function<void()> closingHandler;
     std::function<void()> shownHandler;
     bool shown = false;
+    bool escapeCloses = false;
 
 private:
     bool closing = false;
@@ -141,6 +149,11 @@ void Form::onClosing(std::function<void()> handler) {
 void Form::onShown(std::function<void()> handler) {
     if (FormWindow *window = formOf(*this))
         window->shownHandler = std::move(handler);
+}
+
+void Form::closeOnEscape() {
+    if (FormWindow *window = formOf(*this))
+        window->escapeCloses = true;
 }
 
 bool Form::hasBeenShown() const {

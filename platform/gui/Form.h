@@ -39,6 +39,9 @@ public:
     void onClosing(std::function<void()> handler);
     // Runs once the window is on the screen and has been painted for the first time.
     void onShown(std::function<void()> handler);
+    // Escape, wherever the keyboard focus is in the window, closes it as `close` does: the way
+    // out where no window manager draws a close button.
+    void closeOnEscape();
     // True once the window has been mapped and painted.
     bool hasBeenShown() const;
 };

@@ -1,5 +1,7 @@
 #include "platform/gui/Settings.h"
 
+#include "platform/Charset.h"
+
 #include <wx/fileconf.h>
 #include <wx/log.h>
 
@@ -15,9 +17,10 @@ namespace {
 
 constexpr const char *kProgramFolder = "kivo";
 
+// The file is UTF-8 text: names and values that are not UTF-8 cannot be kept in it.
 bool validName(const std::string &name) {
     return !name.empty() && name.find_first_of("/[]=\r\n") == std::string::npos &&
-           name.front() != ' ' && name.back() != ' ';
+           name.front() != ' ' && name.back() != ' ' && isUtf8(name);
 }
 
 wxString entryPath(const std::string &section, const std::string &key) {
@@ -134,7 +137,7 @@ bool Settings::writeInteger(const std::string &section, const std::string &key, 
 bool Settings::writeString(const std::string &section, const std::string &key,
                            const std::string &value) {
     if (filePath.empty() || !validName(section) || !validName(key) ||
-        value.find_first_of("\r\n") != std::string::npos)
+        value.find_first_of("\r\n") != std::string::npos || !isUtf8(value))
         return false;
     std::unique_ptr<wxFileConfig> config = open(filePath);
     if (!config->Write(entryPath(section, key), wxString::FromUTF8(value.c_str())))

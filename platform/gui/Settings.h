@@ -35,7 +35,8 @@ public:
     bool hasKey(const std::string &section, const std::string &key) const;
 
     // False when the file cannot be saved, or the section, key or value cannot be kept in it
-    // (empty names, '/', '[', ']', '=' or line breaks in names, line breaks in values).
+    // (empty names, '/', '[', ']', '=' or line breaks in names, line breaks in values, names or
+    // values that are not UTF-8: the file is UTF-8 text).
     bool writeInteger(const std::string &section, const std::string &key, int32_t value);
     bool writeString(const std::string &section, const std::string &key, const std::string &value);
     bool removeKey(const std::string &section, const std::string &key);

@@ -1,8 +1,7 @@
 # Instant actions and the legacy script records.
 kivo_add_test(document_actions_tests
-    LIBS document
+    LIBS document_test_support document
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/actions/ActionScriptTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/actions/ActionScriptRecordTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/DocumentTestSupport.cpp
 )

@@ -1,8 +1,7 @@
 # Effect actors, time anchors, effects and the target expander.
 kivo_add_test(document_effects_tests
-    LIBS document
+    LIBS document_test_support document
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/DocumentTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/effects/CompoundEffectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/effects/EffectActorTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/effects/EffectFileTest.cpp

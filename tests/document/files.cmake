@@ -1,8 +1,7 @@
 # Design and player files, and the class factory.
 kivo_add_test(document_files_tests
-    LIBS document
+    LIBS document_test_support document
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/DocumentTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/files/DesignFileTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/files/FileTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/files/ModelClassFactoryTest.cpp

@@ -1,9 +1,8 @@
 # Scene, production, product description and Java fonts, copied actors and the production
 # manager.
 kivo_add_test(document_production_tests
-    LIBS document
+    LIBS document_test_support document
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/DocumentTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/production/CopiedActorFileTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/production/JavaFontTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/production/ProductionManagerTest.cpp

@@ -1,9 +1,7 @@
 # Polygon actor and stock shapes.
 kivo_add_test(document_shapes_tests
-    LIBS document
+    LIBS document_test_support document
     SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/DocumentTestSupport.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/elements/ElementTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shapes/PolygonActorTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shapes/ShapeTestSupport.cpp
         ${CMAKE_CURRENT_LIST_DIR}/shapes/StockShapeLibraryTest.cpp

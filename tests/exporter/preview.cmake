@@ -16,6 +16,8 @@ kivo_add_gui_test(exporter_preview_tests PreviewWindowTest
     TheSampleDesignPlaysInTheWindowSizedForIt
     AnExportWithWarningsListsThemAndLeavesNoMovie
     ALongWarningWrapsInTheListInsteadOfBeingCut
+    TheWarningsListClosesOnItsCloseButton
+    TheWarningsListClosesOnEscape
     APreviewWithWarningsListsThemInsteadOfPlaying
     NoTemporaryFolderEndsWithAMessageAndTheFailureFlags
     APlayerThatCannotStartGivesThePreviewFailedBox

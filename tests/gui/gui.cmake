@@ -15,26 +15,31 @@ if(NOT player_install_added)
         LABELS gui FIXTURES_SETUP movie_player TIMEOUT 300)
 endif()
 
-function(kivo_add_gui_test target suite)
+# kivo_add_display_cases(<target> <suite> <player> <cases...>): one test per case; with player
+# TRUE it waits for the movie player's install and gets two cores and more time.
+function(kivo_add_display_cases target suite player)
     target_compile_definitions(${target} PRIVATE KIVO_GUI_ARTEFACTS="${KIVO_GUI_ARTEFACTS}")
     foreach(case ${ARGN})
         add_test(NAME ${suite}.${case}
                  COMMAND ${KIVO_WITH_XVFB} $<TARGET_FILE:${target}> --gtest_filter=${suite}.${case})
-        # A web view and its player take two cores while they start.
-        set_tests_properties(${suite}.${case} PROPERTIES
-            LABELS gui TIMEOUT 400 PROCESSORS 2 FIXTURES_REQUIRED movie_player
-            ENVIRONMENT "LC_ALL=C.UTF-8;KIVO_RUFFLE_DIR=${KIVO_RUFFLE_DIR}")
+        if(player)
+            # A web view and its player take two cores while they start.
+            set_tests_properties(${suite}.${case} PROPERTIES
+                LABELS gui TIMEOUT 400 PROCESSORS 2 FIXTURES_REQUIRED movie_player
+                ENVIRONMENT "LC_ALL=C.UTF-8;KIVO_RUFFLE_DIR=${KIVO_RUFFLE_DIR}")
+        else()
+            set_tests_properties(${suite}.${case} PROPERTIES
+                LABELS gui TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
+        endif()
     endforeach()
+endfunction()
+
+function(kivo_add_gui_test target suite)
+    kivo_add_display_cases(${target} ${suite} TRUE ${ARGN})
 endfunction()
 
 # kivo_add_window_test(<target> <suite> <cases...>): as kivo_add_gui_test, for windows that need
 # neither the movie player nor a second core.
 function(kivo_add_window_test target suite)
-    target_compile_definitions(${target} PRIVATE KIVO_GUI_ARTEFACTS="${KIVO_GUI_ARTEFACTS}")
-    foreach(case ${ARGN})
-        add_test(NAME ${suite}.${case}
-                 COMMAND ${KIVO_WITH_XVFB} $<TARGET_FILE:${target}> --gtest_filter=${suite}.${case})
-        set_tests_properties(${suite}.${case} PROPERTIES
-            LABELS gui TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
-    endforeach()
+    kivo_add_display_cases(${target} ${suite} FALSE ${ARGN})
 endfunction()

@@ -17,6 +17,7 @@
 #include "document/scripts/ScriptGroup.h"
 #include "document/scripts/ScriptTrigger.h"
 #include "menu/PlatformMenu.h"
+#include "model/SubjectChangedFlag.h"
 #include "platform/MessageService.h"
 #include "sequencer/SequencerPaneView.h"
 #include "sequencer/SequencerWindow.h"
@@ -42,7 +43,12 @@ public:
     }
     bool editTriggering(AbstractScript &script, bool isNew) override {
         triggered.push_back({&script, isNew});
-        return true;
+        if (!cancelNew || !isNew)
+            return true;
+        // As the dialog's Cancel does: the new script goes.
+        if (ScriptTrigger *trigger = script.getOwner()->findTriggerOf(&script))
+            trigger->deleteScript(&script);
+        return false;
     }
     void editScriptIcon(Icon &icon, AbstractScript &script) override {
         edited.push_back({&icon, &script});
@@ -63,6 +69,7 @@ public:
     std::vector<std::pair<Icon *, AbstractScript *>> edited;
     DesignElement *offeredTarget = nullptr;
     DesignElement *targetChoice = nullptr;
+    bool cancelNew = false; // the triggering dialog of a new script is cancelled
 };
 
 // A script icon as the script view shows one: an icon observing its script.
@@ -274,6 +281,7 @@ TEST_F(SequencerActionsTest, NewScriptLandsAfterTheRowOrAtTheClickedTime) {
         for (const auto &[start, end] : c.existing)
             addIntensity(start, end);
         pane.triggered.clear();
+        setSubjectChangedFlag(false);
         platform::ScopedRecordingMessages messages;
         EXPECT_EQ(sequencer->addScript(23002, TriggerEvent::StartOfScene, c.timeMs), c.added);
         EXPECT_EQ(rows(), (std::vector<Row>{c.expected}));
@@ -292,8 +300,38 @@ TEST_F(SequencerActionsTest, NewScriptLandsAfterTheRowOrAtTheClickedTime) {
             EXPECT_EQ(messages->shown()[0].caption, "Cannot add script");
             EXPECT_EQ(messages->shown()[0].icon, platform::MessageIcon::Error);
             EXPECT_TRUE(pane.triggered.empty());
+            EXPECT_FALSE(getSubjectChangedFlag()) << "nothing was added";
         }
     }
+}
+
+// Cancel in a new script's triggering dialog takes the script away and leaves the design as it
+// was: unmodified, unless the script had lengthened the scene.
+TEST_F(SequencerActionsTest, ACancelledNewScriptLeavesTheModifiedMarkAsItWas) {
+    pane.cancelNew = true;
+    const struct {
+        const char *name;
+        bool modifiedBefore;
+        int32_t timeMs;
+        bool modifiedAfter;
+        int32_t duration;
+    } cases[] = {
+        {"unmodified design", false, 4000, false, 20000},
+        {"modified design", true, 4000, true, 20000},
+        {"the script lengthened the scene", false, 19500, true, 20500},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        scene->setDuration(20000);
+        setSubjectChangedFlag(row.modifiedBefore);
+        pane.triggered.clear();
+        EXPECT_TRUE(sequencer->addScript(23002, TriggerEvent::StartOfScene, row.timeMs));
+        EXPECT_EQ(pane.triggered.size(), 1u);
+        EXPECT_EQ(rows(), std::vector<Row>{}) << "the script is gone";
+        EXPECT_EQ(getSubjectChangedFlag(), row.modifiedAfter);
+        EXPECT_EQ(scene->getDuration(false), row.duration);
+    }
+    setSubjectChangedFlag(false);
 }
 
 TEST_F(SequencerActionsTest, NewActionMenuMakesTheChosenScriptForTheCurrentElement) {

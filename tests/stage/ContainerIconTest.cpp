@@ -430,6 +430,41 @@ TEST(ContainerIconTest, LayerIconSpansItsActorsAndSortsByTheLayersIndex) {
     EXPECT_GT(frontIcon->getSortKey(), mainIcon->getSortKey());
 }
 
+// A wizard's new menu has no members yet and holds the placeholder rectangle of 32000 x 32000
+// while the wizard runs. It is selected as every new actor, yet the stage shows nothing of it:
+// no selection frame runs along the page's edges and off across the stage.
+TEST(ContainerIconTest, ASelectedMenuWithoutMembersDrawsNothingOnTheStage) {
+    // Each outline mode: the path points' frames show in some of them.
+    for (uint8_t mode : {0, 1, 2}) {
+        SCOPED_TRACE("outline mode " + std::to_string(mode));
+        StageFixture stage;
+        stage.manager.setOutlineMode(mode);
+        stage.rebuild();
+        const platform::Canvas before = stage.paint();
+        auto *menu = new MenuActor(false);
+        ASSERT_TRUE(menu->getChildren().empty());
+        stage.scene->addActor(menu, nullptr);
+        ASSERT_EQ(stage.core->selection.size(), 1u);
+        ASSERT_EQ(stage.core->getFirstSelected(), findActorIconGroup(menu));
+
+        const platform::Canvas after = stage.paint();
+        ASSERT_EQ(after.width(), before.width());
+        ASSERT_EQ(after.height(), before.height());
+        int changed = 0;
+        Rect where{after.width(), after.height(), 0, 0};
+        for (int32_t y = 0; y < after.height(); ++y)
+            for (int32_t x = 0; x < after.width(); ++x)
+                if (after.pixelAt(x, y) != before.pixelAt(x, y)) {
+                    ++changed;
+                    where = Rect{std::min(where.left, x), std::min(where.top, y),
+                                 std::max(where.right, x + 1), std::max(where.bottom, y + 1)};
+                }
+        EXPECT_EQ(changed, 0) << "pixels drawn for a menu without members, within (" << where.left
+                              << ", " << where.top << ") - (" << where.right << ", " << where.bottom
+                              << ")";
+    }
+}
+
 TEST(ContainerIconTest, ANewActorInTheLayerEndsWithItsStartPointSelected) {
     StageFixture stage;
     stage.rebuild();

@@ -67,18 +67,6 @@ std::string describe(const std::vector<Point> &points) {
     return text;
 }
 
-void expectRect(const Actor *actor, int16_t x, int16_t y, int16_t w, int16_t h) {
-    int16_t ax = 0, ay = 0, aw = 0, ah = 0;
-    actor->getPosition(ax, ay);
-    actor->getSize(aw, ah);
-    EXPECT_EQ(ax, x);
-    EXPECT_EQ(ay, y);
-    EXPECT_EQ(aw, w);
-    EXPECT_EQ(ah, h);
-}
-
-size_t undoCount() { return ChangeManager::instance()->getUndoCount(); }
-
 // Selects the polygon's node icon as a first click on the polygon does.
 PolygonNodeIcon *selectNodes(StageFixture &stage, PolygonActor *polygon) {
     PolygonNodeIcon *nodes = nodeIconOf(polygon);
@@ -197,17 +185,17 @@ TEST(PolygonIconTest, DraggingANodeMovesItAndRefitsTheActorAsOneUndoStep) {
     stage.drag(Point{120, 20}, Point{140, 30});
 
     EXPECT_EQ(describe(designNodes(square)), "(0,0)(120,10)(100,100)(0,100)");
-    expectRect(square, 20, 20, 120, 100);
+    expectDesignRect(square, 20, 20, 120, 100);
     EXPECT_EQ(nodeIconOf(square)->currentNode, -1);
     EXPECT_TRUE(stage.core->getFeedback().empty());
     ASSERT_EQ(undoCount(), before + 1);
 
     ChangeManager::instance()->undo();
     EXPECT_EQ(describe(designNodes(square)), "(0,0)(100,0)(100,100)(0,100)");
-    expectRect(square, 20, 20, 100, 100);
+    expectDesignRect(square, 20, 20, 100, 100);
     ChangeManager::instance()->redo();
     EXPECT_EQ(describe(designNodes(square)), "(0,0)(120,10)(100,100)(0,100)");
-    expectRect(square, 20, 20, 120, 100);
+    expectDesignRect(square, 20, 20, 120, 100);
 }
 
 TEST(PolygonIconTest, DragFeedbackJoinsTheNodeToItsWrappedNeighbours) {
@@ -276,7 +264,7 @@ TEST(PolygonIconTest, ClickOnAnEdgeInsertsANodeAsOneUndoStep) {
     ASSERT_EQ(undoCount(), before + 1);
     ChangeManager::instance()->undo();
     EXPECT_EQ(describe(designNodes(square)), "(0,0)(100,0)(100,100)(0,100)");
-    expectRect(square, 20, 20, 100, 100);
+    expectDesignRect(square, 20, 20, 100, 100);
 }
 
 TEST(PolygonIconTest, PressesThatDoNotEditNodes) {
@@ -305,10 +293,10 @@ TEST(PolygonIconTest, PressesThatDoNotEditNodes) {
 
         EXPECT_EQ(describe(designNodes(square)), "(0,0)(100,0)(100,100)(0,100)");
         // The drag moved the whole actor, one undoable change.
-        expectRect(square, 30, 25, 100, 100);
+        expectDesignRect(square, 30, 25, 100, 100);
         EXPECT_TRUE(nodeIconOf(square)->getSelect());
         ChangeManager::instance()->undo();
-        expectRect(square, 20, 20, 100, 100);
+        expectDesignRect(square, 20, 20, 100, 100);
     }
 }
 
@@ -423,11 +411,11 @@ TEST(PolygonIconTest, PositionNodeMovesItAsOneUndoStepAndRefusesFarOffPlaces) {
     EXPECT_EQ(stage.prompts.shown[0].second, 0);
     EXPECT_EQ(stage.window.messages.size(), 1u);
     EXPECT_EQ(describe(designNodes(square)), "(0,0)(130,10)(100,100)(0,100)");
-    expectRect(square, 20, 20, 130, 100);
+    expectDesignRect(square, 20, 20, 130, 100);
     EXPECT_EQ(nodeIconOf(square)->currentNode, -1);
     ASSERT_EQ(undoCount(), before + 1);
     ChangeManager::instance()->undo();
-    expectRect(square, 20, 20, 100, 100);
+    expectDesignRect(square, 20, 20, 100, 100);
 
     // Cancelled: nothing changes.
     openMenu(stage, square, 120, 20);
@@ -453,7 +441,7 @@ TEST(PolygonIconTest, NodeEditModeCommandTogglesTheSharedMode) {
     stage.prompts.pairs = {{5, 6}};
     EXPECT_EQ(nodeIconOf(square)->doCommand(stage.core, PathPointIcon::kPositionId),
               Icon::kCommandChanged);
-    expectRect(square, 5, 6, 100, 100);
+    expectDesignRect(square, 5, 6, 100, 100);
 }
 
 TEST(PolygonIconTest, CursorsOverNodesAndEdges) {
@@ -584,6 +572,6 @@ TEST(PolygonIconTest, ANodePressCutShortLeavesNoNodeDragForLaterMoves) {
     stage.core->selection.setSelection(findActorIconGroup(box), true);
     stage.drag(Point{165, 35}, Point{175, 40}, platform::kKeyControl);
     EXPECT_EQ(describe(designNodes(square)), "(0,0)(100,0)(100,100)(0,100)");
-    expectRect(box, 160, 25, 30, 30);
-    expectRect(square, 30, 25, 100, 100);
+    expectDesignRect(box, 160, 25, 30, 30);
+    expectDesignRect(square, 30, 25, 100, 100);
 }

@@ -261,3 +261,15 @@ WaypointScript *addStep(Actor *actor, int16_t x, int16_t y, int16_t w, int16_t h
     EXPECT_TRUE(actor->addScript(event, step));
     return step;
 }
+
+void expectDesignRect(const Actor *actor, int16_t x, int16_t y, int16_t w, int16_t h) {
+    int16_t ax = 0, ay = 0, aw = 0, ah = 0;
+    actor->getPosition(ax, ay);
+    actor->getSize(aw, ah);
+    EXPECT_EQ(ax, x);
+    EXPECT_EQ(ay, y);
+    EXPECT_EQ(aw, w);
+    EXPECT_EQ(ah, h);
+}
+
+size_t undoCount() { return ChangeManager::instance()->getUndoCount(); }

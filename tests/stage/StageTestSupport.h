@@ -114,6 +114,11 @@ public:
     std::vector<std::string> wizardsOpened;
 };
 
+// Expects the actor's design position and size.
+void expectDesignRect(const Actor *actor, int16_t x, int16_t y, int16_t w, int16_t h);
+// How many steps the undo history holds.
+size_t undoCount();
+
 struct StageFixture {
     explicit StageFixture(int16_t width = 200, int16_t height = 150,
                           uint32_t background = 0xFFFFFF);

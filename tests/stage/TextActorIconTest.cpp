@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using platform::Rect;
@@ -76,6 +77,39 @@ TEST(TextActorIconTest, TheAlignmentPlacesTheNaturalWidthTextInItsBox) {
         EXPECT_GE(ink.top, 30);
         EXPECT_LE(ink.bottom, 70);
         EXPECT_EQ(iconOf(text)->getRenderer()->getBuildCount(), 0) << "plain text";
+    }
+}
+
+TEST(TextActorIconTest, TheDrawnTextEndsWhereItsNaturalWidthBoxEnds) {
+    // The plain font rounds each glyph's advance at the actor's height; over a text the
+    // rounding adds up, and without placing the glyphs at the box's own measure the last
+    // character ("\x80" is the euro sign) was cut off by the box's edge.
+    const char *const texts[] = {"Caf\xE9 \x80", "Caf\xE9 \x80 na\xEFve", "Auto width",
+                                 "\x80\x80\x80\x80\x80\x80", "iiiiiiiiiiiiiiiiiiii"};
+    for (const char *value : texts) {
+        for (int32_t weight : {400, 700}) {
+            for (int32_t height : {12, 16, 23, 40}) {
+                SCOPED_TRACE(std::string(value) + " weight " + std::to_string(weight) + " at " +
+                             std::to_string(height));
+                StageFixture stage(600, 150);
+                TextActor *text = stage.addText(value, kBlue, 20, 30, 300, height);
+                LogFont font = text->getFont();
+                font.lfWeight = weight;
+                text->setFont(font);
+                text->setAlignment(TextActor::kAutoWidth);
+                text->resetPlayState();
+                stage.rebuild();
+                int16_t w = 0, h = 0;
+                text->getSize(w, h);
+                ASSERT_EQ(w, naturalWidth(*text, value, height));
+                const Rect ink = inkOf(stage, stage.paint(), kBlue);
+                EXPECT_GE(ink.left, 20);
+                EXPECT_LE(ink.left, 21);
+                EXPECT_LE(ink.right, 20 + w + 1) << "box " << w << " wide";
+                EXPECT_GE(ink.right, 20 + w - 1) << "the text fills its box";
+                EXPECT_EQ(iconOf(text)->getRenderer()->getBuildCount(), 0) << "plain text";
+            }
+        }
     }
 }
 

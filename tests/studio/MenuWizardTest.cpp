@@ -211,6 +211,39 @@ TEST_F(MenuWizardTest, ApplyLaysTheMenuOutAgainAndDropsUndo) {
     EXPECT_FALSE(ChangeManager::instance()->canRedo());
 }
 
+// The status bar's text of the current element: a menu the wizard has just made holds no
+// members yet and only the placeholder rectangle of 32000 x 32000, and a layer's rectangle only
+// places its members; both show their names alone. A built menu shows its real place and size.
+TEST_F(MenuWizardTest, TheStatusBarNamesAnEmptyMenuOrALayerWithoutThePlaceholderSize) {
+    auto *fresh = new MenuActor(false);
+    fresh->setName("New Menu");
+    scene->addActor(fresh, scene->getMainLayer());
+    ASSERT_TRUE(fresh->getChildren().empty());
+    MenuActor *built = placeMenu({"a", "b"});
+    built->setName("Built");
+    int16_t width = 0, height = 0;
+    built->getSize(width, height);
+    Layer *layer = scene->getMainLayer();
+
+    struct Case {
+        const char *what;
+        DesignElement *element;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a wizard's new menu", fresh, "'New Menu'"},
+        {"the main layer", layer, "'" + layer->getName() + "'"},
+        {"a built menu", built,
+         "'Built' x: 100 y: 50 w: " + std::to_string(width) + " h: " + std::to_string(height)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // As the status bar shows it when the element becomes the current one.
+        app->productionManager().setCurrentElement(c.element);
+        EXPECT_EQ(frame.status, c.expected);
+    }
+}
+
 TEST_F(MenuWizardTest, RepeatedOkOnAMenuWithoutBackgroundDoesNotCreepLeft) {
     MenuActor *menu = placeMenu({"a", "b"});
     menu->setHighlightDecoration(nullptr);

@@ -1,6 +1,7 @@
 // The recent-file list: order, letter case, the ten-entry limit and the "MRU" section.
 
 #include "studio/RecentFileList.h"
+#include "platform/Charset.h"
 #include "studio/StudioSettings.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,54 @@ TEST(RecentFileListTest, LoadSkipsEmptyEntries) {
     EXPECT_EQ(list.entries(), (Paths{"/a.kvd", "/c.kvd"}));
     EXPECT_EQ(list.entry(1), "/c.kvd");
     EXPECT_EQ(list.entry(2), "");
+}
+
+// A store that, as the settings file does, keeps only values that are UTF-8 text.
+class TextOnlySettings : public MemorySettings {
+public:
+    void write(const std::string &section, const std::string &key,
+               const std::string &value) override {
+        if (platform::isUtf8(value))
+            MemorySettings::write(section, key, value);
+    }
+};
+
+TEST(RecentFileListTest, EveryPathComesBackByteForByteAndOnlyOddOnesAreEscaped) {
+    const struct {
+        const char *name;
+        std::string path;
+        std::string stored; // as the settings file holds it
+    } rows[] = {
+        {"plain", "/home/ann/a.kvd", "/home/ann/a.kvd"},
+        {"UTF-8 kept readable", "/home/ann/caf\xC3\xA9 \xE2\x82\xAC.kvd",
+         "/home/ann/caf\xC3\xA9 \xE2\x82\xAC.kvd"},
+        {"a percent sign in a UTF-8 path", "/home/ann/100%.kvd", "/home/ann/100%.kvd"},
+        {"Latin-1 bytes", "/home/ann/caf\xE9.kvd", "file:///home/ann/caf%E9.kvd"},
+        {"a lone continuation byte and a percent sign", "/d/\x80%41.kvd", "file:///d/%80%2541.kvd"},
+        {"a real name that begins like the escape", "file://x.kvd", "file://file://x.kvd"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TextOnlySettings settings;
+        RecentFileList list;
+        list.add("/other.kvd");
+        list.add(row.path);
+        list.save(settings);
+        EXPECT_EQ(settings.read("MRU", "MRU0", "(none)"), row.stored);
+        RecentFileList read;
+        read.load(settings);
+        EXPECT_EQ(read.entries(), (Paths{row.path, "/other.kvd"}));
+    }
+}
+
+TEST(RecentFileListTest, OlderAndHandEditedEntriesRead) {
+    MemorySettings settings;
+    settings.write("MRU", "MRU0", "/home/ann/caf\xC3\xA9.kvd");
+    settings.write("MRU", "MRU1", "file:///x/caf%e9%zz%4.kvd");
+    settings.write("MRU", "MRU2", "file://");
+    RecentFileList list;
+    list.load(settings);
+    EXPECT_EQ(list.entries(), (Paths{"/home/ann/caf\xC3\xA9.kvd", "/x/caf\xE9%zz%4.kvd"}));
 }
 
 } // namespace

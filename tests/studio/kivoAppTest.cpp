@@ -105,6 +105,61 @@ TEST_F(KivoAppTest, NoToTheSaveQuestionThenCancelledOpenKeepsTheEdits) {
     EXPECT_EQ(boxCaptions(), (std::vector<std::string>{"Kivo", "Kivo"}));
 }
 
+// "Save file before closing?" answered No gives the edits up only when another design really
+// takes the design's place: every way to a design that then fails or is cancelled leaves the
+// design, its path and its modified mark, and leaving asks again.
+TEST_F(KivoAppTest, NoToTheSaveQuestionKeepsTheModifiedMarkUntilTheDesignIsReplaced) {
+    app->setProgramFolder(folder.file("program")); // no tutorial design there
+    const std::string notADesign = folder.file("notes.kvd");
+    writeWholeFile(notADesign, {'h', 'e', 'l', 'l', 'o'});
+    // Second in the recent list once a.kvd is opened, and then deleted.
+    writeDesign(folder.file("gone.kvd"), 300, 200);
+    ASSERT_TRUE(app->openDesign(folder.file("gone.kvd")));
+    std::filesystem::remove(folder.file("gone.kvd"));
+    const struct {
+        const char *name;
+        std::function<void()> run;
+    } rows[] = {
+        {"open cancelled",
+         [&] {
+             frame.paths = {""};
+             app->fileOpen();
+         }},
+        {"open of a missing file",
+         [&] {
+             frame.paths = {folder.file("gone.kvd")};
+             app->fileOpen();
+         }},
+        {"open of a file that is no design",
+         [&] {
+             frame.paths = {notADesign};
+             app->fileOpen();
+         }},
+        {"a recent design that is gone", [&] { app->doCommand(cm::kRecentFile + 1); }},
+        {"a dropped file that is no design", [&] { app->filesDropped({notADesign}); }},
+        {"the tutorial without its design", [&] { app->doCommand(cm::kTutorial); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        openSaved("a.kvd");
+        Production *before = production();
+        setSubjectChangedFlag(true);
+        messages->clear();
+        messages->scriptAnswer(MessageResult::No);
+        row.run();
+        ASSERT_FALSE(messages->shown().empty());
+        EXPECT_EQ(messages->shown()[0].text, "Save file before closing?");
+        EXPECT_EQ(production(), before);
+        EXPECT_EQ(app->designPath(), folder.file("a.kvd"));
+        EXPECT_TRUE(getSubjectChangedFlag());
+        messages->clear();
+        messages->scriptAnswer(MessageResult::Cancel);
+        EXPECT_FALSE(app->canClose()) << "leaving asks again";
+        EXPECT_EQ(messages->shown().size(), 1u);
+    }
+    setSubjectChangedFlag(false);
+}
+
 TEST_F(KivoAppTest, NewAfterNoReplacesTheDesignAndClearsThePath) {
     openSaved("a.kvd");
     setSubjectChangedFlag(true);
@@ -116,6 +171,25 @@ TEST_F(KivoAppTest, NewAfterNoReplacesTheDesignAndClearsThePath) {
     EXPECT_EQ(frame.caption, "Kivo Studio - untitled");
     ASSERT_NE(production(), nullptr);
     EXPECT_EQ(production()->sceneAt(0)->getSceneName(), "Scene 1");
+}
+
+// A new design starts at time 0 as an opened one does, whatever time the old one was played
+// or dragged to.
+TEST_F(KivoAppTest, ANewDesignStartsAtTimeZero) {
+    openSaved("a.kvd");
+    app->productionManager().setCurrentTime(4645);
+    ASSERT_GT(app->productionManager().getCurrentTime(), 0);
+    app->newDesign();
+    EXPECT_EQ(app->productionManager().getCurrentTime(), 0);
+    // A read that fails on a corrupt graph leaves a blank design, also at 0.
+    openSaved("a.kvd");
+    app->productionManager().setCurrentTime(4645);
+    std::vector<uint8_t> bytes = readWholeFile(folder.file("a.kvd"));
+    bytes.resize(bytes.size() / 2);
+    writeWholeFile(folder.file("half.kvd"), bytes);
+    EXPECT_FALSE(app->openDesign(folder.file("half.kvd")));
+    EXPECT_EQ(app->designPath(), "");
+    EXPECT_EQ(app->productionManager().getCurrentTime(), 0);
 }
 
 TEST_F(KivoAppTest, CancelToTheSaveQuestionKeepsEverything) {

@@ -20,13 +20,6 @@ using document_test::Bytes;
 
 namespace {
 
-std::vector<int> rectOf(const Actor *actor) {
-    int16_t x = 0, y = 0, w = 0, h = 0;
-    actor->getPosition(x, y);
-    actor->getSize(w, h);
-    return {x, y, w, h};
-}
-
 WaypointScript *firstWaypoint(Actor *actor);
 
 std::vector<AbstractScript *> scriptsOf(Actor *actor) {

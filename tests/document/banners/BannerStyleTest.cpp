@@ -75,13 +75,6 @@ std::vector<ScriptRow> scriptsOf(Actor *actor) {
     return rows;
 }
 
-std::vector<int> rectOf(const Actor *actor) {
-    int16_t x = 0, y = 0, w = 0, h = 0;
-    actor->getPosition(x, y);
-    actor->getSize(w, h);
-    return {x, y, w, h};
-}
-
 constexpr int kPath = AttributeKind::Path;
 constexpr int kColour = AttributeKind::Color;
 constexpr int kIntensity = AttributeKind::Intensity;

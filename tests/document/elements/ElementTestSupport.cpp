@@ -1,5 +1,7 @@
 #include "ElementTestSupport.h"
 
+#include "document/scripts/ScriptGroup.h"
+
 namespace elementtest {
 
 Pobject *makeElement(int16_t classId, ObjInputStream &in) {
@@ -56,6 +58,22 @@ Bytes elementFields(const std::string &name) {
     Bytes bytes;
     bytes.elementPart(kDesignFileVersion, false, name);
     return bytes;
+}
+
+std::vector<int> rectOf(const Actor *actor) {
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    actor->getPosition(x, y);
+    actor->getSize(w, h);
+    return {x, y, w, h};
+}
+
+std::vector<AbstractScript *> scriptsOf(DesignElement *element, TriggerEvent event) {
+    std::vector<AbstractScript *> scripts;
+    if (ScriptTrigger *trigger = element->findTrigger(event)) {
+        for (ScriptGroup *group : trigger->getGroups())
+            scripts.insert(scripts.end(), group->getScripts().begin(), group->getScripts().end());
+    }
+    return scripts;
 }
 
 } // namespace elementtest

@@ -13,6 +13,7 @@
 #include "document/elements/TimedContainer.h"
 #include "document/files/EmptyRecord.h"
 #include "document/files/FileKinds.h"
+#include "document/files/ModelClassFactory.h"
 #include "document/scripts/ScriptTrigger.h"
 #include "document/scripts/TargetedScript.h"
 #include "model/IObserver.h"
@@ -87,6 +88,12 @@ private:
     ScopedModelObjectFactory guard;
 };
 
+// Installs the whole model's class factory for the lifetime of the object.
+struct ModelFactory {
+    ModelFactory() : guard(&ModelClassFactory::create) {}
+    ScopedModelObjectFactory guard;
+};
+
 // The bytes of a stream holding the object's record.
 std::vector<uint8_t> writeRecord(Pobject *object, int32_t fileId = kDesignFileId,
                                  uint16_t version = kDesignFileVersion);
@@ -107,6 +114,11 @@ struct SubjectDeleter {
     }
 };
 template <class T> using Owned = std::unique_ptr<T, SubjectDeleter>;
+
+// The rectangle of an actor as (x, y, width, height).
+std::vector<int> rectOf(const Actor *actor);
+// The scripts of the element's trigger for the event, in track order.
+std::vector<AbstractScript *> scriptsOf(DesignElement *element, TriggerEvent event);
 
 // The fields an Actor part writes after the design element part, in the newest form.
 Bytes actorFields(int16_t x, int16_t y, int16_t width, int16_t height);

@@ -27,32 +27,9 @@ using namespace elementtest;
 
 namespace {
 
-struct ModelFactory {
-    ModelFactory() : guard(&ModelClassFactory::create) {}
-    ScopedModelObjectFactory guard;
-};
-
 template <class T> std::unique_ptr<T> readBack(const std::vector<uint8_t> &bytes) {
     ModelFactory factory;
     return std::unique_ptr<T>(readFirst<T>(bytes, kDesignFileId));
-}
-
-// The rectangle of an actor as (x, y, width, height).
-std::vector<int> rectOf(const Actor *actor) {
-    int16_t x = 0, y = 0, w = 0, h = 0;
-    actor->getPosition(x, y);
-    actor->getSize(w, h);
-    return {x, y, w, h};
-}
-
-// The scripts of the element's trigger for the event, in track order.
-std::vector<AbstractScript *> scriptsOf(DesignElement *element, TriggerEvent event) {
-    std::vector<AbstractScript *> scripts;
-    if (ScriptTrigger *trigger = element->findTrigger(event)) {
-        for (ScriptGroup *group : trigger->getGroups())
-            scripts.insert(scripts.end(), group->getScripts().begin(), group->getScripts().end());
-    }
-    return scripts;
 }
 
 size_t trackCount(DesignElement *element, TriggerEvent event) {

@@ -1,5 +1,6 @@
 #include "document/menus/MenuActor.h"
 #include "../elements/ElementTestSupport.h"
+#include "MenuTestSupport.h"
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/ActorGroup.h"
@@ -25,27 +26,6 @@
 using namespace elementtest;
 
 namespace {
-
-struct ModelFactory {
-    ModelFactory() : guard(&ModelClassFactory::create) {}
-    ScopedModelObjectFactory guard;
-};
-
-std::vector<int> rectOf(const Actor *actor) {
-    int16_t x = 0, y = 0, w = 0, h = 0;
-    actor->getPosition(x, y);
-    actor->getSize(w, h);
-    return {x, y, w, h};
-}
-
-std::vector<AbstractScript *> scriptsOf(DesignElement *element, TriggerEvent event) {
-    std::vector<AbstractScript *> scripts;
-    if (ScriptTrigger *trigger = element->findTrigger(event)) {
-        for (ScriptGroup *group : trigger->getGroups())
-            scripts.insert(scripts.end(), group->getScripts().begin(), group->getScripts().end());
-    }
-    return scripts;
-}
 
 // A 400 x 300 production and a menu at (5, 5) in a container standing for the scene's layer.
 struct MenuScene {
@@ -299,23 +279,7 @@ TEST(MenuActorTest, OldMenuRecordsGetTheirBulletFromTheMenuAndFontPointsFromTheI
 
 TEST(MenuActorTest, AnOldMenuTakesItsBoxOutOfItsChildrenAndItsContainerGetsItOnRelink) {
     // No production is open: reading the old record must not need one.
-    Bytes bytes;
-    bytes.header(kDesignFileId, 68).newRecord(MenuActor::classId);
-    bytes.elementPart(68, false, "menu").actorPart(68, 5, 5, 100, 100).u16(1);
-    bytes.newRecord(MultiLineTextActor::classId)
-        .elementPart(68, false, "box")
-        .actorPart(68, 0, 200, 300, 50)
-        .newRecord(TextActor::classId)
-        .elementPart(68, false, "inner")
-        .actorPart(68, 0, 200, 300, 50)
-        .u32(0)
-        .str("SansSerif")
-        .u8(0)
-        .u32(10)
-        .str("")
-        .u8(0xFF)
-        .u16(0);
-    bytes.u32(0xFFFFFF).u32(0xFF).u32(0).u8(0).u32(18).u16(0).null();
+    Bytes bytes = menutest::oldMenuWithBoxAmongChildren();
     ModelFactory factory;
     Owned<ActorContainer> layer(new ActorContainer(0, 0, 400, 300));
     auto *menu = readFirst<MenuActor>(bytes.data(), kDesignFileId);

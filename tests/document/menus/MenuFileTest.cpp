@@ -2,6 +2,7 @@
 // owners claim refused, the menu records nobody keeps ended after the read, and stored values
 // outside their range (menus and banners) kept as they are.
 #include "../DocumentTestSupport.h"
+#include "MenuTestSupport.h"
 #include "didavude/undo/ChangeManager.h"
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
@@ -304,23 +305,7 @@ TEST_F(MenuFileTest, MenuRecordsNobodyKeepsAreEndedAfterTheRead) {
 
 TEST_F(MenuFileTest, AnOldMenusBoxOutsideItsChildrenIsPartOfTheDesignUntilRelinked) {
     // A version-68 menu whose description box is still one of its children.
-    Bytes bytes;
-    bytes.header(kDesignFileId, 68).newRecord(MenuActor::classId);
-    bytes.elementPart(68, false, "menu").actorPart(68, 5, 5, 100, 100).u16(1);
-    bytes.newRecord(MultiLineTextActor::classId)
-        .elementPart(68, false, "box")
-        .actorPart(68, 0, 200, 300, 50)
-        .newRecord(TextActor::classId)
-        .elementPart(68, false, "inner")
-        .actorPart(68, 0, 200, 300, 50)
-        .u32(0)
-        .str("SansSerif")
-        .u8(0)
-        .u32(10)
-        .str("")
-        .u8(0xFF)
-        .u16(0);
-    bytes.u32(0xFFFFFF).u32(0xFF).u32(0).u8(0).u32(18).u16(0).null();
+    Bytes bytes = menutest::oldMenuWithBoxAmongChildren();
     ReadObjectTracker tracker;
     ObjInputStream in(new MemoryInputStream(bytes.data()), kDesignFileId);
     auto *menu = dynamic_cast<MenuActor *>(in.readObject());

@@ -17,6 +17,8 @@
 #include "platform/Color.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/PushButton.h"
+#include "platform/gui/SyntheticInput.h"
 
 #include "../../gui/ToolkitChecks.h"
 
@@ -196,6 +198,9 @@ const uint32_t kNotesText = platform::rgb(250, 240, 120);
 constexpr int kNotesSecondLineLeft = 300, kNotesSecondLineRight = 380;
 constexpr int kNotesSecondLineTop = 250, kNotesSecondLineBottom = 260;
 
+// Of the four seconds before the change, at least this much is on the screen (ms).
+constexpr long long kShownMovieTimeBeforeTheChangeMs = 2500;
+
 int notesSecondLineRightPixels(const platform::WindowImage &image, platform::Size view) {
     int count = 0;
     for (int y = kNotesSecondLineTop; y <= kNotesSecondLineBottom; ++y)
@@ -214,6 +219,7 @@ TEST_F(PreviewWindowTest, ThePreviewShowsTheMovieFromItsFirstFrame) {
     std::vector<std::string> wrong = {"no screenshot was taken"};
     int laterTextPixels = -1;
     int laterTextPixelsAfterTheChange = -1;
+    long long changedAfterMs = -1;
     platform::WindowImage first, later;
 
     window.onShown([&](TMainForm &form) {
@@ -241,6 +247,10 @@ TEST_F(PreviewWindowTest, ThePreviewShowsTheMovieFromItsFirstFrame) {
                 return laterTextPixelsAfterTheChange > 40;
             },
             kPlayerTimeoutMs);
+        changedAfterMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - shown)
+                             .count();
+        std::fprintf(stderr, "first frame shown to the text's change: %lld ms\n", changedAfterMs);
         form.form().close();
     });
 
@@ -252,6 +262,11 @@ TEST_F(PreviewWindowTest, ThePreviewShowsTheMovieFromItsFirstFrame) {
     EXPECT_EQ(laterTextPixels, 0) << "the first frame shown already has the text set after four "
                                      "seconds";
     EXPECT_GT(laterTextPixelsAfterTheChange, 40) << "the notes text never changed";
+    // A movie first shown a second or two in still has the first lines, but the change then
+    // comes that much sooner than four seconds after. Lenient: a loaded machine may grab the
+    // first frame late, which only shortens the wait.
+    EXPECT_GE(changedAfterMs, kShownMovieTimeBeforeTheChangeMs)
+        << "the window first showed the movie well after its first frame";
     EXPECT_TRUE(captions().empty()) << "a box was shown: " << captions()[0];
     if (HasFailure()) {
         first.savePng(artefactPath("sample-first-frame.png"));
@@ -310,7 +325,7 @@ TEST_F(PreviewWindowTest, AnExportWithWarningsListsThemAndLeavesNoMovie) {
     // On the screen: the memo's white box with dark text in it, on the form's face colour.
     ASSERT_FALSE(image.empty());
     EXPECT_EQ(image.width, kPreviewerClientWidth);
-    EXPECT_EQ(image.height, kPreviewerClientHeight);
+    EXPECT_EQ(image.height, kErrorsClientHeight);
     EXPECT_NE(image.at(5, 5), kWhite);
     int dark = 0;
     for (int y = kErrorsMemoTop + 2; y < kErrorsMemoTop + 40; ++y)
@@ -372,6 +387,59 @@ TEST_F(PreviewWindowTest, ALongWarningWrapsInTheListInsteadOfBeingCut) {
     EXPECT_GE(textBands(memo), 4) << "the long warning is not wrapped";
     if (HasFailure())
         memo.savePng(artefactPath("long-warning.png"));
+}
+
+// How a user closes the warnings list: its "Close" button, or Escape.
+enum class CloseBy { Button, Escape };
+
+// The list of an export's warnings closes as a user closes it on a desktop without a window
+// manager (no title bar, so no close button but the window's own): pextor then ends with the
+// export's flags as when the window is closed any other way. Without a way to close it, the
+// studio that waits for pextor would wait for ever.
+void closeTheWarningsList(WindowPextorWindow &window, CloseBy way) {
+    ScratchFolder folder;
+    SwfProductionManager manager;
+    const std::string design = saveDesignWithWarning(folder);
+    std::string buttonText;
+    bool buttonInside = false;
+    bool closed = false;
+    platform::WindowImage image;
+    window.onShown([&](TMainForm &form) {
+        platform::PushButton *button = form.closeButton();
+        if (button) {
+            buttonText = button->text();
+            const platform::Rect r = button->bounds();
+            const platform::Size client = form.form().clientSize();
+            buttonInside = r.left >= 0 && r.top >= 0 && r.right <= client.cx &&
+                           r.bottom <= client.cy && r.top >= kErrorsMemoTop + kErrorsMemoHeight;
+        }
+        image = form.form().grab();
+        if (way == CloseBy::Escape)
+            platform::SyntheticInput::press(platform::Key::Escape);
+        else if (button)
+            platform::SyntheticInput::click(
+                button->clientToScreen({button->clientSize().cx / 2, button->clientSize().cy / 2}));
+        closed = platform::Application::pumpUntil([&] { return !form.form().exists(); }, 5000);
+        // A window the user could not close ends the test, not the whole run.
+        if (!closed)
+            form.form().close();
+    });
+
+    EXPECT_EQ(runFromArguments({"-e", design, folder.file("troubled.swf")}), int(kExportWarnings));
+    EXPECT_TRUE(closed) << "the warnings list is still open";
+    EXPECT_EQ(buttonText, kCloseButtonText);
+    EXPECT_TRUE(buttonInside) << "the button is not below the list, inside the window";
+    if (::testing::Test::HasFailure() && !image.empty())
+        image.savePng(
+            artefactPath(way == CloseBy::Escape ? "close-escape.png" : "close-button.png"));
+}
+
+TEST_F(PreviewWindowTest, TheWarningsListClosesOnItsCloseButton) {
+    closeTheWarningsList(window, CloseBy::Button);
+}
+
+TEST_F(PreviewWindowTest, TheWarningsListClosesOnEscape) {
+    closeTheWarningsList(window, CloseBy::Escape);
 }
 
 TEST_F(PreviewWindowTest, APreviewWithWarningsListsThemInsteadOfPlaying) {

@@ -119,6 +119,9 @@ TEST_F(SettingsTest, WhatTheFileCannotHoldIsRefusedAndChangesNothing) {
         {"an equals sign in the key", "messages", "a=b", "1"},
         {"an empty key", "messages", "", "1"},
         {"a line break in the value", "MRU", "MRU0", "/a.kvd\n[messages]\nintro=1"},
+        // The file is UTF-8 text: such bytes would be lost on the way in (an empty value).
+        {"a value that is not UTF-8", "MRU", "MRU0", "/home/ann/caf\xE9.kvd"},
+        {"a key that is not UTF-8", "MRU", "MRU\xE9", "1"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

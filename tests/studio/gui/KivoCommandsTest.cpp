@@ -41,6 +41,7 @@
 #include "../../gui/DialogInput.h"
 
 #include "../../gui/ToolkitChecks.h"
+#include "StudioWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,9 @@ namespace {
 
 using platform::Point;
 using platform::rgb;
+using studio_window_test::actorNamed;
+using studio_window_test::menuEntryAt;
+using studio_window_test::StudioWindowFixture;
 
 StudioProductInfo productInfo;
 
@@ -62,17 +66,6 @@ const std::map<int32_t, const char *> kWithoutHandler = {
     {cm::kCtrlDelete, "accelerator Ctrl+Delete: no command of the studio answers it"},
     {cm::kFindNext, "accelerator F3: no command of the studio answers it"},
 };
-
-bool menuEntryAt(const std::string &text, Point &middle) {
-    for (const platform::ShownMenuEntry &entry : platform::shownMenuEntries()) {
-        if (entry.text == text) {
-            middle = {(entry.screenRect.left + entry.screenRect.right) / 2,
-                      (entry.screenRect.top + entry.screenRect.bottom) / 2};
-            return true;
-        }
-    }
-    return false;
-}
 
 void collectMenuIds(const std::vector<MenuEntry> &entries, std::set<int32_t> &ids) {
     for (const MenuEntry &entry : entries) {
@@ -92,59 +85,24 @@ void collectContextIds(const PlatformMenu &menu, std::set<int32_t> &ids) {
     }
 }
 
-Actor *actorNamed(kivoApp &app, const std::string &name) {
-    Scene *scene = app.productionManager().getCurrentScene();
-    if (!scene)
-        return nullptr;
-    for (Actor *actor : scene->getMainLayer()->getChildren()) {
-        if (actor->getName() == name)
-            return actor;
-    }
-    return nullptr;
-}
-
-class KivoCommandsTest : public ::testing::Test {
+// The studio on a copy of the sample, its main window focused; a failed test leaves the stage
+// as a picture.
+class KivoCommandsTest : public StudioWindowFixture {
 protected:
     void SetUp() override {
-        design = folder.file("sample.kvd");
-        std::filesystem::copy_file(std::string(KIVO_SAMPLE_DESIGN), design);
-        app = std::make_unique<kivoApp>(settings);
-        windows = std::make_unique<StudioWindows>(*app);
-        windows->start(design);
-        ASSERT_TRUE(platform::Application::pumpUntil(
-            [&] { return windows->frame().window().hasBeenShown(); }, 10000));
-        ASSERT_TRUE(platform::Application::pumpUntil([&] { return !stageImage().empty(); }, 5000));
+        StudioWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
     }
     void TearDown() override {
         if (HasFailure())
-            keepEvidence(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        windows.reset();
-        app.reset();
-        setSubjectChangedFlag(false);
+            keepEvidence(std::string("kivo-commands-") +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        StudioWindowFixture::TearDown();
     }
 
-    platform::WindowImage stageImage() { return windows->stage().window().grab(); }
-    Point toClient(Point logical) { return windows->stage().mapping().toDevice(logical); }
-    Point toScreen(Point logical) {
-        return windows->stage().window().clientToScreen(toClient(logical));
-    }
-    bool stageShows(Point logical, uint32_t color, int32_t ms = 3000) {
-        return platform::Application::pumpUntil(
-            [&] {
-                const Point p = toClient(logical);
-                return stageImage().at(p.x, p.y) == color;
-            },
-            ms);
-    }
-    void keepEvidence(const std::string &name) {
-        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
-        stageImage().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/kivo-commands-" + name + ".png");
-    }
-    size_t actorCount() {
-        Scene *scene = app->productionManager().getCurrentScene();
-        return scene ? scene->getMainLayer()->getChildren().size() : 0;
-    }
+    size_t actorCount() { return studio_window_test::actorCount(*app); }
     Actor *lastActor() {
         Scene *scene = app->productionManager().getCurrentScene();
         return scene && !scene->getMainLayer()->getChildren().empty()
@@ -177,12 +135,6 @@ protected:
             return ::testing::AssertionFailure() << "gave up at: " << user.gaveUpAt();
         return ::testing::AssertionSuccess();
     }
-
-    document_test::TempFolder folder;
-    std::string design;
-    MemorySettings settings;
-    std::unique_ptr<kivoApp> app;
-    std::unique_ptr<StudioWindows> windows;
 };
 
 // Every id the menus, the tool bars, the accelerators and the context menus show is carried out
@@ -442,12 +394,4 @@ TEST_F(KivoCommandsTest, AnArrivalEffectOnARectangleGivesAnEffectActorThatPlays)
 
 } // namespace
 
-int main(int argc, char **argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (!platform::Application::start("Kivo")) {
-        std::fprintf(stderr, "no display could be opened\n");
-        return 1;
-    }
-    gui_test::failOnToolkitChecks();
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return studio_window_test::runWindowTests(argc, argv); }

@@ -19,6 +19,7 @@
 #include "../../document/DocumentTestSupport.h"
 
 #include "../../gui/ToolkitChecks.h"
+#include "StudioWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,35 +38,28 @@ std::string joined(const std::vector<std::string> &lines) {
     return all;
 }
 
-class KivoLayoutTest : public ::testing::Test {
+// The studio made on a copy of the sample, not started: each test starts it as it needs.
+class KivoLayoutTest : public studio_window_test::StudioWindowFixture {
 protected:
     void SetUp() override {
         platform::ToolkitLog::clear();
-        design = folder.file("sample.kvd");
-        std::filesystem::copy_file(std::string(KIVO_SAMPLE_DESIGN), design);
+        copyDesign();
         // The sample's media folders exist, so no box about made folders comes between.
         std::filesystem::create_directories(folder.file("images"));
         std::filesystem::create_directories(folder.file("audio"));
-        app = std::make_unique<kivoApp>(settings);
-        windows = std::make_unique<StudioWindows>(*app);
+        makeStudio();
     }
     void TearDown() override {
-        windows.reset();
-        app.reset();
+        StudioWindowFixture::TearDown();
         platform::Application::pump();
     }
-
-    document_test::TempFolder folder;
-    std::string design;
-    MemorySettings settings;
-    std::unique_ptr<kivoApp> app;
-    std::unique_ptr<StudioWindows> windows;
 };
 
 // Started on the sample, the studio opens each of these dialogs from its command; every
 // control of each holds its text as shown (the dialog's own lines and entries filled in), no
 // two overlap, and the toolkit complains about no size, neither at the start nor in a dialog;
-// behind the dialog the stage still shows the page.
+// behind the dialog the stage still shows the page, and the status bar shows no placeholder size
+// of a wizard's new, still empty menu.
 TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSizeWarning) {
     windows->start(design);
     ASSERT_TRUE(platform::Application::pumpUntil(
@@ -92,6 +86,7 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
         std::vector<platform::LayoutProblem> problems;
         bool seen = false;
         platform::Size stage;
+        std::string status;
         platform::ScriptedUser user;
         user.when(
             "the dialog on the screen",
@@ -104,6 +99,7 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
                 seen = true;
                 problems = dialog->layoutProblems();
                 stage = app->productionManager().stageRoduzCore->getExtent();
+                status = windows->frame().window().statusText();
                 dialog->end(platform::kIdCancel);
             });
         user.start();
@@ -117,6 +113,7 @@ TEST_F(KivoLayoutTest, TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSiz
         // The page stays on the stage: a wizard's new, still empty menu takes no room.
         EXPECT_LT(stage.cx, 2000);
         EXPECT_LT(stage.cy, 2000);
+        EXPECT_EQ(status.find("32000"), std::string::npos) << status;
     }
 }
 
@@ -175,11 +172,5 @@ TEST_F(KivoLayoutTest, TheSplashIsCentredOnTheScreenAndEscapeClosesIt) {
 
 int main(int argc, char **argv) {
     platform::ToolkitLog::listen();
-    ::testing::InitGoogleTest(&argc, argv);
-    if (!platform::Application::start("Kivo")) {
-        std::fprintf(stderr, "no display could be opened\n");
-        return 1;
-    }
-    gui_test::failOnToolkitChecks();
-    return RUN_ALL_TESTS();
+    return studio_window_test::runWindowTests(argc, argv);
 }

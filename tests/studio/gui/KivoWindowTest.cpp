@@ -75,6 +75,7 @@
 #include "../../gui/DialogInput.h"
 
 #include "../../gui/ToolkitChecks.h"
+#include "StudioWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,11 @@
 
 using gui_test::clickControl;
 using gui_test::retype;
+using studio_window_test::actorCount;
+using studio_window_test::actorNamed;
+using studio_window_test::menuEntryAt;
+using studio_window_test::RecordingLauncher;
+using studio_window_test::StudioWindowFixture;
 
 namespace {
 
@@ -98,34 +104,6 @@ using platform::rgb;
 
 StudioProductInfo productInfo;
 
-Actor *actorNamed(kivoApp &app, const std::string &name) {
-    Scene *scene = app.productionManager().getCurrentScene();
-    if (!scene)
-        return nullptr;
-    for (Actor *actor : scene->getMainLayer()->getChildren()) {
-        if (actor->getName() == name)
-            return actor;
-    }
-    return nullptr;
-}
-
-size_t actorCount(kivoApp &app) {
-    Scene *scene = app.productionManager().getCurrentScene();
-    return scene ? scene->getMainLayer()->getChildren().size() : 0;
-}
-
-// Keeps what the studio hands to the desktop instead of opening it.
-class RecordingLauncher : public platform::DesktopLauncher {
-public:
-    RecordingLauncher() { platform::setDesktopLauncher(this); }
-    ~RecordingLauncher() override { platform::setDesktopLauncher(nullptr); }
-    bool launch(const std::string &target) override {
-        targets.push_back(target);
-        return true;
-    }
-    std::vector<std::string> targets;
-};
-
 Point positionOf(Actor *actor) {
     int16_t x = 0;
     int16_t y = 0;
@@ -133,54 +111,8 @@ Point positionOf(Actor *actor) {
     return {x, y};
 }
 
-class KivoWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const std::string source = sourceDesign();
-        design = folder.file(std::filesystem::path(source).filename().string());
-        std::filesystem::copy_file(source, design);
-        app = std::make_unique<kivoApp>(settings);
-        windows = std::make_unique<StudioWindows>(*app);
-        windows->start(design);
-        ASSERT_TRUE(platform::Application::pumpUntil(
-            [&] { return windows->frame().window().hasBeenShown(); }, 10000));
-        // The stage has painted the scene once.
-        ASSERT_TRUE(platform::Application::pumpUntil([&] { return !stageImage().empty(); }, 5000));
-    }
-    void TearDown() override {
-        windows.reset();
-        app.reset();
-        setSubjectChangedFlag(false);
-    }
-
-    // The example the test opens (a copy of it).
-    virtual std::string sourceDesign() const { return KIVO_SAMPLE_DESIGN; }
-    platform::WindowImage stageImage() { return windows->stage().window().grab(); }
-    // A logical point of the stage in client and in desktop pixels.
-    Point toClient(Point logical) { return windows->stage().mapping().toDevice(logical); }
-    Point toScreen(Point logical) {
-        return windows->stage().window().clientToScreen(toClient(logical));
-    }
-    // The stage's pixel at a logical point, once the stage shows `color` there.
-    bool stageShows(Point logical, uint32_t color) {
-        return platform::Application::pumpUntil(
-            [&] {
-                const Point p = toClient(logical);
-                return stageImage().at(p.x, p.y) == color;
-            },
-            3000);
-    }
-    void keepEvidence(const char *name) {
-        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
-        stageImage().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/" + name + ".png");
-    }
-
-    document_test::TempFolder folder;
-    std::string design;
-    MemorySettings settings;
-    std::unique_ptr<kivoApp> app;
-    std::unique_ptr<StudioWindows> windows;
-};
+// The studio on a copy of the sample.
+class KivoWindowTest : public StudioWindowFixture {};
 
 TEST_F(KivoWindowTest, TheStageShowsEachShapeInItsColourAtItsPlace) {
     EXPECT_EQ(windows->frame().window().caption(), "Kivo Studio - " + design);
@@ -482,18 +414,6 @@ TEST_F(KivoWindowTest, DraggingAPolygonsNodeReshapesItAsOneUndoableChange) {
     EXPECT_FALSE(stageShows(dropped, blue));
     if (HasFailure())
         keepEvidence("kivo-polygon-node");
-}
-
-// The screen rectangle's middle of a shown menu entry; false when no entry has the text.
-bool menuEntryAt(const std::string &text, Point &middle) {
-    for (const platform::ShownMenuEntry &entry : platform::shownMenuEntries()) {
-        if (entry.text == text) {
-            middle = {(entry.screenRect.left + entry.screenRect.right) / 2,
-                      (entry.screenRect.top + entry.screenRect.bottom) / 2};
-            return true;
-        }
-    }
-    return false;
 }
 
 class KivoHelpTest : public KivoWindowTest {
@@ -963,15 +883,7 @@ TEST_F(KivoNewActorTest, ANewImageOpensItsPropertiesBeforeTheNoteOnImages) {
 
 } // namespace
 
-int main(int argc, char **argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (!platform::Application::start("Kivo")) {
-        std::fprintf(stderr, "no display could be opened\n");
-        return 1;
-    }
-    gui_test::failOnToolkitChecks();
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return studio_window_test::runWindowTests(argc, argv); }
 
 // The main window with the keyboard, the exporter built beside the tests.
 class KivoExportTest : public KivoHelpTest {};
@@ -1655,18 +1567,6 @@ protected:
             return;
         }
         FAIL() << "no row for the scene";
-    }
-    static void clickControl(int32_t id) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        const platform::Rect r = dialog->controlBounds(id);
-        platform::SyntheticInput::click(
-            dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
-    }
-    static void retype(int32_t id, const char *text) {
-        platform::Dialog *dialog = platform::Dialog::running();
-        dialog->setText(id, "");
-        dialog->focus(id);
-        platform::SyntheticInput::type(text);
     }
     // OK of Scene Properties, then the colour warning when the new scene's colour is not the
     // production's.

@@ -26,6 +26,7 @@
 #include "studio/kivoWindow.h"
 
 #include "../../gui/DialogInput.h"
+#include "StudioWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,18 +40,8 @@
 namespace {
 
 using gui_test::clickControl;
-
-// Keeps what the studio hands to the desktop instead of opening it.
-class KeptTargets : public platform::DesktopLauncher {
-public:
-    KeptTargets() { platform::setDesktopLauncher(this); }
-    ~KeptTargets() override { platform::setDesktopLauncher(nullptr); }
-    bool launch(const std::string &target) override {
-        targets.push_back(target);
-        return true;
-    }
-    std::vector<std::string> targets;
-};
+using studio_window_test::RecordingLauncher;
+using studio_window_test::StudioWindowFixture;
 
 std::string wholeFile(const std::string &path) {
     std::ifstream in(path);
@@ -65,48 +56,36 @@ std::string boxMessage(const std::string &title) {
     return std::string();
 }
 
-class KivoWiringTest : public ::testing::Test {
+// The studio on a copy of the sample, its settings in a "kivo.ini" of the test's own, its help
+// pages in the test's folder.
+class KivoWiringTest : public StudioWindowFixture {
 protected:
     void SetUp() override {
         const char *previous = std::getenv("XDG_CONFIG_HOME");
         previousConfig = previous ? previous : "";
         hadConfig = previous != nullptr;
         ::setenv("XDG_CONFIG_HOME", folder.file("config").c_str(), 1);
-        design = folder.file("sample.kvd");
-        std::filesystem::copy_file(std::string(KIVO_SAMPLE_DESIGN), design);
-        startStudio();
+        StudioWindowFixture::SetUp();
     }
     void TearDown() override {
-        stopStudio();
+        StudioWindowFixture::TearDown();
         if (hadConfig)
             ::setenv("XDG_CONFIG_HOME", previousConfig.c_str(), 1);
         else
             ::unsetenv("XDG_CONFIG_HOME");
     }
 
-    // The studio on the sample design, as `kivo sample.kvd` starts it: no splash, no prompt.
-    void startStudio() {
-        app = std::make_unique<kivoApp>(settings);
-        app->setHelpFolder(folder.path());
-        windows = std::make_unique<StudioWindows>(*app);
-        windows->start(design);
-        ASSERT_TRUE(platform::Application::pumpUntil(
-            [&] { return windows->frame().window().hasBeenShown(); }, 10000));
-    }
-    void stopStudio() {
-        windows.reset();
-        app.reset();
-        setSubjectChangedFlag(false);
+    StudioSettings &studioSettings() override { return iniSettings; }
+    void startStudio() override {
+        StudioWindowFixture::startStudio();
+        if (app)
+            app->setHelpFolder(folder.path());
     }
     HvRoduzCore &stageCore() { return *windows->stage().getCore(); }
 
-    document_test::TempFolder folder;
     std::string previousConfig;
     bool hadConfig = false;
-    std::string design;
-    IniSettings settings;
-    std::unique_ptr<kivoApp> app;
-    std::unique_ptr<StudioWindows> windows;
+    IniSettings iniSettings;
 };
 
 // Getting Started's wizard option, then Menu in the chooser: both close and the Menu Wizard
@@ -161,7 +140,7 @@ TEST_F(KivoWiringTest, GettingStartedsMenuAndBannerOpenTheirWizards) {
 // With a recent design chosen in Getting Started, Enter opens it: the list has the keyboard
 // and OK is the default button (Help, had it the focus, would show the introduction instead).
 TEST_F(KivoWiringTest, EnterOnAChosenRecentDesignOpensIt) {
-    KeptTargets launcher;
+    RecordingLauncher launcher;
     std::ofstream(folder.file("100.html")) << "<p>Quick Start</p>\n";
     app->newDesign();
     ASSERT_EQ(app->designPath(), "");
@@ -235,7 +214,7 @@ TEST_F(KivoWiringTest, GridSettingsSurviveARestartOfTheStudio) {
 // Help > Contents without its page: a message box names the missing file, and nothing is handed
 // to the desktop.
 TEST_F(KivoWiringTest, AMissingHelpPageIsNamedInAMessageBox) {
-    KeptTargets launcher;
+    RecordingLauncher launcher;
     const std::string page = folder.file("index.html");
     std::string shown;
     platform::ScriptedUser user;

@@ -1,0 +1,163 @@
+#pragma once
+// The studio as a window test meets it: kivo on a copy of a design in a folder of its own, on the
+// test program's X server, with the stage read back in pixels; and what such tests share (actors
+// by name, the shown menu's entries, the desktop kept from opening anything, the program's main).
+//
+// A fixture derives from StudioWindowFixture; SetUp copies sourceDesign() and starts the studio
+// on the copy, TearDown ends it. A test that starts the studio itself calls copyDesign() and
+// makeStudio() in its own SetUp instead.
+
+#include "../../document/DocumentTestSupport.h"
+#include "../../gui/ToolkitChecks.h"
+#include "document/elements/Actor.h"
+#include "document/elements/Layer.h"
+#include "document/production/Scene.h"
+#include "model/SubjectChangedFlag.h"
+#include "platform/Geometry.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/DesktopLauncher.h"
+#include "platform/gui/MainFrame.h"
+#include "platform/gui/PopupMenu.h"
+#include "studio/StudioProductionManager.h"
+#include "studio/StudioSettings.h"
+#include "studio/StudioWindows.h"
+#include "studio/kivoApp.h"
+#include "studio/kivoWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace studio_window_test {
+
+// The actor of that name in the current scene's main layer, or null.
+inline Actor *actorNamed(kivoApp &app, const std::string &name) {
+    Scene *scene = app.productionManager().getCurrentScene();
+    if (!scene)
+        return nullptr;
+    for (Actor *actor : scene->getMainLayer()->getChildren()) {
+        if (actor->getName() == name)
+            return actor;
+    }
+    return nullptr;
+}
+
+// How many actors the current scene's main layer holds.
+inline size_t actorCount(kivoApp &app) {
+    Scene *scene = app.productionManager().getCurrentScene();
+    return scene ? scene->getMainLayer()->getChildren().size() : 0;
+}
+
+// The screen rectangle's middle of a shown menu entry; false when no entry has the text.
+inline bool menuEntryAt(const std::string &text, platform::Point &middle) {
+    for (const platform::ShownMenuEntry &entry : platform::shownMenuEntries()) {
+        if (entry.text == text) {
+            middle = {(entry.screenRect.left + entry.screenRect.right) / 2,
+                      (entry.screenRect.top + entry.screenRect.bottom) / 2};
+            return true;
+        }
+    }
+    return false;
+}
+
+// Keeps what the studio hands to the desktop instead of opening it, while it lives.
+class RecordingLauncher : public platform::DesktopLauncher {
+public:
+    RecordingLauncher() { platform::setDesktopLauncher(this); }
+    ~RecordingLauncher() override { platform::setDesktopLauncher(nullptr); }
+    RecordingLauncher(const RecordingLauncher &) = delete;
+    RecordingLauncher &operator=(const RecordingLauncher &) = delete;
+    bool launch(const std::string &target) override {
+        targets.push_back(target);
+        return true;
+    }
+    std::vector<std::string> targets;
+};
+
+class StudioWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        copyDesign();
+        startStudio();
+    }
+    void TearDown() override { stopStudio(); }
+
+    // The example the test opens (a copy of it).
+    virtual std::string sourceDesign() const { return KIVO_SAMPLE_DESIGN; }
+    // The settings the studio is made with: in memory unless a fixture keeps a file.
+    virtual StudioSettings &studioSettings() { return settings; }
+
+    // Copies the source design into the test's folder; `design` names the copy.
+    void copyDesign() {
+        const std::string source = sourceDesign();
+        design = folder.file(std::filesystem::path(source).filename().string());
+        std::filesystem::copy_file(source, design);
+    }
+    // The application and its windows, nothing opened yet.
+    void makeStudio() {
+        app = std::make_unique<kivoApp>(studioSettings());
+        windows = std::make_unique<StudioWindows>(*app);
+    }
+    // The studio on the design, as `kivo design.kvd` starts it: the main window shown and the
+    // stage painted once.
+    virtual void startStudio() {
+        makeStudio();
+        windows->start(design);
+        ASSERT_TRUE(platform::Application::pumpUntil(
+            [&] { return windows->frame().window().hasBeenShown(); }, 10000));
+        ASSERT_TRUE(platform::Application::pumpUntil([&] { return !stageImage().empty(); }, 5000));
+    }
+    void stopStudio() {
+        windows.reset();
+        app.reset();
+        setSubjectChangedFlag(false);
+    }
+
+    platform::WindowImage stageImage() { return windows->stage().window().grab(); }
+    // A logical point of the stage in client and in desktop pixels.
+    platform::Point toClient(platform::Point logical) {
+        return windows->stage().mapping().toDevice(logical);
+    }
+    platform::Point toScreen(platform::Point logical) {
+        return windows->stage().window().clientToScreen(toClient(logical));
+    }
+    // The stage's pixel at a logical point, once the stage shows `color` there within `ms`.
+    bool stageShows(platform::Point logical, uint32_t color, int32_t ms = 3000) {
+        return platform::Application::pumpUntil(
+            [&] {
+                const platform::Point p = toClient(logical);
+                return stageImage().at(p.x, p.y) == color;
+            },
+            ms);
+    }
+    // The stage as a picture among the window tests' artefacts, "<name>.png".
+    void keepEvidence(const std::string &name) {
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+        stageImage().savePng(std::string(KIVO_GUI_ARTEFACTS) + "/" + name + ".png");
+    }
+
+    document_test::TempFolder folder;
+    std::string design;
+    MemorySettings settings;
+    std::unique_ptr<kivoApp> app;
+    std::unique_ptr<StudioWindows> windows;
+};
+
+// The main of a window-test program: the toolkit on the display, every failed toolkit check a
+// failure of the running test. 1 when no display opens.
+inline int runWindowTests(int argc, char **argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!platform::Application::start("Kivo")) {
+        std::fprintf(stderr, "no display could be opened\n");
+        return 1;
+    }
+    gui_test::failOnToolkitChecks();
+    return RUN_ALL_TESTS();
+}
+
+} // namespace studio_window_test
