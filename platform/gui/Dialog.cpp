@@ -595,10 +595,14 @@ int32_t Dialog::run() {
     inRun = true;
     outer = innermost;
     innermost = this;
+    focusChosen = false;
     runGuarded([this] { setupWindow(); });
     // A handler run by the set-up may already have ended the dialog.
-    if (endResult == 0)
+    if (endResult == 0) {
+        if (!focusChosen)
+            focusFirstTextField();
         hideToolTips();
+    }
     window->ShowModal();
     innermost = outer;
     inRun = false;
@@ -945,10 +949,27 @@ void Dialog::setVisible(int32_t id, bool on) {
         e->window->Show(on);
 }
 
+void Dialog::focusFirstTextField() {
+    for (size_t i = 0; i < table.controlCount; ++i) {
+        const DialogControl &row = table.controls[i];
+        if (row.kind == ControlKind::Label || row.kind == ControlKind::GroupBox ||
+            row.kind == ControlKind::Frame)
+            continue;
+        Widgets::Entry *e = widgets->find(row.id);
+        if (!e || !e->window || !e->window->IsEnabled() || !e->window->IsShown())
+            continue;
+        if (e->kind == ControlKind::Edit &&
+            !(e->style & (DialogStyle::Multiline | DialogStyle::ReadOnly)))
+            focus(row.id);
+        return;
+    }
+}
+
 void Dialog::focus(int32_t id) {
     Widgets::Entry *e = widgets->find(id);
     if (!e)
         return;
+    focusChosen = true;
     e->window->SetFocus();
     if (e->kind == ControlKind::Edit)
         static_cast<wxTextCtrl *>(e->window)->SelectAll();

@@ -201,10 +201,16 @@ private:
     // A scroll bar moved; arrow is -1 or 1 for a click on an arrow, else 0.
     void scrollMoved(int32_t id, int32_t arrow);
 
+    // Before the dialog shows: when the set-up gave no control the focus and the first control
+    // a user can tab to is a one-line text field, the field gets it, so typing goes there.
+    // (Left alone, the toolkit picks the top-most control, often the OK button.)
+    void focusFirstTextField();
+
     const DialogTemplate table;
     std::unique_ptr<Widgets> widgets;
     int32_t endResult = 0;
     bool inRun = false;
+    bool focusChosen = false; // focus() was called since the run began
     Dialog *outer = nullptr;
 };
 

@@ -23,6 +23,7 @@ kivo_add_gui_test(platform_gui_tests FlashPlayerTest
 kivo_add_gui_test(platform_gui_tests DialogTest
     BadInputKeepsTheDialogOpenWithItsMessageUntilItIsMended
     EscapeCancelsAndTheCallersValuesStay
+    TypingAtOnceGoesIntoTheFirstField
     IntegersAreReadOnlyWhenTheWholeFieldIsANumber
     TheHelpButtonAsksForTheDialogsOwnHelpPage
     AScrollBarKeepsItsPositionInsideItsRange

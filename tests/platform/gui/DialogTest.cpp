@@ -157,6 +157,24 @@ TEST(DialogTest, EscapeCancelsAndTheCallersValuesStay) {
     EXPECT_NE(image.at(edit.left - 3, editMiddle.y), platform::rgb(255, 255, 255));
 }
 
+// Typing as soon as the dialog shows goes into its first field, though the OK button lies
+// higher up; a field the set-up focused itself keeps the focus.
+TEST(DialogTest, TypingAtOnceGoesIntoTheFirstField) {
+    int32_t width = 7;
+    bool keep = false;
+    WidthDialog dialog(width, keep);
+    ScriptedUser user;
+    user.when("the dialog on the screen", dialogUp, [&] {
+        platform::focusShownWindow(kLayout.caption);
+        SyntheticInput::type("42");
+        SyntheticInput::press(platform::Key::Enter);
+    });
+    user.start();
+    EXPECT_EQ(dialog.run(), platform::kIdOk);
+    EXPECT_TRUE(user.finished()) << "gave up at: " << user.gaveUpAt();
+    EXPECT_EQ(width, 42);
+}
+
 TEST(DialogTest, IntegersAreReadOnlyWhenTheWholeFieldIsANumber) {
     int32_t width = 0;
     bool keep = false;
