@@ -224,6 +224,7 @@ void StageRoduzCore::setViewOrigin(platform::Canvas &dc) {
     const Point o = originFor(windowServices ? windowServices->clientSize() : Size{});
     viewOrigin = Point{-o.x, -o.y};
     dc.setOrigin(o);
+    pageNotYetShown = false;
 }
 
 void StageRoduzCore::updateView() {
@@ -236,6 +237,14 @@ void StageRoduzCore::updateView() {
     const Point pageShown{pageRect.left - corner.x, pageRect.top - corner.y};
     HvRoduzCore::updateView();
     shownExtent = extent;
+    if (pageNotYetShown) {
+        // The scene's page was never drawn: it is centred for the new extent or client size,
+        // not kept where a stale mapping says it was (nor left where the toolkit put the
+        // view when the window was first laid out).
+        windowServices->centreView();
+        invalidateAll();
+        return;
+    }
     if (!keepPage)
         return;
     const Point o = originFor(windowServices->clientSize());
@@ -314,8 +323,10 @@ void StageRoduzCore::rebuildIcons() {
     }
     scene->changed();
     setSubjectChangedFlag(saved);
-    if (windowServices)
+    if (windowServices) {
         windowServices->centreView();
+        pageNotYetShown = true;
+    }
 }
 
 void StageRoduzCore::subjectUpdate(UpdateData *data) {

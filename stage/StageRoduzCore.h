@@ -147,6 +147,10 @@ public:
 private:
     // The extent the scroll range was last set for; empty before the first time.
     platform::Size shownExtent;
+    // Set when a scene's icons were built and its page centred, cleared by the next paint:
+    // until then the window's mapping is the last paint's (another scene, or none), so it
+    // cannot tell where the page is shown.
+    bool pageNotYetShown = false;
     static constexpr int32_t kToFront = 1000000;
     static constexpr int32_t kToBack = -1000000;
     // Moves the actor of the first selected icon within its container, and its icon within the

@@ -213,6 +213,9 @@ void OwlWindowServices::centreView() {
     HvRoduzCore *core = window->getCore();
     if (!core || !hasScroller())
         return;
+    // The toolkit keeps a scroll inside the range it last knew: a new scene's larger extent
+    // must be in place first, or the view stays at the extent's corner, far from the page.
+    updateScrollRange();
     window->window().scrollTo(HvScroller::centreFor(core->getExtent(), clientSize()));
 }
 

@@ -162,6 +162,22 @@ void wrapLabel(Widgets::Entry &entry) {
 // The least size the toolkit draws the control in without cutting its text or its frame: its
 // minimum width, and its minimum height at the width it has (or needs). A size below it draws
 // clipped and makes the toolkit complain.
+// The client width a window manager's title bar needs to show the whole caption: the caption in
+// a bold font half again as large as the dialog's (desktops draw titles larger than dialog
+// texts), beside the window's icon and three buttons with their padding, taken as five squares
+// as high as such a title bar (twice the dialog font's line height). Narrower, the title is cut
+// to its ends ("L...o:").
+int32_t titleBarWidth(wxWindow *window, const wxString &caption) {
+    if (caption.empty())
+        return 0;
+    wxFont font = window->GetFont().Bold();
+    font.SetFractionalPointSize(font.GetFractionalPointSize() * 1.5);
+    int width = 0;
+    int height = 0;
+    window->GetTextExtent(caption, &width, &height, nullptr, nullptr, &font);
+    return width + 5 * 2 * window->GetCharHeight();
+}
+
 wxSize toolkitMinimum(wxWindow *w) {
     GtkWidget *widget = w->GetHandle();
     if (!widget)
@@ -541,6 +557,15 @@ Dialog::Dialog(const DialogTemplate &layout, Control *parent)
         const wxRect r = entry.window->GetRect();
         needed.x = std::max(needed.x, r.GetRight() + 1 + margin.width());
         needed.y = std::max(needed.y, r.GetBottom() + 1 + margin.height());
+    }
+    // A narrow template under a long caption grows so that the title bar shows the caption; its
+    // controls stay in the middle.
+    const int32_t title = titleBarWidth(window, window->GetTitle());
+    if (title > needed.x) {
+        const int shift = (title - needed.x) / 2;
+        for (auto &[id, entry] : widgets->controls)
+            entry.window->Move(entry.window->GetPosition() + wxPoint(shift, 0));
+        needed.x = title;
     }
     if (needed != window->GetClientSize())
         window->SetClientSize(needed);
@@ -1126,6 +1151,12 @@ std::vector<LayoutProblem> Dialog::layoutProblems() const {
     if (!widgets->window)
         return problems;
     const wxSize client = widgets->window->GetClientSize();
+    const int32_t title = titleBarWidth(widgets->window, widgets->window->GetTitle());
+    if (title > client.x)
+        problems.push_back({0, 0, Size{title - client.x, 0},
+                            "the caption \"" + widgets->caption + "\" lacks " +
+                                std::to_string(title - client.x) +
+                                " pixels of width in a title bar"});
     auto name = [this](int32_t id) {
         std::string text = this->text(id);
         const Widgets::Entry *e = widgets->find(id);

@@ -38,6 +38,7 @@ struct OwnerDrawnItem {
 // A control of a built dialog that does not hold its text in its font, or that lies over
 // another control; sizes in pixels.
 struct LayoutProblem {
+    // The control; 0 for the dialog's caption.
     int32_t id = 0;
     // The control it overlaps; 0 when the problem is its own size.
     int32_t otherId = 0;
@@ -176,7 +177,8 @@ public:
     // its font with the toolkit's frame, or that reaches beyond the client area; and every two
     // controls that overlap, unless one holds the other (group boxes and frames) or the template
     // stacks them (the same rectangle, or one hidden until the dialog shows it). Hidden controls
-    // are measured too.
+    // are measured too. Also a dialog too narrow for its caption in a window manager's title bar
+    // (bold, half again as large as the dialog's font, beside the icon and three buttons).
     std::vector<LayoutProblem> layoutProblems() const;
 
     struct Widgets;

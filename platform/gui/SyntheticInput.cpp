@@ -7,6 +7,10 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <dlfcn.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 namespace platform {
@@ -50,8 +54,32 @@ void SyntheticInput::press(Key key, bool withShift) {
     case Key::NumLock:
         code = WXK_NUMLOCK;
         break;
+    case Key::Delete:
+        code = WXK_DELETE;
+        break;
+    case Key::Backspace:
+        code = WXK_BACK;
+        break;
+    case Key::Home:
+        code = WXK_HOME;
+        break;
+    case Key::End:
+        code = WXK_END;
+        break;
+    case Key::PageUp:
+        code = WXK_PAGEUP;
+        break;
+    case Key::PageDown:
+        code = WXK_PAGEDOWN;
+        break;
     }
     wxUIActionSimulator().Char(code, withShift ? wxMOD_SHIFT : wxMOD_NONE);
+}
+
+void SyntheticInput::pressWithControl(char letter) {
+    // The simulator takes letters as their upper-case key codes.
+    const int code = letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter;
+    wxUIActionSimulator().Char(code, wxMOD_CONTROL);
 }
 
 void SyntheticInput::type(const std::string &text) { wxUIActionSimulator().Text(text.c_str()); }
@@ -86,9 +114,176 @@ void SyntheticInput::rightClick(Point screenPoint) {
     simulator.MouseClick(wxMOUSE_BTN_RIGHT);
 }
 
+void SyntheticInput::doubleClick(Point screenPoint) {
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(screenPoint.x, screenPoint.y);
+    simulator.MouseDblClick();
+}
+
 void SyntheticInput::pressLeft() { wxUIActionSimulator().MouseDown(); }
 
 void SyntheticInput::releaseLeft() { wxUIActionSimulator().MouseUp(); }
+
+namespace {
+
+// The input extension's calls, found in the libraries the toolkit has loaded (the toolkit links
+// the extension for its own simulator), so no development package is needed to build.
+struct XTestCalls {
+    using FakeKey = int (*)(Display *, unsigned int, int, unsigned long);
+    using FakeButton = int (*)(Display *, unsigned int, int, unsigned long);
+    using FakeMotion = int (*)(Display *, int, int, int, unsigned long);
+    using KeysymToKeycode = KeyCode (*)(Display *, KeySym);
+    using Flush = int (*)(Display *);
+    FakeKey fakeKey = nullptr;
+    FakeButton fakeButton = nullptr;
+    FakeMotion fakeMotion = nullptr;
+    KeysymToKeycode keycodeOf = nullptr;
+    Flush flush = nullptr;
+    Display *display = nullptr;
+
+    static XTestCalls &get() {
+        static XTestCalls calls = [] {
+            XTestCalls c;
+            void *xtest = dlopen("libXtst.so.6", RTLD_NOW | RTLD_NOLOAD);
+            if (!xtest)
+                xtest = dlopen("libXtst.so.6", RTLD_NOW);
+            void *x11 = dlopen("libX11.so.6", RTLD_NOW);
+            if (!xtest || !x11)
+                return c;
+            c.fakeKey = reinterpret_cast<FakeKey>(dlsym(xtest, "XTestFakeKeyEvent"));
+            c.fakeButton = reinterpret_cast<FakeButton>(dlsym(xtest, "XTestFakeButtonEvent"));
+            c.fakeMotion = reinterpret_cast<FakeMotion>(dlsym(xtest, "XTestFakeMotionEvent"));
+            c.keycodeOf = reinterpret_cast<KeysymToKeycode>(dlsym(x11, "XKeysymToKeycode"));
+            c.flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+            GdkDisplay *shown = gdk_display_get_default();
+            if (shown && GDK_IS_X11_DISPLAY(shown))
+                c.display = gdk_x11_display_get_xdisplay(shown);
+            return c;
+        }();
+        return calls;
+    }
+    bool ready() const {
+        return fakeKey && fakeButton && fakeMotion && keycodeOf && flush && display;
+    }
+    void move(Point p) { fakeMotion(display, -1, p.x, p.y, 0); }
+    void button(int number, bool down) { fakeButton(display, number, down, 0); }
+    void key(KeySym symbol, bool down) {
+        const KeyCode code = keycodeOf(display, symbol);
+        if (code)
+            fakeKey(display, code, down, 0);
+    }
+    void tap(KeySym symbol) {
+        key(symbol, true);
+        key(symbol, false);
+    }
+};
+
+KeySym keysymOf(Key key) {
+    switch (key) {
+    case Key::Enter:
+        return XK_Return;
+    case Key::Escape:
+        return XK_Escape;
+    case Key::Tab:
+        return XK_Tab;
+    case Key::Space:
+        return XK_space;
+    case Key::Up:
+        return XK_Up;
+    case Key::Down:
+        return XK_Down;
+    case Key::Left:
+        return XK_Left;
+    case Key::Right:
+        return XK_Right;
+    case Key::F1:
+        return XK_F1;
+    case Key::F10:
+        return XK_F10;
+    case Key::CapsLock:
+        return XK_Caps_Lock;
+    case Key::NumLock:
+        return XK_Num_Lock;
+    case Key::Delete:
+        return XK_Delete;
+    case Key::Backspace:
+        return XK_BackSpace;
+    case Key::Home:
+        return XK_Home;
+    case Key::End:
+        return XK_End;
+    case Key::PageUp:
+        return XK_Prior;
+    case Key::PageDown:
+        return XK_Next;
+    }
+    return XK_Escape;
+}
+
+// Lower-case letters and digits have key symbols equal to their ASCII codes.
+KeySym keysymOfCharacter(char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+        return KeySym(c);
+    if (c >= 'A' && c <= 'Z')
+        return KeySym(c - 'A' + 'a');
+    return XK_space;
+}
+
+} // namespace
+
+bool QueuedInput::available() { return Application::current() && XTestCalls::get().ready(); }
+
+void QueuedInput::click(Point screenPoint, int button, int count) {
+    XTestCalls &x = XTestCalls::get();
+    if (!x.ready())
+        return;
+    x.move(screenPoint);
+    for (int i = 0; i < count; ++i) {
+        x.button(button, true);
+        x.button(button, false);
+    }
+    x.flush(x.display);
+}
+
+void QueuedInput::drag(Point from, Point to, int steps) {
+    XTestCalls &x = XTestCalls::get();
+    if (!x.ready())
+        return;
+    steps = steps < 1 ? 1 : steps;
+    x.move(from);
+    x.button(1, true);
+    for (int step = 1; step <= steps; ++step)
+        x.move({from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
+    x.button(1, false);
+    x.flush(x.display);
+}
+
+void QueuedInput::press(Key key) {
+    XTestCalls &x = XTestCalls::get();
+    if (!x.ready())
+        return;
+    x.tap(keysymOf(key));
+    x.flush(x.display);
+}
+
+void QueuedInput::pressWithControl(char letter) {
+    XTestCalls &x = XTestCalls::get();
+    if (!x.ready())
+        return;
+    x.key(XK_Control_L, true);
+    x.tap(keysymOfCharacter(letter));
+    x.key(XK_Control_L, false);
+    x.flush(x.display);
+}
+
+void QueuedInput::type(const std::string &text) {
+    XTestCalls &x = XTestCalls::get();
+    if (!x.ready())
+        return;
+    for (char c : text)
+        x.tap(keysymOfCharacter(c));
+    x.flush(x.display);
+}
 
 bool focusShownWindow(const std::string &title) {
     if (!Application::current())
@@ -138,6 +333,46 @@ std::vector<ShownWindow> shownWindows() {
 
 namespace {
 
+// The widget's rectangle on the desktop, empty when it has no window or no size. A widget with
+// a window of its own (a top-level window included) starts at that window's origin; one without
+// is placed by its allocation within its parent's window.
+Rect screenRectOf(GtkWidget *widget) {
+    GdkWindow *window = gtk_widget_get_window(widget);
+    if (!window)
+        return Rect{};
+    GtkAllocation box;
+    gtk_widget_get_allocation(widget, &box);
+    int x = 0, y = 0;
+    gdk_window_get_origin(window, &x, &y);
+    if (!gtk_widget_get_has_window(widget) && !gtk_widget_is_toplevel(widget)) {
+        x += box.x;
+        y += box.y;
+    }
+    return Rect{x, y, x + box.width, y + box.height};
+}
+
+void collectAreas(GtkWidget *widget, const ShownArea &top, std::vector<ShownArea> &areas) {
+    if (!gtk_widget_get_mapped(widget))
+        return;
+    ShownArea area = top;
+    area.kind = G_OBJECT_TYPE_NAME(widget);
+    area.screenRect = screenRectOf(widget);
+    if (!area.screenRect.isEmpty())
+        areas.push_back(area);
+    if (!GTK_IS_CONTAINER(widget))
+        return;
+    GList *children = nullptr;
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        [](GtkWidget *child, gpointer list) {
+            *static_cast<GList **>(list) = g_list_append(*static_cast<GList **>(list), child);
+        },
+        &children);
+    for (GList *item = children; item; item = item->next)
+        collectAreas(GTK_WIDGET(item->data), top, areas);
+    g_list_free(children);
+}
+
 void collectMenuEntries(GtkWidget *menu, std::vector<ShownMenuEntry> &entries) {
     GList *children = gtk_container_get_children(GTK_CONTAINER(menu));
     for (GList *item = children; item; item = item->next) {
@@ -163,6 +398,27 @@ void collectMenuEntries(GtkWidget *menu, std::vector<ShownMenuEntry> &entries) {
 }
 
 } // namespace
+
+std::vector<ShownArea> shownAreas() {
+    std::vector<ShownArea> areas;
+    if (!Application::current())
+        return areas;
+    GList *windows = gtk_window_list_toplevels();
+    for (GList *item = windows; item; item = item->next) {
+        GtkWidget *widget = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_mapped(widget) ||
+            gtk_window_get_window_type(GTK_WINDOW(widget)) == GTK_WINDOW_POPUP)
+            continue;
+        ShownArea top;
+        if (const gchar *title = gtk_window_get_title(GTK_WINDOW(widget)))
+            top.window = title;
+        top.modal = gtk_window_get_modal(GTK_WINDOW(widget));
+        top.fileChooser = GTK_IS_FILE_CHOOSER(widget);
+        collectAreas(widget, top, areas);
+    }
+    g_list_free(windows);
+    return areas;
+}
 
 std::vector<ShownMenuEntry> shownMenuEntries() {
     std::vector<ShownMenuEntry> entries;

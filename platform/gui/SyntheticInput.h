@@ -9,11 +9,32 @@
 
 namespace platform {
 
-enum class Key { Enter, Escape, Tab, Space, Up, Down, Left, Right, F1, F10, CapsLock, NumLock };
+enum class Key {
+    Enter,
+    Escape,
+    Tab,
+    Space,
+    Up,
+    Down,
+    Left,
+    Right,
+    F1,
+    F10,
+    CapsLock,
+    NumLock,
+    Delete,
+    Backspace,
+    Home,
+    End,
+    PageUp,
+    PageDown
+};
 
 class SyntheticInput {
 public:
     static void press(Key key, bool withShift = false);
+    // A letter or digit with Control held (Ctrl+Z, Ctrl+C, ...).
+    static void pressWithControl(char letter);
     // Types the text into the focused window, key by key (ASCII letters, digits and signs).
     static void type(const std::string &text);
     // Puts text (UTF-8, any character) into the focused edit at its caret, as an input method
@@ -25,8 +46,29 @@ public:
     static void moveMouse(Point screenPoint);
     // A right click at a point of the desktop.
     static void rightClick(Point screenPoint);
+    // A left double click at a point of the desktop.
+    static void doubleClick(Point screenPoint);
     static void pressLeft();
     static void releaseLeft();
+};
+
+// Input handed to the display in one piece, without letting the event loop run in between: the
+// press, moves and release of a drag (or of a click) all reach the program even when the press
+// opens a window that runs a loop of its own (a pop-up menu, a dialog), and the caller never
+// runs inside that loop. For random input; false when the display has no input extension.
+class QueuedInput {
+public:
+    static bool available();
+    // A click of a button (1 left, 3 right) at a point of the desktop, `count` times (2: a
+    // double click; 0: the pointer only moves there).
+    static void click(Point screenPoint, int button, int count);
+    // The left button pressed at one point, moved in `steps` steps and released at the other.
+    static void drag(Point from, Point to, int steps);
+    static void press(Key key);
+    // A letter or digit with Control held.
+    static void pressWithControl(char letter);
+    // ASCII lower-case letters and digits, key by key.
+    static void type(const std::string &text);
 };
 
 // A top-level window on the screen, as the desktop sees it.
@@ -43,6 +85,23 @@ struct ShownMenuEntry {
     Rect screenRect;
     bool enabled = true;
 };
+
+// A widget of a shown top-level window of this process, where the user could point at it.
+struct ShownArea {
+    // The title of its top-level window.
+    std::string window;
+    // The toolkit's type name of the widget ("GtkToolbar", "GtkButton", ...).
+    std::string kind;
+    Rect screenRect;
+    // Its top-level window is modal (a dialog or a message box running its own loop).
+    bool modal = false;
+    // Its top-level window is the desktop's file chooser.
+    bool fileChooser = false;
+};
+
+// Every mapped widget of every shown top-level window of this process (pop-up menus left
+// out), each window's widgets after the window itself, windows in no set order.
+std::vector<ShownArea> shownAreas();
 
 // The entries of the pop-up menus open now: each menu top to bottom, the menus in no set order.
 std::vector<ShownMenuEntry> shownMenuEntries();

@@ -31,6 +31,7 @@ target_link_libraries(kivo_window_tests PRIVATE studio_gui GTest::gtest)
 target_compile_definitions(kivo_window_tests PRIVATE
     KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd"
     KIVO_EFFECTS_DESIGN="${CMAKE_SOURCE_DIR}/examples/effects.kvd"
+    KIVO_MENUS_DESIGN="${CMAKE_SOURCE_DIR}/examples/menus.kvd"
     KIVO_PEXTOR="$<TARGET_FILE:pextor>")
 # The export from the menu runs the real exporter.
 add_dependencies(kivo_window_tests pextor)
@@ -46,6 +47,7 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
     TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
+kivo_add_window_test(kivo_window_tests KivoMenusTest TheFirstScenesPageIsInViewWhenTheDesignOpens)
 kivo_add_window_test(kivo_window_tests KivoWiringTest
     GettingStartedsMenuAndBannerOpenTheirWizards
     EnterOnAChosenRecentDesignOpensIt

@@ -1916,7 +1916,69 @@ protected:
     std::string sourceDesign() const override { return KIVO_EFFECTS_DESIGN; }
 };
 
+// The menus example: its banners reach far past the page, so the stage's extent is several
+// windows wide and the page lies in its middle.
+class KivoMenusTest : public KivoWindowTest {
+protected:
+    std::string sourceDesign() const override { return KIVO_MENUS_DESIGN; }
+};
+
 } // namespace
+
+// Opened as `kivo menus.kvd` starts it, the stage shows the Home scene's page: its background
+// at two of its corners and its menus' boxes drawn over it. The view once stayed at the
+// extent's left end, far from the page, until another scene was chosen and Home again.
+TEST_F(KivoMenusTest, TheFirstScenesPageIsInViewWhenTheDesignOpens) {
+    Scene *scene = app->productionManager().getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getSceneName(), "Home");
+    const uint32_t page = platform::resolveColor(scene->getBackgroundColor());
+    std::vector<MenuActor *> menus;
+    for (Actor *actor : scene->getMainLayer()->getChildren())
+        if (auto *menu = dynamic_cast<MenuActor *>(actor))
+            menus.push_back(menu);
+    ASSERT_FALSE(menus.empty());
+    // The stage's grey around the page.
+    const uint32_t outside = rgb(100, 100, 100);
+    const platform::Size client = windows->stage().window().clientSize();
+    auto inClient = [&](Point p) {
+        return p.x >= 0 && p.y >= 0 && p.x < client.cx && p.y < client.cy;
+    };
+    bool all = true;
+    for (const Point corner : {Point{3, 3}, Point{556, 416}}) {
+        SCOPED_TRACE(::testing::Message() << "page at " << corner.x << "," << corner.y);
+        const bool shown = platform::Application::pumpUntil(
+            [&] {
+                const Point p = toClient(corner);
+                return inClient(p) && stageImage().at(p.x, p.y) == page;
+            },
+            3000);
+        EXPECT_TRUE(shown) << toClient(corner).x << " " << toClient(corner).y;
+        all = all && shown;
+    }
+    for (MenuActor *menu : menus) {
+        SCOPED_TRACE(menu->getName());
+        const ModelRect bounds = menu->getBounds(true);
+        const Point a = toClient({bounds.left, bounds.top});
+        const Point b = toClient({bounds.right, bounds.bottom});
+        const platform::Rect box{std::max(a.x, 0), std::max(a.y, 0), std::min(b.x, client.cx),
+                                 std::min(b.y, client.cy)};
+        const bool captions = platform::Application::pumpUntil(
+            [&] {
+                if (box.isEmpty())
+                    return false;
+                const platform::WindowImage image = stageImage();
+                const int area = box.width() * box.height();
+                return area - countColor(image, box, page) - countColor(image, box, outside) >
+                       area / 4;
+            },
+            3000);
+        EXPECT_TRUE(captions);
+        all = all && captions;
+    }
+    if (!all)
+        keepEvidence("kivo-menus-stage");
+}
 
 // A press on each effect actor and a drag of 50 pixels moves it; the arrow key then moves it
 // again. Each of them once reached a freed undo manager.
