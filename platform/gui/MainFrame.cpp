@@ -693,7 +693,7 @@ std::vector<std::string> MainFrame::recentFileTexts() const {
 }
 
 bool MainFrame::chooseFileToOpen(const std::string &filter, std::string &path) {
-    wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWxPath(path),
+    wxFileDialog dialog(windowOf(*this), "Open", wxEmptyString, toWxPath(path),
                         wildcardOf(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
@@ -704,7 +704,7 @@ bool MainFrame::chooseFileToOpen(const std::string &filter, std::string &path) {
 
 bool MainFrame::chooseFileToSave(const std::string &filter, const std::string &extension,
                                  std::string &path) {
-    wxFileDialog dialog(windowOf(*this), wxFileSelectorPromptStr, wxEmptyString, toWxPath(path),
+    wxFileDialog dialog(windowOf(*this), "Save As", wxEmptyString, toWxPath(path),
                         wildcardOf(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
