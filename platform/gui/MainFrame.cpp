@@ -693,8 +693,8 @@ std::vector<std::string> MainFrame::recentFileTexts() const {
 }
 
 bool MainFrame::chooseFileToOpen(const std::string &filter, std::string &path) {
-    wxFileDialog dialog(windowOf(*this), "Open", wxEmptyString, toWxPath(path),
-                        wildcardOf(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(windowOf(*this), "Open", wxEmptyString, toWxPath(path), wildcardOf(filter),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     hideToolTips();
     if (dialog.ShowModal() != wxID_OK)
         return false;
