@@ -56,6 +56,7 @@ namespace {
 using platform::Point;
 using platform::rgb;
 using studio_window_test::actorNamed;
+using studio_window_test::answerExportSucceeded;
 using studio_window_test::menuEntryAt;
 using studio_window_test::StudioWindowFixture;
 
@@ -330,12 +331,7 @@ TEST_F(KivoCommandsTest, AnActorsUrlLinkAddsAClickActionWhoseUrlTheMovieCarries)
     ASSERT_TRUE(app->saveDesign());
     app->setExporterPath(KIVO_PEXTOR);
     platform::ScriptedUser confirmer(90000);
-    confirmer.when(
-        "the success box", [] { return platform::windowShown("Export succeeded"); },
-        [] {
-            platform::focusShownWindow("Export succeeded");
-            platform::SyntheticInput::press(platform::Key::Enter);
-        });
+    answerExportSucceeded(confirmer);
     confirmer.start();
     ASSERT_TRUE(windows->frame().runCommand(cm::kExportSwf));
     EXPECT_TRUE(platform::Application::pumpUntil([&] { return confirmer.finished(); }, 90000))

@@ -93,6 +93,8 @@ using gui_test::clickControl;
 using gui_test::retype;
 using studio_window_test::actorCount;
 using studio_window_test::actorNamed;
+using studio_window_test::answerExportSucceeded;
+using studio_window_test::chooseFromFirstMenu;
 using studio_window_test::menuEntryAt;
 using studio_window_test::RecordingLauncher;
 using studio_window_test::StudioWindowFixture;
@@ -902,23 +904,9 @@ TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDe
     const std::string page = designs + "/sample_swf.htm";
 
     platform::ScriptedUser user(90000);
-    user.when(
-        "the success box", [] { return platform::windowShown("Export succeeded"); },
-        [] {
-            platform::focusShownWindow("Export succeeded");
-            platform::SyntheticInput::press(platform::Key::Enter);
-        });
+    answerExportSucceeded(user);
     user.start();
-    // F10 opens the first menu, File.
-    auto choose = [](const char *text) {
-        platform::SyntheticInput::press(platform::Key::F10);
-        Point entry;
-        if (!platform::Application::pumpUntil([&] { return menuEntryAt(text, entry); }, 3000))
-            return false;
-        platform::SyntheticInput::click(entry);
-        return true;
-    };
-    ASSERT_TRUE(choose("Export to Macromedia Flash (*.swf)"));
+    ASSERT_TRUE(chooseFromFirstMenu("Export to Macromedia Flash (*.swf)"));
     EXPECT_TRUE(platform::Application::pumpUntil([&] { return user.finished(); }, 90000));
     EXPECT_EQ(user.gaveUpAt(), "");
 
@@ -931,7 +919,7 @@ TEST_F(KivoExportTest, TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDe
     EXPECT_NE(std::string(pageBytes.begin(), pageBytes.end()).find("sample.swf"),
               std::string::npos);
 
-    ASSERT_TRUE(choose("Preview Macromedia Flash (*.swf) in browser"));
+    ASSERT_TRUE(chooseFromFirstMenu("Preview Macromedia Flash (*.swf) in browser"));
     EXPECT_TRUE(platform::Application::pumpUntil([&] { return !launcher.targets.empty(); }, 90000));
     EXPECT_EQ(launcher.targets,
               std::vector<std::string>{std::filesystem::canonical(page).string()});
@@ -1117,18 +1105,10 @@ TEST_F(KivoCharsetTest, AccentedTextIsStoredAsWindows1252ShownDrawnAndExportedAs
     ASSERT_TRUE(typeContents(inside, "Caf\xC3\xA9 20 \xE2\x82\xAC"));
     app->setExporterPath(KIVO_PEXTOR);
     platform::ScriptedUser exporter(90000);
-    exporter.when(
-        "the success box", [] { return platform::windowShown("Export succeeded"); },
-        [] {
-            platform::focusShownWindow("Export succeeded");
-            platform::SyntheticInput::press(platform::Key::Enter);
-        });
+    answerExportSucceeded(exporter);
     exporter.start();
     ASSERT_TRUE(app->saveDesign());
-    platform::SyntheticInput::press(platform::Key::F10);
-    ASSERT_TRUE(platform::Application::pumpUntil(
-        [&] { return menuEntryAt("Export to Macromedia Flash (*.swf)", entry); }, 3000));
-    platform::SyntheticInput::click(entry);
+    ASSERT_TRUE(chooseFromFirstMenu("Export to Macromedia Flash (*.swf)"));
     ASSERT_TRUE(platform::Application::pumpUntil([&] { return exporter.finished(); }, 90000));
     const std::string movie = design.substr(0, design.size() - 4) + ".swf";
     const swfread::Movie parsed = swfread::readMovie(document_test::readWholeFile(movie));

@@ -18,6 +18,8 @@
 #include "platform/gui/DesktopLauncher.h"
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/PopupMenu.h"
+#include "platform/gui/ScriptedUser.h"
+#include "platform/gui/SyntheticInput.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
 #include "studio/StudioWindows.h"
@@ -63,6 +65,27 @@ inline bool menuEntryAt(const std::string &text, platform::Point &middle) {
         }
     }
     return false;
+}
+
+// Opens the first menu of the menu bar (File) with F10 and clicks its entry of that text; false
+// when the entry does not show within 3 s.
+inline bool chooseFromFirstMenu(const std::string &text) {
+    platform::SyntheticInput::press(platform::Key::F10);
+    platform::Point entry;
+    if (!platform::Application::pumpUntil([&] { return menuEntryAt(text, entry); }, 3000))
+        return false;
+    platform::SyntheticInput::click(entry);
+    return true;
+}
+
+// Teaches `user` to answer the box that ends a successful movie export ("Export succeeded").
+inline void answerExportSucceeded(platform::ScriptedUser &user) {
+    user.when(
+        "the success box", [] { return platform::windowShown("Export succeeded"); },
+        [] {
+            platform::focusShownWindow("Export succeeded");
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
 }
 
 // Keeps what the studio hands to the desktop instead of opening it, while it lives.
