@@ -261,8 +261,7 @@ bool SequencerWindow::addScriptForCommand(int32_t commandId, TriggerEvent event,
     const bool savedFlag = getSubjectChangedFlag();
     Scene *scene = manager ? manager->getCurrentScene() : nullptr;
     const int32_t savedDuration = scene ? scene->getDuration(false) : 0;
-    AbstractScript *script =
-        makeScriptForCommand(commandId, element, manager ? manager->getCurrentScene() : nullptr);
+    AbstractScript *script = makeScriptForCommand(commandId, element, scene);
     if (!script)
         return false;
     // An element that takes the script is its target; otherwise it keeps the target it was

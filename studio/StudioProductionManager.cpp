@@ -3,7 +3,6 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/Actor.h"
-#include "document/elements/CompositeActor.h"
 #include "document/elements/DesignElement.h"
 #include "document/elements/Layer.h"
 #include "document/media/ImageActor.h"
@@ -19,6 +18,7 @@
 #include "sequencer/ActorObserverRef.h"
 #include "sequencer/ScriptIcon.h"
 #include "sequencer/SequencerWindow.h"
+#include "stage/CompositeActorIcon.h"
 #include "studio/CommandIds.h"
 #include "studio/ImageDetailsPrompt.h"
 #include "studio/SceneManager.h"
@@ -337,9 +337,8 @@ std::string StudioProductionManager::statusTextOf(DesignElement *element) {
         // A layer only places its members, and a group still without members (a wizard's new
         // menu, banner or effect) holds the placeholder rectangle of 32000 x 32000: neither has
         // a place or size a user could see, so the name stands alone.
-        if (auto *group = dynamic_cast<CompositeActor *>(actor))
-            if (dynamic_cast<Layer *>(actor) || group->getChildren().empty())
-                return "'" + actor->getName() + "'";
+        if (dynamic_cast<Layer *>(actor) || CompositeActorIcon::holdsOnlyThePlaceholder(actor))
+            return "'" + actor->getName() + "'";
         return actor->Actor::getDescription();
     }
     return element->getDescription();

@@ -153,11 +153,7 @@ bool kivoApp::openDesign(const std::string &designFile) {
     } else if (!now) {
         // The failed read ended the previous design: a blank one, under no path, so that no
         // later Save writes over the file that could not be read.
-        path.clear();
-        manager->setFilePath(path);
-        manager->setProduction(manager->newProduction());
-        manager->setCurrentTime(0);
-        setSubjectChangedFlag(false);
+        startBlankDesign();
     } else {
         path = previousPath;
         manager->setFilePath(path);
@@ -247,8 +243,13 @@ bool kivoApp::canClose() { return closeCheck(); }
 void kivoApp::newDesign() {
     if (!closeCheck())
         return;
-    // Cleared first: while the production is replaced no page of the old design's files may be
-    // written with the blank design's data.
+    startBlankDesign();
+    updateCaption();
+}
+
+void kivoApp::startBlankDesign() {
+    // The path is cleared first: while the production is replaced no page of the old design's
+    // files may be written with the blank design's data.
     path.clear();
     manager->setFilePath(path);
     manager->setProduction(manager->newProduction());
@@ -256,7 +257,6 @@ void kivoApp::newDesign() {
     // and the sequencer's counter, its marker and the new actors' start all follow it.
     manager->setCurrentTime(0);
     setSubjectChangedFlag(false);
-    updateCaption();
 }
 
 void kivoApp::fileOpen() {

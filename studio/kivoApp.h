@@ -187,6 +187,8 @@ private:
                     std::function<CommandState()> update = nullptr);
     void registerCommands();
     void enterRecent(const std::string &designFile);
+    // A blank production at time 0 under no path, not modified (the caption is the caller's).
+    void startBlankDesign();
     // Opens a help page without counting it as opened by the Help menu; a missing one is
     // reported.
     bool openHelpPage(int32_t command, int32_t context);
