@@ -1,5 +1,7 @@
 #include "studio/DesktopTargetPolicy.h"
 
+#include "util/Paths.h"
+
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -30,15 +32,6 @@ std::string schemeOf(const std::string &text) {
     return scheme;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The path of a "file:" address ("file:///a/b%20c" is /a/b c); nothing when it is malformed or
 // names another host.
 std::optional<std::string> filePathOf(const std::string &address) {
@@ -61,7 +54,7 @@ std::optional<std::string> filePathOf(const std::string &address) {
         }
         if (i + 2 >= rest.size())
             return std::nullopt;
-        const int high = hexValue(rest[i + 1]), low = hexValue(rest[i + 2]);
+        const int high = hexDigitValue(rest[i + 1]), low = hexDigitValue(rest[i + 2]);
         if (high < 0 || low < 0 || (high == 0 && low == 0))
             return std::nullopt;
         path += char(high * 16 + low);
@@ -168,16 +161,8 @@ std::optional<std::string> DesktopTargetPolicy::fileTarget(const std::string &pa
 }
 
 std::string DesktopTargetPolicy::fileAddress(const std::string &path) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string address = "file://";
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            address += char(c);
-        } else {
-            address += '%';
-            address += kHex[c >> 4];
-            address += kHex[c & 15];
-        }
-    }
-    return address;
+    return "file://" + percentEscaped(path, [](unsigned char c) {
+               return !(std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' ||
+                        c == '~');
+           });
 }

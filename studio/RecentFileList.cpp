@@ -2,6 +2,7 @@
 
 #include "platform/Charset.h"
 #include "studio/StudioSettings.h"
+#include "util/Paths.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,29 +30,9 @@ bool startsEscaped(const std::string &text) { return text.rfind(kEscapedPrefix, 
 std::string storedForm(const std::string &path) {
     if (platform::isUtf8(path) && !startsEscaped(path))
         return path;
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string stored = kEscapedPrefix;
-    for (char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 || byte < 0x20 || byte == 0x7F || byte == '%') {
-            stored += '%';
-            stored += kHex[byte >> 4];
-            stored += kHex[byte & 0x0F];
-        } else {
-            stored += c;
-        }
-    }
-    return stored;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    return kEscapedPrefix + percentEscaped(path, [](unsigned char byte) {
+               return byte >= 0x80 || byte < 0x20 || byte == 0x7F || byte == '%';
+           });
 }
 
 // The path of a stored value. A '%' not followed by two hexadecimal digits (a hand-edited file)
@@ -62,8 +43,9 @@ std::string pathOf(const std::string &stored) {
     std::string path;
     const size_t start = std::char_traits<char>::length(kEscapedPrefix);
     for (size_t i = start; i < stored.size(); ++i) {
-        const int high = stored[i] == '%' && i + 2 < stored.size() ? hexValue(stored[i + 1]) : -1;
-        const int low = high >= 0 ? hexValue(stored[i + 2]) : -1;
+        const int high =
+            stored[i] == '%' && i + 2 < stored.size() ? hexDigitValue(stored[i + 1]) : -1;
+        const int low = high >= 0 ? hexDigitValue(stored[i + 2]) : -1;
         if (low >= 0) {
             path += static_cast<char>(high * 16 + low);
             i += 2;

@@ -31,3 +31,10 @@ int checkFileWritable(const std::string &path);
 // True unless the first character is "\" or "/" or the second is ":"; an empty path is
 // relative.
 bool isRelativePath(const std::string &path);
+
+// `text` with every byte for which `escape` holds written as "%XX" (upper-case hexadecimal
+// digits), as file addresses and escaped paths write them.
+std::string percentEscaped(const std::string &text, bool (*escape)(unsigned char));
+
+// The value of a hexadecimal digit of either case, or -1.
+int hexDigitValue(char c);
