@@ -229,60 +229,59 @@ KeySym keysymOfCharacter(char c) {
     return XK_space;
 }
 
+// Sends what `send` queues on the display, flushed in one piece; nothing without the input
+// extension.
+template <class Send> void sendQueued(Send send) {
+    XTestCalls &x = XTestCalls::get();
+    if (!x.ready())
+        return;
+    send(x);
+    x.flush(x.display);
+}
+
 } // namespace
 
 bool QueuedInput::available() { return Application::current() && XTestCalls::get().ready(); }
 
 void QueuedInput::click(Point screenPoint, int button, int count) {
-    XTestCalls &x = XTestCalls::get();
-    if (!x.ready())
-        return;
-    x.move(screenPoint);
-    for (int i = 0; i < count; ++i) {
-        x.button(button, true);
-        x.button(button, false);
-    }
-    x.flush(x.display);
+    sendQueued([&](XTestCalls &x) {
+        x.move(screenPoint);
+        for (int i = 0; i < count; ++i) {
+            x.button(button, true);
+            x.button(button, false);
+        }
+    });
 }
 
 void QueuedInput::drag(Point from, Point to, int steps) {
-    XTestCalls &x = XTestCalls::get();
-    if (!x.ready())
-        return;
-    steps = steps < 1 ? 1 : steps;
-    x.move(from);
-    x.button(1, true);
-    for (int step = 1; step <= steps; ++step)
-        x.move({from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
-    x.button(1, false);
-    x.flush(x.display);
+    sendQueued([&](XTestCalls &x) {
+        steps = steps < 1 ? 1 : steps;
+        x.move(from);
+        x.button(1, true);
+        for (int step = 1; step <= steps; ++step)
+            x.move(
+                {from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
+        x.button(1, false);
+    });
 }
 
 void QueuedInput::press(Key key) {
-    XTestCalls &x = XTestCalls::get();
-    if (!x.ready())
-        return;
-    x.tap(keysymOf(key));
-    x.flush(x.display);
+    sendQueued([&](XTestCalls &x) { x.tap(keysymOf(key)); });
 }
 
 void QueuedInput::pressWithControl(char letter) {
-    XTestCalls &x = XTestCalls::get();
-    if (!x.ready())
-        return;
-    x.key(XK_Control_L, true);
-    x.tap(keysymOfCharacter(letter));
-    x.key(XK_Control_L, false);
-    x.flush(x.display);
+    sendQueued([&](XTestCalls &x) {
+        x.key(XK_Control_L, true);
+        x.tap(keysymOfCharacter(letter));
+        x.key(XK_Control_L, false);
+    });
 }
 
 void QueuedInput::type(const std::string &text) {
-    XTestCalls &x = XTestCalls::get();
-    if (!x.ready())
-        return;
-    for (char c : text)
-        x.tap(keysymOfCharacter(c));
-    x.flush(x.display);
+    sendQueued([&](XTestCalls &x) {
+        for (char c : text)
+            x.tap(keysymOfCharacter(c));
+    });
 }
 
 bool focusShownWindow(const std::string &title) {
