@@ -15,21 +15,29 @@ if(NOT player_install_added)
         LABELS gui FIXTURES_SETUP movie_player TIMEOUT 300)
 endif()
 
-# kivo_add_display_cases(<target> <suite> <player> <cases...>): one test per case; with player
-# TRUE it waits for the movie player's install and gets two cores and more time.
+# kivo_add_display_cases(<target> <suite> <player> [WM] <cases...>): one test per case; with
+# player TRUE it waits for the movie player's install and gets two cores and more time; with WM
+# each case runs under openbox (label `wm` as well), as on a user's desktop.
 function(kivo_add_display_cases target suite player)
     target_compile_definitions(${target} PRIVATE KIVO_GUI_ARTEFACTS="${KIVO_GUI_ARTEFACTS}")
-    foreach(case ${ARGN})
+    cmake_parse_arguments(ARG "WM" "" "" ${ARGN})
+    set(xvfb ${KIVO_WITH_XVFB})
+    set(labels gui)
+    if(ARG_WM)
+        list(APPEND xvfb --openbox)
+        list(APPEND labels wm)
+    endif()
+    foreach(case ${ARG_UNPARSED_ARGUMENTS})
         add_test(NAME ${suite}.${case}
-                 COMMAND ${KIVO_WITH_XVFB} $<TARGET_FILE:${target}> --gtest_filter=${suite}.${case})
+                 COMMAND ${xvfb} $<TARGET_FILE:${target}> --gtest_filter=${suite}.${case})
         if(player)
             # A web view and its player take two cores while they start.
             set_tests_properties(${suite}.${case} PROPERTIES
-                LABELS gui TIMEOUT 400 PROCESSORS 2 FIXTURES_REQUIRED movie_player
+                LABELS "${labels}" TIMEOUT 400 PROCESSORS 2 FIXTURES_REQUIRED movie_player
                 ENVIRONMENT "LC_ALL=C.UTF-8;KIVO_RUFFLE_DIR=${KIVO_RUFFLE_DIR}")
         else()
             set_tests_properties(${suite}.${case} PROPERTIES
-                LABELS gui TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
+                LABELS "${labels}" TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
         endif()
     endforeach()
 endfunction()
@@ -42,4 +50,13 @@ endfunction()
 # neither the movie player nor a second core.
 function(kivo_add_window_test target suite)
     kivo_add_display_cases(${target} ${suite} FALSE ${ARGN})
+endfunction()
+
+# kivo_add_wm_window_test(<target> <suite> <cases...>) and kivo_add_wm_gui_test: as the two
+# above, each case under openbox.
+function(kivo_add_wm_window_test target suite)
+    kivo_add_display_cases(${target} ${suite} FALSE WM ${ARGN})
+endfunction()
+function(kivo_add_wm_gui_test target suite)
+    kivo_add_display_cases(${target} ${suite} TRUE WM ${ARGN})
 endfunction()
