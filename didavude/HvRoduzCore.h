@@ -189,6 +189,9 @@ public:
     virtual void drawPageBorder(platform::Canvas &dc);
     virtual void drawGrid(platform::Canvas &dc, platform::Size area);
     virtual void paintIcons(platform::Canvas &dc, bool erase, const platform::Rect &clip);
+    // What a window draws over the icons and their handles, under the drag feedback; nothing
+    // here.
+    virtual void paintOverIcons(platform::Canvas &dc) {}
     // Deletes the list with its icons and stores a new empty owning list.
     virtual void resetIconList(HvVector<Icon *> *&list);
     virtual void setSnapToGrid(bool on) { gridSnap = on; }

@@ -37,6 +37,7 @@ void HvRoduzCore::paintAll(platform::Canvas &dc, bool erase, const Rect &clip) {
             icon->drawSelection(dc);
         }
     }
+    paintOverIcons(dc);
     // Drag feedback goes over everything else.
     feedback.paint(dc);
 }

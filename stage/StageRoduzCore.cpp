@@ -293,6 +293,11 @@ void StageRoduzCore::paintIcons(platform::Canvas &dc, bool erase, const Rect &cl
     dc.setTextColor(savedText);
 }
 
+void StageRoduzCore::paintOverIcons(platform::Canvas &dc) {
+    // The page is the production's rectangle, its corner at the logical origin.
+    drawGrid(dc, Size{pageRect.width(), pageRect.height()});
+}
+
 // ----- the current scene -----
 
 void StageRoduzCore::refreshWaypointIcons() {

@@ -65,6 +65,9 @@ public:
     void doCommand(int32_t menuId, int32_t x, int32_t y) override;
     platform::Size getExtent() const override;
     void paintIcons(platform::Canvas &dc, bool erase, const platform::Rect &clip) override;
+    // The grid's dots over the production's rectangle once more, over the actors: a filled
+    // actor would hide the dots drawn under it.
+    void paintOverIcons(platform::Canvas &dc) override;
     void setViewOrigin(platform::Canvas &dc) override;
     // The scroll range follows the extent; when the extent changes, the view scrolls so the page
     // stays where the window showed it (the margins grow on both sides, so without it a wide

@@ -9,6 +9,7 @@
 #include "document/production/Scene.h"
 #include "menu/PlatformMenu.h"
 #include "model/SubjectChangedFlag.h"
+#include "platform/Color.h"
 #include "stage/LayerIcon.h"
 #include "stage/StageSettings.h"
 
@@ -200,6 +201,31 @@ TEST(StageRoduzCoreTest, EmptyStageMenuListsTheStageCommands) {
         EXPECT_EQ(entry.id, expected[i].id);
         EXPECT_EQ(entry.text, expected[i].text);
     }
+}
+
+// A visible grid's dots lie over the actors as well as over the page (a filled actor would
+// hide them otherwise), only within the production's rectangle; a hidden grid draws none.
+TEST(StageRoduzCoreTest, TheGridsDotsAreDrawnOverAFilledActor) {
+    const uint32_t grey = platform::rgb(128, 128, 128);
+    const uint32_t blue = platform::rgb(0, 0, 255);
+    StageFixture stage(200, 150);
+    stage.addRectangle(blue, 20, 20, 100, 60);
+    stage.core->setGridSize(10, 10);
+    stage.core->setGridVisible(true);
+    stage.rebuild();
+    platform::Canvas shown = stage.paint();
+    for (const Point dot : {Point{30, 30}, Point{50, 40}, Point{110, 70}}) {
+        SCOPED_TRACE(std::to_string(dot.x) + "," + std::to_string(dot.y));
+        EXPECT_EQ(stage.pixel(shown, dot.x, dot.y), grey) << "a dot over the rectangle";
+        EXPECT_EQ(stage.pixel(shown, dot.x + 1, dot.y), blue) << "the rectangle beside it";
+    }
+    EXPECT_EQ(stage.pixel(shown, 150, 100), grey) << "a dot on the bare page";
+    EXPECT_NE(stage.pixel(shown, 210, 100), grey) << "none beside the page";
+
+    stage.core->setGridVisible(false);
+    shown = stage.paint();
+    EXPECT_EQ(stage.pixel(shown, 30, 30), blue);
+    EXPECT_NE(stage.pixel(shown, 150, 100), grey);
 }
 
 TEST(StageRoduzCoreTest, GridSettingsDefaultRoundTripAndRefuseSizesThatHangTheGrid) {
