@@ -198,6 +198,16 @@ std::string kivoApp::findCommandLineFile(const std::string &argument) {
     return std::string();
 }
 
+std::string kivoApp::commandLineOf(int argc, const char *const *argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
 void kivoApp::started(const std::string &line) {
     commandLine = line;
     if (commandLine.empty() && frame)

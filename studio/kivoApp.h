@@ -68,6 +68,9 @@ public:
     // The file the command-line argument names: the argument itself, or its folder as written
     // followed by the first name that its pattern matches; empty when none.
     static std::string findCommandLineFile(const std::string &argument);
+    // The command line as one design path: the program's arguments after its name, joined by
+    // single blanks (an unquoted path with a blank reaches the program in pieces).
+    static std::string commandLineOf(int argc, const char *const *argv);
     // Start-up once the main window is on the screen: without a command-line argument the
     // splash, and after its first close the Quick Start prompt or the start dialog.
     void started(const std::string &commandLine);

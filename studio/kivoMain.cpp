@@ -1,5 +1,6 @@
-// kivo: the studio. `kivo [design]` opens the design named by the one argument, taken as it
-// is; without one the studio starts on a blank design.
+// kivo: the studio. `kivo [design]` opens the design named by the whole text after the
+// program's name (its arguments joined by single blanks), taken as it is; without one the
+// studio starts on a blank design.
 
 #include "document/production/StudioProductInfo.h"
 #include "platform/gui/Application.h"
@@ -29,7 +30,7 @@ int main(int argc, char **argv) {
     }
     IniSettings settings;
     auto application = std::make_unique<kivoApp>(settings);
-    const std::string commandLine = argc > 1 ? argv[1] : "";
+    const std::string commandLine = kivoApp::commandLineOf(argc, argv);
     // Without a known folder the tutorial and the help pages are simply not found.
     std::string folder;
     if (programFolder(folder) >= 0) {

@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace studio_test {
 namespace {
@@ -626,6 +628,40 @@ TEST_F(KivoAppTest, CommandLineIsTakenAsItIs) {
     // Quotation marks are part of the name: no such file, nothing opened, no message.
     EXPECT_FALSE(app->openFromCommandLine("\"" + folder.file("a.kvd") + "\""));
     EXPECT_EQ(app->designPath(), "");
+    EXPECT_TRUE(messages->shown().empty());
+}
+
+// The whole text after the program's name is one path: a path with blanks that the shell
+// split into several arguments is joined again by single blanks, then looked up and opened.
+TEST_F(KivoAppTest, TheArgumentsAfterTheProgramsNameAreOneDesignPath) {
+    std::filesystem::create_directories(folder.file("my designs"));
+    writeDesign(folder.file("my designs/first try.kvd"), 300, 200);
+    const std::string head = folder.file("my");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string line;
+    } rows[] = {
+        {{"kivo"}, ""},
+        {{"kivo", folder.file("a.kvd")}, folder.file("a.kvd")},
+        {{"kivo", head, "designs/first", "try.kvd"}, folder.file("my designs/first try.kvd")},
+        {{"kivo", head + " designs/first try.kvd"}, folder.file("my designs/first try.kvd")},
+        {{"kivo", head, "designs/*"}, folder.file("my designs/*")},
+        {{"kivo", "", "x"}, " x"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.line);
+        std::vector<const char *> argv;
+        for (const std::string &argument : row.arguments)
+            argv.push_back(argument.c_str());
+        argv.push_back(nullptr);
+        EXPECT_EQ(kivoApp::commandLineOf(static_cast<int>(row.arguments.size()), argv.data()),
+                  row.line);
+    }
+
+    const char *const split[] = {"kivo", head.c_str(), "designs/first", "try.kvd", nullptr};
+    app->newDesign();
+    ASSERT_TRUE(app->openFromCommandLine(kivoApp::commandLineOf(4, split)));
+    EXPECT_EQ(app->designPath(), folder.file("my designs/first try.kvd"));
     EXPECT_TRUE(messages->shown().empty());
 }
 
