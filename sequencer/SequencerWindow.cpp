@@ -267,8 +267,9 @@ void SequencerWindow::sizeChanged(platform::Size clientSize) {
     const int32_t x = sequencerLeftWidth + sequencerMargin;
     const int32_t top = 2 * sequencerTop + sequencerHeaderHeight;
     const int32_t rowsTop = top + timeScaleHeight;
-    const int32_t width = clientSize.cx - sequencerLeftWidth - 2 * sequencerMargin;
-    const int32_t height = clientSize.cy - rowsTop - sequencerTop;
+    // A pane smaller than its fixed parts leaves its children no room, never less than none.
+    const int32_t width = std::max(0, clientSize.cx - sequencerLeftWidth - 2 * sequencerMargin);
+    const int32_t height = std::max(0, clientSize.cy - rowsTop - sequencerTop);
     view->placeChildren(
         {x, top, x + width, top + timeScaleHeight}, {x, rowsTop, x + width, rowsTop + height},
         {sequencerMargin, rowsTop, sequencerMargin + sequencerLeftWidth, rowsTop + height});

@@ -111,7 +111,8 @@ const char *const kQuickStartText =
 
 SDIDecFrame::SDIDecFrame(kivoApp &application)
     : application(application),
-      frame(std::make_unique<platform::MainFrame>(productName(), kInitialSize)) {
+      frame(std::make_unique<platform::MainFrame>(productName(), kInitialSize)),
+      splashMs(kSplashMs) {
     std::vector<platform::MenuSpecRow> menus;
     for (const MenuSpec &menu : CommandTable::menus()) {
         platform::MenuSpecRow row;
@@ -217,7 +218,7 @@ void SDIDecFrame::showSplash(bool withTimer) {
     splash.reset();
     splash = std::make_unique<platform::SplashWindow>(
         frame.get(), splashPicture(), std::string("Version ") + kVersion,
-        info ? info->noticeLine() : std::string(), withTimer ? kSplashMs : 0);
+        info ? info->noticeLine() : std::string(), withTimer ? splashMs : 0);
     splash->onClosed([this] { application.splashClosed(); });
 }
 

@@ -46,6 +46,9 @@ public:
     void recentFilesChanged() override;
     void openDocument(const std::string &path) override;
     void showSplash(bool withTimer) override;
+    // How long the start-up splash stays on the screen when nobody closes it, in ms (a check of
+    // its keys makes it stay until they close it).
+    void setSplashTime(int32_t ms) { splashMs = ms; }
     bool askQuickStart() override;
     void runStartDialog() override;
     void closeWindow() override;
@@ -58,4 +61,5 @@ private:
     std::unique_ptr<platform::MainFrame> frame;
     std::unique_ptr<platform::SplashWindow> splash;
     kivoWindow *stage = nullptr;
+    int32_t splashMs;
 };

@@ -7,6 +7,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <exception>
 #include <set>
 
@@ -89,8 +90,11 @@ Rect Control::bounds() const {
 }
 
 void Control::setBounds(const Rect &bounds) {
+    // A window too small for its parent's layout gets no room rather than a size below zero,
+    // which the toolkit refuses with a failed check.
     if (wxWindow *w = impl->window.get())
-        w->SetSize(bounds.left, bounds.top, bounds.width(), bounds.height());
+        w->SetSize(bounds.left, bounds.top, std::max(0, bounds.width()),
+                   std::max(0, bounds.height()));
 }
 
 Size Control::clientSize() const {

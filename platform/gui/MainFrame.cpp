@@ -454,6 +454,11 @@ MainFrame::MainFrame(const std::string &caption, Size size) : parts(std::make_un
     parts->left = std::make_unique<PaneControl>(window->left);
     parts->right = std::make_unique<PaneControl>(window->right);
     window->Centre(wxBOTH);
+    // Made ready for the screen now, so that showing it maps it at once. Left to the toolkit,
+    // the first show waits for the window manager's frame sizes and then lays the window out
+    // in a stale, tiny allocation (failed size checks), and a window maximised meanwhile is
+    // restored to that tiny size.
+    gtk_widget_realize(window->GetHandle());
 }
 
 MainFrame::~MainFrame() {
@@ -594,6 +599,31 @@ std::string MainFrame::statusText(StatusField field) const {
 void MainFrame::maximise() {
     if (MainFrameWindow *window = frameOf(*this))
         window->Maximize(true);
+}
+
+bool MainFrame::isMaximised() const {
+    MainFrameWindow *window = frameOf(*this);
+    return window && window->IsMaximized();
+}
+
+Rect MainFrame::frameOnScreen() const {
+    MainFrameWindow *window = frameOf(*this);
+    GdkWindow *shown = window ? gtk_widget_get_window(window->GetHandle()) : nullptr;
+    if (!shown)
+        return Rect{};
+    GdkRectangle r{};
+    gdk_window_get_frame_extents(shown, &r);
+    return Rect{r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+Rect MainFrame::windowOnScreen() const {
+    MainFrameWindow *window = frameOf(*this);
+    GdkWindow *shown = window ? gtk_widget_get_window(window->GetHandle()) : nullptr;
+    if (!shown)
+        return Rect{};
+    int x = 0, y = 0;
+    gdk_window_get_origin(shown, &x, &y);
+    return Rect{x, y, x + gdk_window_get_width(shown), y + gdk_window_get_height(shown)};
 }
 
 Control &MainFrame::topPane() { return *parts->top; }

@@ -108,6 +108,11 @@ public:
     enum class StatusField { Message, CapsLock, NumLock, ScrollLock, Gadget };
     std::string statusText(StatusField field) const;
     void maximise();
+    bool isMaximised() const;
+    // The window on the screen in screen pixels, with the window manager's frame around it and
+    // without (the title bar lies between their tops).
+    Rect frameOnScreen() const;
+    Rect windowOnScreen() const;
 
     // The three panes: across the top (a quarter of the height), at the lower left (23 % of the
     // width) and at the lower right.

@@ -9,6 +9,8 @@
 #include <wx/settings.h>
 #include <wx/timer.h>
 
+#include <gtk/gtk.h>
+
 #include <functional>
 #include <memory>
 
@@ -19,7 +21,7 @@ namespace {
 constexpr int kMargin = 7;
 
 // Space and Escape close the splash wherever the keyboard focus is (the main window may hold
-// it): a filter sees every key of the program before any window does.
+// it): a filter sees every key of the program's windows before any of them does.
 class SplashKeys : public wxEventFilter {
 public:
     explicit SplashKeys(std::function<void()> close) : close(std::move(close)) {
@@ -66,6 +68,10 @@ public:
         Bind(wxEVT_PAINT, [this](wxPaintEvent &) { paint(); });
         Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent &) { closeNow(); });
         keys = std::make_unique<SplashKeys>([this] { CallAfter([this] { closeNow(); }); });
+        // Under a window manager the splash itself takes the keyboard focus; it has no child
+        // to pass its keys to, so they never become events the filter sees. The window's first
+        // look at every event comes before the toolkit's own key handling, which keeps them.
+        g_signal_connect(GetHandle(), "event", G_CALLBACK(eventArrived), this);
         Bind(wxEVT_TIMER, [this](wxTimerEvent &) { closeNow(); });
         Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent &) {});
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent &) { closeNow(); });
@@ -94,6 +100,17 @@ public:
     std::function<void()> closedHandler;
 
 private:
+    static gboolean eventArrived(GtkWidget *, GdkEvent *event, gpointer data) {
+        if (event->type != GDK_KEY_PRESS)
+            return FALSE;
+        const guint key = event->key.keyval;
+        if (key != GDK_KEY_space && key != GDK_KEY_Escape)
+            return FALSE;
+        auto *frame = static_cast<SplashFrame *>(data);
+        frame->CallAfter([frame] { frame->closeNow(); });
+        return TRUE;
+    }
+
     void paint() {
         wxPaintDC dc(this);
         const wxSize client = GetClientSize();

@@ -58,6 +58,21 @@ std::vector<Rect> untitledWindowFrames() {
     return frames;
 }
 
+bool untitledWindowHasFocus() {
+    bool focused = false;
+    GList *windows = gtk_window_list_toplevels();
+    for (GList *node = windows; node; node = node->next) {
+        GtkWindow *window = GTK_WINDOW(node->data);
+        const gchar *caption = gtk_window_get_title(window);
+        if (gtk_widget_get_mapped(GTK_WIDGET(window)) && !(caption && *caption) &&
+            gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL &&
+            gtk_window_has_toplevel_focus(window))
+            focused = true;
+    }
+    g_list_free(windows);
+    return focused;
+}
+
 Size screenSize() {
     GdkScreen *screen = gdk_screen_get_default();
     if (!screen)

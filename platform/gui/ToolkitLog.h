@@ -20,6 +20,8 @@ public:
 
 // The frames of the mapped top-level windows without a title (a splash), in screen pixels.
 std::vector<Rect> untitledWindowFrames();
+// Whether a mapped top-level window without a title holds the keyboard focus.
+bool untitledWindowHasFocus();
 // The default screen's size in pixels.
 Size screenSize();
 

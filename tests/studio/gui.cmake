@@ -116,3 +116,9 @@ target_compile_definitions(kivo_layout_tests PRIVATE
 kivo_add_window_test(kivo_layout_tests KivoLayoutTest
     TheStudioAndItsDialogsOpenWithEveryTextInItsPlaceAndNoSizeWarning
     TheSplashIsCentredOnTheScreenAndEscapeClosesIt)
+# The same studio under a window manager: the splash and About keys, the main window's start,
+# maximise and restore.
+kivo_add_wm_window_test(kivo_layout_tests KivoLayoutTest
+    SpaceAndEscapeCloseTheSplashAndTheAboutBoxThatHoldTheFocus
+    TheMainWindowStartsMaximisedWithoutAComplaint
+    RestoredFromMaximisedTheMainWindowShowsEveryPane)

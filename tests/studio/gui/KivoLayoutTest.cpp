@@ -53,6 +53,36 @@ protected:
         StudioWindowFixture::TearDown();
         platform::Application::pump();
     }
+
+    // The studio on the design, its window shown and the stage painted once.
+    void startOnDesign() {
+        windows->start(design);
+        ASSERT_TRUE(platform::Application::pumpUntil(
+            [&] { return windows->frame().window().hasBeenShown(); }, 10000));
+        ASSERT_TRUE(platform::Application::pumpUntil([&] { return !stageImage().empty(); }, 5000));
+    }
+    // Every pane of the main window has room to show itself: the sequencer across the top, the
+    // scene manager and the stage below it.
+    bool panesShown() {
+        for (platform::Control *pane : panes()) {
+            const platform::Size size = pane->clientSize();
+            if (size.cx < 150 || size.cy < 100)
+                return false;
+        }
+        return true;
+    }
+    std::string panesText() {
+        std::string text = "panes:";
+        for (platform::Control *pane : panes()) {
+            const platform::Size size = pane->clientSize();
+            text += " " + std::to_string(size.cx) + " x " + std::to_string(size.cy);
+        }
+        return text;
+    }
+    std::vector<platform::Control *> panes() {
+        return {&windows->frame().sequencerPane(), &windows->frame().sceneManagerPane(),
+                &windows->frame().stagePane()};
+    }
 };
 
 // Started on the sample, the studio opens each of these dialogs from its command; every
@@ -166,6 +196,92 @@ TEST_F(KivoLayoutTest, TheSplashIsCentredOnTheScreenAndEscapeClosesIt) {
         << user.gaveUpAt();
     EXPECT_TRUE(closed);
     EXPECT_TRUE(platform::ToolkitLog::lines().empty()) << joined(platform::ToolkitLog::lines());
+}
+
+// Under a window manager the splash and the About box take the keyboard focus themselves, so
+// their keys reach them and no other window: Space and Escape close each there as well.
+TEST_F(KivoLayoutTest, SpaceAndEscapeCloseTheSplashAndTheAboutBoxThatHoldTheFocus) {
+    startOnDesign();
+    // The start-up splash stays until a key closes it, not only until its timer does.
+    windows->frame().setSplashTime(600000);
+    const struct {
+        const char *what;
+        bool startUp;
+        platform::Key key;
+    } rows[] = {
+        {"the start-up splash, Space", true, platform::Key::Space},
+        {"the start-up splash, Escape", true, platform::Key::Escape},
+        {"About, Space", false, platform::Key::Space},
+        {"About, Escape", false, platform::Key::Escape},
+    };
+    const auto splashShown = [] {
+        for (const platform::Rect &r : platform::untitledWindowFrames())
+            if (r.width() > 100 && r.height() > 100)
+                return true;
+        return false;
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.startUp)
+            windows->frame().showSplash(true);
+        else
+            ASSERT_TRUE(windows->frame().runCommand(cm::kAbout));
+        ASSERT_TRUE(platform::Application::pumpUntil(
+            [&] { return splashShown() && platform::untitledWindowHasFocus(); }, 10000))
+            << "the box on the screen with the keyboard focus";
+        platform::SyntheticInput::press(row.key);
+        EXPECT_TRUE(platform::Application::pumpUntil([&] { return !splashShown(); }, 10000));
+    }
+    EXPECT_TRUE(platform::ToolkitLog::lines().empty()) << joined(platform::ToolkitLog::lines());
+}
+
+// Started under a window manager, the main window comes up maximised with all its panes, and
+// neither the toolkit nor its drawing library complains: no size below zero reaches a control.
+TEST_F(KivoLayoutTest, TheMainWindowStartsMaximisedWithoutAComplaint) {
+    gui_test::StandardErrorCapture standardError;
+    startOnDesign();
+    platform::MainFrame &frame = windows->frame().window();
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return frame.isMaximised(); }, 10000));
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return panesShown(); }, 10000))
+        << panesText();
+    EXPECT_TRUE(platform::ToolkitLog::lines().empty()) << joined(platform::ToolkitLog::lines());
+    EXPECT_EQ(standardError.complaints(), "");
+}
+
+// A double click on the title bar maximises the window and another restores it: restored, it
+// has a size that shows every pane, lies on the screen, and nothing complained on the way.
+TEST_F(KivoLayoutTest, RestoredFromMaximisedTheMainWindowShowsEveryPane) {
+    gui_test::StandardErrorCapture standardError;
+    startOnDesign();
+    platform::MainFrame &frame = windows->frame().window();
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return frame.isMaximised(); }, 10000));
+    const auto titleBar = [&] {
+        const platform::Rect outer = frame.frameOnScreen();
+        const platform::Rect inner = frame.windowOnScreen();
+        return platform::Point{(outer.left + outer.right) / 2, (outer.top + inner.top) / 2};
+    };
+    ASSERT_GT(frame.windowOnScreen().top - frame.frameOnScreen().top, 4) << "a title bar";
+    platform::SyntheticInput::doubleClick(titleBar());
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return !frame.isMaximised(); }, 10000));
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return panesShown(); }, 10000))
+        << panesText();
+    const platform::Rect restored = frame.frameOnScreen();
+    const platform::Size screen = platform::screenSize();
+    const std::string where = std::to_string(restored.left) + "," + std::to_string(restored.top) +
+                              " " + std::to_string(restored.width()) + " x " +
+                              std::to_string(restored.height());
+    EXPECT_GE(restored.width(), 800) << where;
+    EXPECT_GE(restored.height(), 600) << where;
+    EXPECT_GE(restored.left, 0) << where;
+    EXPECT_GE(restored.top, 0) << where;
+    EXPECT_LE(restored.right, screen.cx) << where;
+    EXPECT_LE(restored.bottom, screen.cy) << where;
+
+    // Maximised once more, it fills the screen again.
+    platform::SyntheticInput::doubleClick(titleBar());
+    EXPECT_TRUE(platform::Application::pumpUntil([&] { return frame.isMaximised(); }, 10000));
+    EXPECT_TRUE(platform::ToolkitLog::lines().empty()) << joined(platform::ToolkitLog::lines());
+    EXPECT_EQ(standardError.complaints(), "");
 }
 
 } // namespace
