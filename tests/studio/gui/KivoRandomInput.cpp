@@ -1,10 +1,11 @@
 // kivo_random_input: the studio on a design, driven by a seeded random user until the time is up.
 // It clicks, double-clicks, right-clicks and drags over every widget of every shown window and,
 // a good share of the time, over the icons of the stage, the sequencer and the scene rows
-// (actors, path points, script bars, rows), walks the menu bar and the pop-up menus, presses keys (Delete, undo and redo, cut, copy and
-// paste, Tab, arrows, Escape, Enter, F1, letters and digits), answers every modal window the same
-// way, and now and then saves the design into its scratch folder and checks in a child process
-// that the saved file opens again. A closed studio is started again on the design.
+// (actors, path points, script bars, rows), walks the menu bar and the pop-up menus, presses keys
+// (Delete, undo and redo, cut, copy and paste, Tab, arrows, Escape, Enter, F1, letters and digits),
+// answers every modal window the same way, and now and then saves the design into its scratch
+// folder and checks in a child process that the saved file opens again. A closed studio is started
+// again on the design.
 //
 //   kivo_random_input --design FILE [--seed N] [--seconds S] [--events N] [--log FILE]
 //                     [--exporter FILE] [--help-folder DIR] [--hang-seconds S]
@@ -13,16 +14,17 @@
 //
 // Every event is written to the log (and kept in memory) before it is sent, so the log of a
 // failed run names the event that failed it. A run fails (exit 1) on a sanitizer report, a
-// crash (in the studio or in the exporter it runs), a failed toolkit check, a save that cannot be written or opened again, a modal window
-// that no input closes, and a hang: no timer tick for `--hang-seconds` (the event loop stuck).
+// crash (in the studio or in the exporter it runs), a failed toolkit check, a save that cannot be
+// written or opened again, a modal window that no input closes, and a hang: no timer tick for
+// `--hang-seconds` (the event loop stuck).
 
-#include "document/files/FileKinds.h"
-#include "document/production/ProductionManager.h"
-#include "document/production/StudioProductInfo.h"
 #include "didavude/HvRoduzCore.h"
 #include "didavude/Icon.h"
 #include "didavude/IconGroup.h"
 #include "didavude/window/HvOwlRoduz.h"
+#include "document/files/FileKinds.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/StudioProductInfo.h"
 #include "model/SubjectChangedFlag.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/DesktopLauncher.h"
@@ -56,10 +58,10 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
@@ -498,8 +500,7 @@ private:
             area.window = name;
             area.kind = std::string(icon->className()) + " " + place;
             const Point topLeft = pane.window().clientToScreen({r.left, r.top});
-            area.screenRect = {topLeft.x, topLeft.y, topLeft.x + r.width(),
-                               topLeft.y + r.height()};
+            area.screenRect = {topLeft.x, topLeft.y, topLeft.x + r.width(), topLeft.y + r.height()};
             icons.push_back(area);
         }
     }
