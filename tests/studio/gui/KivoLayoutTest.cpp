@@ -261,7 +261,10 @@ TEST_F(KivoLayoutTest, RestoredFromMaximisedTheMainWindowShowsEveryPane) {
         return platform::Point{(outer.left + outer.right) / 2, (outer.top + inner.top) / 2};
     };
     ASSERT_GT(frame.windowOnScreen().top - frame.frameOnScreen().top, 4) << "a title bar";
-    platform::SyntheticInput::doubleClick(titleBar());
+    // Both clicks reach the display in one piece, within the manager's double-click time
+    // however busy the machine is.
+    ASSERT_TRUE(platform::QueuedInput::available());
+    platform::QueuedInput::click(titleBar(), 1, 2);
     ASSERT_TRUE(platform::Application::pumpUntil([&] { return !frame.isMaximised(); }, 10000));
     ASSERT_TRUE(platform::Application::pumpUntil([&] { return panesShown(); }, 10000))
         << panesText();
@@ -278,7 +281,7 @@ TEST_F(KivoLayoutTest, RestoredFromMaximisedTheMainWindowShowsEveryPane) {
     EXPECT_LE(restored.bottom, screen.cy) << where;
 
     // Maximised once more, it fills the screen again.
-    platform::SyntheticInput::doubleClick(titleBar());
+    platform::QueuedInput::click(titleBar(), 1, 2);
     EXPECT_TRUE(platform::Application::pumpUntil([&] { return frame.isMaximised(); }, 10000));
     EXPECT_TRUE(platform::ToolkitLog::lines().empty()) << joined(platform::ToolkitLog::lines());
     EXPECT_EQ(standardError.complaints(), "");
