@@ -306,7 +306,8 @@ TEST_F(KivoCommandsTest, TheEmptyStagesMenuAddsARectangleAndOpensProductionPrope
 TEST_F(KivoCommandsTest, AnActorsUrlLinkAddsAClickActionWhoseUrlTheMovieCarries) {
     Actor *house = actorNamed(*app, "House");
     ASSERT_NE(house, nullptr);
-    const Point at{200, 210};
+    // Off the grid's dots, which lie over the actors every 10 pixels.
+    const Point at{202, 212};
     ASSERT_TRUE(stageShows(at, rgb(190, 80, 60)));
     const std::string url = "http://www.example.com/kivo-house.htm";
     platform::ScriptedUser typist;
@@ -353,7 +354,8 @@ TEST_F(KivoCommandsTest, AnActorsUrlLinkAddsAClickActionWhoseUrlTheMovieCarries)
 TEST_F(KivoCommandsTest, AnArrivalEffectOnARectangleGivesAnEffectActorThatPlays) {
     Actor *house = actorNamed(*app, "House");
     ASSERT_NE(house, nullptr);
-    const Point at{200, 230};
+    // Off the grid's dots, which lie over the actors every 10 pixels.
+    const Point at{202, 232};
     const uint32_t houseColor = rgb(190, 80, 60);
     ASSERT_TRUE(stageShows(at, houseColor));
     platform::ScriptedUser none;

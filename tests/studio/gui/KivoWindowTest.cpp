@@ -123,10 +123,11 @@ TEST_F(KivoWindowTest, TheStageShowsEachShapeInItsColourAtItsPlace) {
         Point logical;
         uint32_t color;
     } spots[] = {
-        {"sky", {20, 100}, rgb(200, 225, 255)}, {"ground", {400, 300}, rgb(90, 160, 70)},
-        {"sun", {395, 65}, rgb(255, 210, 40)},  {"house", {200, 230}, rgb(190, 80, 60)},
-        {"door", {150, 240}, rgb(100, 60, 30)}, {"cloud", {120, 52}, rgb(255, 255, 255)},
-        {"tree", {330, 170}, rgb(40, 120, 50)},
+        // Off the grid's dots, which lie over the actors every 10 pixels.
+        {"sky", {22, 102}, rgb(200, 225, 255)}, {"ground", {402, 302}, rgb(90, 160, 70)},
+        {"sun", {395, 65}, rgb(255, 210, 40)},  {"house", {202, 232}, rgb(190, 80, 60)},
+        {"door", {152, 242}, rgb(100, 60, 30)}, {"cloud", {120, 52}, rgb(255, 255, 255)},
+        {"tree", {332, 172}, rgb(40, 120, 50)},
     };
     bool all = true;
     for (const Spot &spot : spots) {
@@ -295,8 +296,9 @@ TEST_F(KivoWindowTest, AClickSelectsAndADragMovesTheActorAsOneUndoableChange) {
     ASSERT_NE(house, nullptr);
     const Point start = positionOf(house);
     const Point click{200, 230};
-    // Far enough from the click that the press is not taken as its second click.
-    const Point grip{200, 210};
+    // Far enough from the click that the press is not taken as its second click, and off the
+    // grid's dots.
+    const Point grip{202, 212};
     ASSERT_TRUE(stageShows(grip, rgb(190, 80, 60)));
     StageRoduzCore *core = windows->stage().stageCore();
     ASSERT_NE(core, nullptr);
@@ -586,7 +588,8 @@ TEST_F(KivoWindowTest, TheStatusBarShowsTheLockKeys) {
 TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
     auto *house = dynamic_cast<RectangleActor *>(actorNamed(*app, "House"));
     ASSERT_NE(house, nullptr);
-    const Point at{200, 210};
+    // Off the grid's dots, which lie over the actors every 10 pixels.
+    const Point at{202, 212};
     ASSERT_TRUE(stageShows(at, rgb(190, 80, 60)));
     const Point corner{positionOf(house).x + 1, positionOf(house).y + 1};
     ASSERT_TRUE(stageShows(corner, rgb(190, 80, 60)));
