@@ -111,13 +111,21 @@ protected:
         ASSERT_EQ(production->getSceneCount(), 3);
         EXPECT_EQ(production->sceneAt(0)->getSceneName(), "Front Page");
         EXPECT_NE(studio_window_test::actorNamed(*app, "Photo"), nullptr);
-        // The front page's paper, below the seal at the stage's right edge.
-        EXPECT_TRUE(stageShows({470, 300}, platform::rgb(250, 246, 235), 5000));
+        // The front page's paper below the seal, between the grid's dots.
+        EXPECT_TRUE(stageShows({465, 305}, platform::rgb(250, 246, 235), 5000));
         ASSERT_EQ(launcher.targets.size(), 1u);
         EXPECT_EQ(
             launcher.targets[0],
             std::filesystem::canonical(std::string(KIVO_HELP_FOLDER) + "/tutorial.html").string());
         EXPECT_EQ(boxMessage("Kivo"), "");
+    }
+
+    bool tutorialOpen() { return app->designPath() == program + "/kivotimes.kvd"; }
+    // The last step of every route: a box in the way (the design not found, say) is closed by
+    // the user giving up, so that the check fails instead of waiting for it.
+    void waitForTheTutorial(platform::ScriptedUser &user) {
+        user.when(
+            "the tutorial open", [&] { return tutorialOpen(); }, [] {});
     }
 
     std::unique_ptr<ScopedVariable> config;
@@ -144,10 +152,11 @@ TEST_F(KivoQuickStartTest, YesToTheQuickStartQuestionOpensTheTutorialDesign) {
             platform::focusShownWindow(kPrompt);
             gui_test::clickControlCentre(platform::kIdOk); // "Yes"
         });
+    waitForTheTutorial(user);
     user.start();
     EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() && app->designPath() == program + "/kivotimes.kvd"; }, 20000))
-        << user.gaveUpAt();
+        [&] { return user.finished() || !user.gaveUpAt().empty(); }, 20000));
+    EXPECT_EQ(user.gaveUpAt(), "");
     expectTutorialOpen(launcher);
 }
 
@@ -169,15 +178,20 @@ TEST_F(KivoTutorialTest, GettingStartedsRecommendedOptionOpensTheTutorialDesign)
                 return dialog && dialog->checked(StartDialog::kIdTutorial);
             },
             [&] { gui_test::clickControlCentre(platform::kIdOk); });
+    waitForTheTutorial(user);
     user.start();
     windows->frame().runStartDialog();
-    EXPECT_TRUE(user.finished()) << user.gaveUpAt();
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return user.finished() || !user.gaveUpAt().empty(); }, 20000));
+    EXPECT_EQ(user.gaveUpAt(), "");
     expectTutorialOpen(launcher);
 }
 
 // Help > Tutorial, chosen in the menu bar: F10 opens the first menu, Left goes round to Help.
 TEST_F(KivoTutorialTest, HelpTutorialInTheMenuOpensTheTutorialDesign) {
     RecordingLauncher launcher;
+    platform::ScriptedUser user;
+    waitForTheTutorial(user);
     platform::SyntheticInput::press(platform::Key::F10);
     platform::Point entry;
     ASSERT_TRUE(platform::Application::pumpUntil(
@@ -185,9 +199,11 @@ TEST_F(KivoTutorialTest, HelpTutorialInTheMenuOpensTheTutorialDesign) {
     platform::SyntheticInput::press(platform::Key::Left);
     ASSERT_TRUE(platform::Application::pumpUntil(
         [&] { return studio_window_test::menuEntryAt("Tutorial", entry); }, 5000));
+    user.start();
     platform::SyntheticInput::click(entry);
     EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return app->designPath() == program + "/kivotimes.kvd"; }, 10000));
+        [&] { return user.finished() || !user.gaveUpAt().empty(); }, 20000));
+    EXPECT_EQ(user.gaveUpAt(), "");
     expectTutorialOpen(launcher);
 }
 
