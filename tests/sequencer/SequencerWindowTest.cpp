@@ -428,6 +428,18 @@ TEST_F(SequencerWindowTest, ASizeChangeLaysOutTheTimeLineAndTheRows) {
     EXPECT_EQ(labels[6].bounds, (platform::Rect{67, 39, 157, 55}));
 }
 
+// A pane smaller than its fixed parts (as while a window is first laid out) gives its children
+// no room, never a size below zero.
+TEST_F(SequencerWindowTest, ATinyPaneGivesItsChildrenNoRoomButNoNegativeSize) {
+    sequencer->sizeChanged({100, 20});
+    for (const platform::Rect &r : {pane.timeScale, pane.scriptView, pane.actionList}) {
+        EXPECT_GE(r.width(), 0) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+        EXPECT_GE(r.height(), 0) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+    }
+    EXPECT_EQ(pane.scriptView.width(), 0);
+    EXPECT_EQ(pane.actionList.height(), 0);
+}
+
 TEST_F(SequencerWindowTest, EventItemsShowTheirTextAndIcon) {
     platform::Canvas canvas(180, 26);
     sequencer->drawEventItem(canvas, {0, 0, 180, 26}, 1, true, false);

@@ -34,8 +34,9 @@ using platform::rgb;
 
 const uint32_t kRed = rgb(200, 0, 0);
 const uint32_t kWhite = rgb(255, 255, 255);
-// The ellipse's middle, and a point left of it that the slide-out passes.
-const Point kMiddle{160, 90};
+// Near the ellipse's middle, beside the grid's dot there (the stage draws the grid's dots over
+// the actors every 10 pixels).
+const Point kMiddle{162, 92};
 
 // One scene of 6 s on a white page: a red ellipse that fades out by its own script over the first
 // second, under a departure effect that slides it out to the left over the last two seconds.
