@@ -180,6 +180,8 @@ protected:
 // The main of a window-test program: the toolkit on the display, every failed toolkit check a
 // failure of the running test. 1 when no display opens.
 inline int runWindowTests(int argc, char **argv) {
+    // Line by line: a run ended by the time limit still shows the case it was in.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     ::testing::InitGoogleTest(&argc, argv);
     if (!platform::Application::start("Kivo")) {
         std::fprintf(stderr, "no display could be opened\n");
