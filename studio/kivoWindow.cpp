@@ -110,6 +110,8 @@ StageRoduzCore *kivoWindow::stageCore() const { return dynamic_cast<StageRoduzCo
 bool kivoWindow::canClose() { return application.closeCheck(); }
 
 void kivoWindow::paint(platform::Canvas &canvas, const platform::Rect &clip) {
+    // The stage shows design text the way it is laid out for the movie, pixel for pixel.
+    canvas.setTextRendering(platform::TextRendering::Aliased);
     HvOwlRoduz::paint(canvas, clip);
 }
 

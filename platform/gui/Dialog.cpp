@@ -256,6 +256,7 @@ void paintItem(wxDC &dc, const wxRect &area, const ItemPainter &painter, OwnerDr
     if (canvas.width() != area.width || canvas.height() != area.height)
         return;
     canvas.setOrigin({-area.x, -area.y});
+    canvas.setTextRendering(TextRendering::Smooth);
     item.rect = Rect{area.x, area.y, area.x + area.width, area.y + area.height};
     painter(canvas, item);
     canvas.flush();
