@@ -150,6 +150,20 @@ int countColor(const platform::WindowImage &image, const platform::Rect &r, uint
     return count;
 }
 
+// How many pixels inside a rectangle are nearly black (text drawn smoothly in black).
+int countDark(const platform::WindowImage &image, const platform::Rect &r) {
+    int count = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = r.left; x < r.right; ++x) {
+            const uint32_t c = image.at(x, y);
+            count +=
+                platform::redOf(c) < 96 && platform::greenOf(c) < 96 && platform::blueOf(c) < 96
+                    ? 1
+                    : 0;
+        }
+    return count;
+}
+
 // It also plays the scene in the simulator and stops it.
 TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
     SequencerPane &pane = windows->sequencer();
@@ -175,7 +189,7 @@ TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
     EXPECT_TRUE(platform::Application::pumpUntil(
         [&] {
             const platform::WindowImage image = pane.window().grab();
-            return countColor(image, inside, sky) > 1000 && countColor(image, inside, 0) > 20;
+            return countColor(image, inside, sky) > 1000 && countDark(image, inside) > 20;
         },
         3000));
     EXPECT_TRUE(ledShows(LedBitmap::kUnlit, LedBitmap::kLit)) << "0";
