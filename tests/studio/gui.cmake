@@ -21,6 +21,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     AnOldDesignsAccentedTextOpensInEveryTextDialogAndIsSavedBackAsItWas
     TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui/KivoEffectPlayTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWiringTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoTutorialTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
@@ -61,6 +62,7 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
     TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
+kivo_add_window_test(kivo_window_tests KivoEffectPlayTest PlayingAndSteppingToATimeShowTheSameStage)
 kivo_add_window_test(kivo_window_tests KivoMenusTest TheFirstScenesPageIsInViewWhenTheDesignOpens)
 kivo_add_window_test(kivo_window_tests KivoWiringTest
     GettingStartedsMenuAndBannerOpenTheirWizards
