@@ -2,10 +2,11 @@
 // The stage icon of an effect actor. What plays of an effect actor is the actors that its effects
 // generated, never the actor it wraps (its target): so the stage shows the generated actors at the
 // current time, whether the simulator played up to it or the user set it, and the movie shows the
-// same. The target stays the composite's only member: its decorations (outline, start point,
-// path) are drawn in place while the simulator is stopped, and it is what properties and resizing
-// edit. Unlike other containers the icon can be resized, which resizes the target and with it
-// every generated actor.
+// same; an actor that arrives from off the page or fades in is therefore not seen at the
+// scene's start, though a click on its place still selects the effect actor. The target stays
+// the composite's only member: its decorations (the lines of its own path) are drawn in place
+// while the simulator is stopped, and it is what properties and resizing edit. Unlike other
+// containers the icon can be resized, which resizes the target and with it every generated actor.
 //
 // The generated actors belong to a container outside the effect actor's child list, so their
 // icons live in a composite icon of their own that this icon owns; it is no child of the icon

@@ -197,10 +197,10 @@ void EffectActor::rebuild() {
         if (EffectScript *script = getPhaseScript(phase))
             script->generate(target);
     }
-    // The new actors are what this effect actor shows: in the scene on show they stand as
-    // played to the current time at once, like the rest of the scene, not as copied.
-    ProductionManager *manager = getProductionManager();
-    if (manager && manager->getCurrentScene() && manager->getCurrentScene() == getScene())
+    // The new actors are what this effect actor shows: they stand as played to the current time
+    // at once, like the rest of the scene, not as copied. (An effect actor of a scene not on
+    // show, or of a common layer, is played again from its start when its scene is chosen.)
+    if (ProductionManager *manager = getProductionManager())
         manager->preparePlayback(generatedContainer);
 }
 
