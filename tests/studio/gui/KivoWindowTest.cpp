@@ -191,11 +191,14 @@ TEST_F(KivoWindowTest, InterfaceTextIsDrawnSmoothlyAndTheStagesTextExactly) {
         3000))
         << blended;
     // The "Left" text at (190, 2), 150 x 16: inside its frame and right of its start point.
-    ASSERT_TRUE(stageShows({20, 100}, sky));
+    ASSERT_TRUE(stageShows({22, 102}, sky));
     const platform::WindowImage stageNow = stageImage();
     int reds = 0, others = 0;
     for (int32_t y = 4; y < 16; ++y)
         for (int32_t x = 200; x < 338; ++x) {
+            // The grid's dots lie over the actors every 10 pixels.
+            if (x % 10 == 0 && y % 10 == 0)
+                continue;
             const Point p = toClient({x, y});
             const uint32_t c = stageNow.at(p.x, p.y);
             reds += c == red;
