@@ -6,15 +6,19 @@
 #include "document/elements/ColoredActor.h"
 #include "platform/Color.h"
 #include "platform/gui/ProgramWindows.h"
+#include "platform/gui/Timer.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/ChildProcessExporterRunner.h"
 #include "studio/SDIDecFrame.h"
 
 #include "StudioWindowFixture.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -26,6 +30,25 @@ using platform::rgb;
 constexpr const char *kExporterWindowTitle = "Kivo Flash Previewer";
 // What the exporter's window may add around its client area on the screen (title bar, border).
 constexpr int32_t kFrameMargin = 40;
+
+// The studio waits for as long as the program's window is up: a scripted user who gave up would
+// leave the test waiting for ever. Once it has, this ends the program behind any shown window of
+// that title (a child of the test's), so that the check fails instead of hanging.
+class GiveUpGuard {
+public:
+    GiveUpGuard(const platform::ScriptedUser &user, const std::string &title) {
+        ticks.start(200, [&user, title] {
+            if (user.gaveUpAt().empty())
+                return;
+            for (const platform::ProgramWindow &window : platform::shownProgramWindows())
+                if (window.title == title && window.processId > 0 && window.processId != ::getpid())
+                    ::kill(window.processId, SIGTERM);
+        });
+    }
+
+private:
+    platform::Timer ticks;
+};
 
 class KivoExportWaitTest : public StudioWindowFixture {
 protected:
@@ -46,6 +69,32 @@ protected:
                 return true;
             }
         return false;
+    }
+    // The exporter's process (a child of the studio's, that is of the test's), or 0.
+    static int exporterProcess() {
+        for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line) || line.find("(pextor)") == std::string::npos)
+                continue;
+            // pid (comm) state ppid ...
+            std::istringstream fields(line.substr(line.rfind(')') + 1));
+            std::string state;
+            int parent = 0;
+            if (fields >> state >> parent && parent == ::getpid())
+                return std::atoi(entry.path().filename().c_str());
+        }
+        return 0;
+    }
+    // True once the exporter has loaded the library of its window.
+    static bool exporterLoadsItsWindow() {
+        const int process = exporterProcess();
+        if (process == 0)
+            return false;
+        std::ifstream maps("/proc/" + std::to_string(process) + "/maps");
+        std::stringstream text;
+        text << maps.rdbuf();
+        return text.str().find("pextor-preview.so") != std::string::npos;
     }
     // The actor's middle on the stage.
     static Point middleOf(Actor *actor) {
@@ -91,8 +140,17 @@ TEST_F(KivoExportWaitTest, TheStudioRepaintsWhileTheExportersListIsOpen) {
     // The actor the test changes and clicks: one the exporter's window leaves in sight.
     auto *target = dynamic_cast<ColoredActor *>(lamp);
     ASSERT_NE(target, nullptr);
+    const std::string warningsFile = designs + "/swf_export_warnings.txt";
     platform::ScriptedUser user;
+    GiveUpGuard guard(user, kExporterWindowTitle);
+    // The exporter writes its warnings, loads its window and shows them: steps a busy machine
+    // may take its time over.
     user.when(
+            "the exporter's warnings file", [&] { return std::filesystem::exists(warningsFile); },
+            [] {})
+        .when(
+            "the exporter loading its window", [] { return exporterLoadsItsWindow(); }, [] {})
+        .when(
             "the exporter's list of warnings", [&] { return exporterWindow(list); },
             [&] {
                 if (covered(middleOf(target), list.screenRect))
@@ -135,8 +193,7 @@ TEST_F(KivoExportWaitTest, TheStudioRepaintsWhileTheExportersListIsOpen) {
 
     // The exporter's outcome: warnings recorded and listed, no movie; the studio says nothing.
     EXPECT_FALSE(std::filesystem::exists(designs + "/media.swf"));
-    const std::vector<uint8_t> warnings =
-        document_test::readWholeFile(designs + "/swf_export_warnings.txt");
+    const std::vector<uint8_t> warnings = document_test::readWholeFile(warningsFile);
     EXPECT_NE(std::string(warnings.begin(), warnings.end()).find("chime.wav"), std::string::npos);
     platform::ProgramWindow left;
     EXPECT_FALSE(exporterWindow(left));
@@ -196,6 +253,7 @@ TEST_F(ExporterRunnerTest, AnExporterShowingAWindowIsWaitedForPastTheLimitUntilI
     const auto started = std::chrono::steady_clock::now();
     platform::ProgramWindow window;
     platform::ScriptedUser user;
+    GiveUpGuard guard(user, kStandInTitle);
     closeStandIn(user, window, [&] {
         return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(kLimitMs);
     });
