@@ -17,6 +17,7 @@
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/effects/EffectActor.h"
+#include "document/effects/EffectScript.h"
 #include "document/effects/FadeEffect.h"
 #include "document/effects/SlideEffect.h"
 #include "document/effects/TypewriterEffect.h"
@@ -61,6 +62,11 @@ constexpr double kPi = 3.14159265358979;
 // media the user adds land beside these.
 const char *const kImageFolder = "kivotimes/images";
 const char *const kAudioFolder = "kivotimes/audio";
+
+// The pages' colours.
+const uint32_t kPaper = platform::rgb(250, 246, 235);
+const uint32_t kSky = platform::rgb(200, 225, 255);
+const uint32_t kField = platform::rgb(215, 240, 215);
 
 // Scene indices, for the links.
 constexpr int32_t kFrontPage = 0;
@@ -107,12 +113,12 @@ std::vector<uint8_t> frontPicture() {
     return platform::writeJpeg(width, height, rgb, 90);
 }
 
-// 48 x 48 pixels: a gold cup on a dark base, on transparent pixels (index 0).
+// 48 x 48 pixels: a gold cup with handles on a dark base, on transparent pixels (index 0).
 std::vector<uint8_t> trophyPicture() {
     platform::GifImage image;
     image.width = 48;
     image.height = 48;
-    image.colorMap = {0, 0, 0, 230, 180, 40, 150, 100, 20, 255, 250, 210, 70, 50, 40};
+    image.colorMap = {0, 0, 0, 230, 180, 40, 150, 100, 20, 70, 50, 40};
     image.colorMap.resize(platform::GifImage::kMapEntries * 3, 0);
     image.transparentIndex = 0;
     for (int y = 0; y < 48; ++y)
@@ -124,14 +130,12 @@ std::vector<uint8_t> trophyPicture() {
                 index = std::abs(dx) > 13 ? 2 : 1;
             if (y >= 8 && y < 18 && std::abs(std::hypot(std::abs(dx) - 17, y - 13) - 4) < 1.5)
                 index = 2;
-            if (y >= 8 && y < 20 && dx > -11 && dx < -7)
-                index = 3;
             if (y >= 27 && y < 36 && std::abs(dx) < 3)
                 index = 2;
             if (y >= 36 && y < 40 && std::abs(dx) < 10)
                 index = 1;
             if (y >= 40 && y < 46 && std::abs(dx) < 14)
-                index = 4;
+                index = 3;
             image.pixels.push_back(index);
         }
     return platform::writeGif(image, 3);
@@ -244,11 +248,21 @@ void addFrontButton(Layer *layer) {
 }
 
 // The actor wrapped in an effect actor, with an arrival (phase 0) or departure (phase 2) effect.
-void giveEffect(Actor *target, int phase, Effect *effect, const std::string &name) {
+EffectActor *giveEffect(Actor *target, int phase, Effect *effect, const std::string &name) {
     EffectActor *wrapper = EffectActor::wrap(target);
     wrapper->setName(name);
     wrapper->setEffect(phase, effect);
     wrapper->rebuild();
+    return wrapper;
+}
+
+// In a scene that never ends an effect actor shares a span of 10 s among its three phases, and
+// what it shows ends with the last one. An actor that arrives to stay: the arrival takes
+// `arrivalMs`, and the view lasts as long as anyone reads the page (ten minutes).
+constexpr int32_t kStaysMs = 600000;
+void arriveToStay(EffectActor *wrapper, int32_t arrivalMs) {
+    wrapper->getPhaseScript(0)->setEndTime(arrivalMs);
+    wrapper->getPhaseScript(1)->setEndTime(kStaysMs);
 }
 
 Scene *newScene(Production *production, const char *name, uint32_t background) {
@@ -260,7 +274,14 @@ Scene *newScene(Production *production, const char *name, uint32_t background) {
     return scene;
 }
 
+// The movie's background is the production's; a scene's own colour shows on the stage only. A
+// rectangle over the whole stage gives the page its colour in both.
+void addBackdrop(Layer *layer, uint32_t colour) {
+    place<RectangleActor>(layer, "Backdrop", colour, 0, 0, kStageWidth, kStageHeight);
+}
+
 void fillFrontPage(Layer *layer) {
+    addBackdrop(layer, kPaper);
     auto *masthead = placeText(layer, "Masthead", "The Kivo Times", platform::rgb(30, 30, 40), 0, 6,
                                kStageWidth, 40, 26, TextActor::kCenterAlign);
     place<RectangleActor>(layer, "Rule", platform::rgb(30, 30, 40), 20, 50, 440, 3);
@@ -297,10 +318,11 @@ void fillFrontPage(Layer *layer) {
     finish(web);
 
     // Last: the effect actor takes the masthead's place in the layer.
-    giveEffect(masthead, 0, new TypewriterEffect, "Masthead arrival");
+    arriveToStay(giveEffect(masthead, 0, new TypewriterEffect, "Masthead arrival"), 2000);
 }
 
 void fillWeather(Layer *layer) {
+    addBackdrop(layer, kSky);
     placeText(layer, "Title", "Weather", platform::rgb(20, 40, 120), 20, 10, 200, 34, 22,
               TextActor::kLeftAlign);
     // The sun rises from below the hill and reddens as it sets in the sky.
@@ -329,10 +351,11 @@ void fillWeather(Layer *layer) {
     addFrontButton(layer);
     auto *slide = new SlideEffect(nullptr);
     slide->setMode(4); // from the right edge
-    giveEffect(forecast, 0, slide, "Forecast arrival");
+    arriveToStay(giveEffect(forecast, 0, slide, "Forecast arrival"), 1500);
 }
 
 void fillSports(Layer *layer) {
+    addBackdrop(layer, kField);
     placeText(layer, "Title", "Sports", platform::rgb(20, 80, 20), 20, 10, 200, 34, 22,
               TextActor::kLeftAlign);
     auto *trophy = new ImageActor("kivotimes/images/trophy.gif", false, 400, 10, 48, 48);
@@ -381,11 +404,11 @@ int main(int argc, char **argv) {
     production->setAudioDirectory(kAudioFolder);
     Scene *front = production->sceneAt(0);
     front->setSceneName("Front Page");
-    front->setBackgroundColor(platform::rgb(250, 246, 235));
+    front->setBackgroundColor(kPaper);
     front->setDuration(TimedContainer::kNeverEnds);
     // The links name the scenes by index: every scene exists before the menus are made.
-    newScene(production, "Weather", platform::rgb(200, 225, 255));
-    newScene(production, "Sports", platform::rgb(215, 240, 215));
+    newScene(production, "Weather", kSky);
+    newScene(production, "Sports", kField);
 
     fillFrontPage(front->getMainLayer());
     fillWeather(production->sceneAt(kWeather)->getMainLayer());
