@@ -17,7 +17,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -31,14 +33,14 @@ constexpr const char *kExporterWindowTitle = "Kivo Flash Previewer";
 // What the exporter's window may add around its client area on the screen (title bar, border).
 constexpr int32_t kFrameMargin = 40;
 
-// The studio waits for as long as the program's window is up: a scripted user who gave up would
-// leave the test waiting for ever. Once it has, this ends the program behind any shown window of
+// The studio waits for as long as the program's window is up: steps that gave up would leave
+// the test waiting for ever. Once they have, this ends the program behind any shown window of
 // that title (a child of the test's), so that the check fails instead of hanging.
 class GiveUpGuard {
 public:
-    GiveUpGuard(const platform::ScriptedUser &user, const std::string &title) {
-        ticks.start(200, [&user, title] {
-            if (user.gaveUpAt().empty())
+    GiveUpGuard(std::function<bool()> gaveUp, const std::string &title) {
+        ticks.start(200, [gaveUp, title] {
+            if (!gaveUp())
                 return;
             for (const platform::ProgramWindow &window : platform::shownProgramWindows())
                 if (window.title == title && window.processId > 0 && window.processId != ::getpid())
@@ -47,6 +49,55 @@ public:
     }
 
 private:
+    platform::Timer ticks;
+};
+
+// A user's steps while the studio waits for the exporter: the studio's windows refuse input then
+// by design, so the scripted user's rule (act only when a window of this program takes input)
+// cannot hold; these steps act on the exporter's window once their own condition holds, each
+// waiting at most 20 s for it, driven by a timer from whichever loop runs.
+class StepsDuringTheWait {
+public:
+    StepsDuringTheWait &when(const std::string &name, std::function<bool()> ready,
+                             std::function<void()> act) {
+        steps.push_back({name, std::move(ready), std::move(act)});
+        return *this;
+    }
+    void start() {
+        lastProgress = std::chrono::steady_clock::now();
+        ticks.start(20, [this] { tick(); });
+    }
+    bool finished() const { return next >= steps.size(); }
+    const std::string &gaveUpAt() const { return stuck; }
+
+private:
+    struct Step {
+        std::string name;
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    static constexpr auto kPatience = std::chrono::seconds(20);
+
+    void tick() {
+        if (finished() || !stuck.empty())
+            return;
+        Step &step = steps[next];
+        if (step.ready()) {
+            ++next;
+            lastProgress = std::chrono::steady_clock::now();
+            step.act();
+            return;
+        }
+        if (std::chrono::steady_clock::now() - lastProgress > kPatience) {
+            stuck = step.name;
+            std::fprintf(stderr, "gave up waiting for: %s\n", stuck.c_str());
+        }
+    }
+
+    std::vector<Step> steps;
+    size_t next = 0;
+    std::string stuck;
+    std::chrono::steady_clock::time_point lastProgress;
     platform::Timer ticks;
 };
 
@@ -141,11 +192,13 @@ TEST_F(KivoExportWaitTest, TheStudioRepaintsWhileTheExportersListIsOpen) {
     auto *target = dynamic_cast<ColoredActor *>(lamp);
     ASSERT_NE(target, nullptr);
     const std::string warningsFile = designs + "/swf_export_warnings.txt";
-    platform::ScriptedUser user;
-    GiveUpGuard guard(user, kExporterWindowTitle);
-    // The exporter writes its warnings, loads its window and shows them: steps a busy machine
-    // may take its time over.
+    StepsDuringTheWait user;
+    GiveUpGuard guard([&user] { return !user.gaveUpAt().empty(); }, kExporterWindowTitle);
+    // The exporter starts, writes its warnings, loads its window and shows them: steps a busy
+    // machine may take its time over.
     user.when(
+            "the exporter started", [] { return exporterProcess() != 0; }, [] {})
+        .when(
             "the exporter's warnings file", [&] { return std::filesystem::exists(warningsFile); },
             [] {})
         .when(
@@ -253,7 +306,7 @@ TEST_F(ExporterRunnerTest, AnExporterShowingAWindowIsWaitedForPastTheLimitUntilI
     const auto started = std::chrono::steady_clock::now();
     platform::ProgramWindow window;
     platform::ScriptedUser user;
-    GiveUpGuard guard(user, kStandInTitle);
+    GiveUpGuard guard([&user] { return !user.gaveUpAt().empty(); }, kStandInTitle);
     closeStandIn(user, window, [&] {
         return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(kLimitMs);
     });
