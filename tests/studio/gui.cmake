@@ -58,6 +58,7 @@ if(TARGET kivo_tutorial)
 endif()
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
+    InterfaceTextIsDrawnSmoothlyAndTheStagesTextExactly
     TheSequencerShowsTheCurrentElementAndTheTime
     NewActionAddsTheChosenScriptAndItsTriggeringCancelTakesItBack
     TheTimeScaleCountsSecondsAndAClickSetsTheTime

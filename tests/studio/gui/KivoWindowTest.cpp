@@ -164,6 +164,48 @@ int countDark(const platform::WindowImage &image, const platform::Rect &r) {
     return count;
 }
 
+// The interface's labels are drawn smoothly (pixels between the text's colour and the
+// background's keep thin strokes visible), the stage's design text exactly: every pixel of the
+// "Left" text actor's glyphs is its red or the sky.
+TEST_F(KivoWindowTest, InterfaceTextIsDrawnSmoothlyAndTheStagesTextExactly) {
+    const uint32_t sky = rgb(200, 225, 255);
+    const uint32_t red = rgb(200, 0, 0);
+    // The sequencer's actor box shows the scene's name in black on the sky.
+    const platform::Rect inside{407, 4, 553, 30};
+    int blended = 0;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            const platform::WindowImage image = windows->sequencer().window().grab();
+            blended = 0;
+            for (int32_t y = inside.top; y < inside.bottom; ++y)
+                for (int32_t x = inside.left; x < inside.right; ++x) {
+                    const uint32_t c = image.at(x, y);
+                    blended +=
+                        c != sky && c != 0 && platform::redOf(c) > 64 && platform::redOf(c) < 180
+                            ? 1
+                            : 0;
+                }
+            return blended > 10;
+        },
+        3000))
+        << blended;
+    // The "Left" text at (190, 2), 150 x 16: inside its frame and right of its start point.
+    ASSERT_TRUE(stageShows({20, 100}, sky));
+    const platform::WindowImage stageNow = stageImage();
+    int reds = 0, others = 0;
+    for (int32_t y = 4; y < 16; ++y)
+        for (int32_t x = 200; x < 338; ++x) {
+            const Point p = toClient({x, y});
+            const uint32_t c = stageNow.at(p.x, p.y);
+            reds += c == red;
+            others += c != red && c != sky;
+        }
+    EXPECT_GT(reds, 20);
+    EXPECT_EQ(others, 0);
+    if (HasFailure())
+        keepEvidence("kivo-text-rendering");
+}
+
 // It also plays the scene in the simulator and stops it.
 TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
     SequencerPane &pane = windows->sequencer();
