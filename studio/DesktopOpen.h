@@ -6,7 +6,9 @@
 #include <string>
 
 // Opens a web address or a file with the desktop's default program; false when the target is
-// not allowed or no program could be started.
+// not allowed or no program could be started. A program that cannot be started, or that ends
+// in failure later (no browser, say), is reported in a message box that names the target; the
+// studio does not wait for it.
 bool openUrl(const std::string &text);
 // Opens a file with the program its type belongs to; false as for openUrl.
 bool openDocument(const std::string &path);

@@ -4,6 +4,7 @@
 #include "model/SubjectChangedFlag.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
+#include "platform/gui/DialogTemplate.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/PushButton.h"
 #include "stage/StageDesignManagerRoduzCore.h"
@@ -13,6 +14,9 @@
 #include <algorithm>
 
 namespace {
+
+const platform::RegisteredHelpContext kHelpUse{SceneManager::kHelpContext,
+                                               "the scene manager's Help button"};
 
 // The buttons' places, in pane pixels.
 constexpr int32_t kButtonWidth = 50;

@@ -39,7 +39,9 @@ const platform::DialogControl kRows[] = {
     {platform::kIdCancel, ControlKind::Button, {293, 21, 50, 14}, "Cancel"},
     {platform::kIdHelp, ControlKind::Button, {239, 5, 50, 14}, "Help"},
 };
-const platform::DialogTemplate kLayout{10008, "Getting Started", 351, 206, 0, kRows};
+// Help closes the dialog first and then shows the introduction, the page of this template.
+const platform::DialogTemplate kLayout{
+    10008, "Getting Started", 351, 206, kivoApp::kHelpContextQuickStart, kRows};
 const platform::RegisteredTemplate kRegistered{kLayout};
 
 // The longest path the list hands over.
@@ -137,7 +139,7 @@ void StartDialog::runNext() {
         application.runTutorial();
         break;
     case Next::QuickStartHelp:
-        application.showHelp(kivoApp::kHelpContext, kivoApp::kHelpContextQuickStart);
+        application.showHelp(kivoApp::kHelpContext, kLayout.helpContext);
         break;
     case Next::Command:
         // The wizards are the stage window's commands: routed as the menu routes them.

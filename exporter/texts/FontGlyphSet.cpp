@@ -4,10 +4,13 @@
 #include "exporter/swf/SwfMovie.h"
 #include "exporter/texts/FontKey.h"
 #include "exporter/texts/HFGlyph.h"
+#include "platform/Charset.h"
 #include "platform/TextEngine.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,6 +46,25 @@ void FontGlyphSet::addFontTo(SwfMovie &movie) {
         return;
     for (const Glyph &glyph : glyphs)
         font->addGlyph(glyph.shape, glyph.code, glyph.advance);
+    // A player reads the text of an edit text, and a string an action pushes, as Windows-1252
+    // and looks each character up by its Unicode code; a single-line text names its glyphs by
+    // index. So a glyph whose byte (0x80-0x9F) stands for another Unicode character answers
+    // that code too, through a copy after the byte glyphs: those codes are all above 0xFF, so
+    // the code table stays ascending and the byte glyphs keep their indices. Only such a font
+    // needs 16-bit codes.
+    std::vector<std::pair<char32_t, const Glyph *>> unicodeCopies;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const Glyph &glyph = glyphs[i];
+        const char32_t unicode = platform::ansiToUnicode(glyph.code);
+        // The first glyph of a code is the one its byte finds (indexOf).
+        const bool first = i == 0 || glyphs[i - 1].code != glyph.code;
+        if (unicode != glyph.code && first)
+            unicodeCopies.emplace_back(unicode, &glyph);
+    }
+    std::sort(unicodeCopies.begin(), unicodeCopies.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[unicode, glyph] : unicodeCopies)
+        font->addGlyph(glyph->shape, static_cast<uint16_t>(unicode), glyph->advance);
     movie.add(std::move(font));
 }
 

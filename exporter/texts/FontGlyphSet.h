@@ -3,7 +3,7 @@
 // code (one byte, 0 to 255), each with its shape and metrics in glyph units, and the font's
 // DefineFont2. The definition is made with the set, so it takes its character id then; it is
 // filled and added to the movie by addFontTo. A glyph's position in the sorted list is its index
-// in the definition.
+// in the definition; the definition may hold more glyphs after them (Unicode copies).
 
 #include "exporter/swf/SwfShape.h"
 
@@ -38,8 +38,9 @@ public:
     FontGlyphSet &operator=(const FontGlyphSet &) = delete;
 
     virtual bool isSame(const FontGlyphSet *other) const { return other == this; }
-    // Every glyph into the definition in list order (shape, code, advance, no bounds), then the
-    // definition into the movie's list. Only the first call adds it.
+    // Every glyph into the definition in list order (shape, code, advance, no bounds), then a
+    // copy of each glyph of 0x80-0x9F whose byte is not its Unicode code under that code, in
+    // ascending order, then the definition into the movie's list. Only the first call adds it.
     virtual void addFontTo(SwfMovie &movie);
     virtual uint16_t fontId() const { return id; }
     virtual bool contains(uint8_t code) const;

@@ -1136,6 +1136,11 @@ std::vector<const DialogTemplate *> &templateRegistry() {
     return registry;
 }
 
+std::vector<HelpContextUse> &helpContextRegistry() {
+    static std::vector<HelpContextUse> registry;
+    return registry;
+}
+
 } // namespace
 
 RegisteredTemplate::RegisteredTemplate(const DialogTemplate &layout) {
@@ -1143,6 +1148,12 @@ RegisteredTemplate::RegisteredTemplate(const DialogTemplate &layout) {
 }
 
 const std::vector<const DialogTemplate *> &registeredTemplates() { return templateRegistry(); }
+
+RegisteredHelpContext::RegisteredHelpContext(int32_t context, const char *where) {
+    helpContextRegistry().push_back({context, where});
+}
+
+const std::vector<HelpContextUse> &registeredHelpContexts() { return helpContextRegistry(); }
 
 Size Dialog::baseUnits() const { return Size{widgets->baseX, widgets->baseY}; }
 

@@ -105,4 +105,19 @@ public:
 // The registered templates, in no particular order.
 const std::vector<const DialogTemplate *> &registeredTemplates();
 
+// A help page asked for other than by a template's help context (a pane's Help button, a
+// dialog's button that leads to another page): the file that asks registers the context where
+// it is defined, so that a check can find every page the program may open:
+//     const platform::RegisteredHelpContext kHelpUse{109, "the scene manager's Help button"};
+struct HelpContextUse {
+    int32_t context = 0;
+    const char *where = "";
+};
+class RegisteredHelpContext {
+public:
+    RegisteredHelpContext(int32_t context, const char *where);
+};
+// The registered uses, in no particular order.
+const std::vector<HelpContextUse> &registeredHelpContexts();
+
 } // namespace platform

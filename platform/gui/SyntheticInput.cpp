@@ -323,6 +323,15 @@ std::vector<ShownWindow> shownWindows() {
             if (text)
                 shown.message = text;
             g_free(text);
+            G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+            GtkWidget *image = gtk_message_dialog_get_image(GTK_MESSAGE_DIALOG(widget));
+            G_GNUC_END_IGNORE_DEPRECATIONS
+            const gchar *name = nullptr;
+            if (image && GTK_IS_IMAGE(image) && gtk_widget_get_visible(image) &&
+                gtk_image_get_storage_type(GTK_IMAGE(image)) == GTK_IMAGE_ICON_NAME)
+                gtk_image_get_icon_name(GTK_IMAGE(image), &name, nullptr);
+            if (name)
+                shown.icon = name;
         }
         result.push_back(shown);
     }

@@ -76,6 +76,9 @@ struct ShownWindow {
     std::string title;
     // The message of a message box; empty for other windows.
     std::string message;
+    // The name of the desktop icon a message box shows beside its message ("dialog-warning");
+    // empty when it shows none.
+    std::string icon;
 };
 
 // An entry of a pop-up menu on the screen (sub-menus included), where a click would reach it.

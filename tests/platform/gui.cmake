@@ -15,7 +15,8 @@ target_link_libraries(platform_gui_tests PRIVATE platform_gui GTest::gtest)
 target_compile_definitions(platform_gui_tests PRIVATE
     KIVO_RUFFLE_DIR_FOR_TESTS="${KIVO_RUFFLE_DIR}")
 kivo_add_gui_test(platform_gui_tests WindowMessageServiceTest
-    ABoxOnTheScreenAnswersWithTheButtonAKeyChooses)
+    ABoxOnTheScreenAnswersWithTheButtonAKeyChooses
+    EachKindOfBoxShowsTheDesktopsIconOfItsKind)
 kivo_add_gui_test(platform_gui_tests FormTest AFormShowsItsControlsWhereTheyWerePut)
 kivo_add_gui_test(platform_gui_tests FlashPlayerTest
     AMovieThePlayerCannotPlayEndsNotPlayingWithAReason

@@ -1,26 +1,22 @@
-// The help pages shipped beside the program: every help context a dialog or window asks for has
-// its page, and the contents page holds an anchor for every command of the menus (help for a
-// command without a page of its own opens the contents there).
+// The help pages shipped beside the program, checked against what the program asks for: the help
+// context of every dialog template that the programs' libraries register, every other help
+// context the windows register where they ask for it, every command of the Help menu run in the
+// studio's logic, and the page that help on each menu command opens (the command's own page, or
+// the contents at the command's anchor). Nothing here lists the contexts by hand.
 
-#include "studio/BannerWizardDialog.h"
+#include "StudioTestSupport.h"
+
+#include "platform/gui/DialogTemplate.h"
+#include "studio/CommandIds.h"
 #include "studio/CommandTable.h"
-#include "studio/ImageCyclerForm.h"
-#include "studio/ImageDetailsForm.h"
-#include "studio/InteractiveWizardDialog.h"
-#include "studio/MenuItemDialog.h"
-#include "studio/MenuPropertiesDialog.h"
-#include "studio/ProductionPropertiesForm.h"
-#include "studio/SceneDetailsForm.h"
-#include "studio/SceneManager.h"
-#include "studio/TextPropertiesDialog.h"
-#include "studio/TransitionDialog.h"
-#include "studio/WizardDialog.h"
+#include "studio/DesktopTargetPolicy.h"
 #include "studio/kivoApp.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -46,10 +42,11 @@ void collectCommands(const std::vector<MenuEntry> &entries, std::set<int32_t> &i
     }
 }
 
-std::set<int32_t> menuCommands() {
+std::set<int32_t> menuCommands(const std::string &caption = std::string()) {
     std::set<int32_t> ids;
     for (const MenuSpec &menu : CommandTable::menus())
-        collectCommands(menu.entries, ids);
+        if (caption.empty() || menu.caption == caption)
+            collectCommands(menu.entries, ids);
     return ids;
 }
 
@@ -62,38 +59,116 @@ std::vector<int32_t> missingAnchors(const std::string &contents, const std::set<
     return missing;
 }
 
+// Every help context the program's windows ask for, with where it is asked for.
+std::map<int32_t, std::string> helpContextsOfTheWindows() {
+    std::map<int32_t, std::string> contexts;
+    for (const platform::DialogTemplate *layout : platform::registeredTemplates())
+        if (layout->helpContext != 0)
+            contexts.emplace(layout->helpContext, "dialog " + std::to_string(layout->resource) +
+                                                      " \"" + layout->caption + "\"");
+    for (const platform::HelpContextUse &use : platform::registeredHelpContexts())
+        contexts.emplace(use.context, use.where);
+    return contexts;
+}
+
+// What is wrong with a help page: missing, or not a page of the help's own style.
+std::string pageProblem(const std::string &page) {
+    if (!std::filesystem::is_regular_file(page))
+        return "missing";
+    const std::string text = readText(page);
+    if (text.find("help.css") == std::string::npos)
+        return "without the help's style sheet";
+    if (text.find("<h1>") == std::string::npos)
+        return "without a title";
+    return std::string();
+}
+
+// The file and the anchor of what the studio handed to the desktop: a path, or a "file:"
+// address with an anchor.
+void splitTarget(const std::string &target, std::string &file, std::string &anchor) {
+    file = target;
+    anchor.clear();
+    const std::string scheme = "file://";
+    if (file.compare(0, scheme.size(), scheme) == 0)
+        file.erase(0, scheme.size());
+    const size_t mark = file.find('#', file.rfind('/') == std::string::npos ? 0 : file.rfind('/'));
+    if (mark != std::string::npos) {
+        anchor = file.substr(mark + 1);
+        file.erase(mark);
+    }
+}
+
+bool isWebAddress(const std::string &target) {
+    return target.compare(0, 7, "http://") == 0 || target.compare(0, 8, "https://") == 0 ||
+           target.compare(0, 7, "mailto:") == 0;
+}
+
 } // namespace
 
-TEST(HelpPagesTest, EveryHelpContextOfTheDialogsHasAShippedPage) {
-    const struct {
-        const char *name;
-        int32_t context;
-    } rows[] = {
-        {"getting started", kivoApp::kHelpContextQuickStart},
-        {"sequencer", kivoApp::kHelpContextSequencer},
-        {"audio properties", ImageDetailsForm::kHelpAudio},
-        {"image properties", ImageDetailsForm::kHelpImage},
-        {"transitions", TransitionDialog::kHelpContext},
-        {"image cycler", ImageCyclerForm::kHelpContext},
-        {"scene properties", SceneDetailsForm::kHelpContext},
-        {"scene manager", SceneManager::kHelpContext},
-        {"text effects wizard", BannerWizardDialog::kHelpContext},
-        {"menu and button wizards", InteractiveWizardDialog::kHelpContext},
-        {"menu item", MenuItemDialog::kHelpContext},
-        {"menu appearance", MenuPropertiesDialog::kHelpContext},
-        {"wizards", WizardDialog::kHelpContext},
-        {"text properties", TextPropertiesDialog::kHelpContext},
-        {"production properties", ProductionPropertiesForm::kHelpContext},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        const std::string page = kHelpFolder + "/" + std::to_string(row.context) + ".html";
-        EXPECT_TRUE(std::filesystem::is_regular_file(page)) << page;
-        EXPECT_NE(readText(page).find("help.css"), std::string::npos) << page;
+TEST(HelpPagesTest, EveryHelpContextThatAWindowAsksForHasAShippedPage) {
+    const std::map<int32_t, std::string> contexts = helpContextsOfTheWindows();
+    // The walk reaches the libraries' dialogs and the registered buttons, not a handful.
+    ASSERT_GE(contexts.size(), 15u);
+    for (const auto &[context, where] : contexts) {
+        SCOPED_TRACE(where);
+        const std::string page = kHelpFolder + "/" + std::to_string(context) + ".html";
+        EXPECT_EQ(pageProblem(page), "") << page;
     }
     for (const char *name :
          {kivoApp::kContentsPageName, "tutorial.html", "help.css", kivoApp::kFeaturesPageName})
         EXPECT_TRUE(std::filesystem::is_regular_file(kHelpFolder + "/" + name)) << name;
+
+    // The check notices a page that is not there.
+    EXPECT_EQ(pageProblem(kHelpFolder + "/99999.html"), "missing");
+}
+
+class HelpCommandsTest : public studio_test::StudioFixture {};
+
+// Each command of the Help menu, run as the menu runs it: what it hands to the desktop is a web
+// address or a shipped file (at an anchor the file holds), and no box reports a missing file.
+TEST_F(HelpCommandsTest, EveryCommandOfTheHelpMenuOpensAShippedFileOrAWebPage) {
+    app->setHelpFolder(kHelpFolder);
+    app->setProgramFolder(KIVO_PROGRAM_FOLDER);
+    const std::set<int32_t> ids = menuCommands("&Help");
+    ASSERT_GE(ids.size(), 8u);
+    for (int32_t id : ids) {
+        SCOPED_TRACE(CommandTable::find(id) ? CommandTable::find(id)->menuText
+                                            : std::to_string(id));
+        messages->clear();
+        frame.documents.clear();
+        app->doCommand(id);
+        for (const platform::MessageRequest &box : messages->shown())
+            ADD_FAILURE() << box.caption << ": " << box.text;
+        for (const std::string &target : frame.documents) {
+            if (isWebAddress(target))
+                continue;
+            std::string file, anchor;
+            splitTarget(target, file, anchor);
+            EXPECT_TRUE(std::filesystem::is_regular_file(file)) << target;
+            if (!anchor.empty())
+                EXPECT_NE(readText(file).find("id=\"" + anchor + "\""), std::string::npos)
+                    << target;
+        }
+    }
+    // The tutorial opened its design beside the program.
+    app->doCommand(cm::kTutorial);
+    EXPECT_EQ(app->designPath(), std::string(KIVO_PROGRAM_FOLDER) + "/kivotimes.kvd");
+}
+
+// Help on any command of the menus (F1 on a highlighted entry, or Shift+F1 and the entry) opens
+// a shipped page: the command's own, or the contents at the command's anchor.
+TEST_F(HelpCommandsTest, HelpOnEveryMenuCommandOpensAShippedPage) {
+    app->setHelpFolder(kHelpFolder);
+    const std::set<int32_t> ids = menuCommands();
+    ASSERT_GT(ids.size(), 50u);
+    for (int32_t id : ids) {
+        SCOPED_TRACE(id);
+        std::string file, anchor;
+        splitTarget(app->helpPageFor(kivoApp::kHelpContext, id), file, anchor);
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+        if (!anchor.empty())
+            EXPECT_NE(readText(file).find("id=\"" + anchor + "\""), std::string::npos) << anchor;
+    }
 }
 
 TEST(HelpPagesTest, TheContentsHoldAnAnchorForEveryMenuCommand) {

@@ -22,6 +22,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWiringTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui/KivoTutorialTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/SceneRowsWindowTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp
@@ -35,6 +36,19 @@ target_compile_definitions(kivo_window_tests PRIVATE
     KIVO_PEXTOR="$<TARGET_FILE:pextor>")
 # The export from the menu runs the real exporter.
 add_dependencies(kivo_window_tests pextor)
+# The tutorial's routes open the tutorial design the build writes beside the program.
+if(TARGET kivo_tutorial)
+    add_dependencies(kivo_window_tests kivo_tutorial)
+    target_compile_definitions(kivo_window_tests PRIVATE
+        KIVO_TUTORIAL_DESIGN="$<TARGET_FILE_DIR:kivo>/kivotimes.kvd"
+        KIVO_HELP_FOLDER="${CMAKE_SOURCE_DIR}/studio/help")
+    kivo_add_window_test(kivo_window_tests KivoTutorialTest
+        GettingStartedsRecommendedOptionOpensTheTutorialDesign
+        HelpTutorialInTheMenuOpensTheTutorialDesign
+        AHelpPageThatTheDesktopCannotShowIsNamedInABox)
+    kivo_add_window_test(kivo_window_tests KivoQuickStartTest
+        YesToTheQuickStartQuestionOpensTheTutorialDesign)
+endif()
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
     TheSequencerShowsTheCurrentElementAndTheTime
@@ -127,6 +141,29 @@ target_link_libraries(dialog_layout_tests PRIVATE
     -Wl,--whole-archive ${kivo_dialog_archives} -Wl,--no-whole-archive
     ${kivo_dialog_libraries} GTest::gtest)
 target_compile_definitions(dialog_layout_tests PRIVATE KIVO_GUI_ARTEFACTS="${KIVO_GUI_ARTEFACTS}")
+# The help pages against every help context the windows ask for (the same whole archives: the
+# contexts are registered where they are asked for) and the Help menu run in the studio's logic;
+# no display is needed.
+add_executable(help_pages_tests ${CMAKE_CURRENT_LIST_DIR}/HelpPagesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StudioTestSupport.cpp
+    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
+target_link_libraries(help_pages_tests PRIVATE
+    -Wl,--whole-archive ${kivo_dialog_archives} -Wl,--no-whole-archive
+    ${kivo_dialog_libraries} GTest::gtest GTest::gtest_main)
+target_compile_definitions(help_pages_tests PRIVATE
+    KIVO_HELP_SOURCE_DIR="${CMAKE_SOURCE_DIR}/studio/help"
+    KIVO_PROGRAM_FOLDER="$<TARGET_FILE_DIR:kivo>")
+if(TARGET kivo_tutorial)
+    add_dependencies(help_pages_tests kivo_tutorial)
+endif()
+set_property(GLOBAL APPEND PROPERTY KIVO_LOGIC_TESTS help_pages_tests)
+if(KIVO_SANITIZE)
+    add_test(NAME help_pages_tests COMMAND help_pages_tests --gtest_brief=1)
+    set_tests_properties(help_pages_tests PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+else()
+    gtest_discover_tests(help_pages_tests DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+endif()
 add_test(NAME DialogLayoutTest.EveryTemplate
          COMMAND ${KIVO_WITH_XVFB} $<TARGET_FILE:dialog_layout_tests>)
 set_tests_properties(DialogLayoutTest.EveryTemplate PROPERTIES

@@ -220,6 +220,7 @@ TEST_F(KivoAppTest, SaveAsRefusesABlankInTheNameButNotInTheFolder) {
     app->fileSaveAs();
     EXPECT_EQ(frame.saved, 2);
     EXPECT_EQ(boxCaptions(), std::vector<std::string>{"Filename contains spaces"});
+    EXPECT_EQ(messages->shown()[0].icon, platform::MessageIcon::Warning);
     EXPECT_EQ(app->designPath(), folder.file("my designs/design.kvd"));
     EXPECT_TRUE(std::filesystem::exists(folder.file("my designs/design.kvd")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("my design.kvd")));

@@ -286,3 +286,55 @@ TEST_F(FontGlyphSetTest, AnAdvanceBeyondItsFieldIsClampedWithAWarning) {
     EXPECT_EQ(font.advances, (std::vector<int16_t>{32767, -32768}));
     EXPECT_EQ(kit.texts().size(), 2u);
 }
+
+// A player reads an edit text's text as Windows-1252 and looks its characters up by Unicode
+// code; a single-line text names glyphs by index. Each glyph of 0x80-0x9F whose byte is not its
+// Unicode code is listed again under that code, after the byte glyphs.
+TEST_F(FontGlyphSetTest, TheGlyphsOf0x80To0x9FAlsoAnswerTheirUnicodeCodes) {
+    FontGlyphSet *set = fonts.glyphSetFor(fontOf("Arial", 10));
+    // Each glyph starts at its own point, so a copy shows whose shape it holds.
+    for (const int code : std::initializer_list<int>{0x9F, 'b', 0x80, 0xE9, 0x81, 0x92, 'a'})
+        set->addGlyph(HFGlyph(code, 0).toShape(), static_cast<uint8_t>(code), 500 + code, 0, 0);
+    SwfMovie movie;
+    fonts.addFonts(movie);
+    const swfread::Font2 font = swfread::decodeFont2(roundTrip(*movie.tags()[0]));
+
+    EXPECT_TRUE(font.wideCodes);
+    EXPECT_TRUE(font.ansi);
+    EXPECT_FALSE(font.unicode);
+    // The bytes first, at the indices the set gives them; then the Unicode codes of 0x9F (Y
+    // with diaeresis), 0x92 (right single quotation mark) and 0x80 (euro sign), ascending. The
+    // unassigned 0x81 stands for U+0081 already.
+    EXPECT_EQ(font.codes, (std::vector<uint16_t>{'a', 'b', 0x80, 0x81, 0x92, 0x9F, 0xE9, 0x0178,
+                                                 0x2019, 0x20AC}));
+    ASSERT_EQ(set->glyphCount(), 7);
+    for (int32_t i = 0; i < set->glyphCount(); ++i)
+        EXPECT_EQ(font.codes[static_cast<size_t>(i)],
+                  set->getGlyphs()[static_cast<size_t>(i)].code);
+    ASSERT_EQ(font.glyphs.size(), 10u);
+    ASSERT_EQ(font.advances.size(), 10u);
+    ASSERT_EQ(font.bounds.size(), 10u);
+    const struct {
+        size_t copy;
+        uint8_t byte;
+    } copies[] = {{7, 0x9F}, {8, 0x92}, {9, 0x80}};
+    for (const auto &row : copies) {
+        SCOPED_TRACE(row.copy);
+        const size_t original = static_cast<size_t>(set->indexOf(row.byte));
+        EXPECT_EQ(font.advances[row.copy], 500 + row.byte);
+        ASSERT_FALSE(font.glyphs[row.copy].records.empty());
+        EXPECT_EQ(font.glyphs[row.copy].records[0].moveX, row.byte);
+        EXPECT_EQ(font.glyphs[row.copy].records.size(), font.glyphs[original].records.size());
+    }
+}
+
+TEST_F(FontGlyphSetTest, AFontWithout0x80To0x9FKeepsItsOneByteCodes) {
+    FontGlyphSet *set = fonts.glyphSetFor(fontOf("Arial", 10));
+    set->addText("a\xA0\xE9\xFF\x81\x8D\x8F\x90\x9D");
+    SwfMovie movie;
+    fonts.addFonts(movie);
+    const swfread::Font2 font = swfread::decodeFont2(roundTrip(*movie.tags()[0]));
+    EXPECT_FALSE(font.wideCodes);
+    EXPECT_EQ(font.codes,
+              (std::vector<uint16_t>{'a', 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0xA0, 0xE9, 0xFF}));
+}

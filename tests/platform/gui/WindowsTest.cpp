@@ -78,6 +78,44 @@ TEST(WindowMessageServiceTest, ABoxOnTheScreenAnswersWithTheButtonAKeyChooses) {
     }
 }
 
+// The icon of a box's kind is drawn beside its message (the toolkit's box shows none by itself);
+// a box without a kind shows none.
+TEST(WindowMessageServiceTest, EachKindOfBoxShowsTheDesktopsIconOfItsKind) {
+    const struct {
+        const char *name;
+        platform::MessageIcon icon;
+        const char *expected;
+    } rows[] = {
+        {"warning", platform::MessageIcon::Warning, "dialog-warning"},
+        {"information", platform::MessageIcon::Information, "dialog-information"},
+        {"error", platform::MessageIcon::Error, "dialog-error"},
+        {"question", platform::MessageIcon::Question, "dialog-question"},
+        {"none", platform::MessageIcon::None, ""},
+    };
+    platform::WindowMessageService service;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::MessageRequest request;
+        request.text = std::string("A box of kind ") + row.name;
+        request.caption = "Kivo check";
+        request.icon = row.icon;
+        bool seen = false;
+        std::string icon = "(not read)";
+        Application::callAfter([&] {
+            seen = Application::pumpUntil([&] { return boxShown(request.caption, request.text); },
+                                          kShowTimeoutMs);
+            for (const platform::ShownWindow &shown : platform::shownWindows())
+                if (shown.title == request.caption && shown.message == request.text)
+                    icon = shown.icon;
+            platform::focusShownWindow(request.caption);
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
+        service.show(request);
+        EXPECT_TRUE(seen) << "the box never showed";
+        EXPECT_EQ(icon, row.expected);
+    }
+}
+
 TEST(FormTest, AFormShowsItsControlsWhereTheyWerePut) {
     platform::Form form("Kivo form check", {300, 200});
     platform::Panel panel(form);

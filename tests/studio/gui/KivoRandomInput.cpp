@@ -1,9 +1,11 @@
 // kivo_random_input: the studio on a design, driven by a seeded random user until the time is up.
-// It clicks, double-clicks, right-clicks and drags over every widget of every shown window,
-// walks the menu bar and the pop-up menus, presses keys (Delete, undo and redo, cut, copy and
-// paste, Tab, arrows, Escape, Enter, F1, letters and digits), answers every modal window the same
-// way, and now and then saves the design into its scratch folder and checks in a child process
-// that the saved file opens again. A closed studio is started again on the design.
+// It clicks, double-clicks, right-clicks and drags over every widget of every shown window and,
+// a good share of the time, over the icons of the stage, the sequencer and the scene rows
+// (actors, path points, script bars, rows), walks the menu bar and the pop-up menus, presses keys
+// (Delete, undo and redo, cut, copy and paste, Tab, arrows, Escape, Enter, F1, letters and digits),
+// answers every modal window the same way, and now and then saves the design into its scratch
+// folder and checks in a child process that the saved file opens again. A closed studio is started
+// again on the design.
 //
 //   kivo_random_input --design FILE [--seed N] [--seconds S] [--events N] [--log FILE]
 //                     [--exporter FILE] [--help-folder DIR] [--hang-seconds S]
@@ -12,9 +14,14 @@
 //
 // Every event is written to the log (and kept in memory) before it is sent, so the log of a
 // failed run names the event that failed it. A run fails (exit 1) on a sanitizer report, a
-// crash, a failed toolkit check, a save that cannot be written or opened again, a modal window
-// that no input closes, and a hang: no timer tick for `--hang-seconds` (the event loop stuck).
+// crash (in the studio or in the exporter it runs), a failed toolkit check, a save that cannot be
+// written or opened again, a modal window that no input closes, and a hang: no timer tick for
+// `--hang-seconds` (the event loop stuck).
 
+#include "didavude/HvRoduzCore.h"
+#include "didavude/Icon.h"
+#include "didavude/IconGroup.h"
+#include "didavude/window/HvOwlRoduz.h"
 #include "document/files/FileKinds.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/StudioProductInfo.h"
@@ -25,10 +32,14 @@
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/SyntheticInput.h"
 #include "platform/gui/Timer.h"
+#include "sequencer/window/ScriptView.h"
+#include "sequencer/window/SequencerPane.h"
+#include "studio/SceneManagerPane.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
 #include "studio/StudioWindows.h"
 #include "studio/kivoApp.h"
+#include "studio/kivoWindow.h"
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +58,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -64,6 +76,10 @@ using platform::Rect;
 using Clock = std::chrono::steady_clock;
 
 StudioProductInfo productInfo;
+
+// The file, in the scratch folder, in which the exporter stand-in reports a crash or a sanitizer
+// fault of the exporter.
+const char kExporterFault[] = "exporter-fault";
 
 // One input of the random user, as the log writes it: "<index> <kind> <x> <y> <x2> <y2> <text>".
 struct Event {
@@ -188,6 +204,7 @@ public:
     // show a box, is left to the loop.
     void tick() {
         lastTickMs = nowMs();
+        checkExporter();
         if (done()) {
             if (closing++ > 300)
                 fail("the studio could not be closed at the end of the run (" +
@@ -355,6 +372,12 @@ private:
     }
 
     Event studioEvent(const std::vector<platform::ShownArea> &areas) {
+        // Four events in ten aim at an icon: an actor, a path point, a script bar, a row.
+        if (chance(40)) {
+            const std::vector<platform::ShownArea> icons = iconAreas();
+            if (!icons.empty())
+                return iconEvent(icons);
+        }
         // The panes (stage, sequencer, scene manager, tool bar, menu bar, status bar) are
         // chosen as often as every small widget together.
         std::vector<platform::ShownArea> panes;
@@ -404,6 +427,93 @@ private:
         Event e;
         e.kind = "save";
         return e;
+    }
+
+    Event iconEvent(const std::vector<platform::ShownArea> &icons) {
+        const platform::ShownArea &icon = icons[pick(int(icons.size()))];
+        const int roll = pick(100);
+        if (roll < 45)
+            return at("click", icon);
+        if (roll < 60)
+            return at("double-click", icon);
+        if (roll < 75)
+            return at("right-click", icon);
+        // A drag from the icon, mostly a short way (a move, a resize at a handle, a bar
+        // stretched), now and then onto another icon.
+        Event e = at("drag", icon);
+        if (chance(80)) {
+            e.x2 = e.x + pick(81) - 40;
+            e.y2 = e.y + pick(61) - 30;
+        } else {
+            const Point p = pointIn(icons[pick(int(icons.size()))].screenRect);
+            e.x2 = p.x;
+            e.y2 = p.y;
+        }
+        return e;
+    }
+
+    // The icons of the studio's roduz windows that lie in view, in desktop pixels; each named
+    // by its pane and its place in the icon list.
+    std::vector<platform::ShownArea> iconAreas() {
+        std::vector<platform::ShownArea> icons;
+        if (!windows)
+            return icons;
+        addIcons(windows->stage(), "stage", icons);
+        addIcons(windows->sequencer().scriptView(), "sequencer", icons);
+        addIcons(windows->sceneManager().rowsWindow(), "scene rows", icons);
+        return icons;
+    }
+
+    static void addIcons(HvOwlRoduz &pane, const char *name,
+                         std::vector<platform::ShownArea> &icons) {
+        platform::DrawingWindow &window = pane.window();
+        HvRoduzCore *core = pane.getCore();
+        if (!core || !core->getIcons() || !window.isShown())
+            return;
+        addIcons(pane, name, *core->getIcons(), "", icons);
+    }
+
+    // The icons of a list and, inside groups (layers, menus, groups), of their members: a
+    // member's rectangle lies in its group's space.
+    static void addIcons(HvOwlRoduz &pane, const char *name, const HvVector<Icon *> &list,
+                         const std::string &path, std::vector<platform::ShownArea> &icons) {
+        const platform::Size size = pane.window().clientSize();
+        for (size_t i = 0; i < list.size(); ++i) {
+            Icon *icon = list[i];
+            if (!icon)
+                continue;
+            const std::string place = path + std::to_string(i);
+            if (auto *group = dynamic_cast<IconGroup *>(icon))
+                if (group->getChildIcons())
+                    addIcons(pane, name, *group->getChildIcons(), place + ".", icons);
+            Rect r = icon->getRect();
+            const Point origin = icon->parentOrigin();
+            r = pane.mapping().toDevice(
+                Rect{r.left + origin.x, r.top + origin.y, r.right + origin.x, r.bottom + origin.y});
+            r.left = std::max(r.left, 0);
+            r.top = std::max(r.top, 0);
+            r.right = std::min(r.right, size.cx);
+            r.bottom = std::min(r.bottom, size.cy);
+            if (r.right <= r.left || r.bottom <= r.top)
+                continue;
+            platform::ShownArea area;
+            area.window = name;
+            area.kind = std::string(icon->className()) + " " + place;
+            const Point topLeft = pane.window().clientToScreen({r.left, r.top});
+            area.screenRect = {topLeft.x, topLeft.y, topLeft.x + r.width(), topLeft.y + r.height()};
+            icons.push_back(area);
+        }
+    }
+
+    // The exporter stand-in (see main) leaves a file when the exporter it ran crashed or
+    // reported a sanitizer fault; the studio only shows a box for it, so the run fails here.
+    void checkExporter() {
+        std::ifstream in(scratch + "/" + kExporterFault);
+        if (!in)
+            return;
+        std::stringstream report;
+        report << in.rdbuf();
+        fail("the exporter failed under the studio:\n" + report.str());
     }
 
     // The titles and kinds of the shown top-level windows, for a failure's message.
@@ -549,6 +659,7 @@ private:
 
 public:
     kivoApp *application = nullptr;
+    StudioWindows *windows = nullptr;
 
 private:
     const Options &options;
@@ -627,23 +738,70 @@ std::string copyDesign(const std::string &design, const std::string &scratch) {
     return (folder / source.filename()).string();
 }
 
+// True when the exporter's output holds a sanitizer's report.
+bool holdsSanitizerReport(const std::string &output) {
+    for (const char *mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                             "runtime error:", "UndefinedBehaviorSanitizer"})
+        if (contains(output, mark))
+            return true;
+    return false;
+}
+
+// Runs the real exporter for the studio (the arguments it was given), without a display, so that
+// it reports in its output instead of opening a window of its own (which the random user, in
+// another process, could not answer). Its output goes on to the studio; a crash or a sanitizer
+// report is also written to the scratch folder's fault file, which fails the run.
+int standInForExporter(char **argv) {
+    const char *exporter = std::getenv("KIVO_RANDOM_EXPORTER");
+    const char *scratch = std::getenv("KIVO_RANDOM_SCRATCH");
+    if (!exporter || !scratch)
+        return 127;
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    // The exporter opens no window: its leaks are its own and are reported.
+    setenv("ASAN_OPTIONS", "detect_leaks=1", 1);
+    const std::string output = std::string(scratch) + "/exporter-output";
+    const pid_t child = fork();
+    if (child == 0) {
+        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (file < 0)
+            std::_Exit(127);
+        dup2(file, STDERR_FILENO);
+        close(file);
+        argv[0] = const_cast<char *>(exporter);
+        execv(exporter, argv);
+        std::_Exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return 127;
+    std::ifstream in(output);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string report = text.str();
+    std::fputs(report.c_str(), stderr);
+    std::string fault;
+    if (WIFSIGNALED(status))
+        fault = "the exporter ended on signal " + std::to_string(WTERMSIG(status));
+    else if (holdsSanitizerReport(report))
+        fault = "the exporter reported a sanitizer fault";
+    if (!fault.empty()) {
+        std::string command = exporter;
+        for (char **arg = argv + 1; *arg; ++arg)
+            command += std::string(" ") + *arg;
+        std::ofstream(std::string(scratch) + "/" + kExporterFault)
+            << fault << " (" << command << "):\n"
+            << report;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
-    // The studio runs its exporter as "<exporter> -e design target". Here this program stands
-    // in for it: the real exporter runs without a display, so that it reports in its output
-    // instead of opening a window of its own (which the random user, in another process,
-    // could not answer, and which the studio waits for).
-    if (argc > 1 && std::strcmp(argv[1], "-e") == 0) {
-        const char *exporter = std::getenv("KIVO_RANDOM_EXPORTER");
-        if (!exporter)
-            return 127;
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        argv[0] = const_cast<char *>(exporter);
-        execv(exporter, argv);
-        return 127;
-    }
+    // The studio runs its exporter as "<exporter> -e design target": this program stands in.
+    if (argc > 1 && std::strcmp(argv[1], "-e") == 0)
+        return standInForExporter(argv);
     Options options;
     std::string reopenFile;
     try {
@@ -741,6 +899,7 @@ int main(int argc, char **argv) {
         auto application = std::make_unique<kivoApp>(settings);
         if (!options.exporter.empty()) {
             setenv("KIVO_RANDOM_EXPORTER", options.exporter.c_str(), 1);
+            setenv("KIVO_RANDOM_SCRATCH", scratch.c_str(), 1);
             application->setExporterPath(options.self);
         }
         if (!options.helpFolder.empty())
@@ -750,6 +909,7 @@ int main(int argc, char **argv) {
         });
         user.application = application.get();
         auto windows = std::make_unique<StudioWindows>(*application);
+        user.windows = windows.get();
         journal.write("# start " + std::to_string(++starts) + " on " + design);
         windows->start(design);
         platform::Timer timer;
@@ -759,6 +919,7 @@ int main(int argc, char **argv) {
         timer.stop();
         lastTickMs = nowMs();
         user.application = nullptr;
+        user.windows = nullptr;
         windows.reset();
         application.reset();
         platform::Dialog::setHelpHandler(nullptr);

@@ -1,0 +1,243 @@
+// make_charset_design <folder>: writes <folder>/charset.kvd and <folder>/showcase.kvd and prints
+// their layout as JSON.
+//
+// charset.kvd shows each of the 27 characters Windows-1252 assigns to 0x80-0x9F and a few of
+// 0xA0-0xFF in a multi-line text of its own ("stored": the text the field starts with), and
+// again in a multi-line text that starts blank and gets the character from a "set multi-line
+// text" action during play ("set"). Two blank fields (one of each kind) show nothing. The
+// layout names each field's rectangle (stage pixels) and its byte.
+//
+// showcase.kvd holds the 27 characters, each followed by two blanks, in the other places text
+// shows: the letters of a text with a typewriter arrival, a typewriter banner, the captions of a
+// two-item menu and its items' description lines (the menu's description box shows them while
+// the mouse points at the item), and multi-line texts stored and set by an action. The layout
+// names the rectangles (stage pixels) and how many characters each shows.
+
+#include "document/actions/ActionKind.h"
+#include "document/actions/ActionScript.h"
+#include "document/banners/BannerActor.h"
+#include "document/effects/EffectActor.h"
+#include "document/effects/TypewriterEffect.h"
+#include "document/elements/ActorGroup.h"
+#include "document/elements/Layer.h"
+#include "document/files/ModelClassFactory.h"
+#include "document/menus/MenuActor.h"
+#include "document/menus/MenuItem.h"
+#include "document/menus/TextDecoration.h"
+#include "document/production/Production.h"
+#include "document/production/ProductionManager.h"
+#include "document/production/Scene.h"
+#include "document/texts/MultiLineTextActor.h"
+#include "document/texts/TextActor.h"
+#include "platform/Color.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int16_t kStageWidth = 640;
+constexpr int16_t kCell = 36;
+constexpr int16_t kStep = 38;
+constexpr int16_t kLeft = 10;
+constexpr int kPerRow = 16;
+constexpr int32_t kPoints = 16;
+// The set fields get their character this long after the scene starts (milliseconds).
+constexpr int32_t kSetTime = 400;
+
+// 0x80-0x9F without the five unassigned bytes, then some of 0xA0-0xFF, then a blank.
+std::vector<uint8_t> bytesShown() {
+    std::vector<uint8_t> bytes;
+    for (int code = 0x80; code < 0xA0; ++code)
+        if (code != 0x81 && code != 0x8D && code != 0x8F && code != 0x90 && code != 0x9D)
+            bytes.push_back(static_cast<uint8_t>(code));
+    for (const uint8_t code : {0xA9, 0xC4, 0xDF, 0xE9})
+        bytes.push_back(code);
+    bytes.push_back(' ');
+    return bytes;
+}
+
+LogFont arial(const LogFont &from) {
+    LogFont font = from;
+    font.setFaceName("Arial");
+    font.lfHeight = kPoints;
+    font.lfWeight = 400;
+    font.lfItalic = 0;
+    return font;
+}
+
+MultiLineTextActor *field(Layer *layer, uint32_t colour, int16_t x, int16_t y, int16_t width,
+                          int16_t height, const std::vector<std::string> &lines) {
+    auto *box = new MultiLineTextActor(colour, x, y, width, height);
+    TextActor *inner = box->getInnerText();
+    inner->setFont(arial(inner->getFont()));
+    inner->setAlignment(TextActor::kLeftAlign);
+    box->setLines(lines);
+    layer->appendChild(box);
+    box->resetPlayState();
+    return box;
+}
+
+// At kSetTime the field shows the lines instead.
+void setLater(MultiLineTextActor *box, const std::vector<std::string> &lines) {
+    auto *set = new ActionScript(ActionKind::SetMultilineText);
+    set->setLines(lines);
+    set->setStartTime(kSetTime);
+    set->setTarget(box);
+    box->addScript(TriggerEvent::StartOfScene, set);
+}
+
+Production *freshProduction(ProductionManager &manager, const char *name, int16_t height) {
+    manager.setProduction(manager.newProduction());
+    Production *production = manager.getProduction();
+    production->setPlayerSize(kStageWidth, height);
+    Scene *scene = production->sceneAt(0);
+    scene->setSceneName(name);
+    scene->setBackgroundColor(platform::rgb(255, 255, 255));
+    scene->setDuration(TimedContainer::kNeverEnds);
+    return production;
+}
+
+bool save(ProductionManager &manager, const std::string &path) {
+    manager.setFilePath(path);
+    if (manager.save(false))
+        return true;
+    std::fprintf(stderr, "make_charset_design: %s could not be written\n", path.c_str());
+    return false;
+}
+
+std::string rectJson(int x, int y, int w, int h) {
+    return "[" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) + ", " +
+           std::to_string(h) + "]";
+}
+
+std::string rectOf(const Actor *actor) {
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    actor->getAbsolutePosition(x, y);
+    actor->getSize(w, h);
+    return rectJson(x, y, w, h);
+}
+
+// The characters of 0x80-0x9F from `from` to `to` (bytes), each followed by two blanks, and how
+// many there are.
+std::string spaced(int from, int to, int &count) {
+    std::string text;
+    count = 0;
+    for (int code = from; code <= to; ++code) {
+        if (code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D)
+            continue;
+        if (count)
+            text += "  ";
+        text += static_cast<char>(code);
+        ++count;
+    }
+    return text;
+}
+
+bool makeShowcase(ProductionManager &manager, const std::string &folder, std::string &layout) {
+    constexpr int16_t kHeight = 400;
+    Production *production = freshProduction(manager, "Showcase", kHeight);
+    Layer *layer = production->sceneAt(0)->getMainLayer();
+    int all = 0;
+    const std::string every = spaced(0x80, 0x9F, all);
+    layout += "\"showcase\": {\"count\": " + std::to_string(all);
+
+    auto *letters = new TextActor(every, platform::rgb(0, 110, 0), 10, 12, 620, 20);
+    letters->setName("Letters");
+    letters->setFont(arial(letters->getFont()));
+    letters->setAlignment(TextActor::kLeftAlign);
+    layer->appendChild(letters);
+    letters->resetPlayState();
+    EffectActor *effect = EffectActor::wrap(letters);
+    effect->setName("Letters effect");
+    effect->setEffect(0, new TypewriterEffect);
+    effect->rebuild();
+    layout += ", \"letters\": " + rectJson(4, 6, 632, 32);
+
+    // The banner's waypoints are relative to it: moving it moves the whole animation.
+    auto *banner = new BannerActor(every);
+    banner->setName("Banner");
+    banner->setStyle(static_cast<uint8_t>(BannerStyle::Typewriter));
+    banner->getTextDecoration()->font = arial(banner->getTextDecoration()->font);
+    banner->getTextDecoration()->normalColor = platform::rgb(160, 0, 0);
+    layer->appendChild(banner);
+    banner->rebuild();
+    banner->setPosition(10, 50, Actor::kSetQuietly);
+    banner->resetPlayState();
+    layout += ", \"banner\": " + rectJson(0, 46, kStageWidth, 36);
+
+    const std::vector<std::string> stored = {"Gr\xF6\xDF"
+                                             "e 20 \x80\r\n",
+                                             "na\xEFve \x96 \x93quoted\x94"};
+    field(layer, platform::rgb(0, 0, 0), 10, 90, 300, 56, stored);
+    MultiLineTextActor *later = field(layer, platform::rgb(0, 0, 160), 330, 90, 300, 56, {" "});
+    setLater(later, stored);
+    layout +=
+        ", \"stored\": " + rectJson(10, 90, 300, 56) + ", \"set\": " + rectJson(330, 90, 300, 56);
+
+    auto *menu = new MenuActor(false);
+    menu->setName("Menu");
+    menu->setBulletDecoration(nullptr);
+    menu->textDecoration->font = arial(menu->textDecoration->font);
+    for (MenuItem *item : menu->items)
+        delete item;
+    menu->items.clear();
+    int counts[2] = {0, 0};
+    const std::string halves[2] = {spaced(0x80, 0x8E, counts[0]), spaced(0x8F, 0x9F, counts[1])};
+    for (const std::string &half : halves) {
+        auto *item = new MenuItem(menu, half);
+        item->setDescriptionLines({half});
+        menu->items.push_back(item);
+    }
+    menu->setPosition(10, 160, Actor::kSetQuietly);
+    layer->appendChild(menu);
+    menu->rebuild();
+    menu->resetPlayState();
+    layout += ", \"items\": [";
+    for (size_t i = 0; i < menu->items.size(); ++i) {
+        const ActorGroup *group = menu->items[i]->getGroup();
+        layout += std::string(i ? ", " : "") + "{\"count\": " + std::to_string(counts[i]) +
+                  ", \"box\": " + (group ? rectOf(group) : "null") + "}";
+    }
+    layout += "], \"description\": " +
+              (menu->getDescriptionText() ? rectOf(menu->getDescriptionText()) : "null") + "}";
+    return save(manager, folder + "/showcase.kvd");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_charset_design <folder>\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    ModelClassFactory::install();
+    ProductionManager manager;
+    const std::vector<uint8_t> bytes = bytesShown();
+    const int rows = static_cast<int>((bytes.size() + kPerRow - 1) / kPerRow);
+    Production *production =
+        freshProduction(manager, "Characters", static_cast<int16_t>(2 * rows * kStep + 3 * kLeft));
+    Layer *layer = production->sceneAt(0)->getMainLayer();
+
+    std::string layout = "{\"fields\": [";
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const std::string text(1, static_cast<char>(bytes[i]));
+        const auto x = static_cast<int16_t>(kLeft + int(i % kPerRow) * kStep);
+        const auto row = static_cast<int>(i / kPerRow);
+        const auto storedY = static_cast<int16_t>(kLeft + row * kStep);
+        const auto setY = static_cast<int16_t>(kLeft + (rows + row) * kStep + kLeft);
+        field(layer, platform::rgb(0, 0, 0), x, storedY, kCell, kCell, {text});
+        setLater(field(layer, platform::rgb(0, 0, 160), x, setY, kCell, kCell, {" "}), {text});
+        layout += std::string(i ? ", " : "") + "{\"byte\": " + std::to_string(bytes[i]) +
+                  ", \"stored\": " + rectJson(x, storedY, kCell, kCell) +
+                  ", \"set\": " + rectJson(x, setY, kCell, kCell) + "}";
+    }
+    layout += "], ";
+    if (!save(manager, folder + "/charset.kvd") || !makeShowcase(manager, folder, layout))
+        return 1;
+    layout += "}";
+    std::printf("%s\n", layout.c_str());
+    return 0;
+}
