@@ -153,25 +153,29 @@ protected:
                 }
             }
         ASSERT_TRUE(found) << name << " shows nowhere";
-        ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
-        // A second click on the same spot within the toolkit's double-click time would be a
-        // double click, which opens the actor's editor: the previous row's click lies further back.
-        const auto since = std::chrono::steady_clock::now() - lastClick;
-        if (since < kDoubleClickGap)
-            platform::Application::pumpUntil(
-                [] { return false; },
-                static_cast<int>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(kDoubleClickGap - since)
-                        .count()));
-        platform::SyntheticInput::click(toScreen(at));
-        lastClick = std::chrono::steady_clock::now();
-        ASSERT_TRUE(platform::Application::pumpUntil(
-            [&] {
-                return app->productionManager().getCurrentElement() == target &&
-                       !stageCore().selection.empty();
-            },
-            5000))
-            << name << " was not selected";
+        // A click that selected nothing (sent before the stage took input) is made again.
+        bool selected = false;
+        for (int attempt = 0; attempt < 3 && !selected; ++attempt) {
+            ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
+            // A second click on the same spot within the toolkit's double-click time would be a
+            // double click, which opens the actor's editor: the previous click lies further back.
+            const auto since = std::chrono::steady_clock::now() - lastClick;
+            if (since < kDoubleClickGap)
+                platform::Application::pumpUntil(
+                    [] { return false; },
+                    static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         kDoubleClickGap - since)
+                                         .count()));
+            platform::SyntheticInput::click(toScreen(at));
+            lastClick = std::chrono::steady_clock::now();
+            selected = platform::Application::pumpUntil(
+                [&] {
+                    return app->productionManager().getCurrentElement() == target &&
+                           !stageCore().selection.empty();
+                },
+                attempt == 2 ? 10000 : 5000);
+        }
+        ASSERT_TRUE(selected) << name << " was not selected";
     }
     // Selects the whole actor as the Stage Manager's choice does (a click picks the actor's
     // start point, which cut and copy refuse), the stage holding the keyboard.
@@ -228,30 +232,53 @@ protected:
         }
     }
 
+    // A step's condition that makes `again` once more when `done` has not come 2 s after the
+    // last try: input sent before the window took it is sent again.
+    static std::function<bool()> retried(std::function<bool()> done, std::function<void()> again) {
+        auto last = std::make_shared<std::chrono::steady_clock::time_point>(
+            std::chrono::steady_clock::now());
+        return [done, again, last] {
+            if (done())
+                return true;
+            if (std::chrono::steady_clock::now() - *last > std::chrono::seconds(2)) {
+                again();
+                *last = std::chrono::steady_clock::now();
+            }
+            return false;
+        };
+    }
+
     // Answers Grid Options: `change` alters one control, then OK.
     std::function<void(platform::ScriptedUser &)> gridAnswer(std::function<void()> change,
                                                              std::function<bool()> changed) {
         return [change, changed](platform::ScriptedUser &user) {
+            const auto act = [change] {
+                platform::focusShownWindow("Grid Options");
+                change();
+            };
+            const auto ok = [] {
+                platform::focusShownWindow("Grid Options");
+                gui_test::clickControlCentre(platform::kIdOk);
+            };
             user.when(
-                    "the grid options", [] { return platform::windowShown("Grid Options"); },
-                    [change] {
-                        platform::focusShownWindow("Grid Options");
-                        change();
-                    })
-                .when("the change shown", changed,
-                      [] { gui_test::clickControlCentre(platform::kIdOk); });
+                    "the grid options", [] { return platform::windowShown("Grid Options"); }, act)
+                .when("the change shown", retried(changed, act), ok)
+                .when("the grid options closed",
+                      retried([] { return !platform::windowShown("Grid Options"); }, ok), [] {});
         };
     }
 
     // Answers a wizard by its OK as it opens.
     static std::function<void(platform::ScriptedUser &)> okTo(const char *caption) {
         return [caption](platform::ScriptedUser &user) {
+            const auto ok = [caption] {
+                platform::focusShownWindow(caption);
+                gui_test::clickControlCentre(platform::kIdOk);
+            };
             user.when(
-                caption, [caption] { return platform::windowShown(caption); },
-                [caption] {
-                    platform::focusShownWindow(caption);
-                    gui_test::clickControlCentre(platform::kIdOk);
-                });
+                    caption, [caption] { return platform::windowShown(caption); }, ok)
+                .when("the wizard closed",
+                      retried([caption] { return !platform::windowShown(caption); }, ok), [] {});
         };
     }
 
