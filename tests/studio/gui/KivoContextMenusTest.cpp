@@ -251,9 +251,9 @@ protected:
     }
 
     // Opens the menu of `find()` in `window`/`menuName`, then chooses each of its entries in
-    // turn on a freshly opened menu and checks that it reaches an enabled handler that does
-    // something. `prepare` readies the design (again after a reopen); `find` names the target
-    // anew each time (icons are rebuilt). Answers how many entries were chosen.
+    // turn and checks that it reaches an enabled handler that does something. `prepare` readies
+    // the design (again after each reopen); `find` names the target anew each time (a reopen
+    // rebuilds the icons). Answers how many entries were chosen.
     size_t checkMenu(const std::string &windowName, const std::string &menuName,
                      const std::function<void()> &prepare,
                      const std::function<bool(MenuTarget &)> &find) {
@@ -288,6 +288,8 @@ protected:
                 }
                 continue;
             }
+            if (ownEntry && !target.window->isCommandEnabled(entry.id))
+                faults.push_back("the window has it disabled");
             if (!ownEntry) {
                 frame.window().updateItems();
                 if (!frame.handlesCommand(entry.id))
@@ -296,30 +298,28 @@ protected:
                     faults.push_back("the command map has it disabled here");
             }
             // The menu opened last stays the window's until the design is opened anew; then a
-            // right click opens it afresh, on the rebuilt icons.
-            // An icon that answered "gone" (as a shape's cancelled dialog does) is forgotten by
-            // the window: its menu is opened again.
+            // right click opens it afresh, on the rebuilt icons. So it does when the icon
+            // answered "gone" (as a shape's cancelled dialog does) and the window forgot it.
             HvRoduzCore *core = target.window->getCore();
             menuHeld =
                 menuHeld && core && core->getMenuIcon() == target.icon && core->getContextMenu();
             if (!menuHeld && (!find(target) || !openMenu(target))) {
                 faults.push_back("its menu did not come up again");
             } else {
-                MenuTarget &again = target;
                 menuHeld = true;
                 if (entry.path == "Move Stage to Center")
                     moveTheStageAway();
-                const Point view = again.window->window().scrollPosition();
+                const Point view = target.window->window().scrollPosition();
                 const std::vector<uint8_t> before = designBytes();
                 closer.start();
-                const bool taken = again.window->doCommand(entry.id);
+                const bool taken = target.window->doCommand(entry.id);
                 // Whatever it opened is closed again before the next entry.
                 const bool closed = platform::Application::pumpUntil(
                     [&] { return !closer.windowOpen() && !platform::PopupMenu::isOpen(); }, 20000);
                 closer.stop();
                 ++chosen;
                 const bool changed = designBytes() != before;
-                const bool moved = again.window->window().scrollPosition() != view;
+                const bool moved = target.window->window().scrollPosition() != view;
                 if (!taken)
                     faults.push_back("the window passed it to nobody");
                 else if (closer.opened.empty() && !changed && !moved)
