@@ -162,6 +162,9 @@ bool ScriptViewRoduzCore::askCurrentTime() {
             platform::showMessage(message, "Kivo", platform::MessageIcon::Warning);
             continue;
         }
+        // Played again from the start: playing only moves forward, and the time may lie before
+        // the current one.
+        manager->refreshScene();
         manager->setCurrentTime(*value);
         return true;
     }

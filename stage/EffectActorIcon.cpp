@@ -30,14 +30,17 @@ void EffectActorIcon::createMemberIcons(IconGroup *group) {
 }
 
 void EffectActorIcon::paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) {
-    ProductionManager *manager = getProductionManager();
-    if (!(manager && manager->isPlaying())) {
-        CompositeActorIcon::paint(dc, clip, flag);
-        return;
-    }
     StageRoduzCore *core = getStageCore();
     Actor *actor = getActor();
-    if (!generatedIcon || !actor || !core || !core->actorPass)
+    if (!core || !actor)
+        return;
+    if (!core->actorPass) {
+        ProductionManager *manager = getProductionManager();
+        if (!(manager && manager->isPlaying()))
+            CompositeActorIcon::paint(dc, clip, flag);
+        return;
+    }
+    if (!generatedIcon)
         return;
     // The generated actors lie relative to the effect actor's origin, which is where the
     // effect actor stands at the current time in this icon's frame.

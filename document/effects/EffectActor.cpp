@@ -4,6 +4,7 @@
 #include "document/effects/EffectScript.h"
 #include "document/effects/NoEffect.h"
 #include "document/effects/TimeAnchorHandle.h"
+#include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
 #include "document/scripts/ModelVisitor.h"
 #include "document/scripts/ScriptTrigger.h"
@@ -192,6 +193,11 @@ void EffectActor::rebuild() {
         if (EffectScript *script = getPhaseScript(phase))
             script->generate(target);
     }
+    // The new actors are what this effect actor shows: they stand as played to the current time
+    // at once, like the rest of the scene, not as copied. (An effect actor of a scene not on
+    // show, or of a common layer, is played again from its start when its scene is chosen.)
+    if (ProductionManager *manager = getProductionManager())
+        manager->preparePlayback(generatedContainer);
 }
 
 EffectScript *EffectActor::getPhaseScript(int phase) const {

@@ -25,6 +25,8 @@ struct ScriptedUser::State : public wxTimer {
         std::string name;
         std::function<bool()> ready;
         std::function<void()> act;
+        // After this long without the next step's condition, the step acts once more.
+        int32_t retryAfterMs = 0;
     };
 
     explicit State(ScriptedUser &user, int32_t patienceMs) : user(user), patienceMs(patienceMs) {}
@@ -39,18 +41,36 @@ struct ScriptedUser::State : public wxTimer {
             return;
         }
         Step &step = steps[next];
-        if (step.ready()) {
+        // A step acts on a still screen only: input sent while a window is on its way to the
+        // display, or while a modal loop hands over to the dialog beneath, is lost.
+        if (step.ready() && inputSettled()) {
             ++next;
+            retried = false;
             lastProgress = Clock::now();
             step.act();
             return;
         }
         const auto waited =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastProgress);
+        if (next > 0 && steps[next - 1].retryAfterMs > 0 && !retried &&
+            waited.count() >= steps[next - 1].retryAfterMs) {
+            // Nothing came of the last step while the screen it acted on is still there: a
+            // click or key the window did not take. It acts once more.
+            Step &last = steps[next - 1];
+            if (last.ready() && inputSettled()) {
+                retried = true;
+                std::fprintf(stderr, "scripted user: nothing came of \"%s\"; acting once more\n",
+                             last.name.c_str());
+                last.act();
+                return;
+            }
+        }
         if (waited.count() >= patienceMs) {
             givenUp = true;
-            user.stuckStep = step.name;
-            std::fprintf(stderr, "scripted user gave up waiting for: %s\n", step.name.c_str());
+            const std::string screen = describeShownWindows();
+            user.stuckStep = step.name + "; on the screen:\n" + screen;
+            std::fprintf(stderr, "scripted user gave up waiting for: %s; on the screen:\n%s\n",
+                         step.name.c_str(), screen.c_str());
             closeEverything();
         }
     }
@@ -75,6 +95,8 @@ struct ScriptedUser::State : public wxTimer {
     std::vector<Step> steps;
     size_t next = 0;
     bool givenUp = false;
+    // The last step has acted a second time (reset by each new step).
+    bool retried = false;
     Clock::time_point lastProgress = Clock::now();
 };
 
@@ -86,6 +108,12 @@ ScriptedUser::~ScriptedUser() { state->Stop(); }
 ScriptedUser &ScriptedUser::when(const std::string &name, std::function<bool()> ready,
                                  std::function<void()> act) {
     state->steps.push_back({name, std::move(ready), std::move(act)});
+    return *this;
+}
+
+ScriptedUser &ScriptedUser::orRetryAfter(int32_t ms) {
+    if (!state->steps.empty())
+        state->steps.back().retryAfterMs = ms;
     return *this;
 }
 

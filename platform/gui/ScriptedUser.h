@@ -1,11 +1,13 @@
 #pragma once
 // A user's steps for checks of windows that run message loops of their own (modal dialogs,
-// message boxes, pop-up menus): each step waits until its condition holds, then acts once. A
-// timer drives the steps from whichever loop is running, so no step ever blocks a loop.
+// message boxes, pop-up menus): each step waits until its condition holds and the screen is
+// still (inputSettled: no window on its way to the display, the window that takes the input
+// enabled and drawn), then acts once. A timer drives the steps from whichever loop is running,
+// so no step ever blocks a loop.
 //
 // When no step has been taken for `patienceMs`, the user gives up: the step it waited for is
-// recorded and every running dialog, box and menu is closed with Escape or Cancel, so a broken
-// check fails instead of hanging.
+// recorded with the windows on the screen and every running dialog, box and menu is closed with
+// Escape or Cancel, so a broken check fails instead of hanging.
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,11 @@ public:
     // Adds a step: once `ready` answers true, `act` runs. The first step waits for start().
     ScriptedUser &when(const std::string &name, std::function<bool()> ready,
                        std::function<void()> act);
+    // The last step added acts once more when, `ms` after it acted, the next step's condition
+    // still fails while its own still holds: a click or key that the window did not take. Only
+    // for acts that do no harm when repeated after all (a click on a button that opens or
+    // closes a window).
+    ScriptedUser &orRetryAfter(int32_t ms);
     // Starts working through the steps in order.
     void start();
     // True when every step has been taken.

@@ -7,6 +7,9 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include <chrono>
+#include <cstdint>
+
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
@@ -284,25 +287,172 @@ void QueuedInput::type(const std::string &text) {
     });
 }
 
+namespace {
+
+constexpr const char *kDrawnKey = "kivo-input-drawn";
+constexpr const char *kWatchedKey = "kivo-input-watched";
+constexpr const char *kFocusAskedKey = "kivo-input-focus-asked";
+
+int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The window has been put on the screen by the display (not only asked for): the server
+// answered its map, so input aimed at it reaches it rather than what lies beneath.
+bool onDisplay(GtkWidget *window) {
+    GdkWindow *gdk = gtk_widget_get_window(window);
+    return gdk && gtk_widget_get_mapped(window) &&
+           !(gdk_window_get_state(gdk) & GDK_WINDOW_STATE_WITHDRAWN) && gdk_window_is_viewable(gdk);
+}
+
+// True once the top-level window has drawn itself since it was last shown. The first question
+// about a window starts watching it and asks it for a drawing; hiding it clears the answer.
+bool hasDrawn(GtkWidget *window) {
+    GObject *object = G_OBJECT(window);
+    if (!g_object_get_data(object, kWatchedKey)) {
+        g_object_set_data(object, kWatchedKey, GINT_TO_POINTER(1));
+        g_signal_connect(window, "draw", G_CALLBACK(+[](GtkWidget *w, cairo_t *, gpointer) {
+                             g_object_set_data(G_OBJECT(w), kDrawnKey, GINT_TO_POINTER(1));
+                             return FALSE;
+                         }),
+                         nullptr);
+        g_signal_connect(window, "unmap", G_CALLBACK(+[](GtkWidget *w, gpointer) {
+                             g_object_set_data(G_OBJECT(w), kDrawnKey, nullptr);
+                         }),
+                         nullptr);
+        gtk_widget_queue_draw(window);
+    }
+    return g_object_get_data(object, kDrawnKey) != nullptr;
+}
+
+// The top-level window whose modal loop (a dialog, a message box, a pop-up menu) holds the
+// input now, or null.
+GtkWidget *grabbingWindow() {
+    GtkWidget *grab = gtk_grab_get_current();
+    return grab ? gtk_widget_get_toplevel(grab) : nullptr;
+}
+
+// Asks the desktop to give the window the keyboard, as a window manager does for the window a
+// user picks (without one, the X input focus is handed over directly).
+void askForFocus(GtkWidget *window) {
+    g_object_set_data(G_OBJECT(window), kFocusAskedKey,
+                      reinterpret_cast<gpointer>(static_cast<intptr_t>(nowMs())));
+    gtk_window_present(GTK_WINDOW(window));
+    gdk_window_focus(gtk_widget_get_window(window), GDK_CURRENT_TIME);
+}
+
+// The shown top-level windows of this process with that title.
+std::vector<GtkWidget *> shownWithTitle(const std::string &title) {
+    std::vector<GtkWidget *> found;
+    GList *windows = gtk_window_list_toplevels();
+    for (GList *item = windows; item; item = item->next) {
+        GtkWidget *widget = GTK_WIDGET(item->data);
+        const gchar *text = gtk_window_get_title(GTK_WINDOW(widget));
+        if (gtk_widget_get_mapped(widget) && text && title == text)
+            found.push_back(widget);
+    }
+    g_list_free(windows);
+    return found;
+}
+
+} // namespace
+
 bool focusShownWindow(const std::string &title) {
     if (!Application::current())
         return false;
-    bool found = false;
-    GList *windows = gtk_window_list_toplevels();
-    for (GList *item = windows; item && !found; item = item->next) {
-        GtkWidget *widget = GTK_WIDGET(item->data);
-        const gchar *text = gtk_window_get_title(GTK_WINDOW(widget));
-        if (!gtk_widget_get_mapped(widget) || !text || title != text)
+    const std::vector<GtkWidget *> found = shownWithTitle(title);
+    if (found.empty())
+        return false;
+    GtkWidget *window = found.front();
+    g_object_ref(window);
+    askForFocus(window);
+    // Keys sent before the focus has arrived would reach the window that had it.
+    const bool focused = Application::pumpUntil(
+        [&] {
+            return gtk_widget_get_mapped(window) &&
+                   gtk_window_has_toplevel_focus(GTK_WINDOW(window));
+        },
+        2000);
+    g_object_unref(window);
+    return focused;
+}
+
+bool windowReady(const std::string &title) {
+    if (!Application::current())
+        return false;
+    GtkWidget *grabbing = grabbingWindow();
+    for (GtkWidget *window : shownWithTitle(title)) {
+        if (!onDisplay(window) || !hasDrawn(window) || !gtk_widget_is_sensitive(window) ||
+            (grabbing && grabbing != window))
             continue;
-        gtk_window_present(GTK_WINDOW(widget));
-        // Without a window manager this hands the X input focus over directly.
-        gdk_window_focus(gtk_widget_get_window(widget), GDK_CURRENT_TIME);
-        found = true;
+        if (gtk_window_has_toplevel_focus(GTK_WINDOW(window)))
+            return true;
+        // Asked again now and then: a request may be lost while the window is still settling.
+        const auto asked =
+            reinterpret_cast<intptr_t>(g_object_get_data(G_OBJECT(window), kFocusAskedKey));
+        if (asked == 0 || nowMs() - asked > 500)
+            askForFocus(window);
+    }
+    return false;
+}
+
+bool inputSettled() {
+    if (!Application::current())
+        return true;
+    bool anyShown = false;
+    bool anyEnabled = false;
+    bool allOnDisplay = true;
+    GList *windows = gtk_window_list_toplevels();
+    for (GList *item = windows; item; item = item->next) {
+        GtkWidget *widget = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_mapped(widget))
+            continue;
+        if (!onDisplay(widget))
+            allOnDisplay = false;
+        if (gtk_window_get_window_type(GTK_WINDOW(widget)) == GTK_WINDOW_POPUP)
+            continue;
+        anyShown = true;
+        if (gtk_widget_is_sensitive(widget) && hasDrawn(widget))
+            anyEnabled = true;
     }
     g_list_free(windows);
-    if (found)
-        Application::pump();
-    return found;
+    if (!allOnDisplay)
+        return false;
+    if (GtkWidget *grabbing = grabbingWindow())
+        return onDisplay(grabbing) && gtk_widget_is_sensitive(grabbing) && hasDrawn(grabbing);
+    return !anyShown || anyEnabled;
+}
+
+std::string describeShownWindows() {
+    std::string lines;
+    if (!Application::current())
+        return lines;
+    GtkWidget *grabbing = grabbingWindow();
+    GList *windows = gtk_window_list_toplevels();
+    for (GList *item = windows; item; item = item->next) {
+        GtkWidget *widget = GTK_WIDGET(item->data);
+        if (!gtk_widget_get_mapped(widget))
+            continue;
+        GtkWindow *window = GTK_WINDOW(widget);
+        const gchar *title = gtk_window_get_title(window);
+        std::string line = "\"" + std::string(title ? title : "") + "\"";
+        if (gtk_window_get_window_type(window) == GTK_WINDOW_POPUP)
+            line += " pop-up";
+        if (gtk_window_get_modal(window))
+            line += " modal";
+        line += onDisplay(widget) ? " on-display" : " not-yet-on-display";
+        line += hasDrawn(widget) ? " drawn" : " not-drawn";
+        line += gtk_widget_is_sensitive(widget) ? " enabled" : " disabled";
+        if (gtk_window_has_toplevel_focus(window))
+            line += " focused";
+        if (widget == grabbing)
+            line += " holds-the-input";
+        lines += (lines.empty() ? "" : "\n") + line;
+    }
+    g_list_free(windows);
+    return lines.empty() ? "no window shown" : lines;
 }
 
 std::vector<ShownWindow> shownWindows() {

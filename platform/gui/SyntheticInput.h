@@ -112,7 +112,25 @@ std::vector<ShownMenuEntry> shownMenuEntries();
 // The top-level windows of this process that are on the screen now.
 std::vector<ShownWindow> shownWindows();
 // Gives the keyboard to the shown window with the title, as a window manager does for the window
-// a user picks; false when no such window is shown.
+// a user picks, and waits (at most 2 s) until the window has it; false when no such window is
+// shown or it did not take the keyboard.
 bool focusShownWindow(const std::string &title);
+
+// True when a user's click or key would reach the window with that title now: the display has
+// put it on the screen and it has drawn itself there, it is enabled, no other window's modal loop
+// holds the input, and it has the keyboard focus. When all but the focus hold, the window is given
+// the focus (as focusShownWindow does) and the answer is false until it has it.
+bool windowReady(const std::string &title);
+
+// True when the screen is still: every shown window is on the display, and the window that takes
+// the input now (a running modal dialog, message box or pop-up menu, else any shown window) is
+// enabled and has drawn itself. False while a window is on its way to the screen or a modal loop
+// is between two dialogs (one closed, the one beneath not yet enabled again): input sent then is
+// lost. True when no window is shown.
+bool inputSettled();
+
+// Every top-level window of this process with what a user's input would meet: one line each
+// ("\"Getting Started\" modal mapped drawn enabled focused grab"), for a check that gave up.
+std::string describeShownWindows();
 
 } // namespace platform

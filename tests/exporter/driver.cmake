@@ -4,6 +4,7 @@ kivo_add_test(exporter_driver_tests LIBS exporter SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SwfReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/DriverTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/CommandLineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/EffectMovieTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/ExportDriverTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/FontCodesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/FrameSamplingTest.cpp

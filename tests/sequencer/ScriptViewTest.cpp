@@ -9,6 +9,7 @@
 #include "document/actions/ActionScript.h"
 #include "document/elements/RectangleActor.h"
 #include "document/production/Scene.h"
+#include "document/scripts/AttributeKind.h"
 #include "document/scripts/ScriptGroup.h"
 #include "document/scripts/ScriptTrigger.h"
 #include "menu/PlatformMenu.h"
@@ -264,6 +265,26 @@ TEST_F(ScriptViewTest, DoubleClickInTheTopBandAsksForTheTime) {
     core.leftButtonDoubleClick(at(10, 16));
     EXPECT_EQ(prompts.captions.size(), 4u);
     EXPECT_EQ(icon->doubleClicks, 1);
+}
+
+// A time typed into the box shows the stage as it is at that time, also before the current
+// time: the scene is played again from its start, as the time scale and the stepping commands
+// do, for playing only moves forward.
+TEST_F(ScriptViewTest, ATypedTimeShowsTheSceneAsPlayedToThatTime) {
+    auto *box = new RectangleActor(platform::rgb(200, 0, 0), 10, 10, 40, 30);
+    scene->addActor(box, nullptr);
+    box->addShowHide(1000, false, TriggerEvent::StartOfScene);
+    manager().refreshScene();
+    manager().setCurrentTime(3000);
+    ASSERT_EQ(box->getCurrentAttribute(AttributeKind::Shown), 0) << "hidden at 1000";
+
+    prompts.answers = {std::string("500")};
+    core.leftButtonDoubleClick(at(10, 15));
+    EXPECT_EQ(manager().getCurrentTime(), 500);
+    EXPECT_NE(box->getCurrentAttribute(AttributeKind::Shown), 0) << "not yet hidden at 500";
+    prompts.answers = {std::string("2000")};
+    core.leftButtonDoubleClick(at(10, 15));
+    EXPECT_EQ(box->getCurrentAttribute(AttributeKind::Shown), 0);
 }
 
 TEST_F(ScriptViewTest, BackgroundMenuAddsTheChosenScriptAtTheClickedTime) {

@@ -9,12 +9,14 @@
 #include "document/effects/EffectActor.h"
 #include "document/effects/EffectScript.h"
 #include "document/effects/ExImplodeEffect.h"
+#include "document/effects/FadeEffect.h"
 #include "document/effects/FlyEffect.h"
 #include "document/effects/NoEffect.h"
 #include "document/effects/RotateScaleEffect.h"
 #include "document/effects/SlideEffect.h"
 #include "document/effects/TypewriterEffect.h"
 #include "document/effects/WaveEffect.h"
+#include "document/elements/EllipseActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/media/ImageActor.h"
@@ -424,8 +426,10 @@ TEST(EffectActorIconTest, WhilePlayingTheGeneratedActorsShowInsteadOfTheTarget) 
     stage.manager.refreshScene();
     stage.rebuild();
 
+    // A compound effect makes nothing of a rectangle: no actor plays in the arrival phase,
+    // stopped or playing.
     stage.manager.setCurrentTime(0);
-    EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kRed) << "stopped: the target in place";
+    EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kWhite) << "stopped: what plays at the start";
     stage.manager.setPlaying(true);
     stage.manager.setCurrentTime(0);
     EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kWhite) << "playing: the unfaded copy";
@@ -436,8 +440,123 @@ TEST(EffectActorIconTest, WhilePlayingTheGeneratedActorsShowInsteadOfTheTarget) 
     EXPECT_EQ(stage.pixel(canvas, 58, 38), kWhite);
     EXPECT_EQ(stage.pixel(canvas, 102, 72), kWhite);
     stage.manager.setPlaying(false);
+    stage.manager.refreshScene();
     stage.manager.setCurrentTime(0);
-    EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kRed);
+    EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kWhite);
+    stage.manager.refreshScene();
+    stage.manager.setCurrentTime(viewMiddle);
+    EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kRed) << "stopped: the view phase's copy";
+}
+
+namespace {
+
+// The actor's own intensity script: to the value over [start, end].
+void giveOwnFade(Actor *actor, int16_t value, int32_t start, int32_t end) {
+    auto *fade = new AttributeScript(AttributeKind::Intensity);
+    fade->setTargetValue(value);
+    fade->setStartTime(start);
+    fade->setEndTime(end);
+    fade->setTarget(actor);
+    ASSERT_TRUE(actor->addScript(TriggerEvent::StartOfScene, fade));
+}
+
+// Where two paintings of the stage differ: the count of differing pixels and the first one.
+std::string differences(const platform::Canvas &a, const platform::Canvas &b) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return "sizes differ";
+    int count = 0;
+    std::string first;
+    for (int32_t y = 0; y < a.height(); ++y) {
+        for (int32_t x = 0; x < a.width(); ++x) {
+            if (a.pixelAt(x, y) == b.pixelAt(x, y))
+                continue;
+            if (count++ == 0)
+                first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ," + first;
+}
+
+struct PlayStepCase {
+    const char *name;
+    // Makes the actor with its own script and wraps it; the stage's scene lasts 6000 ms.
+    std::function<void(StageFixture &)> build;
+};
+
+} // namespace
+
+// The stage at a time shows the same whether the simulator played up to it or the user set the
+// time there: what plays of an effect actor is its generated actors, whose scripts realise the
+// effect; the wrapped actor's own scripts go with it into none of them.
+TEST(EffectActorIconTest, PlayingAndSteppingToATimeShowTheSameStage) {
+    const PlayStepCase cases[] = {
+        {"an ellipse fading by its own script, then sliding out",
+         [](StageFixture &stage) {
+             EllipseActor *ellipse = stage.addEllipse(kRed, 120, 50, 60, 40);
+             giveOwnFade(ellipse, 0, 0, 1000);
+             ASSERT_EQ(executeEffectCommand(stage.core, 23041, ellipse, 2), -1);
+         }},
+        {"a rectangle fading by its own script, fading in as it arrives",
+         [](StageFixture &stage) {
+             RectangleActor *box = stage.addRectangle(kBlue, 120, 50, 60, 40);
+             giveOwnFade(box, 2000, 0, 1000);
+             ASSERT_EQ(executeEffectCommand(stage.core, 23031, box, 0), -1);
+             EffectActor *effectActor = onlyEffectActor(stage);
+             ASSERT_NE(effectActor, nullptr);
+             effectActor->setEffect(0, new FadeEffect(nullptr, false));
+             effectActor->effectsChanged();
+         }},
+        {"a text fading by its own script, waving in and compressing out",
+         [](StageFixture &stage) {
+             TextActor *text = stage.addText("Hey", kBlue, 110, 50, 80, 30);
+             giveOwnFade(text, 0, 500, 1500);
+             ASSERT_EQ(executeEffectCommand(stage.core, 23033, text, 0), -1);
+             EffectActor *effectActor = onlyEffectActor(stage);
+             ASSERT_NE(effectActor, nullptr);
+             ASSERT_EQ(executeEffectCommand(stage.core, 23045, effectActor, 2), -1);
+         }},
+    };
+    // Inside the arrival, at its end, inside the view and inside the departure phase.
+    const int32_t times[] = {500, 1000, 1500, 2000, 3000, 5000};
+    for (const PlayStepCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        StageFixture stage(320, 150);
+        stage.scene->setDuration(6000);
+        c.build(stage);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_NE(onlyEffectActor(stage), nullptr);
+        stage.rebuild();
+        // Only the actors: no outlines, markers or selection frames, which differ by design.
+        stage.manager.setOutlineMode(1);
+        stage.core->selection.deselectAll();
+
+        std::vector<platform::Canvas> played;
+        stage.manager.setCurrentTime(0);
+        stage.manager.setPlaying(true);
+        int32_t now = 0;
+        for (int32_t time : times) {
+            while (now < time) {
+                now = std::min(now + 40, time);
+                stage.manager.setCurrentTime(now);
+            }
+            played.push_back(stage.paint());
+        }
+        stage.manager.setPlaying(false);
+
+        for (size_t i = 0; i < std::size(times); ++i) {
+            SCOPED_TRACE("at " + std::to_string(times[i]) + " ms");
+            // As the time scale sets it: the scene played again from its start.
+            stage.manager.refreshScene();
+            stage.manager.setCurrentTime(times[i]);
+            EXPECT_EQ(differences(played[i], stage.paint()), "");
+            // Made anew at this time (as dragging a phase's bar does): the new actors stand
+            // where the old ones stood.
+            onlyEffectActor(stage)->effectsChanged();
+            stage.manager.setCurrentTime(stage.manager.getCurrentTime());
+            EXPECT_EQ(differences(played[i], stage.paint()), "") << "regenerated";
+        }
+    }
 }
 
 TEST(EffectActorIconTest, ResizingTheEffectActorResizesItsTargetInOneUndoStep) {

@@ -21,6 +21,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     AnOldDesignsAccentedTextOpensInEveryTextDialogAndIsSavedBackAsItWas
     TheColourDialogTakesTheShownColourOnEnterAndNothingOnEscape)
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui/KivoEffectPlayTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWiringTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoTutorialTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
@@ -61,6 +62,7 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
     TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
+kivo_add_window_test(kivo_window_tests KivoEffectPlayTest PlayingAndSteppingToATimeShowTheSameStage)
 kivo_add_window_test(kivo_window_tests KivoMenusTest TheFirstScenesPageIsInViewWhenTheDesignOpens)
 kivo_add_window_test(kivo_window_tests KivoWiringTest
     GettingStartedsMenuAndBannerOpenTheirWizards
@@ -164,10 +166,12 @@ else()
     gtest_discover_tests(help_pages_tests DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
 endif()
+# Under openbox, as on a user's desktop: each dialog is shown with the manager's title bar, which
+# its width must hold the caption in.
 add_test(NAME DialogLayoutTest.EveryTemplate
-         COMMAND ${KIVO_WITH_XVFB} $<TARGET_FILE:dialog_layout_tests>)
+         COMMAND ${KIVO_WITH_XVFB} --openbox $<TARGET_FILE:dialog_layout_tests>)
 set_tests_properties(DialogLayoutTest.EveryTemplate PROPERTIES
-    LABELS gui TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
+    LABELS "gui;wm" TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
 # The studio started, its dialogs opened and its splash shown, with the toolkit's log read back.
 add_executable(kivo_layout_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoLayoutTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)

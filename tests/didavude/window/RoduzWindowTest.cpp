@@ -395,7 +395,7 @@ TEST(RoduzWindowTest, GridOptionsRefuseStepsOutsideOneToFourHundredAndSetBothSte
     RoduzForm a("Roduz A", Point{20, 20}, core);
     core->setGridSize(25, 10);
     ASSERT_TRUE(a.show());
-    auto dialogUp = [] { return platform::windowShown("Grid Options"); };
+    auto dialogUp = [] { return platform::windowReady("Grid Options"); };
     auto enterInStep = [](const std::string &text) {
         return [text] {
             platform::focusShownWindow("Grid Options");

@@ -414,6 +414,9 @@ void closeTheWarningsList(WindowPextorWindow &window, CloseBy way) {
                            r.bottom <= client.cy && r.top >= kErrorsMemoTop + kErrorsMemoHeight;
         }
         image = form.form().grab();
+        // The key or click goes to the list once it takes input (drawn, enabled, focused).
+        platform::Application::pumpUntil(
+            [&] { return platform::windowReady(form.form().caption()); }, 10000);
         if (way == CloseBy::Escape)
             platform::SyntheticInput::press(platform::Key::Escape);
         else if (button)

@@ -215,7 +215,7 @@ TEST(DialogTest, TheHelpButtonAsksForTheDialogsOwnHelpPage) {
     Dialog dialog(kHelpLayout);
     ScriptedUser user;
     user.when(
-            "the dialog on the screen", [] { return platform::windowShown("Kivo help check"); },
+            "the dialog on the screen", [] { return platform::windowReady("Kivo help check"); },
             [&] { SyntheticInput::click(centreOnScreen(dialog, platform::kIdHelp)); })
         .when(
             "the help asked for", [&] { return !asked.empty(); },
@@ -356,7 +356,7 @@ TEST(DialogTest, DesignTextKeepsItsBytesAndACharacterOutsideTheSetIsRefused) {
     bool stayedOpen = false;
     ScriptedUser user;
     user.when(
-            "the dialog on the screen", [] { return platform::windowShown(kTextLayout.caption); },
+            "the dialog on the screen", [] { return platform::windowReady(kTextLayout.caption); },
             [&] {
                 platform::focusShownWindow(kTextLayout.caption);
                 dialog.focus(kIdFile);

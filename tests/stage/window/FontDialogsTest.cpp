@@ -40,7 +40,7 @@ TEST(FontDialogsTest, TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesT
     std::string shownHeight;
     ScriptedUser user;
     user.when(
-            "the missing-font box", [] { return platform::windowShown("Font not found"); },
+            "the missing-font box", [] { return platform::windowReady("Font not found"); },
             [] {
                 platform::focusShownWindow("Font not found");
                 SyntheticInput::press(Key::Enter);
@@ -56,7 +56,7 @@ TEST(FontDialogsTest, TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesT
                   SyntheticInput::press(Key::Enter);
               })
         .when(
-            "the height refused", [] { return platform::windowShown("Invalid font height"); },
+            "the height refused", [] { return platform::windowReady("Invalid font height"); },
             [] {
                 platform::focusShownWindow("Invalid font height");
                 SyntheticInput::press(Key::Enter);
@@ -114,7 +114,7 @@ TEST(FontDialogsTest, TheFontDialogWarnsOfAMissingFaceRefusesHeightZeroAndTakesT
     bool allTicked = false;
     ScriptedUser third;
     third.when(
-        "the style dialog", [] { return platform::windowShown("Font Style"); },
+        "the style dialog", [] { return platform::windowReady("Font Style"); },
         [&] {
             allTicked = styles.checked(FontStyleDialog::kIdBold) &&
                         styles.checked(FontStyleDialog::kIdItalic) &&

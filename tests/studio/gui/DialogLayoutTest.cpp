@@ -87,6 +87,8 @@ TEST(DialogLayoutRegistryTest, EveryDialogOfTheStudioIsWalked) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Line by line: a run ended by the time limit still shows the dialog it was in.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     platform::ToolkitLog::listen();
     ::testing::InitGoogleTest(&argc, argv);
     if (!Application::start("Kivo checks")) {

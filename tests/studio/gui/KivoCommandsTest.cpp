@@ -284,7 +284,7 @@ TEST_F(KivoCommandsTest, TheEmptyStagesMenuAddsARectangleAndOpensProductionPrope
     platform::ScriptedUser closer;
     closer.when(
         "the properties dialog",
-        [] { return platform::windowShown(ProductionPropertiesForm::kCaption); },
+        [] { return platform::windowReady(ProductionPropertiesForm::kCaption); },
         [&] {
             opened = true;
             platform::focusShownWindow(ProductionPropertiesForm::kCaption);
@@ -310,7 +310,7 @@ TEST_F(KivoCommandsTest, AnActorsUrlLinkAddsAClickActionWhoseUrlTheMovieCarries)
     const std::string url = "http://www.example.com/kivo-house.htm";
     platform::ScriptedUser typist;
     typist.when(
-        "the URL dialog", [] { return platform::windowShown("URL Link"); },
+        "the URL dialog", [] { return platform::windowReady("URL Link"); },
         [&] {
             platform::focusShownWindow("URL Link");
             gui_test::retype(UrlLinkEditDlg::kIdUrl, url);

@@ -158,7 +158,7 @@ TEST_F(KivoLayoutTest, TheSplashIsCentredOnTheScreenAndEscapeClosesIt) {
                 platform::Dialog::running()->end(platform::kIdCancel);
             })
         .when(
-            "the start dialog", [] { return platform::windowShown("Getting Started"); },
+            "the start dialog", [] { return platform::windowReady("Getting Started"); },
             [] { platform::Dialog::running()->end(platform::kIdCancel); });
     user.start();
     platform::SyntheticInput::press(platform::Key::Escape);

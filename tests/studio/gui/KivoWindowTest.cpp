@@ -541,7 +541,7 @@ TEST_F(KivoArrangeTest, GroupsTheSelectedActorsAndUngroupsThemAgain) {
 
     platform::ScriptedUser user;
     user.when(
-        "the ungroup question", [] { return platform::windowShown("Ungroup Operation"); },
+        "the ungroup question", [] { return platform::windowReady("Ungroup Operation"); },
         [] {
             platform::focusShownWindow("Ungroup Operation");
             platform::SyntheticInput::press(platform::Key::Enter);
@@ -603,7 +603,7 @@ TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
             "the actor's menu", [&] { return menuEntryAt("Rounded Corners...", entry); },
             [&] { platform::SyntheticInput::click(entry); })
         .when(
-            "the corner dialog", [&] { return platform::windowShown(kCorners); },
+            "the corner dialog", [&] { return platform::windowReady(kCorners); },
             [&] {
                 platform::Dialog *dialog = platform::Dialog::running();
                 dialogBounds = dialog->bounds();
@@ -688,7 +688,7 @@ TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
             [&] { return menuEntryAt("Fill/Outline Thickness...", entry); },
             [&] { platform::SyntheticInput::click(entry); })
         .when(
-            "the outline dialog", [&] { return platform::windowShown(kOutline); },
+            "the outline dialog", [&] { return platform::windowReady(kOutline); },
             [&] {
                 platform::Dialog *dialog = platform::Dialog::running();
                 selectedShown = dialog->selection(101);
@@ -708,7 +708,7 @@ TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
             [&] { return menuEntryAt("Fill/Outline Thickness...", entry); },
             [&] { platform::SyntheticInput::click(entry); })
         .when(
-            "the outline dialog again", [&] { return platform::windowShown(kOutline); },
+            "the outline dialog again", [&] { return platform::windowReady(kOutline); },
             [&] {
                 platform::focusShownWindow(kOutline);
                 platform::Dialog::running()->focus(101);
@@ -772,7 +772,7 @@ TEST_F(KivoNewActorTest, ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheT
             "the actor's menu", [&] { return menuEntryAt("Contents...", entry); },
             [&] { platform::SyntheticInput::click(entry); })
         .when(
-            "the text dialog", [&] { return platform::windowShown(kDialog); },
+            "the text dialog", [&] { return platform::windowReady(kDialog); },
             [&] {
                 platform::Dialog *dialog = platform::Dialog::running();
                 shown = dialog->text(101);
@@ -823,7 +823,7 @@ TEST_F(KivoNewActorTest, ANewImageOpensItsPropertiesBeforeTheNoteOnImages) {
     bool noteAfterDialog = false;
     platform::ScriptedUser user;
     user.when(
-            "the image dialog", [&] { return platform::windowShown(kDialog); },
+            "the image dialog", [&] { return platform::windowReady(kDialog); },
             [&] {
                 platform::Dialog *dialog = platform::Dialog::running();
                 shownName = dialog->text(ImageDetailsDlg::kIdFileName);
@@ -842,7 +842,7 @@ TEST_F(KivoNewActorTest, ANewImageOpensItsPropertiesBeforeTheNoteOnImages) {
             })
         .when(
             "the note on images",
-            [] { return platform::windowShown(kivoWindow::kImageDisplayCaption); },
+            [] { return platform::windowReady(kivoWindow::kImageDisplayCaption); },
             [&] {
                 noteAfterDialog = !platform::windowShown(kDialog);
                 platform::focusShownWindow(kivoWindow::kImageDisplayCaption);
@@ -940,7 +940,7 @@ protected:
                 "the actor's menu", [&] { return menuEntryAt("Contents...", entry); },
                 [&] { platform::SyntheticInput::click(entry); })
             .when(
-                "the contents dialog", [] { return platform::windowShown(kContents); },
+                "the contents dialog", [] { return platform::windowReady(kContents); },
                 [&] {
                     platform::focusShownWindow(kContents);
                     inside(*platform::Dialog::running());
@@ -1069,7 +1069,7 @@ TEST_F(KivoCharsetTest, AccentedTextIsStoredAsWindows1252ShownDrawnAndExportedAs
             "the actor's menu", [&] { return menuEntryAt("Contents...", entry); },
             [&] { platform::SyntheticInput::click(entry); })
         .when(
-            "the contents dialog", [] { return platform::windowShown(kContents); },
+            "the contents dialog", [] { return platform::windowReady(kContents); },
             [&] {
                 platform::focusShownWindow(kContents);
                 platform::Dialog::running()->focus(platform::InputDialog::kIdText);
@@ -1198,7 +1198,7 @@ TEST_F(KivoPropertiesTest, TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsThe
     std::string countSeen;
     platform::ScriptedUser user;
     user.when(
-            "the properties dialog", [&] { return platform::windowShown(kCaption); },
+            "the properties dialog", [&] { return platform::windowReady(kCaption); },
             [&] {
                 countSeen = platform::Dialog::running()->text(Form::kIdPlayCount);
                 platform::focusShownWindow(kCaption);
@@ -1232,7 +1232,7 @@ TEST_F(KivoPropertiesTest, TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsThe
             })
         .when(
             "the pages written again",
-            [] { return platform::windowShown("Production attributes have changed"); },
+            [] { return platform::windowReady("Production attributes have changed"); },
             [&] { answerBox("Production attributes have changed"); });
     user.start();
     const bool quickBefore = production->isQuickStart();
@@ -1274,7 +1274,7 @@ TEST_F(KivoPropertiesTest, TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsThe
     platform::ScriptedUser again;
     again
         .when(
-            "the properties dialog again", [&] { return platform::windowShown(kCaption); },
+            "the properties dialog again", [&] { return platform::windowReady(kCaption); },
             [&] {
                 platform::focusShownWindow(kCaption);
                 clickControl(Form::kIdEditBackground);
@@ -1329,7 +1329,7 @@ TEST_F(KivoWindowTest, NewActionAddsTheChosenScriptAndItsTriggeringCancelTakesIt
                     platform::SyntheticInput::press(platform::Key::Enter);
                 })
             .when(
-                "the triggering dialog", [=] { return platform::windowShown(kCaption); },
+                "the triggering dialog", [=] { return platform::windowReady(kCaption); },
                 [=] {
                     platform::focusShownWindow(kCaption);
                     platform::SyntheticInput::press(answer);
@@ -1359,7 +1359,7 @@ TEST_F(KivoWindowTest, AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTh
     platform::ScriptedUser user;
     user.when(
         "the box about the changed attributes",
-        [] { return platform::windowShown("Production attributes have changed"); },
+        [] { return platform::windowReady("Production attributes have changed"); },
         [&] {
             if (platform::Dialog *box = platform::Dialog::running())
                 boxText = box->text(HvMessageBox::kIdMessage);
@@ -1409,7 +1409,7 @@ TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
     std::string firstLine;
     platform::ScriptedUser user;
     user.when(
-        "the start dialog", [&] { return platform::windowShown(kStart); },
+        "the start dialog", [&] { return platform::windowReady(kStart); },
         [&] {
             platform::Dialog *dialog = platform::Dialog::running();
             recentChosen = dialog->checked(StartDialog::kIdRecent) &&
@@ -1429,34 +1429,30 @@ TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
     // The wizard option: the chooser's Cancel returns, its Menu closes both.
     bool backAfterCancel = false;
     platform::ScriptedUser wizardUser;
+    // Each click that opens or closes the chooser is sent again when nothing came of it.
     wizardUser
         .when(
-            "the start dialog again", [&] { return platform::windowShown(kStart); },
+            "the start dialog again", [&] { return platform::windowReady(kStart); },
             [&] {
-                platform::focusShownWindow(kStart);
                 clickControl(StartDialog::kIdWizard);
                 clickControl(platform::kIdOk);
             })
+        .orRetryAfter(3000)
         .when(
-            "the wizard chooser", [&] { return platform::windowShown(kChooser); },
-            [&] {
-                platform::focusShownWindow(kChooser);
-                clickControl(platform::kIdCancel);
-            })
+            "the wizard chooser", [&] { return platform::windowReady(kChooser); },
+            [&] { clickControl(platform::kIdCancel); })
+        .orRetryAfter(3000)
         .when(
             "back in the start dialog",
-            [&] { return !platform::windowShown(kChooser) && platform::windowShown(kStart); },
+            [&] { return !platform::windowShown(kChooser) && platform::windowReady(kStart); },
             [&] {
                 backAfterCancel = platform::Dialog::running()->checked(StartDialog::kIdWizard);
-                platform::focusShownWindow(kStart);
                 clickControl(platform::kIdOk);
             })
+        .orRetryAfter(3000)
         .when(
-            "the chooser once more", [&] { return platform::windowShown(kChooser); },
-            [&] {
-                platform::focusShownWindow(kChooser);
-                clickControl(NewWizardDialog::kIdMenu);
-            });
+            "the chooser once more", [&] { return platform::windowReady(kChooser); },
+            [&] { clickControl(NewWizardDialog::kIdMenu); });
     wizardUser.start();
     StartDialog start(&frame, *app);
     start.run();
@@ -1477,7 +1473,7 @@ TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
     emptyUser
         .when(
             "the start dialog without recent designs",
-            [&] { return platform::windowShown(kStart); },
+            [&] { return platform::windowReady(kStart); },
             [&] {
                 platform::Dialog *dialog = platform::Dialog::running();
                 blankChosen = dialog->checked(StartDialog::kIdNewBlank);
@@ -1557,7 +1553,7 @@ protected:
         if (warned) {
             user.when(
                 step + ": the colour warning",
-                [] { return platform::windowShown(SceneDetailsForm::kColorWarningCaption); },
+                [] { return platform::windowReady(SceneDetailsForm::kColorWarningCaption); },
                 [] {
                     platform::focusShownWindow(SceneDetailsForm::kColorWarningCaption);
                     platform::SyntheticInput::press(platform::Key::Enter);
@@ -1603,7 +1599,7 @@ TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAs
     bool listedWhileEdited = true;
     platform::ScriptedUser user;
     user.when(
-            "the new scene's properties", [] { return platform::windowShown(Form::kCaption); },
+            "the new scene's properties", [] { return platform::windowReady(Form::kCaption); },
             [&] {
                 listedWhileEdited = production().getScenes().size() != before.size();
                 platform::focusShownWindow(Form::kCaption);
@@ -1634,7 +1630,7 @@ TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAs
     platform::ScriptedUser editor;
     editor
         .when(
-            "the scene's properties", [] { return platform::windowShown(Form::kCaption); },
+            "the scene's properties", [] { return platform::windowReady(Form::kCaption); },
             [&] {
                 platform::Dialog *dialog = platform::Dialog::running();
                 durationShown = dialog->text(Form::kIdDuration);
@@ -1662,14 +1658,14 @@ TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAs
     platform::ScriptedUser transitions;
     transitions
         .when(
-            "the scene's properties again", [] { return platform::windowShown(Form::kCaption); },
+            "the scene's properties again", [] { return platform::windowReady(Form::kCaption); },
             [] {
                 platform::focusShownWindow(Form::kCaption);
                 retype(Form::kIdName, "Dropped");
                 clickControl(Form::kIdTransitions);
             })
         .when(
-            "the transitions", [] { return platform::windowShown(TransitionDialog::kCaption); },
+            "the transitions", [] { return platform::windowReady(TransitionDialog::kCaption); },
             [] {
                 platform::Dialog *dialog = platform::Dialog::running();
                 dialog->setSelection(TransitionDialog::kIdKind, 8);
@@ -1756,7 +1752,7 @@ TEST_F(KivoWizardTest, TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel) {
     int32_t layoutShown = -1;
     platform::ScriptedUser user;
     user.when(
-            "the wizard", [&] { return platform::windowShown(kWizard); },
+            "the wizard", [&] { return platform::windowReady(kWizard); },
             [&] {
                 platform::Dialog *dialog = platform::Dialog::running();
                 for (int32_t n = 0; n < dialog->listCount(MenuWizardDialog::kIdItems); ++n)
@@ -1795,7 +1791,7 @@ TEST_F(KivoWizardTest, TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel) {
     size_t whileOpen = 0;
     platform::ScriptedUser canceller;
     canceller.when(
-        "the wizard again", [&] { return platform::windowShown(kWizard); },
+        "the wizard again", [&] { return platform::windowReady(kWizard); },
         [&] {
             whileOpen = actorCount(*app);
             platform::focusShownWindow(kWizard);
@@ -1824,7 +1820,7 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
     bool boxAfterWizard = false;
     platform::ScriptedUser user;
     user.when(
-            "the wizard", [&] { return platform::windowShown(kWizard); },
+            "the wizard", [&] { return platform::windowReady(kWizard); },
             [&] {
                 platform::Dialog *dialog = platform::Dialog::running();
                 textShown = dialog->text(W::kIdText);
@@ -1839,7 +1835,7 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
                 clickControl(platform::kIdOk);
             })
         .when(
-            "the duration corrected", [&] { return platform::windowShown(kBox); },
+            "the duration corrected", [&] { return platform::windowReady(kBox); },
             [&] {
                 boxAfterWizard = !platform::windowShown(kWizard);
                 platform::focusShownWindow(kBox);
@@ -1871,7 +1867,7 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
     size_t whileOpen = 0;
     platform::ScriptedUser canceller;
     canceller.when(
-        "the wizard again", [&] { return platform::windowShown(kWizard); },
+        "the wizard again", [&] { return platform::windowReady(kWizard); },
         [&] {
             whileOpen = actorCount(*app);
             platform::Dialog::running()->setText(W::kIdText, "Gone");

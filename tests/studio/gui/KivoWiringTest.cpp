@@ -107,20 +107,20 @@ TEST_F(KivoWiringTest, GettingStartedsMenuAndBannerOpenTheirWizards) {
         bool chooserGone = false;
         platform::ScriptedUser user;
         user.when(
-                "the start dialog", [&] { return platform::windowShown(kStart); },
+                "the start dialog", [&] { return platform::windowReady(kStart); },
                 [&] {
                     platform::focusShownWindow(kStart);
                     clickControl(StartDialog::kIdWizard);
                     clickControl(platform::kIdOk);
                 })
             .when(
-                "the wizard chooser", [&] { return platform::windowShown(kChooser); },
+                "the wizard chooser", [&] { return platform::windowReady(kChooser); },
                 [&] {
                     platform::focusShownWindow(kChooser);
                     gui_test::clickControlCentre(row.button);
                 })
             .when(
-                "the wizard", [&] { return platform::windowShown(row.wizard); },
+                "the wizard", [&] { return platform::windowReady(row.wizard); },
                 [&] {
                     startGone = !platform::windowShown(kStart);
                     chooserGone = !platform::windowShown(kChooser);
@@ -147,7 +147,7 @@ TEST_F(KivoWiringTest, EnterOnAChosenRecentDesignOpensIt) {
     bool listChosen = false;
     platform::ScriptedUser user;
     user.when(
-        "the start dialog", [&] { return platform::windowShown("Getting Started"); },
+        "the start dialog", [&] { return platform::windowReady("Getting Started"); },
         [&] {
             platform::Dialog *dialog = platform::Dialog::running();
             listChosen = dialog->checked(StartDialog::kIdRecent) &&
@@ -174,7 +174,7 @@ TEST_F(KivoWiringTest, GridSettingsSurviveARestartOfTheStudio) {
     const char *kDialog = "Grid Options";
     platform::ScriptedUser user;
     user.when(
-            "the grid options", [&] { return platform::windowShown(kDialog); },
+            "the grid options", [&] { return platform::windowReady(kDialog); },
             [&] {
                 platform::focusShownWindow(kDialog);
                 gui_test::retype(GridOptionsDlg::kIdGridSize, "25");

@@ -151,7 +151,7 @@ TEST_F(StudioDialogsTest, EnterAndEscapeAnswerTheBoxByItsStyle) {
         std::string first, second;
         ScriptedUser user;
         user.when(
-            "the box on the screen", [] { return platform::windowShown("Welcome to Kivo!"); },
+            "the box on the screen", [] { return platform::windowReady("Welcome to Kivo!"); },
             [&] {
                 cancelShown = box.isVisible(platform::kIdCancel);
                 first = box.text(platform::kIdOk);
@@ -177,7 +177,7 @@ TEST_F(StudioDialogsTest, ATickedBoxAnsweredNoIsNotShownAgainAndTheFileSaysSo) {
                      true);
     ScriptedUser user;
     user.when(
-            "the box on the screen", [] { return platform::windowShown("Image"); },
+            "the box on the screen", [] { return platform::windowReady("Image"); },
             [&] { SyntheticInput::click(screenCentreOf(box, HvMessageBox::kIdDoNotShow)); })
         .when(
             "the tick on the box", [&] { return box.checked(HvMessageBox::kIdDoNotShow); },
@@ -203,7 +203,7 @@ TEST_F(StudioDialogsTest, TwoIntegersAreTakenOnlyWhenBothAreNumbers) {
 
     const char *kCaption = "Applet Size";
     const char *kInvalid = UserInputDlg::kInvalidCaption;
-    auto dialogUp = [=] { return platform::windowShown(kCaption); };
+    auto dialogUp = [=] { return platform::windowReady(kCaption); };
     auto boxUp = [=](const char *label) { return platform::windowShown(kInvalid, label); };
     auto typeInto = [](int32_t id, const char *text) {
         Dialog::running()->focus(id);
@@ -296,7 +296,7 @@ TEST_F(StudioDialogsTest, AStringPromptKeepsTheTextWithinItsBuffer) {
         std::string prompt;
         ScriptedUser user;
         user.when(
-            "the prompt on the screen", [] { return platform::windowShown("Layer Name"); },
+            "the prompt on the screen", [] { return platform::windowReady("Layer Name"); },
             [&] {
                 prompt = Dialog::running()->text(platform::InputDialog::kIdPrompt);
                 platform::focusShownWindow("Layer Name");
@@ -369,7 +369,7 @@ TEST_F(StudioDialogsTest, AUrlLinkNeedsAnAddressAndANamedFrameBeforeOkTakesIt) {
     bool frameOffShown = false;
     ScriptedUser user;
     user.when(
-            "the dialog on the screen", [=] { return platform::windowShown(kCaption); },
+            "the dialog on the screen", [=] { return platform::windowReady(kCaption); },
             [&] {
                 Dialog *dialog = Dialog::running();
                 urlShown = dialog->text(UrlLinkEditDlg::kIdUrl);
@@ -428,7 +428,7 @@ TEST_F(StudioDialogsTest, AUrlLinkNeedsAnAddressAndANamedFrameBeforeOkTakesIt) {
 
     ScriptedUser leaving;
     leaving.when(
-        "the dialog once more", [=] { return platform::windowShown(kCaption); },
+        "the dialog once more", [=] { return platform::windowReady(kCaption); },
         [&] {
             platform::focusShownWindow(kCaption);
             retype(UrlLinkEditDlg::kIdUrl, "other.htm");
@@ -475,7 +475,7 @@ TEST_F(StudioDialogsTest, TheActionPropertiesDialogRefusesBadNumbersAndWritesOnl
     int greenInCurveBox = 0;
     ScriptedUser user;
     user.when(
-            "the dialog on the screen", [=] { return platform::windowShown(kCaption); },
+            "the dialog on the screen", [=] { return platform::windowReady(kCaption); },
             [&] {
                 Dialog *dialog = Dialog::running();
                 valueShown = dialog->text(D::kIdValueText);
@@ -564,7 +564,7 @@ TEST_F(StudioDialogsTest, TheActionPropertiesDialogRefusesBadNumbersAndWritesOnl
 
     ScriptedUser leaving;
     leaving.when(
-        "the dialog once more", [=] { return platform::windowShown(kCaption); },
+        "the dialog once more", [=] { return platform::windowReady(kCaption); },
         [&] {
             platform::focusShownWindow(kCaption);
             retype(D::kIdEndTime, "3000");
@@ -617,7 +617,7 @@ TEST_F(StudioDialogsTest, ThePathAndColourDialogsKeepTheirOwnPartsUntilOk) {
     std::string xCycleShownAgain;
     ScriptedUser user;
     user.when(
-            "the path dialog", [=] { return platform::windowShown(kPathCaption); },
+            "the path dialog", [=] { return platform::windowReady(kPathCaption); },
             [&] {
                 Dialog *dialog = Dialog::running();
                 leftShown = dialog->text(D::kIdLeft);
@@ -746,7 +746,7 @@ TEST_F(StudioDialogsTest, TheSceneAndTextDialogsTakeWhatTheUserChose) {
     bool listOffShown = false;
     ScriptedUser user;
     user.when(
-            "the scene dialog", [=] { return platform::windowShown(kScenes); },
+            "the scene dialog", [=] { return platform::windowReady(kScenes); },
             [&] {
                 Dialog *dialog = Dialog::running();
                 for (int32_t i = 0; i < dialog->listCount(SelectSceneDialog::kIdScenes); ++i)
@@ -784,7 +784,7 @@ TEST_F(StudioDialogsTest, TheSceneAndTextDialogsTakeWhatTheUserChose) {
     ScriptedUser writer;
     writer
         .when(
-            "the text dialog", [=] { return platform::windowShown(kText); },
+            "the text dialog", [=] { return platform::windowReady(kText); },
             [&] {
                 shown = Dialog::running()->text(MultiLineEditDlg::kIdText);
                 platform::focusShownWindow(kText);
@@ -815,7 +815,7 @@ TEST_F(StudioDialogsTest, TheStagesPromptsAreTheStudiosDialogs) {
     std::string shown;
     ScriptedUser user;
     user.when(
-            "the prompt", [=] { return platform::windowShown(kTitle); },
+            "the prompt", [=] { return platform::windowReady(kTitle); },
             [&] {
                 shown = Dialog::running()->text(platform::InputDialog::kIdText);
                 platform::focusShownWindow(kTitle);
@@ -844,7 +844,7 @@ TEST_F(StudioDialogsTest, TheStagesPromptsAreTheStudiosDialogs) {
     std::strcpy(choice.logFont.lfFaceName, "Arial");
     ScriptedUser leaving;
     leaving.when(
-        "the font dialog", [] { return platform::windowShown("Font Properties"); },
+        "the font dialog", [] { return platform::windowReady("Font Properties"); },
         [] {
             platform::focusShownWindow("Font Properties");
             SyntheticInput::press(Key::Escape);
@@ -940,7 +940,7 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
     };
     ScriptedUser user;
     user.when(
-            "the image dialog", [=] { return platform::windowShown(kImage); },
+            "the image dialog", [=] { return platform::windowReady(kImage); },
             [&] {
                 Dialog *dialog = Dialog::running();
                 groupTitle = dialog->text(ImageDetailsDlg::kIdPathGroup);
@@ -1051,7 +1051,7 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
     ScriptedUser listener;
     listener
         .when(
-            "the audio dialog", [=] { return platform::windowShown(kAudio); },
+            "the audio dialog", [=] { return platform::windowReady(kAudio); },
             [&] {
                 Dialog *dialog = Dialog::running();
                 for (int32_t i = 0; i < dialog->listCount(ImageDetailsDlg::kIdChoice); ++i)
@@ -1066,7 +1066,7 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
             "the audio help asked for", [&] { return helpAsked.size() == 1; },
             [] { clickControl(ImageDetailsDlg::kIdBrowse); })
         .when(
-            "the save request", [=] { return platform::windowShown(kSaveFirst); },
+            "the save request", [=] { return platform::windowReady(kSaveFirst); },
             [=] {
                 platform::focusShownWindow(kSaveFirst);
                 SyntheticInput::press(Key::Enter);
@@ -1124,7 +1124,7 @@ TEST_F(StudioDialogsTest, TheStageManagerChoosesAndHidesTheClickedActor) {
         return list.clientToScreen({200, index * 32 + 16 - list.scrollPosition().y});
     };
     user.when(
-            "the stage manager", [=] { return platform::windowShown(kCaption); },
+            "the stage manager", [=] { return platform::windowReady(kCaption); },
             [&] {
                 prompt = dialog()->text(SelectTargetDialog::kIdPrompt);
                 propertiesHidden = !dialog()->isVisible(SelectTargetDialog::kIdProperties);
@@ -1136,7 +1136,7 @@ TEST_F(StudioDialogsTest, TheStageManagerChoosesAndHidesTheClickedActor) {
             "the scene chosen", [=] { return dialog()->listSelection() == 0; },
             [] { clickControl(SelectTargetDialog::kIdHide); })
         .when(
-            "the scene refused", [] { return platform::windowShown("Scene not allowed"); },
+            "the scene refused", [] { return platform::windowReady("Scene not allowed"); },
             [] { SyntheticInput::press(Key::Enter); })
         .when(
             "the box clicked", [=] { return !platform::windowShown("Scene not allowed"); },
@@ -1175,7 +1175,7 @@ TEST_F(StudioDialogsTest, TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame) 
     int32_t shownState = -1;
     ScriptedUser user;
     user.when(
-            "the cycler dialog", [=] { return platform::windowShown(kCycler); },
+            "the cycler dialog", [=] { return platform::windowReady(kCycler); },
             [&] {
                 Dialog *dialog = Dialog::running();
                 shownPrefix = dialog->text(ImageCyclerDialog::kIdPrefix);
@@ -1248,7 +1248,7 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
     uint32_t ringPixel = 0;
     ScriptedUser user;
     user.when(
-            "the triggering dialog", [=] { return platform::windowShown(kCaption); },
+            "the triggering dialog", [=] { return platform::windowReady(kCaption); },
             [&] {
                 closeText = dialog()->text(platform::kIdCancel);
                 timeShown = dialog()->text(F::kIdTime);
@@ -1260,7 +1260,7 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
                 clickControl(F::kIdProperties);
             })
         .when(
-            "the missing target told", [=] { return platform::windowShown(kNoTarget); },
+            "the missing target told", [=] { return platform::windowReady(kNoTarget); },
             [=] {
                 platform::focusShownWindow(kNoTarget);
                 SyntheticInput::press(Key::Enter);
@@ -1279,7 +1279,7 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
                 clickControl(platform::kIdOk);
             })
         .when(
-            "the time refused", [=] { return platform::windowShown(kBadTime); },
+            "the time refused", [=] { return platform::windowReady(kBadTime); },
             [=] {
                 platform::focusShownWindow(kBadTime);
                 SyntheticInput::press(Key::Enter);
@@ -1306,7 +1306,7 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
     box->addScript(TriggerEvent::MouseClicked, added);
     ScriptedUser canceller;
     canceller.when(
-        "the new action's dialog", [=] { return platform::windowShown(kCaption); },
+        "the new action's dialog", [=] { return platform::windowReady(kCaption); },
         [=] {
             platform::focusShownWindow(kCaption);
             SyntheticInput::press(Key::Escape);
@@ -1330,7 +1330,7 @@ TEST_F(StudioDialogsTest, TheColourDialogTakesTheShownColourOnEnterAndNothingOnE
         platform::ScriptedUser user;
         user.when(
             "the colour dialog",
-            [] { return platform::windowShown(platform::ColorDialog::kTitle); },
+            [] { return platform::windowReady(platform::ColorDialog::kTitle); },
             [accept] {
                 platform::focusShownWindow(platform::ColorDialog::kTitle);
                 platform::SyntheticInput::press(accept ? platform::Key::Enter
@@ -1460,7 +1460,7 @@ TEST_F(StudioDialogsTest, AnOldDesignsAccentedTextOpensInEveryTextDialogAndIsSav
         std::string shown;
         ScriptedUser user;
         user.when(
-            "the dialog", [&] { return platform::windowShown(row.caption); },
+            "the dialog", [&] { return platform::windowReady(row.caption); },
             [&] {
                 shown = Dialog::running()->shownText(row.id);
                 platform::focusShownWindow(row.caption);
@@ -1498,7 +1498,7 @@ TEST_F(StudioDialogsTest, TheWizardsInnerDialogsWriteWhatTheUserChose) {
     std::string linkBefore, editBefore;
     ScriptedUser user;
     user.when(
-            "the item dialog", [=] { return platform::windowShown(kItem); },
+            "the item dialog", [=] { return platform::windowReady(kItem); },
             [&] {
                 Dialog *dialog = Dialog::running();
                 linkBefore = dialog->text(MenuItemDialog::kIdLinkText);
@@ -1533,7 +1533,7 @@ TEST_F(StudioDialogsTest, TheWizardsInnerDialogsWriteWhatTheUserChose) {
     ScriptedUser styler;
     styler
         .when(
-            "the text dialog", [=] { return platform::windowShown(kText); },
+            "the text dialog", [=] { return platform::windowReady(kText); },
             [&] {
                 Dialog *dialog = Dialog::running();
                 helpShown = dialog->isVisible(platform::kIdHelp);
@@ -1560,7 +1560,7 @@ TEST_F(StudioDialogsTest, TheWizardsInnerDialogsWriteWhatTheUserChose) {
     const char *kLooks = "Menu Item Appearance";
     ScriptedUser looker;
     looker.when(
-        "the appearance dialog", [=] { return platform::windowShown(kLooks); },
+        "the appearance dialog", [=] { return platform::windowReady(kLooks); },
         [&] {
             Dialog::running()->setText(MenuPropertiesDialog::kIdItemHeight, "");
             platform::focusShownWindow(kLooks);
@@ -1583,7 +1583,7 @@ TEST_F(StudioDialogsTest, TheWizardsInnerDialogsWriteWhatTheUserChose) {
     const char *kWizard = "Button Wizard";
     ScriptedUser wizardUser;
     wizardUser.when(
-        "the button wizard", [=] { return platform::windowShown(kWizard); },
+        "the button wizard", [=] { return platform::windowReady(kWizard); },
         [=] {
             platform::focusShownWindow(kWizard);
             clickControl(platform::kIdOk);

@@ -67,12 +67,15 @@ inline bool menuEntryAt(const std::string &text, platform::Point &middle) {
     return false;
 }
 
-// Opens the first menu of the menu bar (File) with F10 and clicks its entry of that text; false
-// when the entry does not show within 3 s.
+// Opens the first menu of the menu bar (File) with F10 and clicks its entry of that text, each
+// once the screen is still (a key sent while a dialog is closing reaches no window); false when
+// the entry does not show within 5 s.
 inline bool chooseFromFirstMenu(const std::string &text) {
+    platform::Application::pumpUntil(platform::inputSettled, 5000);
     platform::SyntheticInput::press(platform::Key::F10);
     platform::Point entry;
-    if (!platform::Application::pumpUntil([&] { return menuEntryAt(text, entry); }, 3000))
+    if (!platform::Application::pumpUntil(
+            [&] { return menuEntryAt(text, entry) && platform::inputSettled(); }, 5000))
         return false;
     platform::SyntheticInput::click(entry);
     return true;
@@ -81,7 +84,7 @@ inline bool chooseFromFirstMenu(const std::string &text) {
 // Teaches `user` to answer the box that ends a successful movie export ("Export succeeded").
 inline void answerExportSucceeded(platform::ScriptedUser &user) {
     user.when(
-        "the success box", [] { return platform::windowShown("Export succeeded"); },
+        "the success box", [] { return platform::windowReady("Export succeeded"); },
         [] {
             platform::focusShownWindow("Export succeeded");
             platform::SyntheticInput::press(platform::Key::Enter);
@@ -134,6 +137,9 @@ protected:
         ASSERT_TRUE(platform::Application::pumpUntil(
             [&] { return windows->frame().window().hasBeenShown(); }, 10000));
         ASSERT_TRUE(platform::Application::pumpUntil([&] { return !stageImage().empty(); }, 5000));
+        // The first click or key of a test reaches the studio, not a window still settling.
+        ASSERT_TRUE(platform::Application::pumpUntil(platform::inputSettled, 10000))
+            << platform::describeShownWindows();
     }
     void stopStudio() {
         windows.reset();
@@ -174,6 +180,8 @@ protected:
 // The main of a window-test program: the toolkit on the display, every failed toolkit check a
 // failure of the running test. 1 when no display opens.
 inline int runWindowTests(int argc, char **argv) {
+    // Line by line: a run ended by the time limit still shows the case it was in.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     ::testing::InitGoogleTest(&argc, argv);
     if (!platform::Application::start("Kivo")) {
         std::fprintf(stderr, "no display could be opened\n");
