@@ -157,6 +157,8 @@ protected:
         bool selected = false;
         for (int attempt = 0; attempt < 3 && !selected; ++attempt) {
             ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
+            ASSERT_TRUE(platform::Application::pumpUntil(platform::inputSettled, 10000))
+                << platform::describeShownWindows();
             // A second click on the same spot within the toolkit's double-click time would be a
             // double click, which opens the actor's editor: the previous click lies further back.
             const auto since = std::chrono::steady_clock::now() - lastClick;
@@ -261,7 +263,7 @@ protected:
                 gui_test::clickControlCentre(platform::kIdOk);
             };
             user.when(
-                    "the grid options", [] { return platform::windowShown("Grid Options"); }, act)
+                    "the grid options", [] { return platform::windowReady("Grid Options"); }, act)
                 .when("the change shown", retried(changed, act), ok)
                 .when("the grid options closed",
                       retried([] { return !platform::windowShown("Grid Options"); }, ok), [] {});
@@ -276,7 +278,7 @@ protected:
                 gui_test::clickControlCentre(platform::kIdOk);
             };
             user.when(
-                    caption, [caption] { return platform::windowShown(caption); }, ok)
+                    caption, [caption] { return platform::windowReady(caption); }, ok)
                 .when("the wizard closed",
                       retried([caption] { return !platform::windowShown(caption); }, ok), [] {});
         };
@@ -291,7 +293,7 @@ protected:
             // Shown with the current actor chosen in its list.
             const auto ready = [] {
                 auto *dialog = dynamic_cast<SelectTargetDialog *>(platform::Dialog::running());
-                return platform::windowShown("Stage Manager") && dialog &&
+                return platform::windowReady("Stage Manager") && dialog &&
                        dialog->listSelection() > 0;
             };
             user.when("the stage manager", ready,

@@ -217,8 +217,12 @@ protected:
         for (int attempt = 0; attempt < 3; ++attempt) {
             closer.start();
             const Point at = screenOf(*target.window, target.logical);
+            // The pointer comes from elsewhere (a press where it already stands can go
+            // unseen), onto a screen that is still.
             platform::SyntheticInput::moveMouse({at.x + 3, at.y + 3});
             platform::Application::pumpUntil([] { return false; }, 100);
+            if (!platform::Application::pumpUntil(platform::inputSettled, 10000))
+                return ::testing::AssertionFailure() << platform::describeShownWindows();
             platform::SyntheticInput::rightClick(at);
             const bool closed = platform::Application::pumpUntil(
                 [&] { return closer.menuSeen && !platform::PopupMenu::isOpen(); },
