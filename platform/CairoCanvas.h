@@ -53,6 +53,18 @@ struct Canvas::Impl {
     };
     std::map<std::pair<const Font *, uint8_t>, GlyphRuns> glyphRuns;
 
+    TextRendering textRendering = TextRendering::Aliased;
+    // The coverage of glyphs already drawn smoothly, by font object and character code: an
+    // alpha mask (null for a glyph without ink) whose top-left lies at `offset` from the
+    // glyph's origin on the baseline.
+    struct GlyphMask {
+        bool made = false;
+        FontSpec spec;
+        std::shared_ptr<cairo_surface_t> mask;
+        Point offset;
+    };
+    std::map<std::pair<const Font *, uint8_t>, GlyphMask> glyphMasks;
+
     ~Impl();
 };
 

@@ -896,27 +896,45 @@ bool sameSpec(const FontSpec &a, const FontSpec &b) {
            a.charSet == b.charSet && a.faceName == b.faceName;
 }
 
-// The pixels a glyph fills, as one-pixel-high runs relative to its origin on the baseline:
-// the outline is filled once into a mask of its own (no antialiasing, so filling it anywhere
-// at whole-pixel offsets sets the same pixels).
-std::vector<Rect> rasterizeGlyph(const Font &font, uint8_t code) {
-    std::vector<Rect> runs;
+// A glyph's outline filled into an alpha mask of its own, with room around it for overhangs;
+// `origin` is where the glyph's origin on the baseline lies in the mask. Null for a glyph
+// without ink.
+cairo_surface_t *glyphMask(const Font &font, uint8_t code, cairo_antialias_t antialias,
+                           Point &origin) {
     GlyphOutline outline;
     if (!font.glyphOutline(code, outline) || outline.contours.empty())
-        return runs;
+        return nullptr;
     const TextMetrics &metrics = font.metrics();
     const int32_t pad = std::max<int32_t>(metrics.height, 4);
     const int32_t width = font.charAdvance(code) + 2 * pad;
     const int32_t height = metrics.height + 2 * pad;
     cairo_surface_t *mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(mask);
+        return nullptr;
+    }
     cairo_t *cr = cairo_create(mask);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_antialias(cr, antialias);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    const int32_t baseline = pad + metrics.ascent;
-    appendGlyph(cr, outline, pad, baseline);
+    origin = Point{pad, pad + metrics.ascent};
+    appendGlyph(cr, outline, origin.x, origin.y);
     cairo_fill(cr);
     cairo_destroy(cr);
     cairo_surface_flush(mask);
+    return mask;
+}
+
+// The pixels a glyph fills, as one-pixel-high runs relative to its origin on the baseline:
+// the outline is filled once into a mask of its own (no antialiasing, so filling it anywhere
+// at whole-pixel offsets sets the same pixels).
+std::vector<Rect> rasterizeGlyph(const Font &font, uint8_t code) {
+    std::vector<Rect> runs;
+    Point origin;
+    cairo_surface_t *mask = glyphMask(font, code, CAIRO_ANTIALIAS_NONE, origin);
+    if (!mask)
+        return runs;
+    const int32_t width = cairo_image_surface_get_width(mask);
+    const int32_t height = cairo_image_surface_get_height(mask);
     const unsigned char *data = cairo_image_surface_get_data(mask);
     const int stride = cairo_image_surface_get_stride(mask);
     for (int32_t y = 0; data && y < height; ++y) {
@@ -929,7 +947,7 @@ std::vector<Rect> rasterizeGlyph(const Font &font, uint8_t code) {
             int32_t end = x;
             while (end < width && row[end] >= 128)
                 ++end;
-            runs.push_back(Rect{x - pad, y - baseline, end - pad, y - baseline + 1});
+            runs.push_back(Rect{x - origin.x, y - origin.y, end - origin.x, y - origin.y + 1});
             x = end;
         }
     }
@@ -938,6 +956,12 @@ std::vector<Rect> rasterizeGlyph(const Font &font, uint8_t code) {
 }
 
 } // namespace
+
+TextRendering Canvas::setTextRendering(TextRendering rendering) {
+    return std::exchange(d->textRendering, rendering);
+}
+
+TextRendering Canvas::textRendering() const { return d->textRendering; }
 
 int32_t Canvas::textOut(int32_t x, int32_t y, const std::string &text, const Font &font) {
     const TextMetrics &metrics = font.metrics();
@@ -948,6 +972,25 @@ int32_t Canvas::textOut(int32_t x, int32_t y, const std::string &text, const Fon
     cairo_new_path(d->cr);
     int32_t pen = left;
     const int32_t baseline = top + metrics.ascent;
+    if (d->textRendering == TextRendering::Smooth) {
+        setPaint(d->cr, d->textColor, false);
+        for (unsigned char code : text) {
+            Impl::GlyphMask &cached = d->glyphMasks[{&font, code}];
+            if (!cached.made || !sameSpec(cached.spec, font.spec())) {
+                cached.made = true;
+                cached.spec = font.spec();
+                Point origin;
+                cached.mask.reset(glyphMask(font, code, CAIRO_ANTIALIAS_GRAY, origin),
+                                  cairo_surface_destroy);
+                cached.offset = Point{-origin.x, -origin.y};
+            }
+            if (cached.mask)
+                cairo_mask_surface(d->cr, cached.mask.get(), pen + cached.offset.x,
+                                   baseline + cached.offset.y);
+            pen += font.charAdvance(code);
+        }
+        return extent.cx;
+    }
     bool any = false;
     for (unsigned char code : text) {
         Impl::GlyphRuns &cached = d->glyphRuns[{&font, code}];

@@ -69,6 +69,13 @@ enum class RasterOp { CopyPen, Not };
 // Whether the gaps of dashed and dotted lines are painted with the background colour.
 enum class BackgroundMode { Transparent, Opaque };
 
+// How textOut turns glyph outlines into pixels. Aliased sets exactly the pixels whose centres
+// lie inside the outline, in the text colour: design text on the stage, pixel for pixel alike
+// on every repaint. Smooth covers each pixel in proportion to the ink over it (grey-scale
+// antialiasing): at the small sizes of the interface a stroke thinner than a pixel that misses
+// every pixel centre would vanish when aliased (the crossbar of an "H", the waist of an "8").
+enum class TextRendering { Aliased, Smooth };
+
 class Canvas {
 public:
     // An owned opaque image surface of the given size, filled with `background`. A size that
@@ -111,6 +118,9 @@ public:
     uint32_t backgroundColor() const;
     uint32_t setTextColor(uint32_t color);
     uint32_t textColor() const;
+    // Aliased unless set; returns the previous rendering.
+    TextRendering setTextRendering(TextRendering rendering);
+    TextRendering textRendering() const;
 
     // Logical point (0, 0) is drawn at device point origin(). Returns the previous origin.
     Point setOrigin(Point origin);
@@ -172,9 +182,9 @@ public:
     bool fillPath();
 
     // One line of text in a font, the top of its character cell at y, starting at x; the
-    // glyphs are filled in the text colour (no antialiasing), and with the opaque background
-    // mode the cells are filled with the background colour first. Each byte is one character
-    // of the Western Windows code page. Returns the width drawn.
+    // glyphs are filled in the text colour as the text rendering says, and with the opaque
+    // background mode the cells are filled with the background colour first. Each byte is one
+    // character of the Western Windows code page. Returns the width drawn.
     int32_t textOut(int32_t x, int32_t y, const std::string &text, const Font &font);
 
     // A width x height picture (colour values, row by row from the top) stretched onto the

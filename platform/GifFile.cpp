@@ -20,6 +20,9 @@ int readFromMemory(GifFileType *gif, GifByteType *buffer, int length) {
     auto *input = static_cast<MemoryInput *>(gif->UserData);
     const size_t left = input->size - input->position;
     const size_t count = std::min(left, static_cast<size_t>(std::max(length, 0)));
+    // Nothing left (an empty input may have no bytes at all, only a null pointer).
+    if (count == 0)
+        return 0;
     std::memcpy(buffer, input->data + input->position, count);
     input->position += count;
     return static_cast<int>(count);
@@ -62,6 +65,10 @@ std::vector<int32_t> interlaceOrder(int32_t height) {
 
 bool readGif(const uint8_t *data, size_t size, GifImage &image, std::string &error) {
     image = GifImage();
+    if (!data || size == 0) {
+        error = "the file is empty";
+        return false;
+    }
     MemoryInput input{data, size, 0};
     int code = 0;
     GifFileType *gif = DGifOpen(&input, readFromMemory, &code);

@@ -369,9 +369,8 @@ int ActorIcon::addMenuItems(PlatformMenu &menu) {
         menu.appendSubMenu("Mouse clicked action", click.get(), 0, nullptr);
         subMenus.push_back(std::move(click));
     }
-    // Any actor that can be copied can be given an arrival or a departure effect here; an
-    // effect actor offers its own effects' removal.
-    if (isCopyable()) {
+    // Only where an effect can be given (an effect actor offers its own effects' removal).
+    if (offersEffects(getActor())) {
         buildEffectMenu(menu, getActor(), 0, subMenus);
         buildEffectMenu(menu, getActor(), 2, subMenus);
     }

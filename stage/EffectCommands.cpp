@@ -128,6 +128,10 @@ int removeEffect(Actor *actor, int phase) {
 
 } // namespace
 
+bool offersEffects(const Actor *actor) {
+    return dynamic_cast<const EffectActor *>(actor) || EffectActor::canWrap(actor);
+}
+
 int buildEffectMenu(PlatformMenu &menu, DesignElement *element, int phase,
                     std::vector<std::unique_ptr<PlatformMenu>> &subMenus) {
     if (phase != kArrival && phase != kDeparture)

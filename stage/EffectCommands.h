@@ -35,6 +35,11 @@ constexpr int32_t kCount = 10;
 
 } // namespace effectcommand
 
+// Whether an actor's menu holds the effect pop-ups: an effect actor's always, any other actor's
+// exactly when an effect actor would take it (EffectActor::canWrap), so no entry leads to a
+// refusal.
+bool offersEffects(const Actor *actor);
+
 // Appends the effect pop-up of phase 0 (arrival) or 2 (departure); any other phase appends
 // nothing. An element that is an effect actor with an effect in that phase gets "Properties..."
 // and "Remove", anything else the effects on offer. The pop-up is kept in `subMenus` (the menu

@@ -187,6 +187,10 @@ int TextActorIcon::editContents(HvRoduzCore *core) {
     if (!stagePrompts().inputString(core ? core : roduz, "Edit Text Frame", "Contents:", text,
                                     limit))
         return 2;
+    // The ratio stands on a rounded natural width: fitting an unchanged text again would move
+    // its width by a pixel at every OK.
+    if (text == actor->getText())
+        return 1;
     actor->setText(text);
     renderer->clearPath();
     replay(actor);
@@ -207,6 +211,9 @@ int TextActorIcon::editFont(HvRoduzCore *core) {
         return 2;
     LogFont chosen = choice.logFont;
     chosen.lfHeight = std::abs(chosen.lfHeight);
+    // As with the contents: the same font again keeps the width it has.
+    if (chosen == design)
+        return 1;
     actor->setFont(chosen);
     forgetFont();
     replay(actor);

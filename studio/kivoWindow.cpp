@@ -35,6 +35,7 @@
 #include "studio/kivoApp.h"
 #include "util/HvVector.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,8 +100,25 @@ void kivoWindow::showSilenceable(const std::string &text, const std::string &cap
                                  const std::string &key) {
     HvMessageBox box(&window(), text, caption, HvMessageBox::kStyleOk, key, IniSettings::kFileName,
                      true);
-    if (box.shouldShow())
-        box.run();
+    if (!box.shouldShow())
+        return;
+    // The box talks about what the stage shows.
+    box.keepClearOf(pageOnScreen());
+    box.run();
+}
+
+platform::Rect kivoWindow::pageOnScreen() const {
+    const HvRoduzCore *core = getCore();
+    if (!core)
+        return {};
+    const platform::Rect page = mapping().toDevice(core->getPageRect());
+    const platform::Size client = window().clientSize();
+    const platform::Rect shown{std::max(page.left, 0), std::max(page.top, 0),
+                               std::min(page.right, client.cx), std::min(page.bottom, client.cy)};
+    if (shown.isEmpty())
+        return {};
+    const platform::Point corner = window().clientToScreen({shown.left, shown.top});
+    return {corner.x, corner.y, corner.x + shown.width(), corner.y + shown.height()};
 }
 
 void kivoWindow::setWaitCursor(bool wait) { platform::Application::setBusy(wait); }
@@ -110,6 +128,8 @@ StageRoduzCore *kivoWindow::stageCore() const { return dynamic_cast<StageRoduzCo
 bool kivoWindow::canClose() { return application.closeCheck(); }
 
 void kivoWindow::paint(platform::Canvas &canvas, const platform::Rect &clip) {
+    // The stage shows design text the way it is laid out for the movie, pixel for pixel.
+    canvas.setTextRendering(platform::TextRendering::Aliased);
     HvOwlRoduz::paint(canvas, clip);
 }
 
@@ -149,11 +169,13 @@ void kivoWindow::addActor(Actor *actor) {
 namespace {
 
 // A new menu or button in the current layer, shown on the stage while its wizard runs.
+// The wizard keeps clear of the page, where the new actor shows.
 template <class Wizard>
-void runWizardOnNewMenu(StudioProductionManager &manager, platform::Control &parent, bool button) {
+void runWizardOnNewMenu(StudioProductionManager &manager, kivoWindow &stage, bool button) {
     auto *menu = new MenuActor(button);
     runWizardOnNewActor(manager, menu, [&] {
-        Wizard wizard(&parent, *menu, true);
+        Wizard wizard(&stage.window(), *menu, true);
+        wizard.keepClearOf(stage.pageOnScreen());
         return wizard.run() == platform::kIdOk;
     });
 }
@@ -161,17 +183,18 @@ void runWizardOnNewMenu(StudioProductionManager &manager, platform::Control &par
 } // namespace
 
 void kivoWindow::menuWizard() {
-    runWizardOnNewMenu<MenuWizardDialog>(application.productionManager(), window(), false);
+    runWizardOnNewMenu<MenuWizardDialog>(application.productionManager(), *this, false);
 }
 
 void kivoWindow::buttonWizard() {
-    runWizardOnNewMenu<ButtonWizardDialog>(application.productionManager(), window(), true);
+    runWizardOnNewMenu<ButtonWizardDialog>(application.productionManager(), *this, true);
 }
 
 void kivoWindow::textEffectsWizard() {
     auto *banner = new BannerActor("banner");
     runWizardOnNewActor(application.productionManager(), banner, [&] {
         BannerWizardDialog wizard(&window(), *banner);
+        wizard.keepClearOf(pageOnScreen());
         return wizard.run() == platform::kIdOk;
     });
 }

@@ -81,6 +81,10 @@ public:
     // unless the wizard ends with OK.
     void textEffectsWizard();
 
+    // The part of the scene's page that the stage shows, in desktop pixels (empty when none):
+    // the dialogs that go with the stage's content keep clear of it.
+    platform::Rect pageOnScreen() const;
+
     static constexpr const char *kImageDisplayCaption = "Display of images in the Display";
     static constexpr const char *kImageDisplayText =
         "When your designs are running in a browser GIF and JPEG images will be displayed as "

@@ -79,21 +79,25 @@ EffectActor::EffectActor(Actor *wrapped, int16_t x, int16_t y, int16_t width, in
 
 EffectActor::EffectActor(ObjInputStream &in) : CompositeActor(in) {}
 
+std::string EffectActor::wrapRefusal(const Actor *target) {
+    if (!target || !target->getContainer() || !target->getScene())
+        return "Effects can be given only to an actor of a scene.";
+    // The generated actors are copies of the target: a kind without copies shows nothing.
+    Actor *copy = target->clone();
+    if (!copy)
+        return "Effects cannot be given to this actor: images, image cyclers, audio clips and "
+               "multi-line texts cannot be copied.";
+    copy->destroy();
+    return std::string();
+}
+
 EffectActor *EffectActor::wrap(Actor *target) {
-    ActorContainer *container = target ? target->getContainer() : nullptr;
-    if (!container || !target->getScene()) {
-        platform::showMessage("Effects can be given only to an actor of a scene.", "Effects",
-                              platform::MessageIcon::Information);
+    const std::string refusal = wrapRefusal(target);
+    if (!refusal.empty()) {
+        platform::showMessage(refusal, "Effects", platform::MessageIcon::Information);
         return nullptr;
     }
-    if (Actor *copy = target->clone()) {
-        copy->destroy();
-    } else {
-        platform::showMessage("Effects cannot be given to this actor: images, image cyclers, "
-                              "audio clips and multi-line texts cannot be copied.",
-                              "Effects", platform::MessageIcon::Information);
-        return nullptr;
-    }
+    ActorContainer *container = target->getContainer();
     uint32_t index = 0;
     container->containsActor(target, &index);
     int16_t x = 0;

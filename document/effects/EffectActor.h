@@ -14,6 +14,8 @@
 #include "document/effects/EffectPhase.h"
 #include "document/elements/CompositeActor.h"
 
+#include <string>
+
 class Effect;
 class EffectScript;
 
@@ -28,10 +30,14 @@ public:
     // caller inserts the effect actor where the target was, then sets the effects and rebuilds.
     EffectActor(Actor *target, int16_t x, int16_t y, int16_t width, int16_t height);
     explicit EffectActor(ObjInputStream &in);
+    // Why an actor cannot be wrapped, as the message that says so; empty when it can. Refused
+    // are an actor outside every scene and one of a kind whose copies cannot be made (images,
+    // image cyclers, audio clips, multi-line texts): effects would make nothing of it, and it
+    // would vanish from play and from the movie.
+    static std::string wrapRefusal(const Actor *target);
+    static bool canWrap(const Actor *target) { return wrapRefusal(target).empty(); }
     // Wraps the actor and puts the effect actor where the actor was; null, after a message box
-    // saying why, for an actor outside every scene or of a kind whose copies cannot be made
-    // (images, image cyclers, audio clips, multi-line texts): effects would make nothing of it,
-    // and it would vanish from play and from the movie.
+    // giving the refusal, for an actor that cannot be wrapped.
     static EffectActor *wrap(Actor *target);
     ~EffectActor() override;
 

@@ -11,6 +11,7 @@
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/odcombo.h>
@@ -256,6 +257,7 @@ void paintItem(wxDC &dc, const wxRect &area, const ItemPainter &painter, OwnerDr
     if (canvas.width() != area.width || canvas.height() != area.height)
         return;
     canvas.setOrigin({-area.x, -area.y});
+    canvas.setTextRendering(TextRendering::Smooth);
     item.rect = Rect{area.x, area.y, area.x + area.width, area.y + area.height};
     painter(canvas, item);
     canvas.flush();
@@ -751,6 +753,48 @@ void Dialog::centreOnDesktop() {
         widgets->window->Centre(wxBOTH | wxCENTRE_ON_SCREEN);
 }
 
+void Dialog::keepClearOf(const Rect &screenArea) {
+    Widgets::Window *window = widgets->window;
+    if (!window || screenArea.isEmpty())
+        return;
+    const wxRect area(screenArea.left, screenArea.top, screenArea.width(), screenArea.height());
+    wxRect own = window->GetRect();
+    // Before its first showing the window manager's frame may not be counted yet: room for a
+    // title bar is kept as well.
+    if (window->GetSize() == window->GetClientSize())
+        own.height += 2 * window->GetCharHeight();
+    if (!own.Intersects(area))
+        return;
+    int display =
+        wxDisplay::GetFromPoint(wxPoint(area.x + area.width / 2, area.y + area.height / 2));
+    if (display == wxNOT_FOUND)
+        display = 0;
+    const wxRect desk = wxDisplay(unsigned(display)).GetClientArea();
+    // A little room between the dialog's frame and the rectangle.
+    const int gap = 8;
+    const wxPoint places[] = {
+        {own.x, own.y},
+        {own.x, area.y - own.height - gap},
+        {own.x, area.GetBottom() + 1 + gap},
+        {area.x - own.width - gap, own.y},
+        {area.GetRight() + 1 + gap, own.y},
+    };
+    wxPoint best = places[0];
+    int64_t leastHidden = -1;
+    for (wxPoint place : places) {
+        place.x = std::max(desk.x, std::min(place.x, desk.GetRight() + 1 - own.width));
+        place.y = std::max(desk.y, std::min(place.y, desk.GetBottom() + 1 - own.height));
+        const wxRect hidden = wxRect(place, own.GetSize()).Intersect(area);
+        const int64_t size = hidden.IsEmpty() ? 0 : int64_t(hidden.width) * hidden.height;
+        if (leastHidden < 0 || size < leastHidden) {
+            leastHidden = size;
+            best = place;
+        }
+    }
+    if (best != own.GetPosition())
+        window->Move(best);
+}
+
 void Dialog::setClientSizeInUnits(int32_t cx, int32_t cy) {
     if (!widgets->window)
         return;
@@ -1178,6 +1222,9 @@ std::vector<LayoutProblem> Dialog::layoutProblems() const {
             text = text.substr(0, 21) + "...";
         return "control " + std::to_string(id) + (text.empty() ? "" : " \"" + text + "\"");
     };
+    const Rect groupMargin = toPixels({0, 0, 2, 2});
+    const int32_t collapsedBottom =
+        table.collapsedCy > 0 ? toPixels({0, 0, 0, table.collapsedCy}).height() : 0;
     for (const auto &[id, entry] : widgets->controls) {
         const wxRect r = entry.window->GetRect();
         wxSize least = toolkitMinimum(entry.window);
@@ -1198,6 +1245,27 @@ std::vector<LayoutProblem> Dialog::layoutProblems() const {
             problems.push_back({id, 0, Size{out_x, out_y},
                                 name(id) + " reaches " + std::to_string(out_x) + " x " +
                                     std::to_string(out_y) + " pixels beyond the dialog"});
+        // A group box's frame runs along its rectangle's edges: flush with the dialog's edge it
+        // merges with the window's border and looks cut off.
+        const bool group = entry.kind == ControlKind::GroupBox;
+        const int32_t edge_x = group ? groupMargin.width() : 0;
+        const int32_t edge_y = group ? groupMargin.height() : 0;
+        const int32_t tight_x = std::max(0, r.GetRight() + 1 + edge_x - client.x) - out_x;
+        const int32_t tight_y = std::max(0, r.GetBottom() + 1 + edge_y - client.y) - out_y;
+        if (tight_x > 0 || tight_y > 0)
+            problems.push_back({id, 0, Size{tight_x, tight_y},
+                                name(id) + " lacks " + std::to_string(tight_x) + " x " +
+                                    std::to_string(tight_y) +
+                                    " pixels of margin at the dialog's edge"});
+        // Shown collapsed, the dialog ends below its top part: what starts in that part must end
+        // in it, a group box with its margin.
+        if (collapsedBottom > 0 && r.y < collapsedBottom) {
+            const int32_t past = r.GetBottom() + 1 + edge_y - collapsedBottom;
+            if (past > 0)
+                problems.push_back({id, 0, Size{0, past},
+                                    name(id) + " runs " + std::to_string(past) +
+                                        " pixels past the bottom of the collapsed dialog"});
+        }
     }
     auto holds = [](const Widgets::Entry &outer, const wxRect &o, const wxRect &i) {
         if (outer.kind != ControlKind::GroupBox && outer.kind != ControlKind::Frame)

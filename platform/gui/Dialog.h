@@ -97,6 +97,10 @@ public:
     std::string caption() const;
     void setCaption(const std::string &caption);
     void centreOnDesktop();
+    // Moves the dialog, before it shows, to where it hides the least of a desktop rectangle
+    // (what the user works on behind it): where it stands when that hides none of it, else
+    // beside, above or below the rectangle, kept on the desktop's work area.
+    void keepClearOf(const Rect &screenArea);
     // Gives the client area a new size in dialog units, keeping the dialog's position; the
     // controls beyond it are cut off. And the client area's size in pixels.
     void setClientSizeInUnits(int32_t cx, int32_t cy);
@@ -177,8 +181,11 @@ public:
     // its font with the toolkit's frame, or that reaches beyond the client area; and every two
     // controls that overlap, unless one holds the other (group boxes and frames) or the template
     // stacks them (the same rectangle, or one hidden until the dialog shows it). Hidden controls
-    // are measured too. Also a dialog too narrow for its caption in a window manager's title bar
-    // (bold, half again as large as the dialog's font, beside the icon and three buttons).
+    // are measured too. A group box keeps two dialog units of margin from the dialog's right and
+    // bottom edges; in a template with a collapsed height, whatever starts above that height
+    // ends above it (a group box with the same margin). Also a dialog too narrow for its caption
+    // in a window manager's title bar (bold, half again as large as the dialog's font, beside
+    // the icon and three buttons).
     std::vector<LayoutProblem> layoutProblems() const;
 
     struct Widgets;

@@ -87,13 +87,17 @@ struct DialogTemplate {
     int32_t helpContext = 0;
     const DialogControl *controls = nullptr;
     size_t controlCount = 0;
+    // A dialog that first shows only its top part, until a button of its own extends it to cy:
+    // the height of that part in dialog units; 0 when the whole dialog always shows.
+    int32_t collapsedCy = 0;
 
     constexpr DialogTemplate() = default;
     template <size_t N>
     constexpr DialogTemplate(int32_t resource, const char *caption, int32_t cx, int32_t cy,
-                             int32_t helpContext, const DialogControl (&rows)[N])
+                             int32_t helpContext, const DialogControl (&rows)[N],
+                             int32_t collapsedCy = 0)
         : resource(resource), caption(caption), cx(cx), cy(cy), helpContext(helpContext),
-          controls(rows), controlCount(N) {}
+          controls(rows), controlCount(N), collapsedCy(collapsedCy) {}
 };
 
 // Each template registers itself where it is defined, so that a layout check can build every

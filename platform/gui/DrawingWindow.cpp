@@ -234,6 +234,9 @@ private:
             return;
         if (!buffer || buffer->width() != size.x || buffer->height() != size.y) {
             buffer = std::make_unique<Canvas>(size.x, size.y);
+            // The panes' labels are interface text; a view that shows design text as the movie
+            // does chooses its own rendering when it paints.
+            buffer->setTextRendering(TextRendering::Smooth);
             ++generation;
         }
         const wxRect box = GetUpdateRegion().GetBox();

@@ -38,6 +38,7 @@ protected:
             return;
         const bool selected = (flags & wxODCB_PAINTING_SELECTED) != 0;
         Canvas canvas(rect.width, rect.height);
+        canvas.setTextRendering(TextRendering::Smooth);
         if (painter)
             painter(canvas, Rect{0, 0, rect.width, rect.height}, item, selected, selected);
         wxImage image(rect.width, rect.height);

@@ -20,7 +20,7 @@ constexpr uint32_t kHidden = DialogStyle::Hidden;
 
 // One table for the three dialogs: each shows the hidden controls of the top group it uses.
 const platform::DialogControl kRows[] = {
-    {D::kIdTopGroup, ControlKind::GroupBox, {8, 4, 200, 88}, ""},
+    {D::kIdTopGroup, ControlKind::GroupBox, {8, 4, 200, 82}, ""},
     {D::kIdStartLabel, ControlKind::Label, {16, 17, 40, 8}, "Start time"},
     {D::kIdStartTime, ControlKind::Edit, {60, 15, 50, 12}, ""},
     {D::kIdStartUnit, ControlKind::Label, {114, 17, 16, 8}, "ms"},
@@ -73,8 +73,13 @@ const platform::DialogControl kRows[] = {
     {D::kIdHelpButton, ControlKind::Button, {214, 44, 50, 14}, "Help"},
     {D::kIdAdvanced, ControlKind::Button, {214, 72, 50, 14}, "Advanced >>"},
 };
-const platform::DialogTemplate kLayout{D::kResource, "Action Properties", 270,
-                                       225,          D::kHelpContext,     kRows};
+const platform::DialogTemplate kLayout{D::kResource,
+                                       "Action Properties",
+                                       270,
+                                       225,
+                                       D::kHelpContext,
+                                       kRows,
+                                       D::kSmallHeight *D::kUnitsPerCharacter / D::kHeightDivisor};
 const platform::RegisteredTemplate kRegistered{kLayout};
 
 // The font of the curves' names: the dialog's own.
@@ -107,7 +112,7 @@ ScriptConfigurationDialog::ScriptConfigurationDialog(platform::Control *parent,
 
 void ScriptConfigurationDialog::toControls() {
     createValueControls();
-    setClientSizeInUnits(layout().cx, kSmallHeight * kUnitsPerCharacter / kHeightDivisor);
+    setClientSizeInUnits(layout().cx, layout().collapsedCy);
 
     const ActionPropertiesForm::Fields fields = form.fields();
     setText(kIdStartTime, fields.startTime);

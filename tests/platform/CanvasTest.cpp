@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 using namespace platform;
 
@@ -325,6 +327,87 @@ TEST(Canvas, TextIsFilledInTheTextColourInsideItsCell) {
     canvas.setBackgroundColor(kRed);
     canvas.textOut(60, 5, "H", *font);
     EXPECT_EQ(canvas.pixelAt(61, 6), kRed) << "an opaque cell is filled first";
+}
+
+namespace {
+
+// Whether a pixel of black text on white carries at least a quarter of the ink.
+bool inked(uint32_t pixel) { return greenOf(pixel) <= 191; }
+
+// The character drawn in black on white at (4, 4), as rows of '#' (inked), '+' (touched) and
+// '.' (white), for a failure's message.
+std::string picture(const Canvas &canvas) {
+    std::string text;
+    for (int32_t y = 0; y < canvas.height(); ++y) {
+        for (int32_t x = 0; x < canvas.width(); ++x) {
+            const uint32_t p = canvas.pixelAt(x, y);
+            text += inked(p) ? '#' : p != kWhite ? '+' : '.';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// How many separate inked runs the column down the middle of the ink crosses.
+int inkRunsDownTheMiddle(const Canvas &canvas) {
+    int32_t left = canvas.width(), right = -1;
+    for (int32_t y = 0; y < canvas.height(); ++y)
+        for (int32_t x = 0; x < canvas.width(); ++x)
+            if (inked(canvas.pixelAt(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    if (right < left)
+        return 0;
+    const int32_t middle = (left + right) / 2;
+    int runs = 0;
+    bool inRun = false;
+    for (int32_t y = 0; y < canvas.height(); ++y) {
+        const bool ink = inked(canvas.pixelAt(middle, y));
+        runs += ink && !inRun;
+        inRun = ink;
+    }
+    return runs;
+}
+
+} // namespace
+
+// Labels of the interface at the sizes of the panes' rows keep their thin horizontal strokes
+// when drawn smoothly: the crossbar of an "H" (else it reads as two bars) and the waist of an
+// "8" (else it reads as a "0"). Aliased text stays two-coloured.
+TEST(Canvas, SmoothTextKeepsTheThinStrokesOfSmallLabels) {
+    const struct {
+        const char *text;
+        int runs; // down the middle of the ink
+    } glyphs[] = {{"H", 1}, {"8", 3}, {"e", 3}};
+    for (const char *face : {"MS Sans Serif", "Arial", "Tahoma"}) {
+        for (int32_t pixels = 9; pixels <= 14; ++pixels) {
+            std::unique_ptr<Font> font =
+                Font::open(FontSpec{-pixels, 0, 0, 0, 400, false, false, false, 1, face});
+            ASSERT_NE(font, nullptr);
+            for (const auto &glyph : glyphs) {
+                SCOPED_TRACE(std::string(face) + " " + std::to_string(pixels) + " px \"" +
+                             glyph.text + "\"");
+                Canvas smooth(24, pixels + 10, kWhite);
+                EXPECT_EQ(smooth.textRendering(), TextRendering::Aliased) << "the default";
+                smooth.setTextRendering(TextRendering::Smooth);
+                smooth.setBackgroundMode(BackgroundMode::Transparent);
+                smooth.setTextColor(kBlack);
+                smooth.textOut(4, 4, glyph.text, *font);
+                EXPECT_EQ(inkRunsDownTheMiddle(smooth), glyph.runs) << picture(smooth);
+
+                Canvas aliased(24, pixels + 10, kWhite);
+                aliased.setTextColor(kBlack);
+                aliased.setBackgroundMode(BackgroundMode::Transparent);
+                aliased.textOut(4, 4, glyph.text, *font);
+                const int cells = aliased.width() * aliased.height();
+                EXPECT_EQ(countColor(aliased, kWhite, {0, 0, 24, pixels + 10}) +
+                              countColor(aliased, kBlack, {0, 0, 24, pixels + 10}),
+                          cells)
+                    << picture(aliased);
+            }
+        }
+    }
 }
 
 TEST(Canvas, ARecordedPathIsFilledWhereItWasRecordedAndOnlyOnce) {

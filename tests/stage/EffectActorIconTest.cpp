@@ -5,6 +5,7 @@
 #include "StageTestSupport.h"
 
 #include "didavude/undo/ChangeManager.h"
+#include "document/banners/BannerActor.h"
 #include "document/effects/CompressEffect.h"
 #include "document/effects/EffectActor.h"
 #include "document/effects/EffectScript.h"
@@ -16,13 +17,18 @@
 #include "document/effects/SlideEffect.h"
 #include "document/effects/TypewriterEffect.h"
 #include "document/effects/WaveEffect.h"
+#include "document/elements/ActorGroup.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
+#include "document/menus/MenuActor.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/AttributeScript.h"
+#include "document/shapes/PolygonActor.h"
+#include "document/texts/MultiLineTextActor.h"
 #include "document/texts/TextActor.h"
 #include "menu/HvMenu.h"
 #include "menu/PlatformMenu.h"
@@ -31,6 +37,7 @@
 #include "platform/Color.h"
 #include "platform/KeyEvent.h"
 #include "platform/MessageService.h"
+#include "stage/ActorIcon.h"
 #include "stage/EffectActorIcon.h"
 #include "stage/EffectCommands.h"
 #include "stage/MessageBoxFlags.h"
@@ -210,6 +217,75 @@ TEST(EffectActorIconTest, AnActorWhoseCopiesCannotBeMadeIsRefusedWithAMessage) {
     EXPECT_EQ(layerChildren(stage)[0], image);
     ASSERT_EQ(messages.service.shown().size(), 1u);
     EXPECT_EQ(messages.service.shown()[0].caption, "Effects");
+}
+
+// The actor menu offers the effect pop-ups exactly where the effect command then wraps the
+// actor: no entry on the menu leads to a refusal, and no kind that effects take goes without.
+TEST(EffectActorIconTest, TheActorMenuOffersEffectsExactlyWhereTheWrapTakesTheActor) {
+    struct Row {
+        const char *name;
+        std::function<Actor *()> make;
+        bool offered;
+    };
+    const Row rows[] = {
+        {"rectangle", [] { return new RectangleActor(kRed, 10, 10, 20, 20); }, true},
+        {"ellipse", [] { return new EllipseActor(kRed, 10, 10, 20, 20); }, true},
+        {"polygon", [] { return new PolygonActor(kRed, 10, 10, 20, 20, false); }, true},
+        {"text", [] { return new TextActor("Home", kBlue, 10, 10, 40, 16); }, true},
+        {"group",
+         [] {
+             auto *group = new ActorGroup();
+             group->appendChild(new RectangleActor(kRed, 0, 0, 10, 10));
+             return group;
+         },
+         true},
+        {"multi-line text", [] { return new MultiLineTextActor(kBlue, 10, 10, 60, 40); }, false},
+        {"image", [] { return new ImageActor("images/a.gif", false, 10, 10, 20, 20); }, false},
+        {"image cycler",
+         [] { return new MediaActor("images/a", "gif", 5, 100, false, 10, 10, 20, 20, false); },
+         false},
+        {"audio clip",
+         [] { return new MediaActor("chime.wav", "", 0, 0, false, 10, 10, 20, 20, true); }, false},
+        {"menu", [] { return new MenuActor(false); }, false},
+        {"button", [] { return new MenuActor(true); }, false},
+        {"text effect", [] { return new BannerActor("Hello"); }, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedMessages messages;
+        StageFixture stage;
+        Actor *actor = row.make();
+        stage.scene->addActor(actor, nullptr);
+        actor->resetPlayState();
+        stage.rebuild();
+        ActorIcon *icon = findActorIconGroup(actor);
+        ASSERT_NE(icon, nullptr);
+        PlatformMenu menu;
+        icon->addMenuItems(menu);
+        const bool arrival = menu.find(effectcommand::kArrivalFirst) != nullptr;
+        const bool departure = menu.find(effectcommand::kDepartureFirst) != nullptr;
+        EXPECT_EQ(arrival, row.offered);
+        EXPECT_EQ(departure, row.offered);
+        EXPECT_EQ(offersEffects(actor), row.offered);
+        // The wrap itself agrees with the menu.
+        const bool wrapped =
+            executeEffectCommand(stage.core, effectcommand::kArrivalFirst, actor, 0) == -1;
+        EXPECT_EQ(wrapped, arrival);
+        EXPECT_EQ(messages.service.shown().empty(), wrapped);
+        if (wrapped) {
+            // An effect actor's menu keeps offering its effects.
+            EffectActor *effectActor = onlyEffectActor(stage);
+            ASSERT_NE(effectActor, nullptr);
+            stage.rebuild();
+            ActorIcon *wrapper = findActorIconGroup(effectActor);
+            ASSERT_NE(wrapper, nullptr);
+            PlatformMenu wrapperMenu;
+            wrapper->addMenuItems(wrapperMenu);
+            EXPECT_NE(wrapperMenu.find(effectcommand::kArrivalFirst + effectcommand::kRemove),
+                      nullptr);
+            EXPECT_NE(wrapperMenu.find(effectcommand::kDepartureFirst), nullptr);
+        }
+    }
 }
 
 TEST(EffectActorIconTest, TheStageIconsPassEffectCommandsOnAndShowTheEffectActor) {

@@ -208,6 +208,61 @@ TEST(TextActorIconTest, NewContentsKeepTheStretchOfThePresentWidth) {
     EXPECT_EQ(text->getText(), longText);
 }
 
+// OK in the contents or the font dialog with nothing changed leaves the actor's rectangle as it
+// was, however often; a real change still fits the width to the new text.
+TEST(TextActorIconTest, OkWithoutAChangeKeepsTheRectangleAndARealChangeStillFits) {
+    const struct {
+        const char *name;
+        const char *text;
+        int8_t alignment;
+        int32_t height;
+        double stretch; // of the starting width over the natural width
+    } rows[] = {
+        {"centred", "Home", TextActor::kCenterAlign, 16, 1.0},
+        {"left, wide box", "Hello World", TextActor::kLeftAlign, 21, 1.7},
+        {"auto width", "Welcome to my page", TextActor::kAutoWidth, 13, 1.0},
+        {"stretched", "Home", TextActor::kStretch, 23, 1.5},
+        {"stretched, long", "Products and prices 2024", TextActor::kStretch, 11, 2.3},
+        {"accented", "Caf\xE9 \xC0 la carte", TextActor::kCenterAlign, 17, 1.0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        StageFixture stage(900, 150);
+        TextActor *text = stage.addText(row.text, kBlue, 20, 30, 10, int16_t(row.height));
+        text->setAlignment(row.alignment);
+        const int32_t natural = naturalWidth(*text, row.text, row.height);
+        resize(text, int32_t(natural * row.stretch + 0.5), row.height);
+        stage.rebuild();
+        stage.paint(); // the icon has its font, as after the first paint in the studio
+        TextActorIcon *icon = iconOf(text);
+        ASSERT_NE(icon, nullptr);
+        int16_t x0 = 0, y0 = 0, w0 = 0, h0 = 0;
+        text->getPosition(x0, y0);
+        text->getSize(w0, h0);
+        LogFont shown = text->getFont();
+        shown.lfHeight = std::abs(shown.lfHeight);
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(i);
+            stage.prompts.strings = {row.text};
+            EXPECT_EQ(icon->doCommand(stage.core, TextActorIcon::kContentsId), 1);
+            stage.paint();
+            stage.prompts.fonts = {shown};
+            EXPECT_EQ(icon->doCommand(stage.core, TextActorIcon::kFontId), 1);
+            stage.paint();
+            expectDesignRect(text, x0, y0, w0, h0);
+        }
+        // A real change keeps the stretch of the present width for the new text.
+        const std::string longer = std::string(row.text) + " more";
+        const double ratio = double(w0) / natural;
+        stage.prompts.strings = {longer};
+        EXPECT_EQ(icon->doCommand(stage.core, TextActorIcon::kContentsId), 1);
+        int16_t w = 0, h = 0;
+        text->getSize(w, h);
+        EXPECT_NEAR(w, ratio * naturalWidth(*text, longer, row.height), 2);
+        EXPECT_EQ(h, h0);
+    }
+}
+
 TEST(TextActorIconTest, TheFontCommandEditsTheDesignFontWithoutItsHeight) {
     StageFixture stage(500, 150);
     TextActor *text = stage.addText("HHH", kBlue, 20, 30, 10, 40);

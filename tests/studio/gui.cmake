@@ -52,6 +52,7 @@ if(TARGET kivo_tutorial)
 endif()
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
+    InterfaceTextIsDrawnSmoothlyAndTheStagesTextExactly
     TheSequencerShowsTheCurrentElementAndTheTime
     NewActionAddsTheChosenScriptAndItsTriggeringCancelTakesItBack
     TheTimeScaleCountsSecondsAndAClickSetsTheTime
@@ -83,6 +84,7 @@ kivo_add_window_test(kivo_window_tests KivoNewActorTest
 kivo_add_window_test(kivo_window_tests KivoWizardTest
     TheMenuWizardBuildsAMenuOnOkAndLeavesNothingOnCancel
     TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCancel)
+kivo_add_wm_window_test(kivo_window_tests KivoWizardTest TheStagesPageStaysInSightBehindItsDialogs)
 kivo_add_window_test(kivo_window_tests KivoArrangeTest GroupsTheSelectedActorsAndUngroupsThemAgain)
 kivo_add_window_test(kivo_window_tests KivoPropertiesTest
     TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsTheScenesColour)

@@ -150,6 +150,62 @@ int countColor(const platform::WindowImage &image, const platform::Rect &r, uint
     return count;
 }
 
+// How many pixels inside a rectangle are nearly black (text drawn smoothly in black).
+int countDark(const platform::WindowImage &image, const platform::Rect &r) {
+    int count = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = r.left; x < r.right; ++x) {
+            const uint32_t c = image.at(x, y);
+            count +=
+                platform::redOf(c) < 96 && platform::greenOf(c) < 96 && platform::blueOf(c) < 96
+                    ? 1
+                    : 0;
+        }
+    return count;
+}
+
+// The interface's labels are drawn smoothly (pixels between the text's colour and the
+// background's keep thin strokes visible), the stage's design text exactly: every pixel of the
+// "Left" text actor's glyphs is its red or the sky.
+TEST_F(KivoWindowTest, InterfaceTextIsDrawnSmoothlyAndTheStagesTextExactly) {
+    const uint32_t sky = rgb(200, 225, 255);
+    const uint32_t red = rgb(200, 0, 0);
+    // The sequencer's actor box shows the scene's name in black on the sky.
+    const platform::Rect inside{407, 4, 553, 30};
+    int blended = 0;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            const platform::WindowImage image = windows->sequencer().window().grab();
+            blended = 0;
+            for (int32_t y = inside.top; y < inside.bottom; ++y)
+                for (int32_t x = inside.left; x < inside.right; ++x) {
+                    const uint32_t c = image.at(x, y);
+                    blended +=
+                        c != sky && c != 0 && platform::redOf(c) > 64 && platform::redOf(c) < 180
+                            ? 1
+                            : 0;
+                }
+            return blended > 10;
+        },
+        3000))
+        << blended;
+    // The "Left" text at (190, 2), 150 x 16: inside its frame and right of its start point.
+    ASSERT_TRUE(stageShows({20, 100}, sky));
+    const platform::WindowImage stageNow = stageImage();
+    int reds = 0, others = 0;
+    for (int32_t y = 4; y < 16; ++y)
+        for (int32_t x = 200; x < 338; ++x) {
+            const Point p = toClient({x, y});
+            const uint32_t c = stageNow.at(p.x, p.y);
+            reds += c == red;
+            others += c != red && c != sky;
+        }
+    EXPECT_GT(reds, 20);
+    EXPECT_EQ(others, 0);
+    if (HasFailure())
+        keepEvidence("kivo-text-rendering");
+}
+
 // It also plays the scene in the simulator and stops it.
 TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
     SequencerPane &pane = windows->sequencer();
@@ -175,7 +231,7 @@ TEST_F(KivoWindowTest, TheSequencerShowsTheCurrentElementAndTheTime) {
     EXPECT_TRUE(platform::Application::pumpUntil(
         [&] {
             const platform::WindowImage image = pane.window().grab();
-            return countColor(image, inside, sky) > 1000 && countColor(image, inside, 0) > 20;
+            return countColor(image, inside, sky) > 1000 && countDark(image, inside) > 20;
         },
         3000));
     EXPECT_TRUE(ledShows(LedBitmap::kUnlit, LedBitmap::kLit)) << "0";
@@ -1881,6 +1937,100 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
     EXPECT_EQ(banner->getText(), "Hi");
     if (HasFailure())
         keepEvidence("kivo-text-effects-wizard");
+}
+
+// The wizards that put a new actor on the stage, and the note on how the stage shows images,
+// leave the stage's page in sight: while each is open the screen shows the page exactly as it
+// did before it opened.
+TEST_F(KivoWizardTest, TheStagesPageStaysInSightBehindItsDialogs) {
+    kivoWindow &stage = windows->stage();
+    platform::DrawingWindow &view = stage.window();
+    const platform::Size client = view.clientSize();
+    platform::Rect page = stage.mapping().toDevice(stage.getCore()->getPageRect());
+    page = platform::Rect{std::max(page.left, 0), std::max(page.top, 0),
+                          std::min(page.right, client.cx), std::min(page.bottom, client.cy)};
+    ASSERT_FALSE(page.isEmpty());
+    const Point corner = view.clientToScreen({0, 0});
+    // The page's pixels as the stage paints them, and as the screen shows them.
+    auto painted = [&] {
+        const platform::WindowImage image = stageImage();
+        std::vector<uint32_t> pixels;
+        for (int32_t y = page.top; y < page.bottom; ++y)
+            for (int32_t x = page.left; x < page.right; ++x)
+                pixels.push_back(image.at(x, y));
+        return pixels;
+    };
+    auto seen = [&] {
+        const platform::WindowImage screen = platform::grabScreen();
+        std::vector<uint32_t> pixels;
+        for (int32_t y = page.top; y < page.bottom; ++y)
+            for (int32_t x = page.left; x < page.right; ++x)
+                pixels.push_back(screen.at(corner.x + x, corner.y + y));
+        return pixels;
+    };
+    // The whole dialog is on the screen, on top.
+    auto drawn = [](platform::Dialog &dialog) {
+        const platform::WindowImage own = dialog.grab();
+        if (own.empty())
+            return false;
+        const platform::WindowImage screen = platform::grabScreen();
+        const Point at = dialog.clientToScreen({0, 0});
+        for (int32_t y = 0; y < own.height; y += 3)
+            for (int32_t x = 0; x < own.width; x += 3)
+                if (screen.at(at.x + x, at.y + y) != own.at(x, y))
+                    return false;
+        return true;
+    };
+    const struct {
+        const char *title;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"Menu Wizard", [&] { stage.menuWizard(); }},
+        {"Text Effects Wizard", [&] { stage.textEffectsWizard(); }},
+        {kivoWindow::kImageDisplayCaption,
+         [&] {
+             stage.showSilenceable(kivoWindow::kImageDisplayText, kivoWindow::kImageDisplayCaption,
+                                   "image");
+         }},
+    };
+    for (const auto &dialog : dialogs) {
+        SCOPED_TRACE(dialog.title);
+        // Nothing in front of the page yet (a dialog just closed may still be on the screen).
+        ASSERT_TRUE(platform::Application::pumpUntil([&] { return seen() == painted(); }, 5000));
+        const std::vector<uint32_t> before = seen();
+        auto hiddenPixels = [&] {
+            const std::vector<uint32_t> now = seen();
+            int hidden = 0;
+            for (size_t i = 0; i < now.size(); ++i)
+                hidden += now[i] != before[i];
+            return hidden;
+        };
+        int hidden = -1;
+        bool onScreen = false;
+        platform::ScriptedUser user;
+        user.when(
+            "the dialog", [&] { return platform::windowShown(dialog.title); },
+            [&] {
+                platform::Dialog *shown = platform::Dialog::running();
+                if (!shown)
+                    return;
+                onScreen = platform::Application::pumpUntil([&] { return drawn(*shown); }, 5000);
+                platform::Application::pumpUntil([&] { return hiddenPixels() == 0; }, 3000);
+                hidden = hiddenPixels();
+                if (hidden != 0)
+                    platform::grabScreen().savePng(std::string(KIVO_GUI_ARTEFACTS) +
+                                                   "/kivo-page-behind-dialog.png");
+                platform::focusShownWindow(dialog.title);
+                platform::SyntheticInput::press(platform::Key::Escape);
+            });
+        user.start();
+        dialog.open();
+        ASSERT_TRUE(platform::Application::pumpUntil(
+            [&] { return user.finished() && !platform::windowShown(dialog.title); }, 20000))
+            << "gave up at: " << user.gaveUpAt();
+        EXPECT_TRUE(onScreen);
+        EXPECT_EQ(hidden, 0) << "pixels of the page hidden or changed, of " << before.size();
+    }
 }
 
 namespace {
