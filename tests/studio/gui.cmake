@@ -110,6 +110,8 @@ kivo_add_window_test(kivo_window_tests KivoSceneManagerTest
 # The command wiring: the command table against the running studio, and the commands a user
 # reaches through menus, buttons and context menus.
 add_executable(kivo_command_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoCommandsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui/KivoContextMenusTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui/KivoCommandEffectsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
 target_link_libraries(kivo_command_tests PRIVATE studio_gui GTest::gtest)
 target_compile_definitions(kivo_command_tests PRIVATE
@@ -122,6 +124,28 @@ kivo_add_window_test(kivo_command_tests KivoCommandsTest
     TheEmptyStagesMenuAddsARectangleAndOpensProductionProperties
     AnActorsUrlLinkAddsAClickActionWhoseUrlTheMovieCarries
     AnArrivalEffectOnARectangleGivesAnEffectActorThatPlays)
+# Each case chooses a few dozen entries, each on the design as saved: more time on a busy machine.
+set(kivo_context_menu_cases
+    EveryEntryOfTheEmptyStagesMenuReachesAnEnabledHandler
+    EveryEntryOfAShapesMenuReachesAnEnabledHandler
+    EveryEntryOfATextsMenuReachesAnEnabledHandler
+    EveryEntryOfAnEffectActorsMenuReachesAnEnabledHandler
+    EveryEntryOfASceneRowsMenuReachesAnEnabledHandler
+    EveryEntryOfALayerRowsMenuReachesAnEnabledHandler
+    EveryEntryOfASequencerBarsMenuReachesAnEnabledHandler
+    EveryEntryOfTheSequencersEmptyAreaMenuReachesAnEnabledHandler)
+kivo_add_window_test(kivo_command_tests KivoContextMenusTest ${kivo_context_menu_cases})
+foreach(case ${kivo_context_menu_cases})
+    set_tests_properties(KivoContextMenusTest.${case} PROPERTIES TIMEOUT 400)
+endforeach()
+kivo_add_window_test(kivo_command_tests KivoCommandEffectsTest
+    TheArrangeCommandsChangeTheDrawingOrder
+    TheJustifyButtonsAlignTheSelectedText
+    EachGridSettingIsChangedAloneAndKeptInKivoIni
+    ActorVisibilityHidesAndShowsTheSelectedActor
+    EachNewActorCommandAddsItsKindOfActor
+    EachWizardAddsWhatItBuilds
+    TheEditKeysCutCopyPasteUndoAndRedo)
 # Every dialog template of the programs' libraries, built and measured (label gui).
 add_executable(dialog_layout_tests ${CMAKE_CURRENT_LIST_DIR}/gui/DialogLayoutTest.cpp)
 # Whole archives: a template registers itself from its dialog's file, which nothing here names.
