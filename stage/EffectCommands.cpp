@@ -140,7 +140,8 @@ int buildEffectMenu(PlatformMenu &menu, DesignElement *element, int phase,
     const int32_t first = firstIdOf(phase);
     auto popup = std::make_unique<PlatformMenu>();
     if (hasEffect(effectActor, phase)) {
-        popup->append("Properties...", first + kProperties);
+        // An effect has no settings of its own to edit: the entry is shown but not offered.
+        popup->append("Properties...", first + kProperties, PlatformMenu::kGrayed);
         popup->append("Remove", first + kRemove);
     } else {
         for (const MenuEntry &entry : kOffered) {

@@ -393,8 +393,11 @@ TEST(EffectActorIconTest, EffectMenusOfferWhatThePhaseCanTake) {
     buildEffectMenu(menu, departureOnly, 0, kept);
     ASSERT_EQ(menu.entries().size(), 1u);
     ASSERT_NE(menu.entries()[0].subMenu, nullptr);
-    EXPECT_NE(menu.entries()[0].subMenu->find(23039), nullptr);
-    EXPECT_NE(menu.entries()[0].subMenu->find(23040), nullptr);
+    ASSERT_NE(menu.entries()[0].subMenu->find(23039), nullptr);
+    ASSERT_NE(menu.entries()[0].subMenu->find(23040), nullptr);
+    // "Properties..." does nothing, so it is shown dimmed; "Remove" is offered.
+    EXPECT_EQ(menu.entries()[0].subMenu->find(23039)->flags, PlatformMenu::kGrayed);
+    EXPECT_EQ(menu.entries()[0].subMenu->find(23040)->flags, 0u);
     // The view phase has no menu.
     PlatformMenu view;
     EXPECT_EQ(buildEffectMenu(view, departureOnly, 1, kept), 1);

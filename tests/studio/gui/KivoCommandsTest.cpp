@@ -173,13 +173,12 @@ TEST_F(KivoCommandsTest, EveryShownCommandHasAHandlerInTheRunningStudio) {
         }
     }
     EXPECT_GE(actorMenus, 5u);
+    // Beyond its own commands the stage window hands them to the command map, where each must
+    // have its handler (below). KivoContextMenusTest chooses every entry of every context menu.
+    EXPECT_TRUE(HvOwlRoduz::hasBaseCommandTable());
     for (int32_t id : context) {
-        if (id >= HvOwlRoduz::kFirstContextCommand && id <= HvOwlRoduz::kLastContextCommand)
-            continue;
-        shown.insert(id);
-        SCOPED_TRACE(id);
-        // Beyond its own commands the stage window hands them to the command map.
-        EXPECT_TRUE(HvOwlRoduz::hasBaseCommandTable());
+        if (id < HvOwlRoduz::kFirstContextCommand || id > HvOwlRoduz::kLastContextCommand)
+            shown.insert(id);
     }
     // The empty stage's entries that the command map carries out.
     for (int32_t id :
