@@ -335,29 +335,29 @@ TEST_F(KivoCommandEffectsTest, TheArrangeCommandsChangeTheDrawingOrder) {
          [&] {
              EXPECT_EQ(orderOf("House"), static_cast<int>(actors()) - 1);
              // Over its door now.
-             EXPECT_TRUE(stageShows({150, 220}, kHouse));
+             EXPECT_TRUE(stageShows({152, 222}, kHouse));
          }},
         {"Send to Back", cm::kSendToBack, [this] { select("House"); }, nullptr,
          [&] {
              EXPECT_EQ(orderOf("House"), 0);
              // Under the sky.
-             EXPECT_TRUE(stageShows({100, 150}, kSky));
+             EXPECT_TRUE(stageShows({102, 152}, kSky));
          }},
         {"Bring up one level", cm::kBringForward, [this] { select("House"); }, nullptr,
          [&] {
              EXPECT_EQ(orderOf("House"), house + 1);
              EXPECT_EQ(orderOf("Door"), house);
-             EXPECT_TRUE(stageShows({150, 220}, kHouse));
+             EXPECT_TRUE(stageShows({152, 222}, kHouse));
          }},
         {"Send down one level", cm::kSendBackward, [this] { select("House"); }, nullptr,
          [&] {
              EXPECT_EQ(orderOf("House"), house - 1);
              EXPECT_EQ(orderOf("Sun"), house);
-             EXPECT_TRUE(stageShows({150, 220}, kDoor));
+             EXPECT_TRUE(stageShows({152, 222}, kDoor));
          }},
     };
     ASSERT_EQ(orderOf("House"), house);
-    ASSERT_TRUE(stageShows({150, 220}, kDoor));
+    ASSERT_TRUE(stageShows({152, 222}, kDoor));
     runRows(rows);
 }
 
@@ -473,19 +473,19 @@ TEST_F(KivoCommandEffectsTest, ActorVisibilityHidesAndShowsTheSelectedActor) {
          stageManager(SelectTargetDialog::kIdHide, "House", false),
          [&] {
              EXPECT_FALSE(actor("House")->isVisible());
-             EXPECT_TRUE(stageShows({100, 150}, kSky));
+             EXPECT_TRUE(stageShows({102, 152}, kSky));
          }},
         {"Show", cm::kSelectActor,
          [this] {
              // Hidden, the house is chosen as the current actor (a click cannot reach it).
              actor("House")->setVisible(false);
              app->productionManager().setCurrentElement(actor("House"));
-             ASSERT_TRUE(stageShows({100, 150}, kSky));
+             ASSERT_TRUE(stageShows({102, 152}, kSky));
          },
          stageManager(SelectTargetDialog::kIdShow, "House", true),
          [&] {
              EXPECT_TRUE(actor("House")->isVisible());
-             EXPECT_TRUE(stageShows({100, 150}, kHouse));
+             EXPECT_TRUE(stageShows({102, 152}, kHouse));
          }},
     };
     runRows(rows);
@@ -620,7 +620,7 @@ TEST_F(KivoCommandEffectsTest, TheEditKeysCutCopyPasteUndoAndRedo) {
          [&] {
              EXPECT_TRUE(platform::Application::pumpUntil([&] { return houses() == 0; }, 5000));
              EXPECT_EQ(actors(), before - 1);
-             EXPECT_TRUE(stageShows({100, 150}, kSky));
+             EXPECT_TRUE(stageShows({102, 152}, kSky));
          },
          'x'},
         {"Undo", cm::kUndo,

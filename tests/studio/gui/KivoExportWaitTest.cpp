@@ -147,12 +147,12 @@ protected:
         text << maps.rdbuf();
         return text.str().find("pextor-preview.so") != std::string::npos;
     }
-    // The actor's middle on the stage.
+    // Near the actor's middle on the stage, beside the grid's dots (every 10 pixels).
     static Point middleOf(Actor *actor) {
         int16_t x = 0, y = 0, w = 0, h = 0;
         actor->getPosition(x, y);
         actor->getSize(w, h);
-        return {x + w / 2, y + h / 2};
+        return {x + w / 2 + 2, y + h / 2 + 2};
     }
     bool covered(Point logical, const platform::Rect &by) {
         const Point p = toScreen(logical);
