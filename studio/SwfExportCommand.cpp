@@ -107,8 +107,11 @@ void SwfExportCommand::perform() {
         return;
     }
     const auto started = std::chrono::steady_clock::now();
+    // A preview's window stays the user's once it shows; a movie is judged by the exporter's end.
     const ExporterRun result = runner->run(exporterArguments(exporter, designPath, mode),
-                                           mode == kModePreview ? kPreviewWatchMs : kExportWaitMs);
+                                           mode == kModePreview ? ExporterRunner::Wait::UntilIdle
+                                                                : ExporterRunner::Wait::ForEnd,
+                                           kExportWaitMs);
     const int64_t elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                   std::chrono::steady_clock::now() - started)
                                   .count();
@@ -142,9 +145,8 @@ void SwfExportCommand::exportEnded(const ExporterRun &result, const std::string 
         // Not a success yet: an export with warnings deletes its movie when its window opens.
         platform::showMessage(
             "The SWF exporter has not finished after " + std::to_string(kExportWaitMs / 1000) +
-                " seconds; it may still be working or be showing its list of warnings.\nThe "
-                "movie " +
-                movie + " is complete only if the exporter ends without listing warnings.",
+                " seconds and goes on working on its own.\nThe movie " + movie +
+                " is complete only if the exporter ends without listing warnings.",
             "Export not finished", platform::MessageIcon::Information);
         return;
     }

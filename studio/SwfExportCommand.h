@@ -1,8 +1,9 @@
 #pragma once
 // The Flash commands: export the saved design to a movie beside it, preview it in the exporter's
 // own window, or export it and show its page in the browser. The exporter `pextor` runs as a
-// separate process on an argument vector; the studio waits for its end (within a limit) and
-// judges the export by its exit status and the movie it wrote.
+// separate process on an argument vector. For a movie the studio waits for its end (a list of
+// warnings stays open as long as the user wants) and judges the export by its exit status and the
+// movie it wrote; a preview is waited for until its window shows.
 
 #include "studio/ExportCommand.h"
 #include "studio/ExporterRunner.h"
@@ -16,10 +17,9 @@ class SwfExportCommand : public ExportCommand {
 public:
     // The exporter's target that asks for its preview window instead of a movie file.
     static constexpr const char *kPreviewTarget = "__preview__";
-    // How long the studio waits for an export to end before it leaves the exporter running.
+    // How long the studio waits for an exporter that shows no window of its own: to end (an
+    // export) or to show its window (a preview). Still at work then, it is left to run.
     static constexpr int32_t kExportWaitMs = 60000;
-    // How long a preview is watched for an early failure; the window then stays the user's.
-    static constexpr int32_t kPreviewWatchMs = 1500;
 
     SwfExportCommand(kivoApp *application, int32_t mode) : ExportCommand(application, mode) {}
 

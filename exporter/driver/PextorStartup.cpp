@@ -179,20 +179,24 @@ uint32_t exportDesignToSwf(const std::string &designPath, const std::string &mov
 
     manager->setFilePath(design);
     bool failed = false;
+    bool unexpected = false;
     try {
         manager->exportToSwf(movie);
-        // A design that could not be opened leaves no production and no movie.
+        // A design that could not be opened leaves no production and no movie; the open's own
+        // messages are the warnings then.
         if (Production *production = manager->getProduction())
             production->getPlayerSize(state.movieWidth, state.movieHeight);
         else
             failed = true;
     } catch (...) {
         failed = true;
+        unexpected = true;
     }
-    if (failed) {
+    // Only a failure nothing has explained blames the program.
+    if (unexpected || (failed && manager->warningCount() == 0))
         manager->addWarning(kExportFailedText);
+    if (failed)
         state.exportResult = kExportFailed;
-    }
     if (manager->warningCount() != 0) {
         state.exportResult |= kExportWarnings;
         if (!writeWarningsFile(warningsFile, manager->getWarnings()))

@@ -28,7 +28,8 @@ constexpr const char *kWarningsFileName = "swf_export_warnings.txt";
 constexpr const char *kUsageCaption = "Incorrect parameters";
 extern const char *const kUsageText;
 extern const char *const kPreviewerTitle;
-// Recorded, last, when an export ends with an exception or the design cannot be opened.
+// Recorded, last, when an export ends with an exception, or when the design could not be opened
+// and the open said nothing about it (otherwise its own messages are the warnings).
 extern const char *const kExportFailedText;
 
 // The process-wide state that the export and the window share.

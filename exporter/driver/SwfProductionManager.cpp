@@ -17,6 +17,7 @@
 #include "exporter/swf/SwfFixed8.h"
 #include "exporter/swf/SwfTwips.h"
 #include "exporter/swf/SwfWarnings.h"
+#include "platform/MessageService.h"
 #include "util/Rounding.h"
 
 #include <algorithm>
@@ -79,11 +80,31 @@ int32_t SwfProductionManager::framePeriodFor(int32_t rate) {
     return roundHalfUp(1000.0 / std::max(rate, 1));
 }
 
+void SwfProductionManager::openListingFailure() {
+    platform::MessageService &user = platform::messageService();
+    platform::RecordingMessageService held;
+    platform::setMessageService(&held);
+    try {
+        open();
+    } catch (...) {
+        platform::setMessageService(&user);
+        throw;
+    }
+    platform::setMessageService(&user);
+    for (const platform::MessageRequest &request : held.shown()) {
+        if (getProduction())
+            user.show(request);
+        else
+            addWarning(request.caption.empty() ? request.text + "\n"
+                                               : request.caption + ": " + request.text + "\n");
+    }
+}
+
 void SwfProductionManager::exportToSwf(const std::string &moviePath) {
     warnings.clear();
     notes.clear();
     if (!getProduction())
-        open();
+        openListingFailure();
     Production *production = getProduction();
     if (!production)
         return;

@@ -56,7 +56,8 @@ public:
     // Keeps a copy of the text with the notes and writes it to standard error.
     void addNote(const std::string &text) override;
     // The export of the current design (opened from the file path when none is current) to the
-    // movie file. Returns without writing anything when no design could be opened. An exception
+    // movie file. Returns without writing anything when no design could be opened; what the open
+    // said about it (the file is missing, corrupt, newer) is then the warnings. An exception
     // from any step leaves the export at once and reaches the caller; no file is written then.
     virtual void exportToSwf(const std::string &moviePath);
     // Records the frames of one sprite: the exporter's element is reset and its start-of-scene
@@ -91,6 +92,10 @@ public:
     static int32_t framePeriodFor(int32_t rate);
 
 private:
+    // Opens the design from the file path. When no design could be opened, the open's messages
+    // become the warnings (the one place the user reads them); after a good open they reach the
+    // user as they came.
+    void openListingFailure();
     // Steps of exportToSwf that need the session.
     void collectEvents(Production *production);
     void recordEventTimelines();

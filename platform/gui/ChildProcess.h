@@ -31,6 +31,8 @@ public:
     // The exit code once Exited, the signal's number once Signalled.
     int exitCode() const { return code; }
     const std::string &failure() const { return reason; }
+    // The system's number of the child while it runs (and after), -1 before a start.
+    int processId() const { return pid; }
 
 private:
     State current = State::NotStarted;

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace studio_test {
 namespace {
@@ -30,9 +31,9 @@ using Ended = ExporterRun::Ended;
 // writing a movie first when asked to.
 class FakeExporter : public ExporterRunner {
 public:
-    ExporterRun run(const std::vector<std::string> &arguments, int32_t waitMs) override {
+    ExporterRun run(const std::vector<std::string> &arguments, Wait wait, int32_t waitMs) override {
         calls.push_back(arguments);
-        waits.push_back(waitMs);
+        waits.push_back({wait, waitMs});
         if (!movieBytes.empty() && arguments.size() == 4)
             std::ofstream(arguments[3], std::ios::binary) << movieBytes;
         return result;
@@ -40,7 +41,7 @@ public:
     ExporterRun result{Ended::Exited, 0, ""};
     std::string movieBytes;
     std::vector<std::vector<std::string>> calls;
-    std::vector<int32_t> waits;
+    std::vector<std::pair<Wait, int32_t>> waits;
 };
 
 // The windows' side of publishing, recorded.
@@ -404,10 +405,12 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
         EXPECT_EQ(frame.documents,
                   row.opened ? std::vector<std::string>{page} : std::vector<std::string>{});
     }
-    // A preview is only watched for an early end; an export is waited for.
+    // A preview is waited for until its window shows; an export until the exporter ends.
+    using Wait = ExporterRunner::Wait;
     ASSERT_FALSE(exporter.waits.empty());
-    EXPECT_EQ(exporter.waits[0], SwfExportCommand::kExportWaitMs);
-    EXPECT_EQ(exporter.waits.back(), SwfExportCommand::kPreviewWatchMs);
+    EXPECT_EQ(exporter.waits[0], std::make_pair(Wait::ForEnd, SwfExportCommand::kExportWaitMs));
+    EXPECT_EQ(exporter.waits.back(),
+              std::make_pair(Wait::UntilIdle, SwfExportCommand::kExportWaitMs));
 }
 
 TEST_F(ExportCommandTest, WithoutARunnerOrAnExporterPathTheStudioSaysTheExporterIsMissing) {

@@ -23,6 +23,7 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
 add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoEffectPlayTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWiringTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui/KivoExportWaitTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoTutorialTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/SceneRowsWindowTest.cpp
@@ -34,9 +35,14 @@ target_compile_definitions(kivo_window_tests PRIVATE
     KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd"
     KIVO_EFFECTS_DESIGN="${CMAKE_SOURCE_DIR}/examples/effects.kvd"
     KIVO_MENUS_DESIGN="${CMAKE_SOURCE_DIR}/examples/menus.kvd"
+    KIVO_MEDIA_DESIGN="${CMAKE_SOURCE_DIR}/examples/media/media.kvd"
     KIVO_PEXTOR="$<TARGET_FILE:pextor>")
-# The export from the menu runs the real exporter.
-add_dependencies(kivo_window_tests pextor)
+# The export from the menu runs the real exporter; the wait for it is also tried on a stand-in.
+add_executable(stand_in_exporter ${CMAKE_CURRENT_LIST_DIR}/gui/StandInExporter.cpp)
+target_link_libraries(stand_in_exporter PRIVATE platform_gui)
+target_compile_definitions(kivo_window_tests PRIVATE
+    KIVO_STAND_IN_EXPORTER="$<TARGET_FILE:stand_in_exporter>")
+add_dependencies(kivo_window_tests pextor stand_in_exporter)
 # The tutorial's routes open the tutorial design the build writes beside the program.
 if(TARGET kivo_tutorial)
     add_dependencies(kivo_window_tests kivo_tutorial)
@@ -92,6 +98,13 @@ kivo_add_window_test(kivo_window_tests KivoCharsetTest
     AccentedTextIsStoredAsWindows1252ShownDrawnAndExportedAsTyped)
 kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)
+# The exporter's list of warnings open beside the studio, on a desktop with a window manager.
+kivo_add_wm_window_test(kivo_window_tests KivoExportWaitTest
+    TheStudioRepaintsWhileTheExportersListIsOpen)
+kivo_add_window_test(kivo_window_tests ExporterRunnerTest
+    AnExporterShowingAWindowIsWaitedForPastTheLimitUntilItEnds
+    APreviewIsWaitedForUntilItsWindowShows
+    AnExporterAtWorkWithoutAWindowIsLeftToRunAfterTheLimit)
 kivo_add_window_test(kivo_window_tests KivoSceneManagerTest
     ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAsking)
 # The command wiring: the command table against the running studio, and the commands a user

@@ -234,14 +234,55 @@ TEST_F(ExportDriverTest, SeveralScenesGetTwoMainFramesEachInOrder) {
         EXPECT_NE(sceneSprite(movie, i), nullptr) << i;
 }
 
-TEST_F(ExportDriverTest, ADesignThatCannotBeOpenedRecordsTheFixedTextOnly) {
-    SwfProductionManager manager;
-    const std::string movieFile = folder.file("missing.swf");
-    EXPECT_EQ(exportDesignToSwf(folder.file("missing.kvd"), movieFile),
-              kExportFailed | kExportWarnings);
-    EXPECT_FALSE(fileExists(movieFile));
-    EXPECT_EQ(readText(warningsFile()), std::string(kExportFailedText) + kCrLf2);
-    EXPECT_FALSE(messages->shown().empty()); // the model's own box about the file
+// A design that cannot be opened is a failure the open explains: its message is the one warning,
+// listed once (not also shown on its own), and the program is not blamed for it.
+TEST_F(ExportDriverTest, ADesignThatCannotBeOpenedListsTheOpensOwnMessageOnly) {
+    const std::string corrupt = folder.file("corrupt.kvd");
+    { std::ofstream(corrupt) << "this is no design"; }
+    struct Row {
+        const char *name;
+        std::string design;
+        std::vector<std::string> messages;
+    } rows[] = {
+        {"missing",
+         folder.file("missing.kvd"),
+         {folder.file("missing.kvd") + ": The file could not be opened.\n"}},
+        {"not a design",
+         corrupt,
+         {corrupt + ": Error reading file - possible causes:\n\n- it was created with a newer "
+                    "version of Kivo studio\n\n- it may be corrupted\n"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        messages->clear();
+        SwfProductionManager manager;
+        const std::string movieFile = folder.file("out.swf");
+        EXPECT_EQ(exportDesignToSwf(row.design, movieFile), kExportFailed | kExportWarnings);
+        EXPECT_FALSE(fileExists(movieFile));
+        EXPECT_EQ(manager.getWarnings(), row.messages);
+        std::string listed;
+        for (const std::string &message : row.messages)
+            listed += message + kCrLf2;
+        EXPECT_EQ(readText(warningsFile()), listed);
+        EXPECT_TRUE(messages->shown().empty()) << messages->shown().front().text;
+    }
+}
+
+// A design that opens tells the user what its open said, as it said it.
+TEST_F(ExportDriverTest, AGoodOpensMessagesStillReachTheUser) {
+    class NotingManager : public SwfProductionManager {
+    public:
+        void open() override {
+            SwfProductionManager::open();
+            platform::showMessage("a note of the open", "Opening");
+        }
+    } manager;
+    const std::string design = folder.file("shapes.kvd");
+    saveDesign(design, fillWithShapes);
+    EXPECT_EQ(exportDesignToSwf(design, folder.file("shapes.swf")), 0u);
+    ASSERT_EQ(messages->shown().size(), 1u);
+    EXPECT_EQ(messages->shown()[0].text, "a note of the open");
+    EXPECT_TRUE(manager.getWarnings().empty());
 }
 
 TEST_F(ExportDriverTest, AnExceptionAddsTheFixedTextAfterTheWarningsSoFar) {

@@ -55,17 +55,24 @@ if(NOT head STREQUAL "46575305")
 endif()
 
 # A design that cannot be opened: once the warnings are listed, exit with the result flags
-# 2 | 8; the warnings file holds the fixed text, no movie.
+# 2 | 8; the open's own message is listed once, the program is not blamed, no movie.
 expect_exit(10 -e "${WORK}/design folder/missing.kvd" "${WORK}/missing.swf")
 if(EXISTS "${WORK}/missing.swf")
     message(FATAL_ERROR "a movie was written for a design that cannot be opened")
 endif()
-file(READ "${WORK}/design folder/swf_export_warnings.txt" warnings)
-if(NOT warnings MATCHES "An unexpected error occured while exporting to .swf format.")
-    message(FATAL_ERROR "warnings file without the fixed text: ${warnings}")
+# Compared byte for byte: a text read drops the carriage returns.
+file(READ "${WORK}/design folder/swf_export_warnings.txt" warnings HEX)
+string(HEX "${WORK}/design folder/missing.kvd: The file could not be opened.\n\r\n\r\n" expected)
+if(NOT warnings STREQUAL expected)
+    message(FATAL_ERROR "the warnings file does not hold the open's message alone: ${warnings}")
 endif()
-if(NOT lastError MATCHES "Error #1")
-    message(FATAL_ERROR "the warnings were not listed: ${lastError}")
+if(NOT lastError MATCHES "Error #1\n[^\n]*missing.kvd: The file could not be opened.")
+    message(FATAL_ERROR "the open's message was not listed: ${lastError}")
+endif()
+string(REGEX MATCHALL "could not be opened" said "${lastError}")
+list(LENGTH said times)
+if(NOT times EQUAL 1 OR lastError MATCHES "unexpected error")
+    message(FATAL_ERROR "a missing design is not told once and only as missing: ${lastError}")
 endif()
 
 # A corrupt design fails the same way.
