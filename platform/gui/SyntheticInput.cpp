@@ -401,28 +401,21 @@ bool windowReady(const std::string &title) {
 bool inputSettled() {
     if (!Application::current())
         return true;
-    bool anyShown = false;
-    bool anyEnabled = false;
-    bool allOnDisplay = true;
     GList *windows = gtk_window_list_toplevels();
-    for (GList *item = windows; item; item = item->next) {
+    bool allOnDisplay = true;
+    for (GList *item = windows; item && allOnDisplay; item = item->next) {
         GtkWidget *widget = GTK_WIDGET(item->data);
-        if (!gtk_widget_get_mapped(widget))
-            continue;
-        if (!onDisplay(widget))
+        if (gtk_widget_get_mapped(widget) && !onDisplay(widget))
             allOnDisplay = false;
-        if (gtk_window_get_window_type(GTK_WINDOW(widget)) == GTK_WINDOW_POPUP)
-            continue;
-        anyShown = true;
-        if (gtk_widget_is_sensitive(widget) && hasDrawn(widget))
-            anyEnabled = true;
     }
     g_list_free(windows);
     if (!allOnDisplay)
         return false;
+    // Windows all disabled with no modal loop holding the input (the program waits for another
+    // one) is a still screen too: the steps then act on the other program's windows.
     if (GtkWidget *grabbing = grabbingWindow())
         return onDisplay(grabbing) && gtk_widget_is_sensitive(grabbing) && hasDrawn(grabbing);
-    return !anyShown || anyEnabled;
+    return true;
 }
 
 std::string describeShownWindows() {

@@ -122,10 +122,10 @@ bool focusShownWindow(const std::string &title);
 // the focus (as focusShownWindow does) and the answer is false until it has it.
 bool windowReady(const std::string &title);
 
-// True when the screen is still: every shown window is on the display, and the window that takes
-// the input now (a running modal dialog, message box or pop-up menu, else any shown window) is
-// enabled and has drawn itself. False while a window is on its way to the screen or a modal loop
-// is between two dialogs (one closed, the one beneath not yet enabled again): input sent then is
+// True when the screen is still: every shown window is on the display, and the window whose
+// modal loop holds the input (a running dialog, message box or pop-up menu), if any, is enabled
+// and has drawn itself. False while a window is on its way to the screen or a modal loop is
+// between two dialogs (one closed, the one beneath not yet enabled again): input sent then is
 // lost. True when no window is shown.
 bool inputSettled();
 

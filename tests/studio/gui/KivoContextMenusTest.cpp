@@ -72,6 +72,7 @@ public:
         for (const platform::ShownWindow &shown : platform::shownWindows())
             before.insert(shown.title);
         opened.clear();
+        dialogRan = false;
         menuTexts.clear();
         menuSeen = false;
         lastTry = Clock::time_point{};
@@ -87,11 +88,15 @@ public:
     }
 
     std::set<std::string> opened;
+    // A dialog of ours ran its loop (even one closed before it was on the screen).
+    bool dialogRan = false;
     std::vector<std::string> menuTexts;
     bool menuSeen = false;
 
 private:
     void tick() {
+        if (platform::Dialog::running())
+            dialogRan = true;
         if (platform::PopupMenu::isOpen()) {
             const std::vector<platform::ShownMenuEntry> entries = platform::shownMenuEntries();
             // Shown: on the screen, where a key reaches it.
@@ -321,12 +326,16 @@ protected:
                 const bool closed = platform::Application::pumpUntil(
                     [&] { return !closer.windowOpen() && !platform::PopupMenu::isOpen(); }, 20000);
                 closer.stop();
+                // A key sent again to a window that was closing already is taken by the studio
+                // now, not by the next entry's window.
+                platform::Application::pumpUntil(platform::inputSettled, 10000);
+                platform::Application::pumpUntil([] { return false; }, 150);
                 ++chosen;
                 const bool changed = designBytes() != before;
                 const bool moved = target.window->window().scrollPosition() != view;
                 if (!taken)
                     faults.push_back("the window passed it to nobody");
-                else if (closer.opened.empty() && !changed && !moved)
+                else if (closer.opened.empty() && !closer.dialogRan && !changed && !moved)
                     faults.push_back("choosing it did nothing a user sees");
                 if (!closed)
                     faults.push_back("a window it opened stayed open");
