@@ -101,6 +101,10 @@ kivo_add_window_test(kivo_window_tests KivoExportTest
 # The exporter's list of warnings open beside the studio, on a desktop with a window manager.
 kivo_add_wm_window_test(kivo_window_tests KivoExportWaitTest
     TheStudioRepaintsWhileTheExportersListIsOpen)
+# Its steps wait each at most 20 s, but four follow one another while pextor starts the web view
+# of its list: on a busy machine the whole case took close to the usual 120 s.
+set_tests_properties(KivoExportWaitTest.TheStudioRepaintsWhileTheExportersListIsOpen
+    PROPERTIES TIMEOUT 300)
 kivo_add_window_test(kivo_window_tests ExporterRunnerTest
     AnExporterShowingAWindowIsWaitedForPastTheLimitUntilItEnds
     APreviewIsWaitedForUntilItsWindowShows
@@ -202,3 +206,9 @@ kivo_add_wm_window_test(kivo_layout_tests KivoLayoutTest
     SpaceAndEscapeCloseTheSplashAndTheAboutBoxThatHoldTheFocus
     TheMainWindowStartsMaximisedWithoutAComplaint
     RestoredFromMaximisedTheMainWindowShowsEveryPane)
+# Each starts the studio more than once; on a busy machine a case took up to 115 s.
+foreach(case SpaceAndEscapeCloseTheSplashAndTheAboutBoxThatHoldTheFocus
+             TheMainWindowStartsMaximisedWithoutAComplaint
+             RestoredFromMaximisedTheMainWindowShowsEveryPane)
+    set_tests_properties(KivoLayoutTest.${case} PROPERTIES TIMEOUT 300)
+endforeach()
