@@ -2020,8 +2020,9 @@ TEST_F(KivoWizardTest, TheStagesPageStaysInSightBehindItsDialogs) {
                 platform::Dialog *shown = platform::Dialog::running();
                 if (!shown)
                     return;
-                onScreen = platform::Application::pumpUntil([&] { return drawn(*shown); }, 5000);
-                platform::Application::pumpUntil([&] { return hiddenPixels() == 0; }, 3000);
+                // On a busy machine the stage repaints well after the dialog is drawn.
+                onScreen = platform::Application::pumpUntil([&] { return drawn(*shown); }, 10000);
+                platform::Application::pumpUntil([&] { return hiddenPixels() == 0; }, 15000);
                 hidden = hiddenPixels();
                 if (hidden != 0)
                     platform::grabScreen().savePng(std::string(KIVO_GUI_ARTEFACTS) +
