@@ -134,6 +134,12 @@ TEST_F(HelpCommandsTest, EveryCommandOfTheHelpMenuOpensAShippedFileOrAWebPage) {
     for (int32_t id : ids) {
         SCOPED_TRACE(CommandTable::find(id) ? CommandTable::find(id)->menuText
                                             : std::to_string(id));
+#if !KIVO_TUTORIAL_SHIPS
+        // A build without the examples makes no tutorial design (the sanitizer build): the
+        // tutorial's "could not find" box is then the right answer.
+        if (id == cm::kTutorial)
+            continue;
+#endif
         messages->clear();
         frame.documents.clear();
         app->doCommand(id);
@@ -150,9 +156,11 @@ TEST_F(HelpCommandsTest, EveryCommandOfTheHelpMenuOpensAShippedFileOrAWebPage) {
                     << target;
         }
     }
+#if KIVO_TUTORIAL_SHIPS
     // The tutorial opened its design beside the program.
     app->doCommand(cm::kTutorial);
     EXPECT_EQ(app->designPath(), std::string(KIVO_PROGRAM_FOLDER) + "/kivotimes.kvd");
+#endif
 }
 
 // Help on any command of the menus (F1 on a highlighted entry, or Shift+F1 and the entry) opens
