@@ -4,7 +4,15 @@
 
 #include "SwfReader.h"
 
+#include "exporter/driver/PextorStartup.h"
+#include "exporter/driver/PextorWindow.h"
+#include "exporter/driver/StderrPextorWindow.h"
+#include "platform/MessageService.h"
+
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +51,22 @@ public:
 private:
     std::string path;
     std::string previousCurrent;
+};
+
+// A test that runs pextor's export in this process: a scratch folder, the messages recorded, the
+// list of warnings written to `listing`, and pextor's state fresh for each case.
+class PextorRunFixture : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+    platform::ScopedRecordingMessages messages;
+    std::ostringstream listing;
+    StderrPextorWindow window{listing};
+
+    void SetUp() override {
+        pextorState() = PextorState();
+        setPextorWindow(&window);
+    }
+    void TearDown() override { setPextorWindow(nullptr); }
 };
 
 // Saves a new production, filled by the function, as a design file with the registered

@@ -195,19 +195,7 @@ std::vector<Seen> inDepthOrder(const std::map<uint16_t, Seen> &list) {
     return seen;
 }
 
-class EffectMovieTest : public ::testing::Test {
-protected:
-    ScratchFolder folder;
-    platform::ScopedRecordingMessages messages;
-    std::ostringstream listing;
-    StderrPextorWindow window{listing};
-
-    void SetUp() override {
-        pextorState() = PextorState();
-        setPextorWindow(&window);
-    }
-    void TearDown() override { setPextorWindow(nullptr); }
-};
+class EffectMovieTest : public PextorRunFixture {};
 
 TEST_F(EffectMovieTest, TheMovieShowsWhatPlayingAndSteppingShowOfTheGeneratedActors) {
     SwfProductionManager manager;

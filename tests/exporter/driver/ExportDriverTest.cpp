@@ -44,19 +44,8 @@ public:
     }
 };
 
-class ExportDriverTest : public ::testing::Test {
+class ExportDriverTest : public PextorRunFixture {
 protected:
-    ScratchFolder folder;
-    platform::ScopedRecordingMessages messages;
-    std::ostringstream listing;
-    StderrPextorWindow window{listing};
-
-    void SetUp() override {
-        pextorState() = PextorState();
-        setPextorWindow(&window);
-    }
-    void TearDown() override { setPextorWindow(nullptr); }
-
     std::string warningsFile() const { return folder.file("swf_export_warnings.txt"); }
 
     // The main-timeline PlaceObject2 of the scene sprite named "s" + index, and the sprite.
