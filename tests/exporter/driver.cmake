@@ -1,8 +1,5 @@
 # Export driver, main timeline and pextor's start-up.
-kivo_add_test(exporter_driver_tests LIBS exporter SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/SwfBitReader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SwfReader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/driver/DriverTestSupport.cpp
+kivo_add_test(exporter_driver_tests LIBS exporter swf_reader export_driver_support SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/driver/CommandLineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/EffectMovieTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/ExportDriverTest.cpp

@@ -1,8 +1,5 @@
 # Mouse events: the event walk, target wrappers, buttons and event timelines.
-kivo_add_test(exporter_events_tests LIBS exporter SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/SwfBitReader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SwfReader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/driver/DriverTestSupport.cpp
+kivo_add_test(exporter_events_tests LIBS exporter swf_reader export_driver_support SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/media/MediaTestFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run/RunTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/events/EventExportTest.cpp

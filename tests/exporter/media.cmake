@@ -1,8 +1,5 @@
 # Image and audio exporters and their readers.
-kivo_add_test(exporter_media_tests LIBS exporter SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/SwfBitReader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SwfReader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/driver/DriverTestSupport.cpp
+kivo_add_test(exporter_media_tests LIBS exporter swf_reader export_driver_support SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/media/MediaTestFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/media/AudioExporterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/media/ImageExporterTest.cpp

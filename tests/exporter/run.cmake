@@ -1,7 +1,5 @@
 # Export run, element exporter base, and the container exporters.
-kivo_add_test(exporter_run_tests LIBS exporter SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/SwfBitReader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SwfReader.cpp
+kivo_add_test(exporter_run_tests LIBS exporter swf_reader SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/run/BannerExportTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run/ContainerExporterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/run/ElementExporterTest.cpp

@@ -26,11 +26,8 @@ add_executable(kivo_window_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoWindowTest.cp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoExportWaitTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoTutorialTest.cpp
     ${CMAKE_SOURCE_DIR}/tests/stage/window/FontDialogsTest.cpp
-    ${CMAKE_SOURCE_DIR}/tests/stage/window/SceneRowsWindowTest.cpp
-    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp
-    ${CMAKE_SOURCE_DIR}/tests/exporter/SwfBitReader.cpp
-    ${CMAKE_SOURCE_DIR}/tests/exporter/SwfReader.cpp)
-target_link_libraries(kivo_window_tests PRIVATE studio_gui GTest::gtest)
+    ${CMAKE_SOURCE_DIR}/tests/stage/window/SceneRowsWindowTest.cpp)
+target_link_libraries(kivo_window_tests PRIVATE studio_gui document_test_support swf_reader GTest::gtest)
 target_compile_definitions(kivo_window_tests PRIVATE
     KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd"
     KIVO_EFFECTS_DESIGN="${CMAKE_SOURCE_DIR}/examples/effects.kvd"
@@ -115,9 +112,8 @@ kivo_add_window_test(kivo_window_tests KivoSceneManagerTest
 # reaches through menus, buttons and context menus.
 add_executable(kivo_command_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui/KivoContextMenusTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/gui/KivoCommandEffectsTest.cpp
-    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
-target_link_libraries(kivo_command_tests PRIVATE studio_gui GTest::gtest)
+    ${CMAKE_CURRENT_LIST_DIR}/gui/KivoCommandEffectsTest.cpp)
+target_link_libraries(kivo_command_tests PRIVATE studio_gui document_test_support GTest::gtest)
 target_compile_definitions(kivo_command_tests PRIVATE
     KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd"
     KIVO_PEXTOR="$<TARGET_FILE:pextor>")
@@ -166,8 +162,8 @@ target_compile_definitions(dialog_layout_tests PRIVATE KIVO_GUI_ARTEFACTS="${KIV
 # contexts are registered where they are asked for) and the Help menu run in the studio's logic;
 # no display is needed.
 add_executable(help_pages_tests ${CMAKE_CURRENT_LIST_DIR}/HelpPagesTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/StudioTestSupport.cpp
-    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/StudioTestSupport.cpp)
+target_link_libraries(help_pages_tests PRIVATE document_test_support)
 target_link_libraries(help_pages_tests PRIVATE
     -Wl,--whole-archive ${kivo_dialog_archives} -Wl,--no-whole-archive
     ${kivo_dialog_libraries} GTest::gtest GTest::gtest_main)
@@ -195,9 +191,8 @@ add_test(NAME DialogLayoutTest.EveryTemplate
 set_tests_properties(DialogLayoutTest.EveryTemplate PROPERTIES
     LABELS "gui;wm" TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
 # The studio started, its dialogs opened and its splash shown, with the toolkit's log read back.
-add_executable(kivo_layout_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoLayoutTest.cpp
-    ${CMAKE_SOURCE_DIR}/tests/document/DocumentTestSupport.cpp)
-target_link_libraries(kivo_layout_tests PRIVATE studio_gui GTest::gtest)
+add_executable(kivo_layout_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoLayoutTest.cpp)
+target_link_libraries(kivo_layout_tests PRIVATE studio_gui document_test_support GTest::gtest)
 target_compile_definitions(kivo_layout_tests PRIVATE
     KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd")
 kivo_add_window_test(kivo_layout_tests KivoLayoutTest
