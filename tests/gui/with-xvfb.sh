@@ -10,6 +10,10 @@ if [ "${1:-}" = "--openbox" ]; then
     shift
 fi
 tmp=$(mktemp -d)
+# Each step says on stderr when it is done and after how long: a test that ends by its time
+# limit shows whether it got as far as its own program.
+started=$SECONDS
+step() { echo "with-xvfb: $1 after $((SECONDS - started)) s" >&2; }
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xpid=$!
 for _ in $(seq 1 200); do [ -s "$tmp/display" ] && break; sleep 0.05; done
@@ -21,6 +25,7 @@ if [ ! -s "$tmp/display" ]; then
     exit 2
 fi
 export DISPLAY=":$(head -n1 "$tmp/display")"
+step "X server on $DISPLAY"
 unset WAYLAND_DISPLAY
 export GDK_BACKEND=x11
 wpid=""
@@ -40,6 +45,7 @@ if [ -n "$wm" ]; then
         rm -rf "$tmp"
         exit 2
     fi
+    step "openbox on the screen"
 fi
 "$@"
 rc=$?

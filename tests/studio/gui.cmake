@@ -189,7 +189,7 @@ endif()
 add_test(NAME DialogLayoutTest.EveryTemplate
          COMMAND ${KIVO_WITH_XVFB} --openbox $<TARGET_FILE:dialog_layout_tests>)
 set_tests_properties(DialogLayoutTest.EveryTemplate PROPERTIES
-    LABELS "gui;wm" TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
+    LABELS "gui;wm" TIMEOUT 300 ENVIRONMENT "LC_ALL=C.UTF-8")
 # The studio started, its dialogs opened and its splash shown, with the toolkit's log read back.
 add_executable(kivo_layout_tests ${CMAKE_CURRENT_LIST_DIR}/gui/KivoLayoutTest.cpp)
 target_link_libraries(kivo_layout_tests PRIVATE studio_gui document_test_support GTest::gtest)

@@ -95,6 +95,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no display could be opened\n");
         return 1;
     }
+    std::printf("the toolkit is up on %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "?");
     gui_test::failOnToolkitChecks();
     return RUN_ALL_TESTS();
 }
