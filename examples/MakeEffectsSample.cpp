@@ -29,6 +29,8 @@
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 
+#include "examples/ExampleMaking.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -75,11 +77,7 @@ int main(int argc, char **argv) {
     ModelClassFactory::install();
     RandomSource::seed(1);
     ProductionManager manager;
-    manager.setProduction(manager.newProduction());
-    Production *production = manager.getProduction();
-    production->setPlayerSize(480, 380);
-    Scene *scene = production->sceneAt(0);
-    scene->setSceneName("Effects");
+    Scene *scene = examples::newProduction(manager, 480, 380, "Effects");
     scene->setDuration(6000);
     Layer *layer = scene->getMainLayer();
 
@@ -119,11 +117,8 @@ int main(int argc, char **argv) {
         ++index;
     }
 
-    manager.setFilePath(path);
-    if (!manager.save(false)) {
-        std::fprintf(stderr, "make_effects_sample: %s could not be written\n", path.c_str());
+    if (!examples::saveDesign(manager, path, "make_effects_sample"))
         return 1;
-    }
     std::printf("make_effects_sample: wrote %s\n", path.c_str());
     return 0;
 }

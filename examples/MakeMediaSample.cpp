@@ -5,15 +5,9 @@
 //   <folder>/media.kvd, <folder>/images/photo.jpg, <folder>/images/badge.gif,
 //   <folder>/audio/chime.wav
 
-#include "document/actions/ActionKind.h"
-#include "document/actions/ActionScript.h"
 #include "document/elements/EllipseActor.h"
-#include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/files/ModelClassFactory.h"
-#include "document/media/ImageActor.h"
-#include "document/media/MediaActor.h"
-#include "document/paths/ColorScript.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
@@ -21,23 +15,18 @@
 #include "platform/GifFile.h"
 #include "platform/JpegFile.h"
 
+#include "examples/ExampleMaking.h"
 #include "examples/PcmWave.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-bool writeBytes(const std::string &path, const std::vector<uint8_t> &bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char *>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
+using namespace examples;
 
 // 80 x 60 pixels in four quarters: red, green / blue, yellow.
 std::vector<uint8_t> photo() {
@@ -82,15 +71,6 @@ std::vector<uint8_t> chime() {
     return examples::pcmWave(rate, 1, samples);
 }
 
-void colourScript(Actor *owner, TriggerEvent event, Actor *target, uint32_t colour) {
-    auto *script = new ColorScript();
-    script->setTargetColor(colour);
-    script->setTarget(target);
-    script->setStartTime(0);
-    script->setEndTime(200);
-    owner->addScript(event, script);
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -109,49 +89,27 @@ int main(int argc, char **argv) {
 
     ModelClassFactory::install();
     ProductionManager manager;
-    manager.setProduction(manager.newProduction());
-    Production *production = manager.getProduction();
-    production->setPlayerSize(480, 320);
-    Scene *scene = production->sceneAt(0);
-    scene->setSceneName("Media");
+    Scene *scene = newProduction(manager, 480, 320, "Media");
     // The scene rests on its last frame, so what the mouse changed stays.
     scene->setDuration(TimedContainer::kNeverEnds);
     Layer *layer = scene->getMainLayer();
 
-    auto *backdrop = new RectangleActor(platform::rgb(230, 230, 200), 0, 0, 480, 320);
-    backdrop->setName("Backdrop");
-    layer->appendChild(backdrop);
-    auto *picture = new ImageActor("images/photo.jpg", true, 20, 20, 160, 120);
-    picture->setName("Photo");
-    layer->appendChild(picture);
-    auto *badgeImage = new ImageActor("images/badge.gif", true, 220, 20, 120, 120);
-    badgeImage->setName("Badge");
-    layer->appendChild(badgeImage);
-    auto *button = new RectangleActor(platform::rgb(60, 60, 60), 40, 200, 120, 60);
-    button->setName("Button");
-    layer->appendChild(button);
-    auto *lamp = new EllipseActor(platform::rgb(80, 80, 80), 240, 190, 80, 80);
-    lamp->setName("Lamp");
-    layer->appendChild(lamp);
-    auto *sound = new MediaActor("audio/chime.wav", "", 0, 0, false, 400, 200, 32, 32, true);
-    sound->setName("Chime");
-    sound->setInitialState(MediaActor::kStop);
-    layer->appendChild(sound);
+    place<RectangleActor>(layer, "Backdrop", platform::rgb(230, 230, 200), 0, 0, 480, 320);
+    placeImage(layer, "Photo", "images/photo.jpg", true, 20, 20, 160, 120);
+    placeImage(layer, "Badge", "images/badge.gif", true, 220, 20, 120, 120);
+    auto *button =
+        place<RectangleActor>(layer, "Button", platform::rgb(60, 60, 60), 40, 200, 120, 60);
+    auto *lamp = place<EllipseActor>(layer, "Lamp", platform::rgb(80, 80, 80), 240, 190, 80, 80);
+    MediaActor *sound = placeClip(layer, "Chime", "audio/chime.wav", 400, 200);
 
     // Pointing at the button lights it blue; clicking it lights the lamp yellow and rings.
-    colourScript(button, TriggerEvent::MouseEnter, button, platform::rgb(70, 110, 230));
-    colourScript(button, TriggerEvent::MouseClicked, lamp, platform::rgb(255, 220, 0));
-    auto *ring = new ActionScript(ActionKind::AudioState);
-    ring->setPlayState(MediaActor::kSinglePlay);
-    ring->setTarget(sound);
-    button->addScript(TriggerEvent::MouseClicked, ring);
+    addColourChange(button, TriggerEvent::MouseEnter, button, 0, 200, platform::rgb(70, 110, 230));
+    addColourChange(button, TriggerEvent::MouseClicked, lamp, 0, 200, platform::rgb(255, 220, 0));
+    playOnClick(button, sound);
 
     const std::string path = folder + "/media.kvd";
-    manager.setFilePath(path);
-    if (!manager.save(false)) {
-        std::fprintf(stderr, "make_media_sample: %s could not be written\n", path.c_str());
+    if (!saveDesign(manager, path, "make_media_sample"))
         return 1;
-    }
     std::printf("make_media_sample: wrote %s and its media\n", path.c_str());
     return 0;
 }

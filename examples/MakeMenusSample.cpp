@@ -7,7 +7,6 @@
 // Each group of the home scene is made by one function below; a new group is one more function
 // and one more call in main.
 
-#include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/banners/BannerActor.h"
 #include "document/elements/Layer.h"
@@ -27,12 +26,16 @@
 #include "document/texts/TextActor.h"
 #include "platform/Color.h"
 
+#include "examples/ExampleMaking.h"
+
 #include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
+
+using namespace examples;
 
 constexpr int16_t kStageWidth = 560;
 constexpr int16_t kStageHeight = 420;
@@ -48,57 +51,8 @@ const Destination kDestinations[] = {
     {"Contact", platform::rgb(255, 225, 200)},
 };
 
-ActionScript *sceneLink(int32_t sceneIndex) {
-    auto *link = new ActionScript(ActionKind::GoToScene);
-    link->setDestinationSceneIndex(sceneIndex);
-    return link;
-}
-
-ActionScript *urlLink(const std::string &url) {
-    auto *link = new ActionScript(ActionKind::GoToUrl);
-    link->setUrl(url);
-    return link;
-}
-
-// The menu's items become the captions given, without description lines.
-void setItems(MenuActor *menu, const std::vector<std::string> &captions) {
-    for (MenuItem *item : menu->items)
-        delete item;
-    menu->items.clear();
-    for (const std::string &caption : captions)
-        menu->items.push_back(new MenuItem(menu, caption));
-}
-
-// The menu joins the layer at (x, y) and is built.
-MenuActor *place(Layer *layer, MenuActor *menu, const char *name, int16_t x, int16_t y) {
-    menu->setName(name);
-    menu->setPosition(x, y, Actor::kSetQuietly);
-    layer->appendChild(menu);
-    menu->rebuild();
-    menu->resetPlayState();
-    return menu;
-}
-
-Scene *newScene(Production *production, const char *name, uint32_t background) {
-    auto *scene = new Scene(production);
-    production->insertScene(scene, -1);
-    scene->setSceneName(name);
-    scene->setBackgroundColor(background);
-    // The movie rests on the scene's last frame, so what the mouse changed stays.
-    scene->setDuration(TimedContainer::kNeverEnds);
-    return scene;
-}
-
 void addTitle(Layer *layer, const char *text, uint32_t color) {
-    auto *title = new TextActor(text, color, 360, 20, 180, 40);
-    title->setName("Title");
-    LogFont font = title->getFont();
-    font.lfHeight = 24;
-    font.lfWeight = 700;
-    title->setFont(font);
-    title->setAlignment(TextActor::kLeftAlign);
-    layer->appendChild(title);
-    title->resetPlayState();
+    placeText(layer, "Title", text, color, 360, 20, 180, 40, TextActor::kLeftAlign, 24);
 }
 
 // Three items, each going to one of the other scenes.
@@ -111,7 +65,7 @@ void addVerticalMenu(Layer *layer) {
     setItems(menu, captions);
     for (size_t i = 0; i < menu->items.size(); ++i)
         menu->items[i]->setLink(sceneLink(static_cast<int32_t>(i + 1)));
-    place(layer, menu, "Scene menu", 20, 70);
+    placeMenu(layer, menu, "Scene menu", 20, 70);
 }
 
 // Items side by side, with a caption style of its own and no bullet.
@@ -125,7 +79,7 @@ void addHorizontalMenu(Layer *layer) {
     menu->textDecoration->boldOnHover = true;
     menu->textDecoration->font.lfWeight = 400;
     setItems(menu, {"News", "Events", "About"});
-    place(layer, menu, "Top menu", 20, 20);
+    placeMenu(layer, menu, "Top menu", 20, 20);
 }
 
 // One item that opens a web page.
@@ -133,7 +87,7 @@ void addUrlButton(Layer *layer) {
     auto *button = new MenuActor(true);
     setItems(button, {"Visit our site"});
     button->items[0]->setLink(urlLink("https://example.com/"));
-    place(layer, button, "Web button", 240, 70);
+    placeMenu(layer, button, "Web button", 240, 70);
 }
 
 // A button going back to the home scene.
@@ -141,7 +95,7 @@ void addHomeButton(Layer *layer) {
     auto *button = new MenuActor(true);
     setItems(button, {"Home"});
     button->items[0]->setLink(sceneLink(0));
-    place(layer, button, "Home button", 20, 30);
+    placeMenu(layer, button, "Home button", 20, 30);
 }
 
 // One banner per style, each in its own colour. Every banner rests in a lane of its own below
@@ -220,11 +174,8 @@ int main(int argc, char **argv) {
     const std::string path = argc > 1 ? argv[1] : "menus.kvd";
     ModelClassFactory::install();
     ProductionManager manager;
-    manager.setProduction(manager.newProduction());
+    Scene *home = newProduction(manager, kStageWidth, kStageHeight, "Home");
     Production *production = manager.getProduction();
-    production->setPlayerSize(kStageWidth, kStageHeight);
-    Scene *home = production->sceneAt(0);
-    home->setSceneName("Home");
     home->setBackgroundColor(platform::rgb(245, 245, 240));
     home->setDuration(TimedContainer::kNeverEnds);
     // The links name the scenes by index: every scene exists before the menus are made.
@@ -243,11 +194,8 @@ int main(int argc, char **argv) {
         addHomeButton(destination);
     }
 
-    manager.setFilePath(path);
-    if (!manager.save(false)) {
-        std::fprintf(stderr, "make_menus_sample: %s could not be written\n", path.c_str());
+    if (!saveDesign(manager, path, "make_menus_sample"))
         return 1;
-    }
     std::printf("make_menus_sample: wrote %s\n", path.c_str());
     return 0;
 }

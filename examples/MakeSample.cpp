@@ -19,36 +19,17 @@
 #include "platform/Color.h"
 #include "util/TextMeasure.h"
 
+#include "examples/ExampleMaking.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-template <class T>
-T *place(Layer *layer, const char *name, uint32_t color, int16_t x, int16_t y, int16_t width,
-         int16_t height) {
-    auto *actor = new T(color, x, y, width, height);
-    actor->setName(name);
-    layer->appendChild(actor);
-    return actor;
-}
+using namespace examples;
 
 constexpr int32_t kBold = 700;
-
-// A bold "Arial" text in the alignment; its width follows the alignment's rule.
-TextActor *placeText(Layer *layer, const char *name, const char *text, uint32_t color, int16_t x,
-                     int16_t y, int16_t width, int16_t height, int8_t alignment) {
-    auto *actor = new TextActor(text, color, x, y, width, height);
-    actor->setName(name);
-    LogFont font = actor->getFont();
-    font.lfWeight = kBold;
-    actor->setFont(font);
-    layer->appendChild(actor);
-    actor->setAlignment(alignment);
-    actor->resetPlayState();
-    return actor;
-}
 
 void printRect(const Actor *actor) {
     int16_t x = 0, y = 0, width = 0, height = 0;
@@ -76,11 +57,7 @@ int main(int argc, char **argv) {
     const std::string path = argc > 1 ? argv[1] : "sample.kvd";
     ModelClassFactory::install();
     ProductionManager manager;
-    manager.setProduction(manager.newProduction());
-    Production *production = manager.getProduction();
-    production->setPlayerSize(480, 320);
-    Scene *scene = production->sceneAt(0);
-    scene->setSceneName("Shapes");
+    Scene *scene = newProduction(manager, 480, 320, "Shapes");
     Layer *layer = scene->getMainLayer();
 
     place<RectangleActor>(layer, "Sky", platform::rgb(200, 225, 255), 0, 0, 480, 200);
@@ -95,7 +72,8 @@ int main(int argc, char **argv) {
     place<EllipseActor>(layer, "Cloud", platform::rgb(255, 255, 255), 60, 30, 120, 45);
     place<EllipseActor>(layer, "Tree", platform::rgb(40, 120, 50), 290, 120, 80, 100);
 
-    // Single-line texts in the sky, one per alignment, each in a colour of its own.
+    // Bold "Arial" single-line texts in the sky, one per alignment, each in a colour of its
+    // own; a text's width follows its alignment's rule.
     std::vector<TextActor *> texts;
     texts.push_back(placeText(layer, "Left text", "Left", platform::rgb(200, 0, 0), 190, 2, 150, 16,
                               TextActor::kLeftAlign));
@@ -140,11 +118,8 @@ int main(int argc, char **argv) {
     }
     notes->resetPlayState();
 
-    manager.setFilePath(path);
-    if (!manager.save(false)) {
-        std::fprintf(stderr, "make_sample: %s could not be written\n", path.c_str());
+    if (!saveDesign(manager, path, "make_sample"))
         return 1;
-    }
     std::printf("make_sample: wrote %s\n", path.c_str());
     return 0;
 }

@@ -14,7 +14,6 @@
 // The media lie in a folder of the design's name, so that the design and its files can sit
 // beside a program without spreading folders there.
 
-#include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/effects/EffectActor.h"
 #include "document/effects/EffectScript.h"
@@ -26,12 +25,9 @@
 #include "document/elements/RectangleActor.h"
 #include "document/elements/TimedContainer.h"
 #include "document/files/ModelClassFactory.h"
-#include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
 #include "document/menus/MenuActor.h"
 #include "document/menus/MenuItem.h"
-#include "document/paths/ColorScript.h"
-#include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
@@ -41,21 +37,22 @@
 #include "platform/GifFile.h"
 #include "platform/JpegFile.h"
 
+#include "examples/ExampleMaking.h"
 #include "examples/PcmWave.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using namespace examples;
+
 constexpr int16_t kStageWidth = 480;
 constexpr int16_t kStageHeight = 320;
-constexpr int32_t kBold = 700;
 constexpr double kPi = 3.14159265358979;
 
 // The media folders, relative to the design's folder; the production names them too, so that
@@ -72,13 +69,6 @@ const uint32_t kField = platform::rgb(215, 240, 215);
 constexpr int32_t kFrontPage = 0;
 constexpr int32_t kWeather = 1;
 constexpr int32_t kSports = 2;
-
-bool writeBytes(const std::string &path, const std::vector<uint8_t> &bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char *>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
 
 // 200 x 140 pixels: a town under a morning sky, a sun over the roofs, a green hill in front.
 std::vector<uint8_t> frontPicture() {
@@ -158,29 +148,6 @@ std::vector<uint8_t> birdsSound() {
     return examples::pcmWave(rate, 1, samples);
 }
 
-template <class T>
-T *place(Layer *layer, const char *name, uint32_t color, int16_t x, int16_t y, int16_t width,
-         int16_t height) {
-    auto *actor = new T(color, x, y, width, height);
-    actor->setName(name);
-    layer->appendChild(actor);
-    return actor;
-}
-
-TextActor *placeText(Layer *layer, const char *name, const char *text, uint32_t color, int16_t x,
-                     int16_t y, int16_t width, int16_t height, int32_t points, int8_t alignment) {
-    auto *actor = new TextActor(text, color, x, y, width, height);
-    actor->setName(name);
-    LogFont font = actor->getFont();
-    font.lfHeight = points;
-    font.lfWeight = kBold;
-    actor->setFont(font);
-    layer->appendChild(actor);
-    actor->setAlignment(alignment);
-    actor->resetPlayState();
-    return actor;
-}
-
 MultiLineTextActor *placeStory(Layer *layer, const char *name, const char *text, int16_t x,
                                int16_t y, int16_t width, int16_t height) {
     auto *story = new MultiLineTextActor(platform::rgb(40, 40, 40), x, y, width, height);
@@ -197,63 +164,21 @@ MultiLineTextActor *placeStory(Layer *layer, const char *name, const char *text,
     return story;
 }
 
+// The scene's actor moves to (x, y) from `start` to `end` (ms) as the scene plays.
 void addStep(Actor *actor, int32_t start, int32_t end, int16_t x, int16_t y) {
-    int16_t width = 0, height = 0;
-    actor->getSize(width, height);
-    auto *step = new WaypointScript(x, y, width, height);
-    step->setTarget(actor);
-    step->setStartTime(start);
-    step->setEndTime(end);
-    actor->addScript(TriggerEvent::StartOfScene, step);
+    addMove(actor, TriggerEvent::StartOfScene, actor, start, end, x, y);
 }
 
+// The scene's actor changes to the colour from `start` to `end` (ms) as the scene plays.
 void addRecolour(Actor *actor, int32_t start, int32_t end, uint32_t colour) {
-    auto *recolour = new ColorScript();
-    recolour->setTarget(actor);
-    recolour->setStartTime(start);
-    recolour->setEndTime(end);
-    recolour->setTargetColor(colour);
-    actor->addScript(TriggerEvent::StartOfScene, recolour);
-}
-
-ActionScript *sceneLink(int32_t sceneIndex) {
-    auto *link = new ActionScript(ActionKind::GoToScene);
-    link->setDestinationSceneIndex(sceneIndex);
-    return link;
-}
-
-MenuActor *placeMenu(Layer *layer, MenuActor *menu, const char *name,
-                     const std::vector<std::string> &captions, int16_t x, int16_t y) {
-    for (MenuItem *item : menu->items)
-        delete item;
-    menu->items.clear();
-    for (const std::string &caption : captions)
-        menu->items.push_back(new MenuItem(menu, caption));
-    menu->setName(name);
-    menu->setPosition(x, y, Actor::kSetQuietly);
-    layer->appendChild(menu);
-    return menu;
-}
-
-void finish(MenuActor *menu) {
-    menu->rebuild();
-    menu->resetPlayState();
+    addColourChange(actor, TriggerEvent::StartOfScene, actor, start, end, colour);
 }
 
 void addFrontButton(Layer *layer) {
-    auto *button =
-        placeMenu(layer, new MenuActor(true), "Front page button", {"Front page"}, 360, 280);
+    auto *button = new MenuActor(true);
+    setItems(button, {"Front page"});
     button->items[0]->setLink(sceneLink(kFrontPage));
-    finish(button);
-}
-
-// The actor wrapped in an effect actor, with an arrival (phase 0) or departure (phase 2) effect.
-EffectActor *giveEffect(Actor *target, int phase, Effect *effect, const std::string &name) {
-    EffectActor *wrapper = EffectActor::wrap(target);
-    wrapper->setName(name);
-    wrapper->setEffect(phase, effect);
-    wrapper->rebuild();
-    return wrapper;
+    placeMenu(layer, button, "Front page button", 360, 280);
 }
 
 // In a scene that never ends an effect actor shares a span of 10 s among its three phases, and
@@ -265,15 +190,6 @@ void arriveToStay(EffectActor *wrapper, int32_t arrivalMs) {
     wrapper->getPhaseScript(1)->setEndTime(kStaysMs);
 }
 
-Scene *newScene(Production *production, const char *name, uint32_t background) {
-    auto *scene = new Scene(production);
-    production->insertScene(scene, -1);
-    scene->setSceneName(name);
-    scene->setBackgroundColor(background);
-    scene->setDuration(TimedContainer::kNeverEnds);
-    return scene;
-}
-
 // The movie's background is the production's; a scene's own colour shows on the stage only. A
 // rectangle over the whole stage gives the page its colour in both.
 void addBackdrop(Layer *layer, uint32_t colour) {
@@ -283,16 +199,14 @@ void addBackdrop(Layer *layer, uint32_t colour) {
 void fillFrontPage(Layer *layer) {
     addBackdrop(layer, kPaper);
     auto *masthead = placeText(layer, "Masthead", "The Kivo Times", platform::rgb(30, 30, 40), 0, 6,
-                               kStageWidth, 40, 26, TextActor::kCenterAlign);
+                               kStageWidth, 40, TextActor::kCenterAlign, 26);
     place<RectangleActor>(layer, "Rule", platform::rgb(30, 30, 40), 20, 50, 440, 3);
-    auto *photo = new ImageActor("kivotimes/images/front.jpg", true, 20, 64, 200, 140);
-    photo->setName("Photo");
-    layer->appendChild(photo);
+    placeImage(layer, "Photo", "kivotimes/images/front.jpg", true, 20, 64, 200, 140);
 
     // The headline waits beyond the right edge and slides to its place beside the photo.
     auto *headline =
         placeText(layer, "Headline", "Studio opens its doors", platform::rgb(150, 20, 20),
-                  kStageWidth, 64, 228, 24, 15, TextActor::kLeftAlign);
+                  kStageWidth, 64, 228, 24, TextActor::kLeftAlign, 15);
     addStep(headline, 500, 1700, 236, 64);
     placeStory(layer, "Story",
                "Click an actor, and the sequencer above shows its actions as bars on a time "
@@ -303,19 +217,17 @@ void fillFrontPage(Layer *layer) {
     auto *seal = place<EllipseActor>(layer, "Seal", platform::rgb(200, 40, 40), 410, 214, 50, 50);
     addRecolour(seal, 1500, 3000, platform::rgb(250, 170, 30));
 
-    auto *sections =
-        placeMenu(layer, new MenuActor(false), "Sections", {"Weather", "Sports"}, 20, 214);
+    auto *sections = new MenuActor(false);
+    setItems(sections, {"Weather", "Sports"});
     sections->showDescription = false;
     sections->items[0]->setLink(sceneLink(kWeather));
     sections->items[1]->setLink(sceneLink(kSports));
-    finish(sections);
+    placeMenu(layer, sections, "Sections", 20, 214);
 
-    auto *web =
-        placeMenu(layer, new MenuActor(true), "Web button", {"Visit our web site"}, 236, 214);
-    auto *open = new ActionScript(ActionKind::GoToUrl);
-    open->setUrl("https://example.com/");
-    web->items[0]->setLink(open);
-    finish(web);
+    auto *web = new MenuActor(true);
+    setItems(web, {"Visit our web site"});
+    web->items[0]->setLink(urlLink("https://example.com/"));
+    placeMenu(layer, web, "Web button", 236, 214);
 
     // Last: the effect actor takes the masthead's place in the layer.
     arriveToStay(giveEffect(masthead, 0, new TypewriterEffect, "Masthead arrival"), 2000);
@@ -323,8 +235,8 @@ void fillFrontPage(Layer *layer) {
 
 void fillWeather(Layer *layer) {
     addBackdrop(layer, kSky);
-    placeText(layer, "Title", "Weather", platform::rgb(20, 40, 120), 20, 10, 200, 34, 22,
-              TextActor::kLeftAlign);
+    placeText(layer, "Title", "Weather", platform::rgb(20, 40, 120), 20, 10, 200, 34,
+              TextActor::kLeftAlign, 22);
     // The sun rises from below the hill and reddens as it sets in the sky.
     auto *sun = place<EllipseActor>(layer, "Sun", platform::rgb(255, 220, 40), 80, 250, 70, 70);
     addStep(sun, 0, 2000, 80, 60);
@@ -334,20 +246,13 @@ void fillWeather(Layer *layer) {
     addStep(cloud, 0, 4000, 200, 70);
     place<RectangleActor>(layer, "Hill", platform::rgb(90, 160, 70), 0, 240, kStageWidth, 80);
 
-    auto *birds =
-        new MediaActor("kivotimes/audio/birds.wav", "", 0, 0, false, 20, 280, 32, 32, true);
-    birds->setName("Birds");
-    birds->setInitialState(MediaActor::kStop);
-    layer->appendChild(birds);
+    MediaActor *birds = placeClip(layer, "Birds", "kivotimes/audio/birds.wav", 20, 280);
     // A click on the sun plays the birds' song.
-    auto *sing = new ActionScript(ActionKind::AudioState);
-    sing->setPlayState(MediaActor::kSinglePlay);
-    sing->setTarget(birds);
-    sun->addScript(TriggerEvent::MouseClicked, sing);
+    playOnClick(sun, birds);
 
     auto *forecast =
         placeText(layer, "Forecast", "Sunny spells, light wind", platform::rgb(20, 40, 120), 200,
-                  170, 260, 26, 14, TextActor::kLeftAlign);
+                  170, 260, 26, TextActor::kLeftAlign, 14);
     addFrontButton(layer);
     auto *slide = new SlideEffect(nullptr);
     slide->setMode(4); // from the right edge
@@ -356,11 +261,9 @@ void fillWeather(Layer *layer) {
 
 void fillSports(Layer *layer) {
     addBackdrop(layer, kField);
-    placeText(layer, "Title", "Sports", platform::rgb(20, 80, 20), 20, 10, 200, 34, 22,
-              TextActor::kLeftAlign);
-    auto *trophy = new ImageActor("kivotimes/images/trophy.gif", false, 400, 10, 48, 48);
-    trophy->setName("Trophy");
-    layer->appendChild(trophy);
+    placeText(layer, "Title", "Sports", platform::rgb(20, 80, 20), 20, 10, 200, 34,
+              TextActor::kLeftAlign, 22);
+    placeImage(layer, "Trophy", "kivotimes/images/trophy.gif", false, 400, 10, 48, 48);
     place<RectangleActor>(layer, "Pitch", platform::rgb(60, 140, 60), 0, 230, kStageWidth, 90);
     // The ball bounces three times across the pitch, each bounce lower than the last.
     auto *ball = place<EllipseActor>(layer, "Ball", platform::rgb(250, 250, 250), 20, 200, 30, 30);
@@ -374,7 +277,7 @@ void fillSports(Layer *layer) {
         x = static_cast<int16_t>(x + 120);
     }
     auto *score = placeText(layer, "Score", "Home 3 - 1 Away", platform::rgb(20, 80, 20), 120, 90,
-                            240, 30, 18, TextActor::kCenterAlign);
+                            240, 30, TextActor::kCenterAlign, 18);
     addFrontButton(layer);
     giveEffect(score, 2, new FadeEffect(nullptr, false), "Score departure");
 }
@@ -397,13 +300,10 @@ int main(int argc, char **argv) {
 
     ModelClassFactory::install();
     ProductionManager manager;
-    manager.setProduction(manager.newProduction());
+    Scene *front = newProduction(manager, kStageWidth, kStageHeight, "Front Page");
     Production *production = manager.getProduction();
-    production->setPlayerSize(kStageWidth, kStageHeight);
     production->setImageDirectory(kImageFolder);
     production->setAudioDirectory(kAudioFolder);
-    Scene *front = production->sceneAt(0);
-    front->setSceneName("Front Page");
     front->setBackgroundColor(kPaper);
     front->setDuration(TimedContainer::kNeverEnds);
     // The links name the scenes by index: every scene exists before the menus are made.
@@ -415,11 +315,8 @@ int main(int argc, char **argv) {
     fillSports(production->sceneAt(kSports)->getMainLayer());
 
     const std::string path = folder + "/kivotimes.kvd";
-    manager.setFilePath(path);
-    if (!manager.save(false)) {
-        std::fprintf(stderr, "make_tutorial: %s could not be written\n", path.c_str());
+    if (!saveDesign(manager, path, "make_tutorial"))
         return 1;
-    }
     std::printf("make_tutorial: wrote %s and its media\n", path.c_str());
     return 0;
 }

@@ -4,10 +4,8 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/ActorContainer.h"
 #include "document/paths/PathScript.h"
-#include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
-#include "document/scripts/ModelVisitor.h"
 #include "menu/PlatformMenu.h"
 #include "model/UpdateData.h"
 #include "platform/Canvas.h"
@@ -29,23 +27,6 @@ const platform::Rect kNoClip{-32000, -32000, 32000, 32000};
 const char *const kUngroupQuestion =
     "Kivo will ungroup this actor and create one or more individual actors.\n\nDo you wish to "
     "proceed?";
-
-// The path steps of the production that move one of the container's members.
-class MemberPathCollector : public ModelVisitor {
-public:
-    explicit MemberPathCollector(const ActorContainer *container) : container(container) {}
-    void visitScript(AbstractScript *script) override {
-        auto *path = dynamic_cast<PathScript *>(script);
-        if (!path || !path->getTarget() || path->getTarget()->getContainer() != container)
-            return;
-        if (std::find(paths.begin(), paths.end(), path) == paths.end())
-            paths.push_back(path);
-    }
-    std::vector<PathScript *> paths;
-
-private:
-    const ActorContainer *container;
-};
 
 } // namespace
 
@@ -81,11 +62,8 @@ int CompositeActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
     }
     // Waypoints lie in their actor's container's coordinates: found while the members are
     // still inside the group, moved with them below.
-    MemberPathCollector collector(group);
+    const std::vector<PathScript *> memberPaths = group->childPaths();
     ProductionManager *manager = getProductionManager();
-    if (Production *production = manager ? manager->getProduction() : nullptr)
-        production->accept(collector);
-    group->accept(collector);
 
     owner->selection.setSelection(this, false);
     // Taking the group out of its container deletes this icon through the container's
@@ -99,7 +77,7 @@ int CompositeActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
         // The group's own notice of kind 4 goes out as the member leaves.
         group->takeOutChild(member);
         member->setPosition(gx + x, gy + y, Actor::kSetQuietly);
-        for (PathScript *path : collector.paths) {
+        for (PathScript *path : memberPaths) {
             if (path->getTarget() != member)
                 continue;
             int16_t wx = 0, wy = 0;

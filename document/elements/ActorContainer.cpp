@@ -60,19 +60,9 @@ private:
 
 // Waypoints are relative to their target's container like the target's own position: when
 // the container's origin moves, they move back by the same amount so that the paths stay
-// where they are on the stage. Scripts targeting the children may belong to any element of
-// the tree above the container or, in a production, to any element of it.
+// where they are on the stage.
 void shiftChildWaypoints(ActorContainer &container, int32_t shiftX, int32_t shiftY) {
-    ChildPathCollector collector(&container);
-    ActorContainer *root = &container;
-    while (root->getContainer())
-        root = root->getContainer();
-    root->accept(collector);
-    if (ProductionManager *manager = getProductionManager()) {
-        if (Production *production = manager->getProduction())
-            production->accept(collector);
-    }
-    for (PathScript *path : collector.paths) {
+    for (PathScript *path : container.childPaths()) {
         int16_t wx = 0;
         int16_t wy = 0;
         path->getWaypoint(wx, wy);
@@ -90,6 +80,21 @@ ActorContainer::ActorContainer(const ActorContainer &other) : Actor(other) { cop
 ActorContainer::ActorContainer(ObjInputStream &in) : Actor(in) {}
 
 ActorContainer::~ActorContainer() { destroyChildren(); }
+
+// Scripts targeting the children may belong to any element of the tree above the container
+// or, in a production, to any element of it.
+std::vector<PathScript *> ActorContainer::childPaths() {
+    ChildPathCollector collector(this);
+    ActorContainer *root = this;
+    while (root->getContainer())
+        root = root->getContainer();
+    root->accept(collector);
+    if (ProductionManager *manager = getProductionManager()) {
+        if (Production *production = manager->getProduction())
+            production->accept(collector);
+    }
+    return collector.paths;
+}
 
 void ActorContainer::destroyChildren() {
     // Each child is taken off the list before it ends, so an observer that looks at the

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+class PathScript;
+
 class ActorContainer : public Actor {
 public:
     static constexpr int16_t classId = 1135;
@@ -66,6 +68,11 @@ public:
     // Whether the container owns the actor: one of its children, or (for kinds that keep
     // actors of their own outside the child list) one of those.
     virtual bool ownsChild(const Actor *actor) const;
+
+    // The path steps whose target is a direct child, each once: those of any element of the tree
+    // the container lies in and, in the current production, of any element of it. Their
+    // waypoints are relative to this container, as the children's positions are.
+    std::vector<PathScript *> childPaths();
 
     // Destroys every child and empties the list; each child leaves the list before it ends.
     void destroyChildren();

@@ -31,6 +31,8 @@
 #include "document/texts/TextActor.h"
 #include "platform/Color.h"
 
+#include "examples/ExampleMaking.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -88,23 +90,16 @@ void setLater(MultiLineTextActor *box, const std::vector<std::string> &lines) {
     box->addScript(TriggerEvent::StartOfScene, set);
 }
 
-Production *freshProduction(ProductionManager &manager, const char *name, int16_t height) {
-    manager.setProduction(manager.newProduction());
-    Production *production = manager.getProduction();
-    production->setPlayerSize(kStageWidth, height);
-    Scene *scene = production->sceneAt(0);
-    scene->setSceneName(name);
+// The main layer of a new production's only scene, white, resting on its last frame.
+Layer *freshProduction(ProductionManager &manager, const char *name, int16_t height) {
+    Scene *scene = examples::newProduction(manager, kStageWidth, height, name);
     scene->setBackgroundColor(platform::rgb(255, 255, 255));
     scene->setDuration(TimedContainer::kNeverEnds);
-    return production;
+    return scene->getMainLayer();
 }
 
 bool save(ProductionManager &manager, const std::string &path) {
-    manager.setFilePath(path);
-    if (manager.save(false))
-        return true;
-    std::fprintf(stderr, "make_charset_design: %s could not be written\n", path.c_str());
-    return false;
+    return examples::saveDesign(manager, path, "make_charset_design");
 }
 
 std::string rectJson(int x, int y, int w, int h) {
@@ -137,8 +132,7 @@ std::string spaced(int from, int to, int &count) {
 
 bool makeShowcase(ProductionManager &manager, const std::string &folder, std::string &layout) {
     constexpr int16_t kHeight = 400;
-    Production *production = freshProduction(manager, "Showcase", kHeight);
-    Layer *layer = production->sceneAt(0)->getMainLayer();
+    Layer *layer = freshProduction(manager, "Showcase", kHeight);
     int all = 0;
     const std::string every = spaced(0x80, 0x9F, all);
     layout += "\"showcase\": {\"count\": " + std::to_string(all);
@@ -149,10 +143,7 @@ bool makeShowcase(ProductionManager &manager, const std::string &folder, std::st
     letters->setAlignment(TextActor::kLeftAlign);
     layer->appendChild(letters);
     letters->resetPlayState();
-    EffectActor *effect = EffectActor::wrap(letters);
-    effect->setName("Letters effect");
-    effect->setEffect(0, new TypewriterEffect);
-    effect->rebuild();
+    examples::giveEffect(letters, 0, new TypewriterEffect, "Letters effect");
     layout += ", \"letters\": " + rectJson(4, 6, 632, 32);
 
     // The banner's waypoints are relative to it: moving it moves the whole animation.
@@ -177,23 +168,14 @@ bool makeShowcase(ProductionManager &manager, const std::string &folder, std::st
         ", \"stored\": " + rectJson(10, 90, 300, 56) + ", \"set\": " + rectJson(330, 90, 300, 56);
 
     auto *menu = new MenuActor(false);
-    menu->setName("Menu");
     menu->setBulletDecoration(nullptr);
     menu->textDecoration->font = arial(menu->textDecoration->font);
-    for (MenuItem *item : menu->items)
-        delete item;
-    menu->items.clear();
     int counts[2] = {0, 0};
     const std::string halves[2] = {spaced(0x80, 0x8E, counts[0]), spaced(0x8F, 0x9F, counts[1])};
-    for (const std::string &half : halves) {
-        auto *item = new MenuItem(menu, half);
-        item->setDescriptionLines({half});
-        menu->items.push_back(item);
-    }
-    menu->setPosition(10, 160, Actor::kSetQuietly);
-    layer->appendChild(menu);
-    menu->rebuild();
-    menu->resetPlayState();
+    examples::setItems(menu, {halves[0], halves[1]});
+    for (int i = 0; i < 2; ++i)
+        menu->items[i]->setDescriptionLines({halves[i]});
+    examples::placeMenu(layer, menu, "Menu", 10, 160);
     layout += ", \"items\": [";
     for (size_t i = 0; i < menu->items.size(); ++i) {
         const ActorGroup *group = menu->items[i]->getGroup();
@@ -217,9 +199,8 @@ int main(int argc, char **argv) {
     ProductionManager manager;
     const std::vector<uint8_t> bytes = bytesShown();
     const int rows = static_cast<int>((bytes.size() + kPerRow - 1) / kPerRow);
-    Production *production =
+    Layer *layer =
         freshProduction(manager, "Characters", static_cast<int16_t>(2 * rows * kStep + 3 * kLeft));
-    Layer *layer = production->sceneAt(0)->getMainLayer();
 
     std::string layout = "{\"fields\": [";
     for (size_t i = 0; i < bytes.size(); ++i) {

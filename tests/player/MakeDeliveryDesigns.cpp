@@ -9,26 +9,22 @@
 //   (audio/studio.wav, 48 kHz) the movie cannot play; a click on the second moves the mover of
 //   the common background layer across the stage.
 
-#include "document/actions/ActionKind.h"
-#include "document/actions/ActionScript.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/files/ModelClassFactory.h"
 #include "document/media/MediaActor.h"
-#include "document/paths/ColorScript.h"
-#include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
 #include "document/texts/TextActor.h"
 #include "platform/Color.h"
 
+#include "examples/ExampleMaking.h"
 #include "examples/PcmWave.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,13 +61,6 @@ constexpr int16_t kTextWidth = 440;
 constexpr int16_t kTextHeight = 32;
 constexpr int32_t kTextPoints = 20;
 
-bool writeBytes(const std::string &path, const std::vector<uint8_t> &bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char *>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
 // Half a second of a stereo tone at 48,000 samples per second, 16-bit PCM.
 std::vector<uint8_t> studioTone() {
     const uint32_t rate = 48000;
@@ -86,30 +75,20 @@ std::vector<uint8_t> studioTone() {
     return examples::pcmWave(rate, 2, samples);
 }
 
-Production *freshProduction(ProductionManager &manager, const char *sceneName) {
-    manager.setProduction(manager.newProduction());
-    Production *production = manager.getProduction();
-    production->setPlayerSize(kStageWidth, kStageHeight);
-    Scene *scene = production->sceneAt(0);
-    scene->setSceneName(sceneName);
+// A new production's only scene, resting on its last frame.
+Scene *freshProduction(ProductionManager &manager, const char *sceneName) {
+    Scene *scene = examples::newProduction(manager, kStageWidth, kStageHeight, sceneName);
     scene->setDuration(TimedContainer::kNeverEnds);
-    return production;
+    return scene;
 }
 
 bool save(ProductionManager &manager, const std::string &path) {
-    manager.setFilePath(path);
-    if (manager.save(false))
-        return true;
-    std::fprintf(stderr, "make_delivery_designs: %s could not be written\n", path.c_str());
-    return false;
+    return examples::saveDesign(manager, path, "make_delivery_designs");
 }
 
 RectangleActor *place(Layer *layer, const char *name, Rgb colour, int16_t x, int16_t y,
                       int16_t width, int16_t height) {
-    auto *actor = new RectangleActor(colour.value(), x, y, width, height);
-    actor->setName(name);
-    layer->appendChild(actor);
-    return actor;
+    return examples::place<RectangleActor>(layer, name, colour.value(), x, y, width, height);
 }
 
 std::string json(const char *name, const Rgb &colour, int x, int y, int width, int height) {
@@ -121,8 +100,7 @@ std::string json(const char *name, const Rgb &colour, int x, int y, int width, i
 }
 
 bool makeFaces(ProductionManager &manager, const std::string &folder, std::string &layout) {
-    Production *production = freshProduction(manager, "Faces");
-    Layer *layer = production->sceneAt(0)->getMainLayer();
+    Layer *layer = freshProduction(manager, "Faces")->getMainLayer();
     place(layer, "Paper", {255, 255, 255}, 0, 0, kStageWidth, kStageHeight);
     layout += "\"faces\": [";
     int16_t y = kTextTop;
@@ -147,13 +125,13 @@ bool makeFaces(ProductionManager &manager, const std::string &folder, std::strin
 }
 
 bool makeEvents(ProductionManager &manager, const std::string &folder, std::string &layout) {
-    if (!writeBytes(folder + "/audio/studio.wav", studioTone())) {
+    if (!examples::writeBytes(folder + "/audio/studio.wav", studioTone())) {
         std::fprintf(stderr, "make_delivery_designs: %s/audio/studio.wav could not be written\n",
                      folder.c_str());
         return false;
     }
-    Production *production = freshProduction(manager, "Common layers");
-    Scene *scene = production->sceneAt(0);
+    Scene *scene = freshProduction(manager, "Common layers");
+    Production *production = manager.getProduction();
     scene->setUsesCommonForeground(true);
     scene->setUsesCommonBackground(true);
     Layer *main = scene->getMainLayer();
@@ -171,27 +149,11 @@ bool makeEvents(ProductionManager &manager, const std::string &folder, std::stri
     RectangleActor *first = place(main, "First button", grey, 20, 220, 120, 60);
     RectangleActor *second = place(main, "Second button", brick, 170, 220, 120, 60);
     RectangleActor *lamp = place(front, "Lamp", lampOff, 330, 190, 100, 100);
-    auto *clip = new MediaActor("audio/studio.wav", "", 0, 0, false, 440, 10, 32, 32, true);
-    clip->setName("Studio clip");
-    clip->setInitialState(MediaActor::kStop);
-    main->appendChild(clip);
+    MediaActor *clip = examples::placeClip(main, "Studio clip", "audio/studio.wav", 440, 10);
 
-    auto *light = new ColorScript();
-    light->setTargetColor(lampOn.value());
-    light->setTarget(lamp);
-    light->setStartTime(0);
-    light->setEndTime(200);
-    first->addScript(TriggerEvent::MouseClicked, light);
-    auto *play = new ActionScript(ActionKind::AudioState);
-    play->setPlayState(MediaActor::kSinglePlay);
-    play->setTarget(clip);
-    first->addScript(TriggerEvent::MouseClicked, play);
-
-    auto *move = new WaypointScript(360, 40, 60, 40);
-    move->setTarget(mover);
-    move->setStartTime(0);
-    move->setEndTime(200);
-    second->addScript(TriggerEvent::MouseClicked, move);
+    examples::addColourChange(first, TriggerEvent::MouseClicked, lamp, 0, 200, lampOn.value());
+    examples::playOnClick(first, clip);
+    examples::addMove(second, TriggerEvent::MouseClicked, mover, 0, 200, 360, 40);
 
     layout += "\"events\": {\"backdrop\": " + json("backdrop", backdrop, 0, 0, 480, 320) +
               ", \"first\": " + json("first button", grey, 20, 220, 120, 60) +

@@ -96,10 +96,8 @@ struct Row {
 class KivoCommandEffectsTest : public StudioWindowFixture {
 protected:
     void SetUp() override {
-        const char *previous = std::getenv("XDG_CONFIG_HOME");
-        hadConfig = previous != nullptr;
-        previousConfig = previous ? previous : "";
-        ::setenv("XDG_CONFIG_HOME", folder.file("config").c_str(), 1);
+        config = std::make_unique<studio_window_test::ScopedVariable>("XDG_CONFIG_HOME",
+                                                                      folder.file("config"));
         StudioWindowFixture::SetUp();
     }
     void TearDown() override {
@@ -107,10 +105,7 @@ protected:
             keepEvidence(std::string("kivo-command-effects-") +
                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         StudioWindowFixture::TearDown();
-        if (hadConfig)
-            ::setenv("XDG_CONFIG_HOME", previousConfig.c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
+        config.reset();
     }
     StudioSettings &studioSettings() override { return iniSettings; }
 
@@ -321,8 +316,7 @@ protected:
 
     static constexpr std::chrono::milliseconds kDoubleClickGap{1000};
     std::chrono::steady_clock::time_point lastClick;
-    std::string previousConfig;
-    bool hadConfig = false;
+    std::unique_ptr<studio_window_test::ScopedVariable> config;
     IniSettings iniSettings;
 };
 

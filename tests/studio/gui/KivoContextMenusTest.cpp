@@ -385,10 +385,26 @@ protected:
                 target.icon = nullptr;
                 return core->iconAt(target.logical) == nullptr;
             }
-            Actor *actor = actorNamed(*app, actorName);
-            target.icon = actor ? findActorIconGroup(actor) : nullptr;
-            return target.icon && pointOn(*core, target.icon, target.logical);
+            return onActor(actorNamed(*app, actorName), target);
         };
+    }
+    // The actor's icon group on the stage, at a point where a press reaches it.
+    bool onActor(Actor *actor, MenuTarget &target) {
+        target.window = &windows->stage();
+        target.icon = actor ? findActorIconGroup(actor) : nullptr;
+        return target.icon && pointOn(*windows->stage().getCore(), target.icon, target.logical);
+    }
+    // The first of the core's icons that `accept` takes, at a point where a press reaches it.
+    static bool onFirstIcon(HvRoduzCore *core, const std::function<bool(Icon *)> &accept,
+                            MenuTarget &target) {
+        if (!core || !core->getIcons())
+            return false;
+        for (Icon *icon : *core->getIcons())
+            if (accept(icon)) {
+                target.icon = icon;
+                return pointOn(*core, target.icon, target.logical);
+            }
+        return false;
     }
 
     // Wraps the house in an effect actor with an arrival effect, through its own menu.
@@ -422,15 +438,7 @@ protected:
         return [this, accept](MenuTarget &target) {
             HvOwlRoduz &rows = windows->sceneManager().rowsWindow();
             target.window = &rows;
-            HvRoduzCore *core = rows.getCore();
-            if (!core || !core->getIcons())
-                return false;
-            for (Icon *icon : *core->getIcons())
-                if (accept(icon)) {
-                    target.icon = icon;
-                    return pointOn(*core, target.icon, target.logical);
-                }
-            return false;
+            return onFirstIcon(rows.getCore(), accept, target);
         };
     }
 
@@ -455,14 +463,7 @@ protected:
                 }
                 return false;
             }
-            if (!core->getIcons())
-                return false;
-            for (Icon *icon : *core->getIcons())
-                if (accept(icon)) {
-                    target.icon = icon;
-                    return pointOn(*core, target.icon, target.logical);
-                }
-            return false;
+            return onFirstIcon(core, accept, target);
         };
     }
     void makeCurrent(DesignElement *element) {
@@ -499,13 +500,7 @@ TEST_F(KivoContextMenusTest, EveryEntryOfATextsMenuReachesAnEnabledHandler) {
 TEST_F(KivoContextMenusTest, EveryEntryOfAnEffectActorsMenuReachesAnEnabledHandler) {
     const auto prepare = [this] { giveTheHouseAnArrival(); };
     EXPECT_GE(checkMenu("stage", "effect actor", prepare,
-                        [this](MenuTarget &target) {
-                            EffectActor *effect = effectActor();
-                            target.window = &windows->stage();
-                            target.icon = effect ? findActorIconGroup(effect) : nullptr;
-                            return target.icon && pointOn(*windows->stage().getCore(), target.icon,
-                                                          target.logical);
-                        }),
+                        [this](MenuTarget &target) { return onActor(effectActor(), target); }),
               10u);
 }
 

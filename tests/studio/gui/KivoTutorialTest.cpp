@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 // Built only where the build writes the tutorial design (the examples' programs are on).
@@ -36,40 +37,10 @@
 
 namespace {
 
+using studio_window_test::boxMessage;
 using studio_window_test::RecordingLauncher;
+using studio_window_test::ScopedVariable;
 using studio_window_test::StudioWindowFixture;
-
-// The message of the shown box with that title; empty when there is none.
-std::string boxMessage(const std::string &title) {
-    for (const platform::ShownWindow &window : platform::shownWindows())
-        if (window.title == title && !window.message.empty())
-            return window.message;
-    return std::string();
-}
-
-// An environment variable set for the test's length, then put back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char *name, const std::string &value) : name(name) {
-        const char *previous = std::getenv(name);
-        had = previous != nullptr;
-        saved = previous ? previous : "";
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (had)
-            ::setenv(name, saved.c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ScopedVariable(const ScopedVariable &) = delete;
-    ScopedVariable &operator=(const ScopedVariable &) = delete;
-
-private:
-    const char *name;
-    std::string saved;
-    bool had = false;
-};
 
 // The studio with its program folder in the test's folder, holding a copy of the tutorial design
 // and its media as the build writes them beside the program; the help pages are the shipped ones
@@ -121,11 +92,21 @@ protected:
     }
 
     bool tutorialOpen() { return app->designPath() == program + "/kivotimes.kvd"; }
-    // The last step of every route: a box in the way (the design not found, say) is closed by
-    // the user giving up, so that the check fails instead of waiting for it.
-    void waitForTheTutorial(platform::ScriptedUser &user) {
+    // Follows a route to the tutorial and checks where it ends: the user takes the steps taught,
+    // then one that waits for the tutorial to be open, while `act` (if any) begins the route.
+    // A box in the way (the design not found, say) is closed by the user giving up, so that the
+    // check fails instead of waiting for it.
+    void followTheRoute(platform::ScriptedUser &user, const std::function<void()> &act = {}) {
+        RecordingLauncher launcher;
         user.when(
             "the tutorial open", [&] { return tutorialOpen(); }, [] {});
+        user.start();
+        if (act)
+            act();
+        EXPECT_TRUE(platform::Application::pumpUntil(
+            [&] { return user.finished() || !user.gaveUpAt().empty(); }, 20000));
+        EXPECT_EQ(user.gaveUpAt(), "");
+        expectTutorialOpen(launcher);
     }
 
     std::unique_ptr<ScopedVariable> config;
@@ -143,7 +124,6 @@ protected:
 
 // Started without a design: after the splash, Yes to the Quick Start question opens the tutorial.
 TEST_F(KivoQuickStartTest, YesToTheQuickStartQuestionOpensTheTutorialDesign) {
-    RecordingLauncher launcher;
     const char *kPrompt = "Welcome to Kivo!";
     platform::ScriptedUser user;
     user.when(
@@ -152,46 +132,18 @@ TEST_F(KivoQuickStartTest, YesToTheQuickStartQuestionOpensTheTutorialDesign) {
             platform::focusShownWindow(kPrompt);
             gui_test::clickControlCentre(platform::kIdOk); // "Yes"
         });
-    waitForTheTutorial(user);
-    user.start();
-    EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() || !user.gaveUpAt().empty(); }, 20000));
-    EXPECT_EQ(user.gaveUpAt(), "");
-    expectTutorialOpen(launcher);
+    followTheRoute(user);
 }
 
 // Getting Started's last option, the one recommended for first-time users, then OK.
 TEST_F(KivoTutorialTest, GettingStartedsRecommendedOptionOpensTheTutorialDesign) {
-    RecordingLauncher launcher;
-    const char *kStart = "Getting Started";
     platform::ScriptedUser user;
-    user.when(
-            "the start dialog", [&] { return platform::windowShown(kStart); },
-            [&] {
-                platform::focusShownWindow(kStart);
-                gui_test::clickControl(StartDialog::kIdTutorial);
-            })
-        .when(
-            "the tutorial chosen",
-            [&] {
-                platform::Dialog *dialog = platform::Dialog::running();
-                return dialog && dialog->checked(StartDialog::kIdTutorial);
-            },
-            [&] { gui_test::clickControlCentre(platform::kIdOk); });
-    waitForTheTutorial(user);
-    user.start();
-    windows->frame().runStartDialog();
-    EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() || !user.gaveUpAt().empty(); }, 20000));
-    EXPECT_EQ(user.gaveUpAt(), "");
-    expectTutorialOpen(launcher);
+    studio_window_test::chooseInGettingStarted(user, StartDialog::kIdTutorial);
+    followTheRoute(user, [&] { windows->frame().runStartDialog(); });
 }
 
 // Help > Tutorial, chosen in the menu bar: F10 opens the first menu, Left goes round to Help.
 TEST_F(KivoTutorialTest, HelpTutorialInTheMenuOpensTheTutorialDesign) {
-    RecordingLauncher launcher;
-    platform::ScriptedUser user;
-    waitForTheTutorial(user);
     platform::SyntheticInput::press(platform::Key::F10);
     platform::Point entry;
     ASSERT_TRUE(platform::Application::pumpUntil(
@@ -199,12 +151,8 @@ TEST_F(KivoTutorialTest, HelpTutorialInTheMenuOpensTheTutorialDesign) {
     platform::SyntheticInput::press(platform::Key::Left);
     ASSERT_TRUE(platform::Application::pumpUntil(
         [&] { return studio_window_test::menuEntryAt("Tutorial", entry); }, 5000));
-    user.start();
-    platform::SyntheticInput::click(entry);
-    EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() || !user.gaveUpAt().empty(); }, 20000));
-    EXPECT_EQ(user.gaveUpAt(), "");
-    expectTutorialOpen(launcher);
+    platform::ScriptedUser user;
+    followTheRoute(user, [&] { platform::SyntheticInput::click(entry); });
 }
 
 // A help page the desktop cannot show: the opener on the PATH ends with a failure, or there is
@@ -232,19 +180,7 @@ TEST_F(KivoTutorialTest, AHelpPageThatTheDesktopCannotShowIsNamedInABox) {
             ::chmod(opener.c_str(), 0700);
         }
         std::string shown;
-        platform::ScriptedUser user;
-        user.when(
-            "the box", [&] { return !boxMessage("Kivo").empty(); },
-            [&] {
-                shown = boxMessage("Kivo");
-                platform::focusShownWindow("Kivo");
-                platform::SyntheticInput::press(platform::Key::Enter);
-            });
-        user.start();
-        ASSERT_TRUE(windows->frame().runCommand(cm::kHelpContents));
-        EXPECT_TRUE(platform::Application::pumpUntil(
-            [&] { return user.finished() && boxMessage("Kivo").empty(); }, 20000))
-            << user.gaveUpAt();
+        ASSERT_NO_FATAL_FAILURE(runCommandAnsweringTheBox(cm::kHelpContents, shown));
         EXPECT_NE(shown.find(page), std::string::npos) << shown;
         EXPECT_NE(shown.find(row.says), std::string::npos) << shown;
     }

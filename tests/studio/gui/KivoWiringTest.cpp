@@ -41,6 +41,7 @@ namespace {
 
 using gui_test::clickControl;
 using studio_window_test::RecordingLauncher;
+using studio_window_test::ScopedVariable;
 using studio_window_test::StudioWindowFixture;
 
 std::string wholeFile(const std::string &path) {
@@ -48,31 +49,17 @@ std::string wholeFile(const std::string &path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The message of the shown box with that title; empty when there is none.
-std::string boxMessage(const std::string &title) {
-    for (const platform::ShownWindow &window : platform::shownWindows())
-        if (window.title == title && !window.message.empty())
-            return window.message;
-    return std::string();
-}
-
 // The studio on a copy of the sample, its settings in a "kivo.ini" of the test's own, its help
 // pages in the test's folder.
 class KivoWiringTest : public StudioWindowFixture {
 protected:
     void SetUp() override {
-        const char *previous = std::getenv("XDG_CONFIG_HOME");
-        previousConfig = previous ? previous : "";
-        hadConfig = previous != nullptr;
-        ::setenv("XDG_CONFIG_HOME", folder.file("config").c_str(), 1);
+        config = std::make_unique<ScopedVariable>("XDG_CONFIG_HOME", folder.file("config"));
         StudioWindowFixture::SetUp();
     }
     void TearDown() override {
         StudioWindowFixture::TearDown();
-        if (hadConfig)
-            ::setenv("XDG_CONFIG_HOME", previousConfig.c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
+        config.reset();
     }
 
     StudioSettings &studioSettings() override { return iniSettings; }
@@ -83,8 +70,7 @@ protected:
     }
     HvRoduzCore &stageCore() { return *windows->stage().getCore(); }
 
-    std::string previousConfig;
-    bool hadConfig = false;
+    std::unique_ptr<ScopedVariable> config;
     IniSettings iniSettings;
 };
 
@@ -106,14 +92,8 @@ TEST_F(KivoWiringTest, GettingStartedsMenuAndBannerOpenTheirWizards) {
         bool startGone = false;
         bool chooserGone = false;
         platform::ScriptedUser user;
+        studio_window_test::chooseInGettingStarted(user, StartDialog::kIdWizard);
         user.when(
-                "the start dialog", [&] { return platform::windowReady(kStart); },
-                [&] {
-                    platform::focusShownWindow(kStart);
-                    clickControl(StartDialog::kIdWizard);
-                    clickControl(platform::kIdOk);
-                })
-            .when(
                 "the wizard chooser", [&] { return platform::windowReady(kChooser); },
                 [&] {
                     platform::focusShownWindow(kChooser);
@@ -217,19 +197,7 @@ TEST_F(KivoWiringTest, AMissingHelpPageIsNamedInAMessageBox) {
     RecordingLauncher launcher;
     const std::string page = folder.file("index.html");
     std::string shown;
-    platform::ScriptedUser user;
-    user.when(
-        "the box", [&] { return !boxMessage("Kivo").empty(); },
-        [&] {
-            shown = boxMessage("Kivo");
-            platform::focusShownWindow("Kivo");
-            platform::SyntheticInput::press(platform::Key::Enter);
-        });
-    user.start();
-    ASSERT_TRUE(windows->frame().runCommand(cm::kHelpContents));
-    EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() && boxMessage("Kivo").empty(); }, 20000))
-        << user.gaveUpAt();
+    ASSERT_NO_FATAL_FAILURE(runCommandAnsweringTheBox(cm::kHelpContents, shown));
     EXPECT_NE(shown.find(page), std::string::npos) << shown;
     EXPECT_TRUE(launcher.targets.empty());
     EXPECT_FALSE(app->isHelpOpened());

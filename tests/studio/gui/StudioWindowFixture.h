@@ -8,6 +8,7 @@
 // makeStudio() in its own SetUp instead.
 
 #include "../../document/DocumentTestSupport.h"
+#include "../../gui/DialogInput.h"
 #include "../../gui/ToolkitChecks.h"
 #include "document/elements/Actor.h"
 #include "document/elements/Layer.h"
@@ -16,10 +17,12 @@
 #include "platform/Geometry.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/DesktopLauncher.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/MainFrame.h"
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
+#include "studio/SDIDecFrame.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
 #include "studio/StudioWindows.h"
@@ -30,6 +33,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -90,6 +94,57 @@ inline void answerExportSucceeded(platform::ScriptedUser &user) {
             platform::SyntheticInput::press(platform::Key::Enter);
         });
 }
+
+// Teaches `user` to choose an option of Getting Started once the dialog is ready, and OK once the
+// option shows as chosen.
+inline void chooseInGettingStarted(platform::ScriptedUser &user, int32_t option) {
+    const char *kStart = "Getting Started";
+    user.when(
+            "the start dialog", [kStart] { return platform::windowReady(kStart); },
+            [kStart, option] {
+                platform::focusShownWindow(kStart);
+                gui_test::clickControl(option);
+            })
+        .when(
+            "the option chosen",
+            [option] {
+                platform::Dialog *dialog = platform::Dialog::running();
+                return dialog && dialog->checked(option);
+            },
+            [] { gui_test::clickControlCentre(platform::kIdOk); });
+}
+
+// The message of the shown box with that title; empty when there is none.
+inline std::string boxMessage(const std::string &title) {
+    for (const platform::ShownWindow &window : platform::shownWindows())
+        if (window.title == title && !window.message.empty())
+            return window.message;
+    return std::string();
+}
+
+// An environment variable set while it lives, then put back as it was (or unset again).
+class ScopedVariable {
+public:
+    ScopedVariable(const char *name, const std::string &value) : name(name) {
+        const char *previous = std::getenv(name);
+        had = previous != nullptr;
+        saved = previous ? previous : "";
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (had)
+            ::setenv(name, saved.c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *name;
+    std::string saved;
+    bool had = false;
+};
 
 // Keeps what the studio hands to the desktop instead of opening it, while it lives.
 class RecordingLauncher : public platform::DesktopLauncher {
@@ -164,6 +219,25 @@ protected:
             },
             ms);
     }
+    // Runs the command, which shows the studio's message box ("Kivo"); the user closes the box
+    // with Enter, and `shown` becomes its message. Fails when the command is not taken, or the
+    // box is not shown and closed again within 20 s.
+    void runCommandAnsweringTheBox(int32_t command, std::string &shown) {
+        platform::ScriptedUser user;
+        user.when(
+            "the box", [&] { return !boxMessage("Kivo").empty(); },
+            [&] {
+                shown = boxMessage("Kivo");
+                platform::focusShownWindow("Kivo");
+                platform::SyntheticInput::press(platform::Key::Enter);
+            });
+        user.start();
+        ASSERT_TRUE(windows->frame().runCommand(command));
+        EXPECT_TRUE(platform::Application::pumpUntil(
+            [&] { return user.finished() && boxMessage("Kivo").empty(); }, 20000))
+            << user.gaveUpAt();
+    }
+
     // The stage as a picture among the window tests' artefacts, "<name>.png".
     void keepEvidence(const std::string &name) {
         std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
