@@ -388,14 +388,18 @@ int promptStartIntensity(HvRoduzCore *core, Actor *actor) {
                                    100, value)) {
         actor->setInitialIntensity(int16_t(value * 100));
         actor->changed();
-        actor->resetPlayState();
-        if (ProductionManager *manager = getProductionManager())
-            actor->advanceTo(manager->getCurrentTime());
+        replayToCurrentTime(actor);
     }
     return Icon::kCommandDone;
 }
 
 } // namespace
+
+void replayToCurrentTime(Actor *actor) {
+    actor->resetPlayState();
+    if (ProductionManager *manager = getProductionManager())
+        actor->advanceTo(manager->getCurrentTime());
+}
 
 int editInitialJitter(HvRoduzCore *core, Actor *actor) {
     if (!actor)

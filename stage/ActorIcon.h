@@ -129,5 +129,9 @@ ActorIcon *findActorIconGroup(Actor *actor);
 // in the desktop's default interface font (views showing an element without a stage icon).
 void drawActorName(Scene *scene, platform::Canvas &dc, const platform::Rect &r);
 
+// Starts the actor's play afresh and advances it to the current time, so that a changed initial
+// value shows at once.
+void replayToCurrentTime(Actor *actor);
+
 // The initial jitter prompt on its own: 1 when the actor changed, 2 when cancelled.
 int editInitialJitter(HvRoduzCore *core, Actor *actor);

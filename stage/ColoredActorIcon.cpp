@@ -6,16 +6,6 @@
 #include "menu/PlatformMenu.h"
 #include "stage/StagePrompts.h"
 
-namespace {
-
-void replay(Actor *actor) {
-    actor->resetPlayState();
-    if (ProductionManager *manager = getProductionManager())
-        actor->advanceTo(manager->getCurrentTime());
-}
-
-} // namespace
-
 ColoredActorIcon::ColoredActorIcon(StageRoduzCore *core, ColoredActor *actor)
     : VisualActorIcon(core, actor) {}
 
@@ -46,7 +36,7 @@ int ColoredActorIcon::editInitialShadowOf(HvRoduzCore *core, ColoredActor *actor
                                     value))
         return kCommandCancelled;
     actor->setInitialShadow(uint8_t(value));
-    replay(actor);
+    replayToCurrentTime(actor);
     return kCommandDone;
 }
 
@@ -62,7 +52,7 @@ int ColoredActorIcon::editInitialColorOf(HvRoduzCore *, ColoredActor *actor) {
     if (manager->chooseColor(nullptr, color) != 1)
         return kCommandDone;
     actor->setColor(color);
-    replay(actor);
+    replayToCurrentTime(actor);
     return kCommandChanged;
 }
 

@@ -2,7 +2,6 @@
 
 #include "didavude/HvRoduzCore.h"
 #include "document/elements/EllipseActor.h"
-#include "document/production/ProductionManager.h"
 #include "document/scripts/AttributeKind.h"
 #include "menu/PlatformMenu.h"
 #include "platform/Canvas.h"
@@ -89,9 +88,7 @@ int EllipseActorIcon::editAngles(HvRoduzCore *core) {
     }
     actor->setInitialRotation(int16_t(start));
     actor->setSweepAngle(int16_t(sweep));
-    actor->resetPlayState();
-    if (ProductionManager *manager = getProductionManager())
-        actor->advanceTo(manager->getCurrentTime());
+    replayToCurrentTime(actor);
     return kCommandChanged;
 }
 

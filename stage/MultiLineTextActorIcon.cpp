@@ -2,7 +2,6 @@
 
 #include "didavude/HvRoduzCore.h"
 #include "document/menus/ItemDecoration.h"
-#include "document/production/ProductionManager.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "document/texts/TextActor.h"
@@ -199,9 +198,7 @@ int MultiLineTextActorIcon::editFont(HvRoduzCore *core) {
         return kCommandNotHandled;
     inner->setFont(choice.logFont);
     font.reset();
-    actor->resetPlayState();
-    if (ProductionManager *manager = getProductionManager())
-        actor->advanceTo(manager->getCurrentTime());
+    replayToCurrentTime(actor);
     return kCommandChanged;
 }
 

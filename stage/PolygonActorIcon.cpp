@@ -54,6 +54,24 @@ void PolygonActorIcon::drawFigureInColor(platform::Canvas &dc, const std::vector
     dc.restorePen();
 }
 
+namespace {
+
+// The actor's figure in its display colour at the canvas's origin, over its shadow (when it has
+// one) in grey `depth` pixels down and to the right.
+void drawWithShadow(platform::Canvas &dc, PolygonActor &actor, const std::vector<Point> &points,
+                    bool shadowed, int32_t depth) {
+    if (shadowed) {
+        const uint32_t grey = ColoredActorIcon::kShadowGrey;
+        dc.offsetOrigin(depth, depth);
+        PolygonActorIcon::drawFigureInColor(dc, points, actor.isOutline(),
+                                            actor.displayColor(&grey));
+        dc.offsetOrigin(-depth, -depth);
+    }
+    PolygonActorIcon::drawFigureInColor(dc, points, actor.isOutline(), actor.displayColor(nullptr));
+}
+
+} // namespace
+
 void PolygonActorIcon::paint(platform::Canvas &dc, const Rect &clip, bool flag) {
     PolygonActor *actor = getPolygonActor();
     if (actor && drawsActor()) {
@@ -65,15 +83,9 @@ void PolygonActorIcon::paint(platform::Canvas &dc, const Rect &clip, bool flag) 
         const std::vector<Point> &points = actor->getScaledPoints();
         const Point saved = dc.offsetOrigin(x, y);
         const int shadow = actor->getCurrentAttribute(AttributeKind::Shadow);
-        if (shadow != 0) {
-            // The shadow's depth is a percentage of the play-time height, truncated.
-            const auto e = static_cast<int32_t>(shadow * double(h) * 0.01);
-            const uint32_t grey = kShadowGrey;
-            dc.offsetOrigin(e, e);
-            drawFigureInColor(dc, points, actor->isOutline(), actor->displayColor(&grey));
-            dc.offsetOrigin(-e, -e);
-        }
-        drawFigureInColor(dc, points, actor->isOutline(), actor->displayColor(nullptr));
+        // The shadow's depth is a percentage of the play-time height, truncated.
+        drawWithShadow(dc, *actor, points, shadow != 0,
+                       static_cast<int32_t>(shadow * double(h) * 0.01));
         dc.setOrigin(saved);
     }
     // Last, so that the start point's node overlay lies on the polygon.
@@ -88,13 +100,6 @@ void PolygonActorIcon::drawThumbnail(platform::Canvas &dc, const Rect &r) {
     const std::vector<Point> &points = actor->getScaledPoints();
     const Point saved = dc.offsetOrigin(r.left, r.top);
     const int shadow = actor->getCurrentAttribute(AttributeKind::Shadow);
-    if (shadow != 0) {
-        const int32_t e = shadow * r.height() / 100;
-        const uint32_t grey = kShadowGrey;
-        dc.offsetOrigin(e, e);
-        drawFigureInColor(dc, points, actor->isOutline(), actor->displayColor(&grey));
-        dc.offsetOrigin(-e, -e);
-    }
-    drawFigureInColor(dc, points, actor->isOutline(), actor->displayColor(nullptr));
+    drawWithShadow(dc, *actor, points, shadow != 0, shadow * r.height() / 100);
     dc.setOrigin(saved);
 }

@@ -2,7 +2,6 @@
 
 #include "didavude/HvRoduzCore.h"
 #include "document/menus/TextDecoration.h"
-#include "document/production/ProductionManager.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/texts/TextActor.h"
 #include "menu/PlatformMenu.h"
@@ -26,12 +25,6 @@ using platform::Rect;
 namespace {
 
 constexpr uint8_t kDefaultCharSet = 1;
-
-void replay(Actor *actor) {
-    actor->resetPlayState();
-    if (ProductionManager *manager = getProductionManager())
-        actor->advanceTo(manager->getCurrentTime());
-}
 
 // The request the renderer makes for a LogFont (TextRenderer::makeFont).
 platform::FontSpec referenceSpec(const LogFont &font) {
@@ -193,7 +186,7 @@ int TextActorIcon::editContents(HvRoduzCore *core) {
         return 1;
     actor->setText(text);
     renderer->clearPath();
-    replay(actor);
+    replayToCurrentTime(actor);
     fitWidth(ratio);
     return 1;
 }
@@ -216,7 +209,7 @@ int TextActorIcon::editFont(HvRoduzCore *core) {
         return 1;
     actor->setFont(chosen);
     forgetFont();
-    replay(actor);
+    replayToCurrentTime(actor);
     fitWidth(ratio);
     return 1;
 }

@@ -1,23 +1,11 @@
 #include "stage/VisualActorIcon.h"
 
 #include "document/elements/Actor.h"
-#include "document/production/ProductionManager.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "menu/PlatformMenu.h"
 #include "stage/StagePrompts.h"
 #include "stage/StageRoduzCore.h"
-
-namespace {
-
-// After a change of an initial value the actor shows it at the current time at once.
-void replay(Actor *actor) {
-    actor->resetPlayState();
-    if (ProductionManager *manager = getProductionManager())
-        actor->advanceTo(manager->getCurrentTime());
-}
-
-} // namespace
 
 VisualActorIcon::VisualActorIcon(StageRoduzCore *core, Actor *actor) : ActorIcon(core, actor) {}
 
@@ -56,7 +44,7 @@ int VisualActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
                                 100, value)) {
             actor->setInitialIntensity(int16_t(value * 100));
             actor->changed();
-            replay(actor);
+            replayToCurrentTime(actor);
         }
         return kCommandNotHandled;
     case kInitialJitterId:
@@ -74,7 +62,7 @@ int VisualActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
                                 "Enter initial orientation (0-360):", 0, 360, value)) {
             actor->setInitialRotation(int16_t(value));
             actor->changed();
-            replay(actor);
+            replayToCurrentTime(actor);
         }
         return kCommandNotHandled;
     default:
