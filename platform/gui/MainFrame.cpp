@@ -57,6 +57,25 @@ void useCompactBarStyle(GtkWidget *bar) {
         gtk_style_context_add_class(gtk_widget_get_style_context(bar), "kivo-toolbar");
 }
 
+// The frame's status bar. A new text is drawn at the next paint, like any other change of a
+// window; the toolkit's own bar would paint it at once, and with it every window of the frame
+// that waits for a paint (the stage and the panes): a text set for each of many changed actors
+// repainted the whole frame as often, in the middle of the model's notices.
+class StatusStrip : public wxStatusBar {
+public:
+    StatusStrip(wxWindow *parent, int fields, long style, wxWindowID id, const wxString &name)
+        : wxStatusBar(parent, id, style, name) {
+        SetFieldsCount(fields);
+    }
+
+protected:
+    void DoUpdateStatusText(int field) override {
+        wxRect area;
+        if (GetFieldRect(field, area))
+            Refresh(true, &area);
+    }
+};
+
 // A pane: a plain panel the frame's splitters place.
 class PaneControl : public Control {
 public:
@@ -245,6 +264,11 @@ public:
             g_signal_handlers_disconnect_by_data(keymap, this);
         if (helpCursor)
             wxSetCursor(wxNullCursor);
+    }
+
+    wxStatusBar *OnCreateStatusBar(int fields, long style, wxWindowID id,
+                                   const wxString &name) override {
+        return new StatusStrip(this, fields, style, id, name);
     }
 
     // The message area, the three lock indicators and the gadget of ten letters, all recessed,
