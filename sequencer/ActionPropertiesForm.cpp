@@ -227,9 +227,10 @@ std::optional<platform::MessageRequest> ActionPropertiesForm::apply(const Fields
     if (refusal)
         return refusal;
     edited.changed();
-    if (Actor *target = edited.getTarget())
-        if (ProductionManager *manager = getProductionManager())
-            manager->preparePlayback(target);
+    // The whole scene, not only the target: other elements' scripts act on the target too, and
+    // new times may take an action back past the current time.
+    if (ProductionManager *manager = getProductionManager())
+        manager->replayToCurrentTime();
     return std::nullopt;
 }
 

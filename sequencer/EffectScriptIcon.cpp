@@ -139,7 +139,7 @@ void EffectScriptIcon::commitDrag(int32_t dx, int32_t) {
     for (AbstractScript *phase : chain)
         phase->changed();
     if (ProductionManager *manager = getProductionManager())
-        manager->setCurrentTime(manager->getCurrentTime());
+        manager->replayToCurrentTime();
 }
 
 void EffectScriptIcon::drawLabel(platform::Canvas &dc) {

@@ -318,7 +318,7 @@ void ScriptIcon::commitDrag(int32_t dx, int32_t) {
     script->setEndTime(end);
     ScriptTimesChange::record(script, before);
     if (ProductionManager *manager = getProductionManager())
-        manager->setCurrentTime(manager->getCurrentTime());
+        manager->replayToCurrentTime();
 }
 
 bool ScriptIcon::editProperties(platform::Control *, bool) {

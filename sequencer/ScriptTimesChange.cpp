@@ -37,7 +37,7 @@ int ScriptTimesChange::apply(const Times &times) {
         script->setEndTime(times.end);
     }
     if (ProductionManager *manager = getProductionManager())
-        manager->setCurrentTime(manager->getCurrentTime());
+        manager->replayToCurrentTime();
     return 0;
 }
 

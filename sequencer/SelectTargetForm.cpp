@@ -10,6 +10,8 @@
 #include "stage/ActorIcon.h"
 #include "util/DrawUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 using platform::Canvas;
@@ -214,9 +216,12 @@ void SelectTargetForm::paintEntry(Canvas &canvas, const Rect &item, int index,
         } else if (scene) {
             canvas.textOut(textLeft, middle, scene->getDescription(), *font);
         } else {
-            canvas.textOut(textLeft, item.top, entry.element->getName(), *font);
-            canvas.textOut(textLeft, item.bottom - textHeight, entry.element->getDescription(),
-                           *font);
+            // The name over the description, the two lines together in the middle of the row:
+            // the row's free height lies above and below them, between this entry and its
+            // neighbours, so that a name never reads as the line under the entry above.
+            const int32_t top = std::max(item.top, item.top + (item.height() - 2 * textHeight) / 2);
+            canvas.textOut(textLeft, top, entry.element->getName(), *font);
+            canvas.textOut(textLeft, top + textHeight, entry.element->getDescription(), *font);
         }
     }
     canvas.setBackgroundMode(savedMode);

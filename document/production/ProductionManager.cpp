@@ -327,6 +327,11 @@ void ProductionManager::refreshScene() {
     currentScene->activateTrigger(activeTrigger);
 }
 
+void ProductionManager::replayToCurrentTime() {
+    ProductionManager::refreshScene();
+    setCurrentTime(currentTime);
+}
+
 void ProductionManager::deleteScene(Scene *scene) {
     if (!production || !scene || production->indexOfScene(scene) < 0)
         return;

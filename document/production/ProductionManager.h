@@ -127,6 +127,12 @@ public:
     virtual bool isPlaying();
     // Resets the current scene and activates the active event's scripts (no advance).
     virtual void refreshScene();
+    // After an edit of script times: the current scene played again from its initial state up
+    // to the current time and shown there (setCurrentTime), as stepping to that time shows it.
+    // Playing only moves forward, so without the reset an action moved past the current time
+    // would stay in force. Only the scene is reset: the keyboard focus stays where the edit was
+    // made.
+    void replayToCurrentTime();
     // 42
     virtual void deleteScene(Scene *scene);
     // 43-51: hooks for the studio.

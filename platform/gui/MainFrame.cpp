@@ -34,6 +34,48 @@ constexpr int kStatusPointSize = 7;
 // The lock indicators' words, in the order of their fields after the message area.
 const std::array<const char *, 3> kLockWords = {"CAPS", "NUM", "SCRL"};
 
+// The tool bars keep the theme's look with less padding: a button is its 16-pixel glyph in a
+// thin frame, as a tool bar button of the classic desktops is. With the theme's own padding
+// a button took more than twice its glyph's width, and the first bar alone was wider than the
+// window at its first size: its last buttons went out of sight.
+constexpr const char kCompactBarStyle[] = R"(
+toolbar.kivo-toolbar { padding: 1px 2px; }
+toolbar.kivo-toolbar button { min-width: 0; min-height: 0; padding: 3px; }
+toolbar.kivo-toolbar separator { margin: 2px 3px; }
+)";
+
+void useCompactBarStyle(GtkWidget *bar) {
+    static GtkCssProvider *provider = [] {
+        GtkCssProvider *css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(css, kCompactBarStyle, -1, nullptr);
+        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        return css;
+    }();
+    (void)provider;
+    if (bar)
+        gtk_style_context_add_class(gtk_widget_get_style_context(bar), "kivo-toolbar");
+}
+
+// The frame's status bar. A new text is drawn at the next paint, like any other change of a
+// window; the toolkit's own bar would paint it at once, and with it every window of the frame
+// that waits for a paint (the stage and the panes): a text set for each of many changed actors
+// repainted the whole frame as often, in the middle of the model's notices.
+class StatusStrip : public wxStatusBar {
+public:
+    StatusStrip(wxWindow *parent, int fields, long style, wxWindowID id, const wxString &name)
+        : wxStatusBar(parent, id, style, name) {
+        SetFieldsCount(fields);
+    }
+
+protected:
+    void DoUpdateStatusText(int field) override {
+        wxRect area;
+        if (GetFieldRect(field, area))
+            Refresh(true, &area);
+    }
+};
+
 // A pane: a plain panel the frame's splitters place.
 class PaneControl : public Control {
 public:
@@ -222,6 +264,11 @@ public:
             g_signal_handlers_disconnect_by_data(keymap, this);
         if (helpCursor)
             wxSetCursor(wxNullCursor);
+    }
+
+    wxStatusBar *OnCreateStatusBar(int fields, long style, wxWindowID id,
+                                   const wxString &name) override {
+        return new StatusStrip(this, fields, style, id, name);
     }
 
     // The message area, the three lock indicators and the gadget of ten letters, all recessed,
@@ -514,6 +561,7 @@ void MainFrame::addToolBar(const ToolBarRow &row) {
     auto *bar = new wxToolBar(window->barStrip, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
     bar->SetName(toWxShown(row.title));
+    useCompactBarStyle(GTK_WIDGET(bar->GTKGetToolbar()));
     bar->SetToolBitmapSize(wxSize(16, 16));
     bool first = true;
     for (const auto &group : row.groups) {
@@ -624,6 +672,34 @@ Rect MainFrame::windowOnScreen() const {
     int x = 0, y = 0;
     gdk_window_get_origin(shown, &x, &y);
     return Rect{x, y, x + gdk_window_get_width(shown), y + gdk_window_get_height(shown)};
+}
+
+Rect MainFrame::toolButtonOnScreen(int32_t id) const {
+    MainFrameWindow *window = frameOf(*this);
+    if (!window)
+        return Rect{};
+    for (wxWindow *child : window->barStrip->GetChildren()) {
+        auto *bar = dynamic_cast<wxToolBar *>(child);
+        const int position = bar ? bar->GetToolPos(id) : wxNOT_FOUND;
+        if (position == wxNOT_FOUND)
+            continue;
+        // The toolkit's items stand in the order of the bar's tools, separators included; one
+        // that does not fit on the bar is no longer a visible child of it.
+        GtkToolItem *item = gtk_toolbar_get_nth_item(bar->GTKGetToolbar(), position);
+        GtkWidget *shown = GTK_WIDGET(item);
+        if (!item || !gtk_widget_get_mapped(shown) || !gtk_widget_get_child_visible(shown))
+            return Rect{};
+        GtkWidget *top = window->GetHandle();
+        int x = 0, y = 0;
+        if (!gtk_widget_translate_coordinates(shown, top, 0, 0, &x, &y))
+            return Rect{};
+        int originX = 0, originY = 0;
+        gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+        GtkAllocation size{};
+        gtk_widget_get_allocation(shown, &size);
+        return Rect{originX + x, originY + y, originX + x + size.width, originY + y + size.height};
+    }
+    return Rect{};
 }
 
 Control &MainFrame::topPane() { return *parts->top; }

@@ -113,6 +113,9 @@ public:
     // without (the title bar lies between their tops).
     Rect frameOnScreen() const;
     Rect windowOnScreen() const;
+    // A tool bar button on the screen, in screen pixels; empty when no bar shows it (none has
+    // it, the window is not on the screen, or the button does not fit on its bar).
+    Rect toolButtonOnScreen(int32_t id) const;
 
     // The three panes: across the top (a quarter of the height), at the lower left (23 % of the
     // width) and at the lower right.

@@ -18,6 +18,8 @@ kivo_add_gui_test(platform_gui_tests WindowMessageServiceTest
     ABoxOnTheScreenAnswersWithTheButtonAKeyChooses
     EachKindOfBoxShowsTheDesktopsIconOfItsKind)
 kivo_add_gui_test(platform_gui_tests FormTest AFormShowsItsControlsWhereTheyWerePut)
+kivo_add_gui_test(platform_gui_tests MainFrameTest
+    AStatusTextIsDrawnWithTheNextPaintAndPaintsNothingAtOnce)
 kivo_add_gui_test(platform_gui_tests FlashPlayerTest
     AMovieThePlayerCannotPlayEndsNotPlayingWithAReason
     WithoutItsFilesThePlayerSaysWhereItLooked)

@@ -5,6 +5,9 @@
 
 #include "sequencer/ActionPropertiesForm.h"
 #include "didavude/undo/ChangeManager.h"
+#include "document/actions/ActionKind.h"
+#include "document/actions/ActionScript.h"
+#include "document/elements/RectangleActor.h"
 #include "document/paths/ColorScript.h"
 #include "document/paths/PathScript.h"
 #include "document/production/Production.h"
@@ -13,8 +16,10 @@
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/AttributeScript.h"
 #include "document/scripts/ProfileCurve.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "model/ObserverRef.h"
 #include "model/UpdateData.h"
+#include "platform/Color.h"
 #include "sequencer/IntegerField.h"
 
 #include "../model/ChangeCounter.h"
@@ -390,6 +395,40 @@ TEST_F(ActionPropertiesFixture, TheChosenColourIsWrittenOnlyByASuccessfulOk) {
     EXPECT_EQ(script->getTargetColor(), 0x0000FFu);
     EXPECT_EQ(form.apply(fieldsWithTimes(form, "0", "500")), std::nullopt);
     EXPECT_EQ(script->getTargetColor(), 0x00FF00u);
+}
+
+// New times written by OK leave the stage as stepping to the current time shows it: the whole
+// scene is played again from its start, so the edited script no longer acts once it starts
+// after the current time, and the scripts that other elements aim at the same actor still do.
+TEST_F(ActionPropertiesFixture, OkShowsTheSceneAsPlayedToTheCurrentTime) {
+    const uint32_t designColor = platform::rgb(200, 0, 0);
+    const uint32_t scriptColor = platform::rgb(0, 0, 200);
+    auto *box = new RectangleActor(designColor, 10, 10, 40, 30);
+    scene->addActor(box, nullptr);
+    auto *change = new ColorScript;
+    change->setTargetColor(scriptColor);
+    change->setTarget(box);
+    change->setStartTime(0);
+    change->setEndTime(1000);
+    box->addScript(TriggerEvent::StartOfScene, change);
+    // The scene hides the box at 500.
+    auto *hide = new ActionScript(uint8_t(ActionKind::Hide));
+    hide->setTarget(box);
+    hide->setStartTime(500);
+    scene->addScript(TriggerEvent::StartOfScene, hide);
+    manager.refreshScene();
+    manager.setCurrentTime(3000);
+    ASSERT_EQ(box->getCurrentColor(), scriptColor);
+    ASSERT_EQ(box->getCurrentAttribute(AttributeKind::Shown), 0);
+
+    ActionPropertiesForm form(*change);
+    ASSERT_EQ(form.apply(fieldsWithTimes(form, "3500", "4500")), std::nullopt);
+    EXPECT_EQ(manager.getCurrentTime(), 3000);
+    EXPECT_EQ(box->getCurrentColor(), designColor);
+    EXPECT_EQ(box->getCurrentAttribute(AttributeKind::Shown), 0) << "still hidden by the scene";
+    ASSERT_EQ(form.apply(fieldsWithTimes(form, "1000", "2000")), std::nullopt);
+    EXPECT_EQ(box->getCurrentColor(), scriptColor);
+    EXPECT_EQ(box->getCurrentAttribute(AttributeKind::Shown), 0);
 }
 
 TEST_F(ActionPropertiesFixture, CurvePreviewsRiseOrFallAcrossTheBoxAndRepeatThreeTimes) {

@@ -5,10 +5,12 @@
 #include "../didavude/RecordingWindowServices.h"
 #include "../studio/StudioTestSupport.h"
 
+#include "didavude/undo/ChangeManager.h"
 #include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/RectangleActor.h"
 #include "document/production/Scene.h"
+#include "document/scripts/AttributeKind.h"
 #include "document/scripts/ScriptTrigger.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "model/IObserver.h"
@@ -20,6 +22,7 @@
 #include "sequencer/TimeLine.h"
 #include "studio/StudioProductionManager.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,6 +209,43 @@ TEST_F(InstantActionIconTest, AMovedMarkerStaysBetweenItsNeighboursAndGetsNoLeng
         EXPECT_EQ(middle->getStartTime(), c.start);
         EXPECT_EQ(middle->getEndTime(), c.start);
         EXPECT_EQ(icon.getRect(), (platform::Rect{timeToX(c.start), 2, timeToX(c.start) + 16, 18}));
+    }
+}
+
+// A marker moved by the mouse, and the move undone and redone, leave the stage as stepping to the
+// current time shows it: the scene is played again from its start, so an action taken past the
+// current time is no longer in force, and one brought back before it is.
+TEST_F(InstantActionIconTest, AMovedMarkerShowsTheSceneAsPlayedToTheCurrentTime) {
+    StudioProductionManager &manager = app->productionManager();
+    ActionScript *hide = addAction(uint8_t(ActionKind::Hide), 1000, box);
+    manager.refreshScene();
+    manager.setCurrentTime(3000);
+    ASSERT_EQ(box->getCurrentAttribute(AttributeKind::Shown), 0) << "hidden at 1000";
+    ChangeManager::dropHistory();
+    InstantActionIcon icon(&core, hide, 0);
+    ChangeManager &changes = *ChangeManager::instance();
+    const struct {
+        const char *what;
+        std::function<void()> step;
+        int32_t start;
+        bool shown;
+    } steps[] = {
+        {"moved past the current time", [&] { icon.commitDrag(timeToX(3500 - 1000), 0); }, 3500,
+         true},
+        {"the move undone", [&] { changes.undo(); }, 1000, false},
+        {"the move redone", [&] { changes.redo(); }, 3500, true},
+        {"moved back before it", [&] { icon.commitDrag(-timeToX(1500), 0); }, 2000, false},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step();
+        ASSERT_EQ(hide->getStartTime(), s.start);
+        EXPECT_EQ(manager.getCurrentTime(), 3000);
+        EXPECT_EQ(box->getCurrentAttribute(AttributeKind::Shown) != 0, s.shown);
+        // Stepping to the same time shows the same.
+        manager.refreshScene();
+        manager.setCurrentTime(3000);
+        EXPECT_EQ(box->getCurrentAttribute(AttributeKind::Shown) != 0, s.shown);
     }
 }
 

@@ -314,6 +314,45 @@ TEST_F(ScriptIconTest, ADragIsOneUndoStepAndIgnoresVerticalMovement) {
     ChangeManager::instance()->undo();
 }
 
+// A bar moved by the mouse, and the move undone and redone, leave the stage as stepping to the
+// current time shows it: the scene is played again from its start, so a colour change taken
+// past the current time no longer colours the actor.
+TEST_F(ScriptIconTest, AMovedBarShowsTheSceneAsPlayedToTheCurrentTime) {
+    const uint32_t designColor = box->getColor();
+    const uint32_t scriptColor = platform::rgb(0, 0, 200);
+    ASSERT_NE(designColor, scriptColor);
+    auto *change = addScript(new ColorScript(), 0, 1000);
+    change->setTargetColor(scriptColor);
+    std::unique_ptr<ScriptIcon> icon(createScriptIcon(&core, change, 0));
+    manager().refreshScene();
+    manager().setCurrentTime(3000);
+    ASSERT_EQ(box->getCurrentColor(), scriptColor);
+    ChangeManager::instance()->dropHistory();
+    ChangeManager &changes = *ChangeManager::instance();
+    const struct {
+        const char *what;
+        std::function<void()> step;
+        int32_t start;
+        uint32_t color;
+    } steps[] = {
+        {"moved past the current time", [&] { icon->commitDrag(timeToX(3500), 0); }, 3500,
+         designColor},
+        {"the move undone", [&] { changes.undo(); }, 0, scriptColor},
+        {"the move redone", [&] { changes.redo(); }, 3500, designColor},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step();
+        ASSERT_EQ(change->getStartTime(), s.start);
+        EXPECT_EQ(manager().getCurrentTime(), 3000);
+        EXPECT_EQ(box->getCurrentColor(), s.color);
+        // Stepping to the same time shows the same.
+        manager().refreshScene();
+        manager().setCurrentTime(3000);
+        EXPECT_EQ(box->getCurrentColor(), s.color);
+    }
+}
+
 TEST_F(ScriptIconTest, LabelsShowTheTargetValueByKind) {
     struct Case {
         int kind;

@@ -14,7 +14,9 @@
 #include "sequencer/SelectTargetForm.h"
 #include "studio/StudioProductionManager.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -230,6 +232,45 @@ TEST_F(TargetSelectionTest, AnEntryShowsItsVisibilityBranchAndPlace) {
     EXPECT_NE(visible.pixelAt(3 + 6, 6), platform::rgb(0xD0, 0, 0));
     // The scene's film picture in the middle of its box (38 .. 88).
     EXPECT_EQ(visible.pixelAt(38 + 9 + 4, 2 + 8), platform::rgb(0x30, 0x30, 0x30));
+}
+
+// An actor's entry reads as one: its name and its description lie close together in the middle
+// of the row, and the row's free height goes above and below them, between the entry and its
+// neighbours. Read from the pixels of the text band, where only the two lines are inked.
+TEST_F(TargetSelectionTest, AnActorsNameAndDescriptionStandTogetherInTheMiddleOfItsRow) {
+    SelectTargetForm form(scene, nullptr, SelectTargetMode::StageManager, nullptr);
+    const platform::Rect item{0, 0, 600, SelectTargetForm::kItemHeight};
+    const uint32_t background = platform::systemColor(platform::kColorWindow);
+    platform::Canvas canvas(600, SelectTargetForm::kItemHeight, background);
+    form.paintEntry(canvas, item, 2, false); // the box
+    const int32_t textLeft = SelectTargetForm::thumbnailBox(item, 2).right + 3;
+    std::vector<bool> inked;
+    for (int32_t y = 0; y < item.height(); ++y) {
+        bool any = false;
+        for (int32_t x = textLeft; x < item.right && !any; ++x)
+            any = canvas.pixelAt(x, y) != background;
+        inked.push_back(any);
+    }
+    const auto first = std::find(inked.begin(), inked.end(), true);
+    ASSERT_NE(first, inked.end()) << "no text drawn";
+    const int32_t top = int32_t(first - inked.begin());
+    const int32_t bottom = int32_t(
+        inked.size() - 1 - (std::find(inked.rbegin(), inked.rend(), true) - inked.rbegin()));
+    // The widest run of blank rows between the first and the last inked row: between the lines.
+    int32_t between = 0;
+    for (int32_t y = top, run = 0; y <= bottom; ++y) {
+        run = inked[size_t(y)] ? 0 : run + 1;
+        between = std::max(between, run);
+    }
+    const int32_t above = top;
+    const int32_t below = item.height() - 1 - bottom;
+    SCOPED_TRACE("ink from " + std::to_string(top) + " to " + std::to_string(bottom) +
+                 ", blank between " + std::to_string(between));
+    EXPECT_GT(between, 0) << "two lines";
+    EXPECT_LT(between, above + below)
+        << "the lines stand closer to each other than to the rows around";
+    EXPECT_GE(above, 2);
+    EXPECT_GE(below, 2);
 }
 
 } // namespace

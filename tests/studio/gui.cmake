@@ -203,7 +203,8 @@ kivo_add_window_test(kivo_layout_tests KivoLayoutTest
 kivo_add_wm_window_test(kivo_layout_tests KivoLayoutTest
     SpaceAndEscapeCloseTheSplashAndTheAboutBoxThatHoldTheFocus
     TheMainWindowStartsMaximisedWithoutAComplaint
-    RestoredFromMaximisedTheMainWindowShowsEveryPane)
+    RestoredFromMaximisedTheMainWindowShowsEveryPane
+    EveryToolBarButtonIsInSightMaximisedAndRestored)
 # Each starts the studio more than once; on a busy machine a case took up to 115 s.
 foreach(case SpaceAndEscapeCloseTheSplashAndTheAboutBoxThatHoldTheFocus
              TheMainWindowStartsMaximisedWithoutAComplaint

@@ -2,12 +2,15 @@
 // controls read back from the screen, and the movie player refusing a movie it cannot play.
 // Each test runs in its own process on its own X server (see CMakeLists.txt).
 
+#include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/DrawingWindow.h"
 #include "platform/gui/FlashPlayer.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/Label.h"
+#include "platform/gui/MainFrame.h"
 #include "platform/gui/Memo.h"
 #include "platform/gui/Panel.h"
 #include "platform/gui/SyntheticInput.h"
@@ -21,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -157,6 +161,57 @@ TEST(FormTest, AFormShowsItsControlsWhereTheyWerePut) {
     EXPECT_TRUE(closing) << "the closing handler ran after the controls had gone";
     EXPECT_FALSE(form.exists());
     EXPECT_FALSE(memo.exists());
+}
+
+// A view that counts its paints.
+class CountingView : public platform::DrawingWindowClient {
+public:
+    void paint(platform::Canvas &canvas, const platform::Rect &clip) override {
+        ++paints;
+        canvas.fillRect(clip, platform::Brush::solid(platform::rgb(0, 0, 255)));
+    }
+    void mouse(platform::MouseAction, const platform::MouseEvent &) override {}
+    bool keyDown(const platform::KeyEvent &) override { return false; }
+
+    int paints = 0;
+};
+
+// The studio sets the status text for each actor a change touches (hiding a scene with many
+// actors sets it hundreds of times in one click): a text that painted the frame at once would
+// paint the waiting stage as often, in the middle of the change.
+TEST(MainFrameTest, AStatusTextIsDrawnWithTheNextPaintAndPaintsNothingAtOnce) {
+    platform::MainFrame frame("Kivo status check", {500, 400});
+    CountingView view;
+    platform::DrawingWindow drawing(frame.rightPane(), {0, 0, 200, 150}, false, &view);
+    frame.show();
+    ASSERT_TRUE(Application::pumpUntil([&] { return frame.hasBeenShown() && view.paints > 0; },
+                                       kShowTimeoutMs));
+    // The status bar lies below the client area: it is read from the screen.
+    const platform::Rect window = frame.windowOnScreen();
+    const platform::WindowImage before = platform::grabScreen();
+    ASSERT_FALSE(before.empty());
+
+    // The view waits for a paint, as the stage does after a change of the design.
+    drawing.invalidateAll();
+    const int paints = view.paints;
+    for (int i = 0; i < 20; ++i)
+        frame.setStatusText("Text actor " + std::to_string(i));
+    EXPECT_EQ(view.paints, paints) << "setting the status text painted the frame's windows";
+    EXPECT_EQ(frame.statusText(), "Text actor 19");
+
+    // Both come with the loop: the view's paint and the text in the status bar's message area
+    // (the left of the frame's lowest rows, empty before).
+    EXPECT_TRUE(Application::pumpUntil([&] { return view.paints > paints; }, kShowTimeoutMs));
+    auto statusInkChanged = [&] {
+        const platform::WindowImage now = platform::grabScreen();
+        for (int32_t y = window.bottom - 20; y < window.bottom; ++y)
+            for (int32_t x = window.left; x < window.left + window.width() / 2; ++x)
+                if (now.at(x, y) != before.at(x, y))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(Application::pumpUntil(statusInkChanged, kShowTimeoutMs))
+        << "the status text never showed";
 }
 
 TEST(FlashPlayerTest, AMovieThePlayerCannotPlayEndsNotPlayingWithAReason) {

@@ -10,6 +10,7 @@
 #include "platform/gui/ToolkitLog.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
+#include "studio/CommandTable.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
@@ -78,6 +79,25 @@ protected:
             text += " " + std::to_string(size.cx) + " x " + std::to_string(size.cy);
         }
         return text;
+    }
+    // The tool bar buttons that are not wholly in sight inside the main window, by id; empty
+    // when every button is.
+    std::string buttonsOutOfSight() {
+        const platform::MainFrame &frame = windows->frame().window();
+        const platform::Rect inside = frame.windowOnScreen();
+        std::string missing;
+        for (const ToolBarSpec &bar : CommandTable::toolBars()) {
+            for (const auto &group : bar.groups) {
+                for (int32_t id : group) {
+                    const platform::Rect button = frame.toolButtonOnScreen(id);
+                    if (button.width() <= 0 || button.height() <= 0 || button.left < inside.left ||
+                        button.top < inside.top || button.right > inside.right ||
+                        button.bottom > inside.bottom)
+                        missing += " " + std::to_string(id);
+                }
+            }
+        }
+        return missing;
     }
     std::vector<platform::Control *> panes() {
         return {&windows->frame().sequencerPane(), &windows->frame().sceneManagerPane(),
@@ -285,6 +305,32 @@ TEST_F(KivoLayoutTest, RestoredFromMaximisedTheMainWindowShowsEveryPane) {
     EXPECT_TRUE(platform::Application::pumpUntil([&] { return frame.isMaximised(); }, 10000));
     EXPECT_TRUE(platform::ToolkitLog::lines().empty()) << joined(platform::ToolkitLog::lines());
     EXPECT_EQ(standardError.complaints(), "");
+}
+
+// Every button of both tool bars is in sight inside the main window, maximised and restored to
+// its first width of 1000 pixels: there the bars take a row each, and no button of the first is
+// left beyond the window's edge.
+TEST_F(KivoLayoutTest, EveryToolBarButtonIsInSightMaximisedAndRestored) {
+    startOnDesign();
+    platform::MainFrame &frame = windows->frame().window();
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return frame.isMaximised(); }, 10000));
+    EXPECT_TRUE(
+        platform::Application::pumpUntil([&] { return buttonsOutOfSight().empty(); }, 10000))
+        << "maximised, out of sight:" << buttonsOutOfSight();
+
+    const platform::Rect outer = frame.frameOnScreen();
+    const platform::Rect inner = frame.windowOnScreen();
+    ASSERT_TRUE(platform::QueuedInput::available());
+    platform::QueuedInput::click({(outer.left + outer.right) / 2, (outer.top + inner.top) / 2}, 1,
+                                 2);
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return !frame.isMaximised(); }, 10000));
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return panesShown(); }, 10000))
+        << panesText();
+    const int32_t width = frame.windowOnScreen().width();
+    EXPECT_LE(width, 1000) << "restored to the first width";
+    EXPECT_TRUE(
+        platform::Application::pumpUntil([&] { return buttonsOutOfSight().empty(); }, 10000))
+        << "restored to " << width << " pixels, out of sight:" << buttonsOutOfSight();
 }
 
 } // namespace

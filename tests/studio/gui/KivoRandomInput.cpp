@@ -883,7 +883,13 @@ int main(int argc, char **argv) {
                              options.hangSeconds);
                 journal.printLast();
                 // The user-interface thread's stack, as the sanitizer reports a fault there
-                // (without one the process just ends).
+                // (without one the process just ends). The report names a SEGV at whatever
+                // the thread was doing, often inside the allocator: the signal is this one.
+                std::fprintf(stderr,
+                             "kivo_random_input: the report below is the stack of the stuck "
+                             "user-interface thread; its SEGV is the watchdog's signal to it "
+                             "(from process %d), not a fault of memory\n",
+                             int(getpid()));
                 pthread_kill(mainThread, SIGSEGV);
                 std::this_thread::sleep_for(std::chrono::seconds(10));
                 std::abort();

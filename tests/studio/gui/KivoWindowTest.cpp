@@ -474,7 +474,7 @@ TEST_F(KivoWindowTest, DraggingAPolygonsNodeReshapesItAsOneUndoableChange) {
     windows->stage().undo();
     shape->getSize(w, h);
     EXPECT_EQ(w, 100);
-    EXPECT_FALSE(stageShows(dropped, blue));
+    EXPECT_TRUE(stageStopsShowing(dropped, blue));
     if (HasFailure())
         keepEvidence("kivo-polygon-node");
 }

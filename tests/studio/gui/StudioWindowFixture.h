@@ -219,6 +219,16 @@ protected:
             },
             ms);
     }
+    // Whether the pixel stops showing the colour within the time: a change the stage repaints
+    // with the next paint leaves the old pixels on the screen until then.
+    bool stageStopsShowing(platform::Point logical, uint32_t color, int32_t ms = 3000) {
+        return platform::Application::pumpUntil(
+            [&] {
+                const platform::Point p = toClient(logical);
+                return stageImage().at(p.x, p.y) != color;
+            },
+            ms);
+    }
     // Runs the command, which shows the studio's message box ("Kivo"); the user closes the box
     // with Enter, and `shown` becomes its message. Fails when the command is not taken, or the
     // box is not shown and closed again within 20 s.
