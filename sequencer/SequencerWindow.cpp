@@ -143,6 +143,10 @@ void SequencerWindow::triggerSelectionChanged() {
     AbstractScript *script = nullptr;
     stage->selectionKind(kind, element, script);
     manager->setActiveTrigger(selectedTrigger());
+    // Activating the event's scripts shows every actor as it starts: they are played up to the
+    // current time, so the stage shows what stepping to that time shows (also after the
+    // triggering dialog gave an action a new time).
+    manager->setCurrentTime(manager->getCurrentTime());
     refreshActions(true, nullptr);
     // The manager may have rebuilt the stage's icons; the core is still its own.
     if (StageRoduzCore *core = manager->stageRoduzCore)

@@ -5,10 +5,12 @@
 
 #include "didavude/HvRoduzCore.h"
 #include "didavude/Icon.h"
+#include "document/actions/ActionKind.h"
 #include "document/actions/ActionScript.h"
 #include "document/elements/RectangleActor.h"
 #include "document/elements/TimedContainer.h"
 #include "document/production/Scene.h"
+#include "document/scripts/AttributeKind.h"
 #include "model/UpdateData.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
@@ -214,6 +216,26 @@ TEST_F(SequencerWindowTest, ChangingTheEventKeepsTheStageSelection) {
     stage->selectionKind(kind, element, script);
     EXPECT_EQ(kind, 1);
     EXPECT_EQ(element, box);
+}
+
+// Choosing an event, as the triggering dialog's OK does after writing a new time, leaves the
+// stage as stepping to the current time shows it: the event's scripts are played up to that time,
+// not only made ready, so an action before it stays in force and one moved past it is not.
+TEST_F(SequencerWindowTest, ChoosingAnEventShowsTheSceneAsPlayedToTheCurrentTime) {
+    scene->setDuration(5000);
+    ActionScript *hide = addAction(TriggerEvent::StartOfScene, uint8_t(ActionKind::Hide), 1000);
+    manager().refreshScene();
+    manager().setCurrentTime(3000);
+    ASSERT_EQ(box->getCurrentAttribute(AttributeKind::Shown), 0) << "hidden at 1000";
+    sequencer->selectTrigger(TriggerEvent::StartOfScene);
+    EXPECT_EQ(manager().getCurrentTime(), 3000);
+    EXPECT_EQ(box->getCurrentAttribute(AttributeKind::Shown), 0);
+    hide->setStartTime(4000);
+    sequencer->selectTrigger(TriggerEvent::StartOfScene);
+    EXPECT_NE(box->getCurrentAttribute(AttributeKind::Shown), 0);
+    hide->setStartTime(2000);
+    sequencer->selectTrigger(TriggerEvent::StartOfScene);
+    EXPECT_EQ(box->getCurrentAttribute(AttributeKind::Shown), 0);
 }
 
 TEST_F(SequencerWindowTest, RebuildingListsOneRowPerTrackWithItsScriptsIcons) {
