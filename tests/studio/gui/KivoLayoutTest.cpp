@@ -326,8 +326,11 @@ TEST_F(KivoLayoutTest, EveryToolBarButtonIsInSightMaximisedAndRestored) {
     ASSERT_TRUE(platform::Application::pumpUntil([&] { return !frame.isMaximised(); }, 10000));
     ASSERT_TRUE(platform::Application::pumpUntil([&] { return panesShown(); }, 10000))
         << panesText();
+    // The manager may say "not maximised" before the window has its restored size.
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return frame.windowOnScreen().width() <= 1000; }, 10000))
+        << "restored to the first width, not " << frame.windowOnScreen().width();
     const int32_t width = frame.windowOnScreen().width();
-    EXPECT_LE(width, 1000) << "restored to the first width";
     EXPECT_TRUE(
         platform::Application::pumpUntil([&] { return buttonsOutOfSight().empty(); }, 10000))
         << "restored to " << width << " pixels, out of sight:" << buttonsOutOfSight();
