@@ -113,6 +113,15 @@ Point positionOf(Actor *actor) {
     return {x, y};
 }
 
+// The pixels of a rectangle of an image, row by row.
+std::vector<uint32_t> pixelsIn(const platform::WindowImage &image, const platform::Rect &box) {
+    std::vector<uint32_t> pixels;
+    for (int32_t y = box.top; y < box.bottom; ++y)
+        for (int32_t x = box.left; x < box.right; ++x)
+            pixels.push_back(image.at(x, y));
+    return pixels;
+}
+
 // The studio on a copy of the sample.
 class KivoWindowTest : public StudioWindowFixture {};
 
@@ -1030,12 +1039,7 @@ protected:
         const Point a = toClient(p);
         const Point b = toClient({p.x + w, p.y + h});
         box = {a.x, a.y, b.x, b.y};
-        const platform::WindowImage image = stageImage();
-        std::vector<uint32_t> pixels;
-        for (int32_t y = box.top; y < box.bottom; ++y)
-            for (int32_t x = box.left; x < box.right; ++x)
-                pixels.push_back(image.at(x, y));
-        return pixels;
+        return pixelsIn(stageImage(), box);
     }
 };
 
@@ -1958,21 +1962,10 @@ TEST_F(KivoWizardTest, TheStagesPageStaysInSightBehindItsDialogs) {
     ASSERT_FALSE(page.isEmpty());
     const Point corner = view.clientToScreen({0, 0});
     // The page's pixels as the stage paints them, and as the screen shows them.
-    auto painted = [&] {
-        const platform::WindowImage image = stageImage();
-        std::vector<uint32_t> pixels;
-        for (int32_t y = page.top; y < page.bottom; ++y)
-            for (int32_t x = page.left; x < page.right; ++x)
-                pixels.push_back(image.at(x, y));
-        return pixels;
-    };
+    auto painted = [&] { return pixelsIn(stageImage(), page); };
     auto seen = [&] {
-        const platform::WindowImage screen = platform::grabScreen();
-        std::vector<uint32_t> pixels;
-        for (int32_t y = page.top; y < page.bottom; ++y)
-            for (int32_t x = page.left; x < page.right; ++x)
-                pixels.push_back(screen.at(corner.x + x, corner.y + y));
-        return pixels;
+        return pixelsIn(platform::grabScreen(), {page.left + corner.x, page.top + corner.y,
+                                                 page.right + corner.x, page.bottom + corner.y});
     };
     // The whole dialog is on the screen, on top.
     auto drawn = [](platform::Dialog &dialog) {
