@@ -5,6 +5,7 @@
 #include "platform/Charset.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/ControlImpl.h"
+#include "platform/gui/StyleSheet.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -54,18 +55,7 @@ constexpr const char kCompactStyle[] = R"(
 .kivo-dialog scrollbar slider { min-width: 6px; min-height: 6px; }
 )";
 
-void useCompactStyle(GtkWidget *dialog) {
-    static GtkCssProvider *provider = [] {
-        GtkCssProvider *css = gtk_css_provider_new();
-        gtk_css_provider_load_from_data(css, kCompactStyle, -1, nullptr);
-        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
-                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-        return css;
-    }();
-    (void)provider;
-    if (dialog)
-        gtk_style_context_add_class(gtk_widget_get_style_context(dialog), "kivo-dialog");
-}
+void useCompactStyle(GtkWidget *dialog) { useStyleClass(dialog, kCompactStyle, "kivo-dialog"); }
 
 std::function<void(int32_t)> &helpHandler() {
     static std::function<void(int32_t)> handler;

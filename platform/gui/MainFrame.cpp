@@ -1,6 +1,7 @@
 #include "platform/gui/MainFrame.h"
 
 #include "platform/gui/ControlImpl.h"
+#include "platform/gui/StyleSheet.h"
 
 #include <wx/accel.h>
 #include <wx/artprov.h>
@@ -44,18 +45,7 @@ toolbar.kivo-toolbar button { min-width: 0; min-height: 0; padding: 3px; }
 toolbar.kivo-toolbar separator { margin: 2px 3px; }
 )";
 
-void useCompactBarStyle(GtkWidget *bar) {
-    static GtkCssProvider *provider = [] {
-        GtkCssProvider *css = gtk_css_provider_new();
-        gtk_css_provider_load_from_data(css, kCompactBarStyle, -1, nullptr);
-        gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
-                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-        return css;
-    }();
-    (void)provider;
-    if (bar)
-        gtk_style_context_add_class(gtk_widget_get_style_context(bar), "kivo-toolbar");
-}
+void useCompactBarStyle(GtkWidget *bar) { useStyleClass(bar, kCompactBarStyle, "kivo-toolbar"); }
 
 // The frame's status bar. A new text is drawn at the next paint, like any other change of a
 // window; the toolkit's own bar would paint it at once, and with it every window of the frame
