@@ -23,6 +23,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <gtk/gtk.h>
 
@@ -103,7 +104,9 @@ struct Dialog::Widgets {
         Dialog *owner = nullptr;
     };
 
-    Window *window = nullptr;
+    // Cleared by the toolkit when the window goes: a dialog over a window that is destroyed
+    // goes with it, though this object lives on until its caller's run returns.
+    wxWeakRef<Window> window;
     // The caption as given (shown text).
     std::string caption;
     std::map<int32_t, Entry> controls;

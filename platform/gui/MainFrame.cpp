@@ -211,7 +211,7 @@ public:
             AppMessage message;
             message.kind = AppMessage::Kind::Command;
             message.id = event.GetId();
-            if (passMessage(message))
+            if (closed || passMessage(message))
                 return;
             if (!commandHandler || !commandHandler(event.GetId()))
                 event.Skip();
@@ -236,6 +236,7 @@ public:
                 event.Veto();
                 return;
             }
+            closed = true;
             Destroy();
         });
         DragAcceptFiles(true);
@@ -423,16 +424,26 @@ public:
     GtkWidget *openMenu = nullptr;
     GdkKeymap *keymap = nullptr;
     bool helpCursor = false;
+    // Set when the frame closes: its window is destroyed when the loop is next idle.
+    bool closed = false;
     AppMessageFilter filter;
 };
 
 int AppMessageFilter::FilterEvent(wxEvent &event) {
     const wxEventType type = event.GetEventType();
+    // Only this frame's input: a dialog's keys are its own.
+    auto ours = [&] {
+        auto *target = wxDynamicCast(event.GetEventObject(), wxWindow);
+        return target && wxGetTopLevelParent(target) == frame;
+    };
+    // A closed frame stays until the loop is idle; input already on its way (keys typed ahead,
+    // a click sent before it went) would run commands there, or open a dialog over windows
+    // about to be destroyed with the dialog still running.
+    if (frame->closed && event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT && ours())
+        return Event_Processed;
     if (type != wxEVT_CHAR_HOOK && type != wxEVT_KEY_UP && type != wxEVT_MOTION)
         return Event_Skip;
-    // Only this frame's input: a dialog's keys are its own.
-    auto *target = wxDynamicCast(event.GetEventObject(), wxWindow);
-    if (!target || wxGetTopLevelParent(target) != frame)
+    if (!ours())
         return Event_Skip;
     AppMessage message;
     if (type == wxEVT_MOTION) {
@@ -506,6 +517,7 @@ MainFrame::~MainFrame() {
         window->dropHandler = nullptr;
         window->shownHandler = nullptr;
         window->appMessageHandler = nullptr;
+        window->closed = true;
         window->Destroy();
     }
 }
