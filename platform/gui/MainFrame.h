@@ -117,11 +117,19 @@ public:
     // it, the window is not on the screen, or the button does not fit on its bar).
     Rect toolButtonOnScreen(int32_t id) const;
 
+    // A field of the status bar on the screen, in screen pixels; empty while the bar is not
+    // on the screen.
+    Rect statusFieldOnScreen(StatusField field) const;
+
     // The three panes: across the top (a quarter of the height), at the lower left (23 % of the
     // width) and at the lower right.
     Control &topPane();
     Control &leftPane();
     Control &rightPane();
+    // The least size of each pane, in pixels: a sash leaves its share only as far as the panes
+    // on both sides keep these sizes, and the window cannot be made smaller than what holds
+    // them all with its bars.
+    void setPaneMinimums(Size top, Size left, Size right);
 
     // A command chosen by menu, key or button; the handler answers whether it took it.
     void onCommand(std::function<bool(int32_t)> handler);

@@ -67,7 +67,9 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
 kivo_add_window_test(kivo_window_tests KivoEffectPlayTest PlayingAndSteppingToATimeShowTheSameStage)
-kivo_add_window_test(kivo_window_tests KivoMenusTest TheFirstScenesPageIsInViewWhenTheDesignOpens)
+kivo_add_window_test(kivo_window_tests KivoMenusTest
+    TheFirstScenesPageIsInViewWhenTheDesignOpens
+    TheStageManagersThumbnailsLeaveTheRowsTextsClear)
 kivo_add_window_test(kivo_window_tests KivoWiringTest
     GettingStartedsMenuAndBannerOpenTheirWizards
     EnterOnAChosenRecentDesignOpensIt
@@ -204,7 +206,9 @@ kivo_add_wm_window_test(kivo_layout_tests KivoLayoutTest
     SpaceAndEscapeCloseTheSplashAndTheAboutBoxThatHoldTheFocus
     TheMainWindowStartsMaximisedWithoutAComplaint
     RestoredFromMaximisedTheMainWindowShowsEveryPane
-    EveryToolBarButtonIsInSightMaximisedAndRestored)
+    EveryToolBarButtonIsInSightMaximisedAndRestored
+    AtEightHundredBySixHundredTheSceneManagersButtonsShowWhole
+    SizedDownToItsLeastTheMainWindowComplainsOfNothing)
 # Each starts the studio more than once; on a busy machine a case took up to 115 s.
 foreach(case SpaceAndEscapeCloseTheSplashAndTheAboutBoxThatHoldTheFocus
              TheMainWindowStartsMaximisedWithoutAComplaint

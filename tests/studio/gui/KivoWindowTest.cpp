@@ -41,11 +41,13 @@
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 #include "sequencer/LedBitmap.h"
+#include "sequencer/SelectTargetForm.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/TLedWindow.h"
 #include "sequencer/TimeLine.h"
 #include "sequencer/TimeScale.h"
 #include "sequencer/window/ScriptView.h"
+#include "sequencer/window/SelectTargetDialog.h"
 #include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
 #include "stage/PolygonNodeIcon.h"
@@ -2104,6 +2106,62 @@ TEST_F(KivoMenusTest, TheFirstScenesPageIsInViewWhenTheDesignOpens) {
     }
     if (!all)
         keepEvidence("kivo-menus-stage");
+}
+
+// The Stage Manager's rows on the menus example: each thumbnail stays in its box, so the thin
+// gap between the box and the row's name and description shows only the row's background. A
+// button's "Button" and name once ran on over its name and description.
+TEST_F(KivoMenusTest, TheStageManagersThumbnailsLeaveTheRowsTextsClear) {
+    using F = SelectTargetForm;
+    std::string overrun;
+    int drawnInBoxes = 0;
+    int rowsSeen = 0;
+    platform::WindowImage shown;
+    platform::ScriptedUser user;
+    user.when(
+        "the stage manager's rows drawn",
+        [&] {
+            if (!platform::windowReady("Stage Manager"))
+                return false;
+            auto *dialog = static_cast<SelectTargetDialog *>(platform::Dialog::running());
+            shown = dialog->listWindow().grab();
+            // The scene's row, selected at first, in the highlight colour.
+            return !shown.empty() &&
+                   shown.at(shown.width - 20, 10) != shown.at(shown.width - 20, 50);
+        },
+        [&] {
+            auto *dialog = static_cast<SelectTargetDialog *>(platform::Dialog::running());
+            const std::vector<F::Entry> &entries = dialog->form().entries();
+            const int32_t scroll = dialog->listWindow().scrollPosition().y;
+            for (size_t i = 0; i < entries.size(); ++i) {
+                platform::Rect item = F::itemRect(static_cast<int>(i));
+                item.top -= scroll;
+                item.bottom -= scroll;
+                if (item.top < 0 || item.bottom > shown.height ||
+                    !dynamic_cast<MenuActor *>(entries[i].element))
+                    continue;
+                ++rowsSeen;
+                const platform::Rect box = F::thumbnailBox(item, entries[i].depth);
+                // The row's own background, in its margin above the box.
+                const uint32_t background = shown.at(box.right + 1, item.top + 1);
+                drawnInBoxes += box.width() * box.height() - countColor(shown, box, background);
+                const platform::Rect gap{box.right, box.top, box.right + 2, box.bottom};
+                if (countColor(shown, gap, background) != gap.width() * gap.height())
+                    overrun += " " + entries[i].element->getName();
+            }
+            dialog->end(platform::kIdCancel);
+        });
+    user.start();
+    ASSERT_TRUE(windows->frame().runCommand(cm::kSelectActor));
+    EXPECT_TRUE(platform::Application::pumpUntil([&] { return user.finished(); }, 20000))
+        << user.gaveUpAt();
+    EXPECT_GE(rowsSeen, 3) << "the menus and the button in sight";
+    EXPECT_GT(drawnInBoxes, 0);
+    EXPECT_EQ(overrun, "") << "thumbnails past their boxes";
+    if (!overrun.empty() && !shown.empty()) {
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+        shown.savePng(std::string(KIVO_GUI_ARTEFACTS) + "/kivo-stage-manager-rows.png");
+    }
 }
 
 // A press on each effect actor and a drag of 50 pixels moves it; the arrow key then moves it
