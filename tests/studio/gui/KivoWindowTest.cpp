@@ -636,18 +636,26 @@ TEST_F(KivoWindowTest, TheStatusBarShowsTheLockKeys) {
         Field field;
         const char *word;
     } locks[] = {{platform::Key::CapsLock, Field::CapsLock, "CAPS"},
-                 {platform::Key::NumLock, Field::NumLock, "NUM"}};
+                 {platform::Key::NumLock, Field::NumLock, "NUM"},
+                 {platform::Key::ScrollLock, Field::ScrollLock, "SCRL"}};
     for (const Lock &lock : locks) {
         SCOPED_TRACE(lock.word);
+        // The field as the screen shows it, not only as the bar holds its text.
+        const platform::Rect field = frame.statusFieldOnScreen(lock.field);
+        ASSERT_FALSE(field.isEmpty());
+        const auto shown = [&] { return pixelsIn(platform::grabScreen(), field); };
+        const std::vector<uint32_t> pixelsBefore = shown();
         const std::string before = frame.statusText(lock.field);
         const std::string after = before.empty() ? lock.word : "";
         platform::SyntheticInput::press(lock.key);
         EXPECT_TRUE(platform::Application::pumpUntil(
-            [&] { return frame.statusText(lock.field) == after; }, 3000))
-            << frame.statusText(lock.field);
+            [&] { return frame.statusText(lock.field) == after && shown() != pixelsBefore; }, 3000))
+            << "\"" << frame.statusText(lock.field) << "\" in the bar";
         platform::SyntheticInput::press(lock.key);
         EXPECT_TRUE(platform::Application::pumpUntil(
-            [&] { return frame.statusText(lock.field) == before; }, 3000));
+            [&] { return frame.statusText(lock.field) == before && shown() == pixelsBefore; },
+            3000))
+            << "\"" << frame.statusText(lock.field) << "\" in the bar";
     }
     EXPECT_EQ(frame.statusText(Field::Gadget), "");
 }
