@@ -800,6 +800,14 @@ void MainFrame::chooseHighlightedMenuItem() {
         window->chooseHighlighted();
 }
 
+void MainFrame::activateMenuItem(int32_t id) {
+    MainFrameWindow *window = frameOf(*this);
+    wxMenuItem *item =
+        window && window->GetMenuBar() ? window->GetMenuBar()->FindItem(id) : nullptr;
+    if (GtkWidget *widget = item ? item->GetMenuItem() : nullptr)
+        gtk_menu_item_activate(GTK_MENU_ITEM(widget));
+}
+
 void MainFrame::showHelpCursor(bool shown) {
     MainFrameWindow *window = frameOf(*this);
     if (!window)

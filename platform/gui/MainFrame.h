@@ -145,6 +145,9 @@ public:
     // Chooses the entry highlighted in the menu that is open, as Enter would; only while the
     // menu's key is being answered, else nothing.
     void chooseHighlightedMenuItem();
+    // Activates the menu bar's entry with the id as a click on it in its open menu does, the
+    // menu opened or not (for checks of windows).
+    void activateMenuItem(int32_t id);
     // The question-mark cursor over the program's windows, or their own cursors again.
     void showHelpCursor(bool shown);
     bool helpCursorShown() const;
