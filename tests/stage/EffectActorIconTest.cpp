@@ -23,6 +23,7 @@
 #include "document/elements/RectangleActor.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
+#include "document/paths/WaypointScript.h"
 #include "document/menus/MenuActor.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeKind.h"
@@ -771,4 +772,61 @@ TEST(EffectActorIconTest, EveryEffectActorMovesByMouseAndKeyWhileItsRebuildDrops
         while (held->canUndo() && stage.core->undo() >= 0) {
         }
     }
+}
+
+namespace {
+
+// How many pixels of the stage's rectangle differ between two paintings.
+int differingIn(StageFixture &stage, const platform::Canvas &a, const platform::Canvas &b,
+                platform::Rect r) {
+    int count = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = r.left; x < r.right; ++x)
+            count += stage.pixel(a, x, y) != stage.pixel(b, x, y);
+    return count;
+}
+
+} // namespace
+
+// An effect actor's decorations: the start point of its target and the line of its own path to
+// its waypoint are drawn while stopped, in place, and not at all while playing (only the
+// generated actors show then).
+TEST(EffectActorIconTest, TheDecorationsShowWhileStoppedAndNotWhilePlaying) {
+    StageFixture stage(320, 200);
+    stage.scene->setDuration(6000);
+    RectangleActor *box = stage.addRectangle(kBlue, 40, 40, 60, 40);
+    ASSERT_EQ(executeEffectCommand(stage.core, 23032, box, 0), -1);
+    EffectActor *effectActor = onlyEffectActor(stage);
+    ASSERT_NE(effectActor, nullptr);
+    auto *step = new WaypointScript(220, 120, 60, 40);
+    step->setTarget(effectActor);
+    step->setStartTime(2000);
+    step->setEndTime(3000);
+    ASSERT_TRUE(effectActor->addScript(TriggerEvent::StartOfScene, step));
+    stage.manager.setActiveTrigger(TriggerEvent::StartOfScene);
+    stage.rebuild();
+    // As the studio does when the scene's scripts are activated.
+    stage.core->refreshWaypointIcons();
+    stage.core->selection.deselectAll();
+    stage.manager.setCurrentTime(1000);
+
+    // The waypoint's frame at (220, 120, 60 x 40); the path line runs from the effect actor's
+    // centre (70, 60) to the waypoint's (250, 140): (160, 100) lies on it.
+    const platform::Rect waypoint{216, 116, 284, 164};
+    const platform::Rect pathMiddle{150, 90, 170, 110};
+    const auto decorations = [&](const platform::Rect &r) {
+        stage.manager.setOutlineMode(0);
+        const platform::Canvas shown = stage.paint();
+        stage.manager.setOutlineMode(1);
+        const platform::Canvas hidden = stage.paint();
+        return differingIn(stage, shown, hidden, r);
+    };
+    EXPECT_GT(decorations(waypoint), 20) << "stopped: the waypoint";
+    EXPECT_GT(decorations(pathMiddle), 3) << "stopped: the path line";
+
+    stage.manager.setPlaying(true);
+    stage.manager.setCurrentTime(1000);
+    EXPECT_EQ(decorations(waypoint), 0) << "playing";
+    EXPECT_EQ(decorations(pathMiddle), 0) << "playing";
+    stage.manager.setPlaying(false);
 }
