@@ -243,7 +243,7 @@ TEST_F(ImageCyclerExportTest, ACyclerIsOneWarningAndARedOutlineWhereItWasDesigne
     ASSERT_EQ(exportDesignToSwf(design, movieFile), kExportWarnings);
 
     ASSERT_EQ(manager.warningCount(), 1);
-    const std::string &warning = manager.getWarnings()[0];
+    const std::string warning = manager.getWarnings()[0]; // a copy: the batch run below re-exports
     const std::string expected =
         "The actor: 'Image Cycler  'Spinner' x: 30 y: 40 w: 100 h: 50 prefix: images/spin ext: "
         "gif' could not be exported to .swf.\nActors of this type are not supported by this "
