@@ -23,8 +23,8 @@
 #include "document/elements/RectangleActor.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
-#include "document/paths/WaypointScript.h"
 #include "document/menus/MenuActor.h"
+#include "document/paths/WaypointScript.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/AttributeScript.h"
@@ -634,8 +634,8 @@ TEST(EffectActorIconTest, StoppedTheTargetStandsInPlaceAndPlayedBetweenItsEffect
 
         for (size_t i = 0; i < std::size(times); ++i) {
             SCOPED_TRACE("at " + std::to_string(times[i]) + " ms");
-            const bool agree = std::find(c.agreeing.begin(), c.agreeing.end(), times[i]) !=
-                               c.agreeing.end();
+            const bool agree =
+                std::find(c.agreeing.begin(), c.agreeing.end(), times[i]) != c.agreeing.end();
             // As the time scale sets it: the scene played again from its start.
             stage.manager.refreshScene();
             stage.manager.setCurrentTime(times[i]);

@@ -12,6 +12,7 @@
 #include "document/files/ModelClassFactory.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
+#include "document/scripts/ModelVisitor.h"
 #include "platform/MessageService.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,16 @@
 
 namespace {
 
-void collectEffectActors(ActorContainer *container, std::vector<EffectActor *> &found) {
-    for (Actor *child : container->getChildren()) {
-        if (auto *effectActor = dynamic_cast<EffectActor *>(child))
+// Every effect actor that a walk over the scene meets (the scene's own layers; common layers
+// have no effect actors in these designs), in the walk's order.
+class EffectActorFinder : public ModelVisitor {
+public:
+    void visitElement(DesignElement *element) override {
+        if (auto *effectActor = dynamic_cast<EffectActor *>(element))
             found.push_back(effectActor);
-        else if (auto *nested = dynamic_cast<ActorContainer *>(child))
-            collectEffectActors(nested, found);
     }
-}
+    std::vector<EffectActor *> found;
+};
 
 // An effect actor's rectangle on the stage.
 platform::Rect stageRect(EffectActor *effectActor) {
@@ -108,8 +111,9 @@ TEST_P(EffectStageDesignsTest, StoppedTheTargetsStandInPlaceAndBetweenEffectsPla
 
     int scenesWithEffects = 0;
     for (Scene *scene : stage.manager.getProduction()->getScenes()) {
-        std::vector<EffectActor *> effectActors;
-        collectEffectActors(scene, effectActors);
+        EffectActorFinder finder;
+        scene->accept(finder);
+        const std::vector<EffectActor *> &effectActors = finder.found;
         if (effectActors.empty())
             continue;
         ++scenesWithEffects;
