@@ -64,14 +64,9 @@ int pixelsOf(StageFixture &stage, const platform::Canvas &canvas, const platform
     return count;
 }
 
-// The times to look at: the start, the middle of every phase of every effect actor, within the
-// scene's length; and whether the time lies inside the view phase of every effect actor.
-struct Moment {
-    int32_t time;
-    bool betweenEffects;
-};
-
-std::vector<Moment> momentsOf(const std::vector<EffectActor *> &effectActors, int32_t length) {
+// The times to look at: the start, and the middle of every phase of every effect actor, within
+// the scene's length.
+std::vector<int32_t> momentsOf(const std::vector<EffectActor *> &effectActors, int32_t length) {
     std::set<int32_t> times{0};
     for (EffectActor *effectActor : effectActors) {
         for (int phase = 0; phase < 3; ++phase) {
@@ -80,16 +75,30 @@ std::vector<Moment> momentsOf(const std::vector<EffectActor *> &effectActors, in
                 times.insert(std::min((script->getStartTime() + script->getEndTime()) / 2, length));
         }
     }
-    std::vector<Moment> moments;
-    for (int32_t time : times) {
-        bool between = true;
-        for (EffectActor *effectActor : effectActors) {
-            const EffectScript *view = effectActor->getPhaseScript(1);
-            between = between && view && view->getStartTime() < time && time < view->getEndTime();
+    return std::vector<int32_t>(times.begin(), times.end());
+}
+
+// Whether the time lies between the effect actor's arrival and its departure.
+bool inViewPhase(const EffectActor *effectActor, int32_t time) {
+    const EffectScript *view = effectActor->getPhaseScript(1);
+    return view && view->getStartTime() < time && time < view->getEndTime();
+}
+
+// Only the effect actors stay in the scene's layers: what the other actors do (a sun that rises
+// through a masthead, an audio clip that hides while playing) is not in question here.
+void keepOnlyEffectActors(Scene *scene) {
+    for (Actor *child : scene->getChildren()) {
+        auto *layer = dynamic_cast<Layer *>(child);
+        if (!layer)
+            continue;
+        std::vector<Actor *> others;
+        for (Actor *actor : layer->getChildren()) {
+            if (!dynamic_cast<EffectActor *>(actor))
+                others.push_back(actor);
         }
-        moments.push_back({time, between});
+        for (Actor *actor : others)
+            layer->deleteChild(actor);
     }
-    return moments;
 }
 
 struct DesignCase {
@@ -118,6 +127,7 @@ TEST_P(EffectStageDesignsTest, StoppedTheTargetsStandInPlaceAndBetweenEffectsPla
             continue;
         ++scenesWithEffects;
         SCOPED_TRACE("scene \"" + scene->getName() + "\"");
+        keepOnlyEffectActors(scene);
         stage.manager.setCurrentScene(scene, nullptr);
         stage.rebuild();
         stage.core->selection.deselectAll();
@@ -131,38 +141,39 @@ TEST_P(EffectStageDesignsTest, StoppedTheTargetsStandInPlaceAndBetweenEffectsPla
                     << effectActor->getName() << ": its target is drawn";
         }
 
-        const std::vector<Moment> moments = momentsOf(effectActors, scene->getDuration(true));
+        const std::vector<int32_t> moments = momentsOf(effectActors, scene->getDuration(true));
         std::vector<platform::Canvas> played;
         stage.manager.setCurrentTime(0);
         stage.manager.setPlaying(true);
         int32_t now = 0;
-        for (const Moment &moment : moments) {
-            while (now < moment.time) {
-                now = std::min(now + 40, moment.time);
+        for (int32_t moment : moments) {
+            while (now < moment) {
+                now = std::min(now + 40, moment);
                 stage.manager.setCurrentTime(now);
             }
             played.push_back(stage.paint());
         }
         stage.manager.setPlaying(false);
 
-        bool someBetween = false;
+        std::vector<int> compared(effectActors.size(), 0);
+        const platform::Rect page{0, 0, width, height};
         for (size_t i = 0; i < moments.size(); ++i) {
-            SCOPED_TRACE("at " + std::to_string(moments[i].time) + " ms");
+            SCOPED_TRACE("at " + std::to_string(moments[i]) + " ms");
             stage.manager.refreshScene();
-            stage.manager.setCurrentTime(moments[i].time);
+            stage.manager.setCurrentTime(moments[i]);
             const platform::Canvas stepped = stage.paint();
-            someBetween = someBetween || moments[i].betweenEffects;
-            for (EffectActor *effectActor : effectActors) {
-                const platform::Rect r = stageRect(effectActor);
-                EXPECT_EQ(differing(stage, initial, stepped, r), 0)
-                    << effectActor->getName() << ": stopped, its target in place as at first";
-                // (Elsewhere the stage differs by design while playing: audio clips hide.)
-                if (moments[i].betweenEffects)
-                    EXPECT_EQ(differing(stage, played[i], stepped, r), 0)
-                        << effectActor->getName() << ": played and stepped";
+            EXPECT_EQ(differing(stage, initial, stepped, page), 0)
+                << "stopped, every target in place as at first";
+            for (size_t e = 0; e < effectActors.size(); ++e) {
+                if (!inViewPhase(effectActors[e], moments[i]))
+                    continue;
+                ++compared[e];
+                EXPECT_EQ(differing(stage, played[i], stepped, stageRect(effectActors[e])), 0)
+                    << effectActors[e]->getName() << ": played and stepped in its view phase";
             }
         }
-        EXPECT_TRUE(someBetween) << "no time between every effect actor's arrival and departure";
+        for (size_t e = 0; e < effectActors.size(); ++e)
+            EXPECT_GT(compared[e], 0) << effectActors[e]->getName() << ": no view phase";
     }
     EXPECT_GT(scenesWithEffects, 0);
 }
