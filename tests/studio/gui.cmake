@@ -66,7 +66,9 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
     TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
-kivo_add_window_test(kivo_window_tests KivoEffectPlayTest PlayingAndSteppingToATimeShowTheSameStage)
+kivo_add_window_test(kivo_window_tests KivoEffectPlayTest
+    StoppedTheTargetStandsInPlaceAndPlayedTheEffectShows
+    CancellingANewMenuWizardLeavesTheStageAsItWas)
 kivo_add_window_test(kivo_window_tests KivoMenusTest
     TheFirstScenesPageIsInViewWhenTheDesignOpens
     TheStageManagersThumbnailsLeaveTheRowsTextsClear)
