@@ -418,24 +418,20 @@ TEST(ContainerIconTest, ALongBannersThumbnailStaysInsideItsBox) {
 TEST(ContainerIconTest, EveryThumbnailKeepsItsInkInsideItsBox) {
     const uint32_t kBackground = platform::rgb(1, 2, 3);
     const std::string kLong = "A name much longer than the box";
+    const auto menuOrButton = [&](bool button) {
+        return [&kLong, button](StageFixture &stage) -> Actor * {
+            auto *menu = new MenuActor(button);
+            stage.scene->addActor(menu, nullptr);
+            menu->setName(kLong);
+            return menu;
+        };
+    };
     const struct {
         const char *kind;
         std::function<Actor *(StageFixture &)> add;
     } rows[] = {
-        {"menu",
-         [&](StageFixture &stage) -> Actor * {
-             auto *menu = new MenuActor(false);
-             stage.scene->addActor(menu, nullptr);
-             menu->setName(kLong);
-             return menu;
-         }},
-        {"button",
-         [&](StageFixture &stage) -> Actor * {
-             auto *button = new MenuActor(true);
-             stage.scene->addActor(button, nullptr);
-             button->setName(kLong);
-             return button;
-         }},
+        {"menu", menuOrButton(false)},
+        {"button", menuOrButton(true)},
         {"group",
          [&](StageFixture &stage) -> Actor * {
              auto *group = new ActorGroup(10, 10, 40, 20);
