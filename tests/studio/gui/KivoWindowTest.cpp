@@ -201,6 +201,26 @@ TEST_F(KivoWindowTest, InterfaceTextIsDrawnSmoothlyAndTheStagesTextExactly) {
         },
         3000))
         << blended;
+    // The event list's closed entry, drawn by the pane: its name right of the event's picture
+    // and left of the list's button, with greys between its black and the white.
+    int entryBlended = 0;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            const platform::WindowImage image = windows->sequencer().eventList().grab();
+            entryBlended = 0;
+            for (int32_t y = 2; y < image.height - 2; ++y)
+                for (int32_t x = 34; x < image.width - 40; ++x) {
+                    const uint32_t c = image.at(x, y);
+                    const int r = platform::redOf(c);
+                    entryBlended += r > 48 && r < 208 && std::abs(r - platform::greenOf(c)) < 8 &&
+                                            std::abs(r - platform::blueOf(c)) < 8
+                                        ? 1
+                                        : 0;
+                }
+            return entryBlended > 10;
+        },
+        3000))
+        << entryBlended;
     // The "Left" text at (190, 2), 150 x 16: inside its frame and right of its start point.
     ASSERT_TRUE(stageShows({22, 102}, sky));
     const platform::WindowImage stageNow = stageImage();
