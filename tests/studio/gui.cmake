@@ -64,7 +64,8 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
     TheStatusBarShowsTheLockKeys
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
-    TheStartDialogOpensARecentDesignOrLeadsToAWizard)
+    TheStartDialogOpensARecentDesignOrLeadsToAWizard
+    TheStartDialogCutsALongRecentPathBetweenCharacters)
 kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
 kivo_add_window_test(kivo_window_tests KivoEffectPlayTest PlayingAndSteppingToATimeShowTheSameStage)
 kivo_add_window_test(kivo_window_tests KivoMenusTest TheFirstScenesPageIsInViewWhenTheDesignOpens)

@@ -60,6 +60,7 @@
 #include "studio/NewWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/ProductionPropertiesDlg.h"
+#include "studio/RecentFileList.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/SceneDetailsForm.h"
 #include "studio/SceneManager.h"
@@ -1573,6 +1574,43 @@ TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
     EXPECT_TRUE(listChosen);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(empty.next(), StartDialog::Next::Nothing);
+}
+
+// A recent design whose path is longer than the start dialog hands over (511 bytes) is cut
+// before a character of three or four bytes that straddles the limit, never inside it.
+TEST_F(KivoWindowTest, TheStartDialogCutsALongRecentPathBetweenCharacters) {
+    const char *kStart = "Getting Started";
+    platform::MainFrame &frame = windows->frame().window();
+    const struct {
+        const char *name;
+        const char *character;
+        size_t bytesBefore;
+    } rows[] = {
+        {"3-byte", "\xE7\x94\xBB", 1},
+        {"4-byte", "\xF0\x9F\x98\x80", 3},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = "/" + std::string(511 - row.bytesBefore - 1, 'd');
+        MemorySettings recentSettings;
+        recentSettings.write(RecentFileList::kSection, "MRU0",
+                             before + row.character + "/design.kvd");
+        kivoApp recentApp(recentSettings);
+        platform::ScriptedUser user;
+        user.when(
+            "the start dialog", [&] { return platform::windowReady(kStart); },
+            [&] {
+                platform::focusShownWindow(kStart);
+                clickControl(StartDialog::kIdRecentList, 8);
+                clickControl(StartDialog::kIdRecentList, 8);
+            });
+        user.start();
+        StartDialog start(&frame, recentApp);
+        start.run();
+        EXPECT_TRUE(user.finished()) << user.gaveUpAt();
+        EXPECT_EQ(start.next(), StartDialog::Next::OpenRecent);
+        EXPECT_EQ(start.chosenPath(), before);
+    }
 }
 
 namespace {
