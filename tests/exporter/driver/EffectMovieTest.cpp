@@ -207,6 +207,7 @@ TEST_F(EffectMovieTest, TheMovieShowsWhatPlayingAndSteppingShowOfTheGeneratedAct
     // The ellipse's own fade has no say: its copy is opaque until the slide-out takes it away.
     EXPECT_EQ(expected[0][0][0].alpha, 256) << "arrival copy at 480 ms";
     EXPECT_EQ(expected[0][2][0].alpha, 256) << "arrival copy at 1520 ms";
+    EXPECT_EQ(expected[0][3][1].alpha, 256) << "view copy at 2000 ms";
     EXPECT_EQ(expected[0][4][1].alpha, 256) << "view copy at 3000 ms";
     EXPECT_EQ(expected[0][5][2].alpha, 256) << "departure copy at 4000 ms";
     EXPECT_NE(expected[0][6][2].left, expected[0][5][2].left) << "departure copy sliding";
