@@ -3,9 +3,9 @@
 //   - "Front Page": a masthead typed in by an arrival effect, a picture, a headline that slides
 //     in along a waypoint, a story in a multi-line text, a seal that changes colour, a menu
 //     leading to the other two scenes and a button that opens a web page;
-//   - "Weather": a sun that rises from the hilltop and reddens, a drifting cloud, a forecast that
-//   slides in
-//     (an arrival effect), a click on the sun that plays a sound, a button back to the front;
+//   - "Weather": a sun that rises from the hilltop and reddens, a drifting cloud, a forecast
+//     that slides in (an arrival effect), a click on the sun that plays a sound, a button back
+//     to the front;
 //   - "Sports": a trophy picture with transparent pixels, a ball bouncing along waypoints, a
 //     score that fades out (a departure effect), a button back to the front.
 // Every scene rests on its last frame, so what the mouse changed stays.
