@@ -32,4 +32,5 @@ kivo_add_gui_test(platform_gui_tests DialogTest
     TheHelpButtonAsksForTheDialogsOwnHelpPage
     AScrollBarKeepsItsPositionInsideItsRange
     RadioGroupsListsAndDropDownsKeepTheirChoices
-    DesignTextKeepsItsBytesAndACharacterOutsideTheSetIsRefused)
+    DesignTextKeepsItsBytesAndACharacterOutsideTheSetIsRefused
+    APathFieldCutsBetweenCharacters)

@@ -52,6 +52,10 @@ if(TARGET kivo_tutorial)
         AHelpPageThatTheDesktopCannotShowIsNamedInABox)
     kivo_add_window_test(kivo_window_tests KivoQuickStartTest
         YesToTheQuickStartQuestionOpensTheTutorialDesign)
+    kivo_add_window_test(kivo_window_tests KivoTutorialStepsTest
+        NoSceneEndsByItselfAndTheMastheadIsTypedWhereItsWordsStay
+        TheSealsBarAndTheSunsClickActionAreWhereThePageSays
+        ANewColourActionTakesTheTimesThePageGivesIt)
 endif()
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
@@ -64,7 +68,8 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
     TheStatusBarShowsTheLockKeys
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
-    TheStartDialogOpensARecentDesignOrLeadsToAWizard)
+    TheStartDialogOpensARecentDesignOrLeadsToAWizard
+    TheStartDialogCutsALongRecentPathBetweenCharacters)
 kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
 kivo_add_window_test(kivo_window_tests KivoEffectPlayTest
     StoppedTheTargetStandsInPlaceAndPlayedTheEffectShows
