@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
 #include <thread>
 
 extern char **environ;
@@ -116,6 +120,32 @@ ChildProcess::State ChildProcess::waitFor(int32_t timeoutMs) {
             return current;
         std::this_thread::sleep_for(kPollInterval);
     }
+}
+
+int signalStartedPrograms(int signal) {
+    int signalled = 0;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (command) state ppid ...: the command may hold blanks and parentheses.
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream fields(line.substr(close + 1));
+        std::string state;
+        int parent = 0;
+        if (!(fields >> state >> parent) || parent != ::getpid() || state == "Z")
+            continue;
+        if (::kill(std::stoi(name), signal) == 0)
+            ++signalled;
+    }
+    return signalled;
 }
 
 } // namespace platform

@@ -41,4 +41,9 @@ private:
     std::string reason;
 };
 
+// Sends the signal to every program this one has started that has not ended (its child
+// processes, whoever started them: the exporter, a web view's helpers, a desktop opener), and
+// returns how many there were. For checks that give up: what they started must not outlive them.
+int signalStartedPrograms(int signal);
+
 } // namespace platform
