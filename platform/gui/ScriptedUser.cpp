@@ -35,6 +35,8 @@ struct ScriptedUser::State : public wxTimer {
         std::function<void()> act;
         // After this long without the next step's condition, the step acts once more.
         int32_t retryAfterMs = 0;
+        // How long the step waits for its condition; 0: the user's patience.
+        int32_t patienceMs = 0;
     };
 
     explicit State(ScriptedUser &user, int32_t patienceMs) : user(user), patienceMs(patienceMs) {}
@@ -77,7 +79,7 @@ struct ScriptedUser::State : public wxTimer {
                 return;
             }
         }
-        if (waited.count() >= patienceMs)
+        if (waited.count() >= (step.patienceMs > 0 ? step.patienceMs : patienceMs))
             giveUp(step.name);
     }
 
@@ -148,6 +150,12 @@ ScriptedUser &ScriptedUser::when(const std::string &name, std::function<bool()> 
 ScriptedUser &ScriptedUser::orRetryAfter(int32_t ms) {
     if (!state->steps.empty())
         state->steps.back().retryAfterMs = ms;
+    return *this;
+}
+
+ScriptedUser &ScriptedUser::waitingUpTo(int32_t ms) {
+    if (!state->steps.empty())
+        state->steps.back().patienceMs = ms;
     return *this;
 }
 

@@ -39,6 +39,9 @@ public:
     // for acts that do no harm when repeated after all (a click on a button that opens or
     // closes a window).
     ScriptedUser &orRetryAfter(int32_t ms);
+    // The last step added waits up to `ms` for its condition instead of the user's patience: a
+    // step that waits for another program gets kOtherProgramPatienceMs.
+    ScriptedUser &waitingUpTo(int32_t ms);
     // Starts working through the steps in order.
     void start();
     // True when every step has been taken.

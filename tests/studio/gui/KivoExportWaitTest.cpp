@@ -146,8 +146,10 @@ TEST_F(KivoExportWaitTest, TheStudioTakesInputWhileTheExportersListIsOpen) {
     int16_t xBefore = 0, y = 0;
     bool listOpenAtClick = false, listOpenAtKey = false, studioShownWithListMinimised = false;
     auto minimisedAt = std::chrono::steady_clock::now();
-    // The first steps wait for the exporter, as long as the studio would.
-    platform::ScriptedUser user(platform::ScriptedUser::kOtherProgramPatienceMs);
+    constexpr int32_t kOtherProgram = platform::ScriptedUser::kOtherProgramPatienceMs;
+    platform::ScriptedUser user;
+    // The exporter's list is waited for as long as the studio would; once it shows, the studio
+    // takes input as any other time.
     user.when(
             "the exporter's list of warnings",
             [&] { return exporterWindow(list) && exporterProcess() != 0; },
@@ -160,6 +162,7 @@ TEST_F(KivoExportWaitTest, TheStudioTakesInputWhileTheExportersListIsOpen) {
                 target->setColor(red);
                 stageCore().invalidateAll();
             })
+        .waitingUpTo(kOtherProgram)
         .when(
             "the changed actor painted on the stage",
             [&] {
@@ -211,12 +214,13 @@ TEST_F(KivoExportWaitTest, TheStudioTakesInputWhileTheExportersListIsOpen) {
             [&] { platform::SyntheticInput::press(platform::Key::Escape); })
         .when(
             "the exporter ended and collected", [&] { return startedProcesses("pextor").empty(); },
-            [] {});
+            [] {})
+        .waitingUpTo(kOtherProgram);
     user.start();
     ASSERT_TRUE(chooseFromFirstMenu("Export to Macromedia Flash (*.swf)"));
     EXPECT_TRUE(platform::Application::pumpUntil(
         [&] { return user.finished() || !user.gaveUpAt().empty(); },
-        4 * platform::ScriptedUser::kOtherProgramPatienceMs));
+        4 * kOtherProgram));
     EXPECT_EQ(user.gaveUpAt(), "");
     watch.stop();
 
@@ -253,6 +257,7 @@ protected:
     static void closeStandIn(platform::ScriptedUser &user, platform::ProgramWindow &window) {
         user.when(
                 "the stand-in's window", [&window] { return standInWindow(window); }, [] {})
+            .waitingUpTo(platform::ScriptedUser::kOtherProgramPatienceMs)
             .when(
                 "the stand-in's window with the keyboard",
                 [&window] {
@@ -276,7 +281,7 @@ TEST_F(ExporterRunnerTest, AnExporterIsWaitedForOnlyUntilItsWindowShows) {
     EXPECT_EQ(run.ended, ExporterRun::Ended::ShowsWindow);
     platform::ProgramWindow window;
     EXPECT_TRUE(standInWindow(window));
-    platform::ScriptedUser user(platform::ScriptedUser::kOtherProgramPatienceMs);
+    platform::ScriptedUser user;
     closeStandIn(user, window);
     user.start();
     EXPECT_TRUE(platform::Application::pumpUntil(
@@ -291,11 +296,12 @@ TEST_F(ExporterRunnerTest, AnExporterLeftToItsUserIsCollectedWhenItEnds) {
     EXPECT_EQ(run.ended, ExporterRun::Ended::ShowsWindow);
     ASSERT_EQ(startedProcesses("stand_in_export").size(), 1u);
     platform::ProgramWindow window;
-    platform::ScriptedUser user(platform::ScriptedUser::kOtherProgramPatienceMs);
+    platform::ScriptedUser user;
     closeStandIn(user, window);
     user.when(
-        "the stand-in ended and collected",
-        [] { return startedProcesses("stand_in_export").empty(); }, [] {});
+            "the stand-in ended and collected",
+            [] { return startedProcesses("stand_in_export").empty(); }, [] {})
+        .waitingUpTo(platform::ScriptedUser::kOtherProgramPatienceMs);
     user.start();
     EXPECT_TRUE(platform::Application::pumpUntil(
         [&] { return user.finished() || !user.gaveUpAt().empty(); },
