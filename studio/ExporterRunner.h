@@ -9,12 +9,12 @@
 
 struct ExporterRun {
     enum class Ended {
-        NotStarted,   // the program could not be started (missing, not executable)
-        Exited,       // ended by itself with `code`
-        Signalled,    // killed by signal `code`
-        ShowsWindow,  // running, and showing a window of its own (its preview, its list of
-                      // warnings): the user has it in hand
-        StillRunning  // still at work, without a window, when the wait was over
+        NotStarted,  // the program could not be started (missing, not executable)
+        Exited,      // ended by itself with `code`
+        Signalled,   // killed by signal `code`
+        ShowsWindow, // running, and showing a window of its own (its preview, its list of
+                     // warnings): the user has it in hand
+        StillRunning // still at work, without a window, when the wait was over
     };
     Ended ended = Ended::NotStarted;
     int code = 0;

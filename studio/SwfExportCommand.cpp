@@ -150,8 +150,7 @@ void SwfExportCommand::exportEnded(const ExporterRun &result, const std::string 
         writeFlashPage(application->productionManager().getProduction(), designPath);
         if (result.ended == ExporterRun::Ended::StillRunning)
             platform::showMessage(
-                "The SWF exporter has not finished after " +
-                    std::to_string(kExportWaitMs / 1000) +
+                "The SWF exporter has not finished after " + std::to_string(kExportWaitMs / 1000) +
                     " seconds and goes on working on its own.\nThe movie " + movie +
                     " is complete only if the exporter ends without listing warnings.",
                 "Export not finished", platform::MessageIcon::Information);

@@ -90,8 +90,8 @@ struct ScriptedUser::State : public wxTimer {
         std::string screen = describeShownWindows();
         for (const ProgramWindow &window : shownProgramWindows())
             if (window.processId != ::getpid())
-                screen += "\n\"" + window.title + "\" of process " +
-                          std::to_string(window.processId);
+                screen +=
+                    "\n\"" + window.title + "\" of process " + std::to_string(window.processId);
         user.stuckStep = stepName + "; on the screen:\n" + screen;
         std::fprintf(stderr, "scripted user gave up waiting for: %s; on the screen:\n%s\n",
                      stepName.c_str(), screen.c_str());
@@ -99,8 +99,7 @@ struct ScriptedUser::State : public wxTimer {
         // for it ends with it, and no window of it is left for the next check.
         const int ended = signalStartedPrograms(SIGTERM);
         if (ended > 0)
-            std::fprintf(stderr, "scripted user ended %d program(s) started by the check\n",
-                         ended);
+            std::fprintf(stderr, "scripted user ended %d program(s) started by the check\n", ended);
         closeEverything();
     }
 

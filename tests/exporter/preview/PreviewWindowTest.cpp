@@ -17,6 +17,7 @@
 #include "platform/Color.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/ChildProcess.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/SyntheticInput.h"
 
@@ -25,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 
@@ -33,7 +33,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -117,22 +116,9 @@ std::vector<std::string> mismatches(const platform::WindowImage &image, platform
 // has started and that still run.
 std::vector<std::string> webViewProcesses() {
     std::vector<std::string> found;
-    for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line))
-            continue;
-        const size_t open = line.find('('), close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos)
-            continue;
-        const std::string name = line.substr(open + 1, close - open - 1);
-        std::istringstream fields(line.substr(close + 1));
-        std::string state;
-        int parent = 0;
-        if (fields >> state >> parent && parent == ::getpid() && state != "Z" &&
-            name.rfind("WebKit", 0) == 0)
-            found.push_back(name);
-    }
+    for (const platform::StartedProgram &program : platform::startedPrograms())
+        if (!program.ended && program.name.rfind("WebKit", 0) == 0)
+            found.push_back(program.name);
     return found;
 }
 

@@ -2,10 +2,10 @@
 // top-level window found however deep a window manager nests it in its frame, and input the user
 // gives just as a wait for another program ends dropped with the wait, not delivered after it.
 
+#include "platform/gui/ProgramWindows.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/ModalWait.h"
-#include "platform/gui/ProgramWindows.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/SyntheticInput.h"
 
@@ -43,8 +43,8 @@ public:
         for (int level = 0; level < levels; ++level) {
             const int inset = level == 0 ? 100 : 5;
             parent = XCreateWindow(display, parent, inset, inset, 200 - 10 * level,
-                                   150 - 10 * level, 0, CopyFromParent, InputOutput,
-                                   CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+                                   150 - 10 * level, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                   CWOverrideRedirect | CWBackPixel, &attributes);
             if (level == 0)
                 outermost = parent;
             else

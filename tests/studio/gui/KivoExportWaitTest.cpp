@@ -5,6 +5,7 @@
 
 #include "document/elements/ColoredActor.h"
 #include "platform/Color.h"
+#include "platform/gui/ChildProcess.h"
 #include "platform/gui/ProgramWindows.h"
 #include "platform/gui/Timer.h"
 #include "stage/StageRoduzCore.h"
@@ -18,10 +19,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -34,22 +33,13 @@ constexpr const char *kExporterWindowTitle = "Kivo Flash Previewer";
 // What the exporter's window may add around its client area on the screen (title bar, border).
 constexpr int32_t kFrameMargin = 40;
 
-// The processes this one started that are named so, zombies (ended, not yet collected)
-// included: pid and state.
-std::vector<std::pair<int, std::string>> startedProcesses(const std::string &name) {
-    std::vector<std::pair<int, std::string>> found;
-    for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line) || line.find("(" + name + ")") == std::string::npos)
-            continue;
-        // pid (comm) state ppid ...
-        std::istringstream fields(line.substr(line.rfind(')') + 1));
-        std::string state;
-        int parent = 0;
-        if (fields >> state >> parent && parent == ::getpid())
-            found.push_back({std::atoi(entry.path().filename().c_str()), state});
-    }
+// The programs the test started (the studio's exporter among them) of that name, collected or
+// not: a program that ended leaves none once its end has been collected.
+std::vector<platform::StartedProgram> startedProcesses(const std::string &name) {
+    std::vector<platform::StartedProgram> found;
+    for (const platform::StartedProgram &program : platform::startedPrograms())
+        if (program.name == name)
+            found.push_back(program);
     return found;
 }
 
@@ -76,7 +66,7 @@ protected:
     // The exporter's process (a child of the studio's, that is of the test's), or 0.
     static int exporterProcess() {
         const auto found = startedProcesses("pextor");
-        return found.empty() ? 0 : found[0].first;
+        return found.empty() ? 0 : found[0].processId;
     }
     // Near the actor's middle on the stage, beside the grid's dots (every 10 pixels).
     static Point middleOf(Actor *actor) {
@@ -145,7 +135,6 @@ TEST_F(KivoExportWaitTest, TheStudioTakesInputWhileTheExportersListIsOpen) {
     ASSERT_NE(target, nullptr);
     int16_t xBefore = 0, y = 0;
     bool listOpenAtClick = false, listOpenAtKey = false, studioShownWithListMinimised = false;
-    auto minimisedAt = std::chrono::steady_clock::now();
     constexpr int32_t kOtherProgram = platform::ScriptedUser::kOtherProgramPatienceMs;
     platform::ScriptedUser user;
     // The exporter's list is waited for as long as the studio would; once it shows, the studio
@@ -178,8 +167,7 @@ TEST_F(KivoExportWaitTest, TheStudioTakesInputWhileTheExportersListIsOpen) {
                 platform::SyntheticInput::click(toScreen(middleOf(target)));
             })
         .when(
-            "the actor selected by the click",
-            [&] { return stageCore().selection.size() == 1; },
+            "the actor selected by the click", [&] { return stageCore().selection.size() == 1; },
             [&] {
                 listOpenAtKey = exporterWindow(seen);
                 target->getPosition(xBefore, y);
@@ -194,15 +182,16 @@ TEST_F(KivoExportWaitTest, TheStudioTakesInputWhileTheExportersListIsOpen) {
             },
             [&] { platform::minimiseProgramWindow(list.id); })
         .when(
-            "the exporter's list minimised", [&] { return !exporterWindow(seen); },
-            [&] { minimisedAt = std::chrono::steady_clock::now(); })
-        .when(
-            "a second for the window manager to finish the minimise",
-            [&] { return std::chrono::steady_clock::now() - minimisedAt > std::chrono::seconds(1); },
+            "the exporter's list minimised",
             [&] {
+                if (exporterWindow(seen))
+                    return false;
+                // The manager unmaps whatever it minimises with the list in one go: the studio's
+                // window is gone by now if it went with it.
                 studioShownWithListMinimised = mainWindowShown();
-                platform::activateProgramWindow(list.id);
-            })
+                return true;
+            },
+            [&] { platform::activateProgramWindow(list.id); })
         .when(
             "the exporter's list back, with the keyboard",
             [&] {
@@ -219,8 +208,7 @@ TEST_F(KivoExportWaitTest, TheStudioTakesInputWhileTheExportersListIsOpen) {
     user.start();
     ASSERT_TRUE(chooseFromFirstMenu("Export to Macromedia Flash (*.swf)"));
     EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() || !user.gaveUpAt().empty(); },
-        4 * kOtherProgram));
+        [&] { return user.finished() || !user.gaveUpAt().empty(); }, 4 * kOtherProgram));
     EXPECT_EQ(user.gaveUpAt(), "");
     watch.stop();
 
@@ -284,9 +272,9 @@ TEST_F(ExporterRunnerTest, AnExporterIsWaitedForOnlyUntilItsWindowShows) {
     platform::ScriptedUser user;
     closeStandIn(user, window);
     user.start();
-    EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() && !standInWindow(window); },
-        2 * platform::ScriptedUser::kOtherProgramPatienceMs));
+    EXPECT_TRUE(
+        platform::Application::pumpUntil([&] { return user.finished() && !standInWindow(window); },
+                                         2 * platform::ScriptedUser::kOtherProgramPatienceMs));
     EXPECT_EQ(user.gaveUpAt(), "");
 }
 

@@ -249,7 +249,9 @@ protected:
         user.start();
         ASSERT_TRUE(windows->frame().runCommand(command));
         EXPECT_TRUE(platform::Application::pumpUntil(
-            [&] { return (user.finished() && boxMessage("Kivo").empty()) || !user.gaveUpAt().empty(); },
+            [&] {
+                return (user.finished() && boxMessage("Kivo").empty()) || !user.gaveUpAt().empty();
+            },
             patienceMs + platform::ScriptedUser::kPatienceMs))
             << user.gaveUpAt();
         EXPECT_EQ(user.gaveUpAt(), "");
