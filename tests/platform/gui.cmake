@@ -31,7 +31,8 @@ kivo_add_gui_test(platform_gui_tests DialogTest
     TheHelpButtonAsksForTheDialogsOwnHelpPage
     AScrollBarKeepsItsPositionInsideItsRange
     RadioGroupsListsAndDropDownsKeepTheirChoices
-    DesignTextKeepsItsBytesAndACharacterOutsideTheSetIsRefused)
+    DesignTextKeepsItsBytesAndACharacterOutsideTheSetIsRefused
+    APathFieldCutsBetweenCharacters)
 # Other programs' windows as the X server shows them, and the wait for another program.
 find_package(X11 REQUIRED)
 add_executable(program_windows_tests ${CMAKE_CURRENT_LIST_DIR}/gui/ProgramWindowsTest.cpp)

@@ -60,6 +60,7 @@
 #include "studio/NewWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/ProductionPropertiesDlg.h"
+#include "studio/RecentFileList.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/SceneDetailsForm.h"
 #include "studio/SceneManager.h"
@@ -1575,6 +1576,43 @@ TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
     EXPECT_EQ(empty.next(), StartDialog::Next::Nothing);
 }
 
+// A recent design whose path is longer than the start dialog hands over (511 bytes) is cut
+// before a character of three or four bytes that straddles the limit, never inside it.
+TEST_F(KivoWindowTest, TheStartDialogCutsALongRecentPathBetweenCharacters) {
+    const char *kStart = "Getting Started";
+    platform::MainFrame &frame = windows->frame().window();
+    const struct {
+        const char *name;
+        const char *character;
+        size_t bytesBefore;
+    } rows[] = {
+        {"3-byte", "\xE7\x94\xBB", 1},
+        {"4-byte", "\xF0\x9F\x98\x80", 3},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = "/" + std::string(511 - row.bytesBefore - 1, 'd');
+        MemorySettings recentSettings;
+        recentSettings.write(RecentFileList::kSection, "MRU0",
+                             before + row.character + "/design.kvd");
+        kivoApp recentApp(recentSettings);
+        platform::ScriptedUser user;
+        user.when(
+            "the start dialog", [&] { return platform::windowReady(kStart); },
+            [&] {
+                platform::focusShownWindow(kStart);
+                clickControl(StartDialog::kIdRecentList, 8);
+                clickControl(StartDialog::kIdRecentList, 8);
+            });
+        user.start();
+        StartDialog start(&frame, recentApp);
+        start.run();
+        EXPECT_TRUE(user.finished()) << user.gaveUpAt();
+        EXPECT_EQ(start.next(), StartDialog::Next::OpenRecent);
+        EXPECT_EQ(start.chosenPath(), before);
+    }
+}
+
 namespace {
 
 // The main window on the sample design, with its scene manager pane.
@@ -1595,20 +1633,6 @@ protected:
         platform::PushButton *button = pane().button(id);
         ASSERT_NE(button, nullptr);
         platform::SyntheticInput::click(button->clientToScreen({12, 8}));
-    }
-    // Clicks the scene's row in the pane.
-    void clickRow(Scene *scene) {
-        for (Icon *icon : *rows().getIcons()) {
-            auto *row = dynamic_cast<SceneStateIcon *>(icon);
-            if (!row || row->getScene() != scene)
-                continue;
-            const platform::Rect r = row->getRect();
-            HvOwlRoduz &roduz = pane().rowsWindow();
-            const Point p = roduz.mapping().toDevice(Point{r.left + 60, (r.top + r.bottom) / 2});
-            platform::SyntheticInput::click(roduz.window().clientToScreen(p));
-            return;
-        }
-        FAIL() << "no row for the scene";
     }
     // OK of Scene Properties, then the colour warning when the new scene's colour is not the
     // production's.
@@ -1655,7 +1679,7 @@ TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAs
         Scene(&production()).getBackgroundColor() != production().getBackgroundColor();
 
     // New after the first scene.
-    clickRow(before[0]);
+    clickSceneRow(before[0]);
     ASSERT_TRUE(platform::Application::pumpUntil(
         [&] {
             Layer *layer = nullptr;
@@ -1760,7 +1784,7 @@ TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAs
     EXPECT_EQ(added->getSceneName(), "Finale");
 
     // Delete asks; Cancel keeps the scene, OK deletes it.
-    clickRow(added);
+    clickSceneRow(added);
     ASSERT_TRUE(platform::Application::pumpUntil(
         [&] {
             Layer *layer = nullptr;
