@@ -6,6 +6,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Form.h"
 #include "platform/gui/ModalWait.h"
+#include "platform/gui/NestedProgramWindow.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/SyntheticInput.h"
 
@@ -13,11 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
-// Last: the X headers' macros (None, Bool, Status) would break the test framework's headers.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 namespace {
 
@@ -26,52 +23,6 @@ using platform::Application;
 constexpr int kShowTimeoutMs = 10000;
 // The process the made-up windows name as theirs: no process of the test has that number.
 constexpr long kOtherProcess = 2147480000;
-
-// Windows made on a connection of their own, as another program and its window manager make
-// them: the outermost (the frame) directly under the root, each next one inside the one before,
-// the last one the program's window naming its process. All are shown until the object goes.
-class NestedWindows {
-public:
-    explicit NestedWindows(int levels) : display(XOpenDisplay(nullptr)) {
-        if (!display)
-            return;
-        XSetWindowAttributes attributes{};
-        // Left alone by a window manager, as a manager's own frame is.
-        attributes.override_redirect = True;
-        attributes.background_pixel = WhitePixel(display, DefaultScreen(display));
-        Window parent = DefaultRootWindow(display);
-        for (int level = 0; level < levels; ++level) {
-            const int inset = level == 0 ? 100 : 5;
-            parent = XCreateWindow(display, parent, inset, inset, 200 - 10 * level,
-                                   150 - 10 * level, 0, CopyFromParent, InputOutput, CopyFromParent,
-                                   CWOverrideRedirect | CWBackPixel, &attributes);
-            if (level == 0)
-                outermost = parent;
-            else
-                XMapWindow(display, parent);
-        }
-        const long process = kOtherProcess;
-        XChangeProperty(display, parent, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL,
-                        32, PropModeReplace, reinterpret_cast<const unsigned char *>(&process), 1);
-        XStoreName(display, parent, "Nested program window");
-        XMapWindow(display, outermost);
-        XSync(display, False);
-    }
-    ~NestedWindows() {
-        if (!display)
-            return;
-        XDestroyWindow(display, outermost);
-        XCloseDisplay(display);
-    }
-    NestedWindows(const NestedWindows &) = delete;
-    NestedWindows &operator=(const NestedWindows &) = delete;
-
-    bool made() const { return display && outermost; }
-
-private:
-    Display *display;
-    Window outermost = 0;
-};
 
 // A program's window directly under the root (no window manager), in its manager's frame, and
 // two levels below the frame (a manager with an inner window between frame and client): each is
@@ -88,7 +39,7 @@ TEST(ProgramWindowsTest, AProgramsWindowIsFoundHoweverDeepItsManagerNestsIt) {
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         {
-            NestedWindows windows(row.levels);
+            platform::NestedProgramWindow windows(row.levels, kOtherProcess);
             ASSERT_TRUE(windows.made());
             EXPECT_TRUE(Application::pumpUntil(
                 [] { return platform::processShowsWindow(kOtherProcess); }, kShowTimeoutMs));
