@@ -48,6 +48,7 @@
 #include "sequencer/window/ScriptView.h"
 #include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
+#include "stage/MenuActorIcon.h"
 #include "stage/PolygonNodeIcon.h"
 #include "stage/SceneStateIcon.h"
 #include "stage/StageDesignManagerRoduzCore.h"
@@ -1949,11 +1950,29 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
         keepEvidence("kivo-text-effects-wizard");
 }
 
-// The wizards that put a new actor on the stage, and the note on how the stage shows images,
-// leave the stage's page in sight: while each is open the screen shows the page exactly as it
-// did before it opened.
+// The wizards that put a new actor on the stage, the wizards that a menu's, a button's and a
+// text effect's Properties open, and the note on how the stage shows images, leave the stage's
+// page in sight: while each is open the screen shows the page exactly as it did before it
+// opened.
 TEST_F(KivoWizardTest, TheStagesPageStaysInSightBehindItsDialogs) {
     kivoWindow &stage = windows->stage();
+    // A menu, a button and a text effect already on the page, for their Properties.
+    Scene *scene = app->productionManager().getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    auto *menu = new MenuActor(false);
+    auto *button = new MenuActor(true);
+    auto *banner = new BannerActor("banner");
+    for (Actor *actor : std::initializer_list<Actor *>{menu, button, banner})
+        scene->addActor(actor, nullptr);
+    menu->rebuild();
+    button->rebuild();
+    banner->rebuild();
+    app->productionManager().refreshScene();
+    auto properties = [&](Actor *actor) {
+        ActorIcon *icon = findActorIconGroup(actor);
+        ASSERT_NE(icon, nullptr);
+        icon->doCommand(stage.getCore(), MenuActorIcon::kPropertiesId);
+    };
     platform::DrawingWindow &view = stage.window();
     const platform::Size client = view.clientSize();
     platform::Rect page = stage.mapping().toDevice(stage.getCore()->getPageRect());
@@ -1986,6 +2005,9 @@ TEST_F(KivoWizardTest, TheStagesPageStaysInSightBehindItsDialogs) {
     } dialogs[] = {
         {"Menu Wizard", [&] { stage.menuWizard(); }},
         {"Text Effects Wizard", [&] { stage.textEffectsWizard(); }},
+        {"Menu Wizard", [&] { properties(menu); }},
+        {"Button Wizard", [&] { properties(button); }},
+        {"Text Effects Wizard", [&] { properties(banner); }},
         {kivoWindow::kImageDisplayCaption,
          [&] {
              stage.showSilenceable(kivoWindow::kImageDisplayText, kivoWindow::kImageDisplayCaption,
@@ -1993,7 +2015,7 @@ TEST_F(KivoWizardTest, TheStagesPageStaysInSightBehindItsDialogs) {
          }},
     };
     for (const auto &dialog : dialogs) {
-        SCOPED_TRACE(dialog.title);
+        SCOPED_TRACE(std::string(dialog.title) + ", row " + std::to_string(&dialog - dialogs));
         // Nothing in front of the page yet (a dialog just closed may still be on the screen).
         ASSERT_TRUE(platform::Application::pumpUntil([&] { return seen() == painted(); }, 5000));
         const std::vector<uint32_t> before = seen();
