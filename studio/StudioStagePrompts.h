@@ -10,7 +10,7 @@
 namespace platform {
 class Control;
 class Dialog;
-}
+} // namespace platform
 
 class StudioStagePrompts : public StagePrompts {
 public:

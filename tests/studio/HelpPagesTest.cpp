@@ -126,7 +126,9 @@ bool hasHelpButton(const platform::DialogTemplate &layout) {
     for (size_t i = 0; i < layout.controlCount; ++i) {
         const platform::DialogControl &row = layout.controls[i];
         const std::string text = row.text ? row.text : "";
-        if (row.id == platform::kIdHelp || text == "Help" || text == "&Help")
+        // A Help button the template hides is never shown.
+        if ((row.id == platform::kIdHelp || text == "Help" || text == "&Help") &&
+            !(row.style & platform::DialogStyle::Hidden))
             return true;
     }
     return false;

@@ -1956,18 +1956,24 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
 // opened.
 TEST_F(KivoWizardTest, TheStagesPageStaysInSightBehindItsDialogs) {
     kivoWindow &stage = windows->stage();
-    // A menu, a button and a text effect already on the page, for their Properties.
+    // A menu, a button and a text effect already on the page, for their Properties; put there
+    // once the wizards on new actors are done, so that these see the page as it was.
     Scene *scene = app->productionManager().getCurrentScene();
     ASSERT_NE(scene, nullptr);
-    auto *menu = new MenuActor(false);
-    auto *button = new MenuActor(true);
-    auto *banner = new BannerActor("banner");
-    for (Actor *actor : std::initializer_list<Actor *>{menu, button, banner})
-        scene->addActor(actor, nullptr);
-    menu->rebuild();
-    button->rebuild();
-    banner->rebuild();
-    app->productionManager().refreshScene();
+    MenuActor *menu = nullptr;
+    MenuActor *button = nullptr;
+    BannerActor *banner = nullptr;
+    auto placeActors = [&] {
+        if (menu)
+            return;
+        menu = new MenuActor(false);
+        button = new MenuActor(true);
+        banner = new BannerActor("banner");
+        // Left as made (no items or letters generated): the wizards open on them all the same.
+        for (Actor *actor : std::initializer_list<Actor *>{menu, button, banner})
+            scene->addActor(actor, nullptr);
+        app->productionManager().refreshScene();
+    };
     auto properties = [&](Actor *actor) {
         ActorIcon *icon = findActorIconGroup(actor);
         ASSERT_NE(icon, nullptr);
@@ -2002,20 +2008,25 @@ TEST_F(KivoWizardTest, TheStagesPageStaysInSightBehindItsDialogs) {
     const struct {
         const char *title;
         std::function<void()> open;
+        // Before the page is looked at.
+        std::function<void()> prepare;
     } dialogs[] = {
-        {"Menu Wizard", [&] { stage.menuWizard(); }},
-        {"Text Effects Wizard", [&] { stage.textEffectsWizard(); }},
-        {"Menu Wizard", [&] { properties(menu); }},
-        {"Button Wizard", [&] { properties(button); }},
-        {"Text Effects Wizard", [&] { properties(banner); }},
+        {"Menu Wizard", [&] { stage.menuWizard(); }, nullptr},
+        {"Text Effects Wizard", [&] { stage.textEffectsWizard(); }, nullptr},
         {kivoWindow::kImageDisplayCaption,
          [&] {
              stage.showSilenceable(kivoWindow::kImageDisplayText, kivoWindow::kImageDisplayCaption,
                                    "image");
-         }},
+         },
+         nullptr},
+        {"Menu Wizard", [&] { properties(menu); }, placeActors},
+        {"Button Wizard", [&] { properties(button); }, placeActors},
+        {"Text Effects Wizard", [&] { properties(banner); }, placeActors},
     };
     for (const auto &dialog : dialogs) {
         SCOPED_TRACE(std::string(dialog.title) + ", row " + std::to_string(&dialog - dialogs));
+        if (dialog.prepare)
+            dialog.prepare();
         // Nothing in front of the page yet (a dialog just closed may still be on the screen).
         ASSERT_TRUE(platform::Application::pumpUntil([&] { return seen() == painted(); }, 5000));
         const std::vector<uint32_t> before = seen();

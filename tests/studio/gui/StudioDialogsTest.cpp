@@ -1486,15 +1486,15 @@ TEST_F(StudioDialogsTest, EnterAndEscapeAnswerTheDialogAfterItsButtonsDidTheirWo
                 "the button disabled", [&] { return !Dialog::running()->isEnabled(row.button); },
                 [] {});
         user.when(
-            "the dialog alone again",
-            [&] {
-                return (!row.opens || !platform::windowShown(row.opens)) &&
-                       platform::windowReady(row.caption);
-            },
-            [&] {
-                platform::focusShownWindow(row.caption);
-                SyntheticInput::press(row.key);
-            })
+                "the dialog alone again",
+                [&] {
+                    return (!row.opens || !platform::windowShown(row.opens)) &&
+                           platform::windowReady(row.caption);
+                },
+                [&] {
+                    platform::focusShownWindow(row.caption);
+                    SyntheticInput::press(row.key);
+                })
             // A key the dialog did not take: the user gives up and closes what is open.
             .when(
                 "the dialog closed by the key",
