@@ -3,8 +3,9 @@
 //   - "Front Page": a masthead typed in by an arrival effect, a picture, a headline that slides
 //     in along a waypoint, a story in a multi-line text, a seal that changes colour, a menu
 //     leading to the other two scenes and a button that opens a web page;
-//   - "Weather": a sun that rises and reddens, a drifting cloud, a forecast that slides in
-//     (an arrival effect), a click on the sun that plays a sound, a button back to the front;
+//   - "Weather": a sun that rises from the hilltop and reddens, a drifting cloud, a forecast
+//     that slides in (an arrival effect), a click on the sun that plays a sound, a button back
+//     to the front;
 //   - "Sports": a trophy picture with transparent pixels, a ball bouncing along waypoints, a
 //     score that fades out (a departure effect), a button back to the front.
 // Every scene rests on its last frame, so what the mouse changed stays.
@@ -183,11 +184,19 @@ void addFrontButton(Layer *layer) {
 
 // In a scene that never ends an effect actor shares a span of 10 s among its three phases, and
 // what it shows ends with the last one. An actor that arrives to stay: the arrival takes
-// `arrivalMs`, and the view lasts as long as anyone reads the page (ten minutes).
-constexpr int32_t kStaysMs = 600000;
+// `arrivalMs`, and the view and a departure without effect last until the studio stops playing a
+// scene that never ends (ten minutes). No phase ends later: a script that ends after ten minutes
+// would give the scene that length. The departure keeps a second of its own: a phase of no length
+// would show and hide its copy at the same millisecond, and the second of the two actions would
+// be put a millisecond later, past the ten minutes.
+constexpr int32_t kLongestSceneMs = 600000;
+constexpr int32_t kDepartureMs = 1000;
 void arriveToStay(EffectActor *wrapper, int32_t arrivalMs) {
     wrapper->getPhaseScript(0)->setEndTime(arrivalMs);
-    wrapper->getPhaseScript(1)->setEndTime(kStaysMs);
+    // The departure's length first (this makes nothing anew), so that the copies made when the
+    // view's end moves never end past the ten minutes.
+    wrapper->getPhaseScript(2)->setEndAnchorValue(kDepartureMs);
+    wrapper->getPhaseScript(1)->setEndTime(kLongestSceneMs - kDepartureMs);
 }
 
 // The movie's background is the production's; a scene's own colour shows on the stage only. A
@@ -198,8 +207,14 @@ void addBackdrop(Layer *layer, uint32_t colour) {
 
 void fillFrontPage(Layer *layer) {
     addBackdrop(layer, kPaper);
+    // Typed in letter by letter: the letters are laid from the text's left edge whatever its
+    // alignment, so the masthead is a box as wide as its words (left aligned), centred on the page,
+    // and the typed letters stand where the whole words stand once the arrival is over.
     auto *masthead = placeText(layer, "Masthead", "The Kivo Times", platform::rgb(30, 30, 40), 0, 6,
-                               kStageWidth, 40, TextActor::kCenterAlign, 26);
+                               1, 40, TextActor::kLeftAlign, 26);
+    int16_t mastheadWidth = 0, mastheadHeight = 0;
+    masthead->getSize(mastheadWidth, mastheadHeight);
+    masthead->setPosition((kStageWidth - mastheadWidth) / 2, 6, Actor::kSetQuietly);
     place<RectangleActor>(layer, "Rule", platform::rgb(30, 30, 40), 20, 50, 440, 3);
     placeImage(layer, "Photo", "kivotimes/images/front.jpg", true, 20, 64, 200, 140);
 
@@ -237,9 +252,10 @@ void fillWeather(Layer *layer) {
     addBackdrop(layer, kSky);
     placeText(layer, "Title", "Weather", platform::rgb(20, 40, 120), 20, 10, 200, 34,
               TextActor::kLeftAlign, 22);
-    // The sun rises from below the hill and reddens as it sets in the sky.
-    auto *sun = place<EllipseActor>(layer, "Sun", platform::rgb(255, 220, 40), 80, 250, 70, 70);
-    addStep(sun, 0, 2000, 80, 60);
+    // The sun rises from the hilltop and reddens as it sets in the sky. At the start it stands on
+    // the hill, in sight, so that a click on the stopped stage finds the sun and not the hill.
+    auto *sun = place<EllipseActor>(layer, "Sun", platform::rgb(255, 220, 40), 80, 175, 70, 70);
+    addStep(sun, 0, 2000, 80, 50);
     addRecolour(sun, 2000, 3500, platform::rgb(250, 140, 40));
     auto *cloud =
         place<EllipseActor>(layer, "Cloud", platform::rgb(255, 255, 255), 300, 50, 130, 50);

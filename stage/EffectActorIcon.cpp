@@ -30,17 +30,14 @@ void EffectActorIcon::createMemberIcons(IconGroup *group) {
 }
 
 void EffectActorIcon::paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) {
-    StageRoduzCore *core = getStageCore();
-    Actor *actor = getActor();
-    if (!core || !actor)
-        return;
-    if (!core->actorPass) {
-        ProductionManager *manager = getProductionManager();
-        if (!(manager && manager->isPlaying()))
-            CompositeActorIcon::paint(dc, clip, flag);
+    ProductionManager *manager = getProductionManager();
+    if (!(manager && manager->isPlaying())) {
+        CompositeActorIcon::paint(dc, clip, flag);
         return;
     }
-    if (!generatedIcon)
+    StageRoduzCore *core = getStageCore();
+    Actor *actor = getActor();
+    if (!generatedIcon || !actor || !core || !core->actorPass)
         return;
     // The generated actors lie relative to the effect actor's origin, which is where the
     // effect actor stands at the current time in this icon's frame.

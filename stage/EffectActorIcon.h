@@ -1,12 +1,12 @@
 #pragma once
-// The stage icon of an effect actor. What plays of an effect actor is the actors that its effects
-// generated, never the actor it wraps (its target): so the stage shows the generated actors at the
-// current time, whether the simulator played up to it or the user set it, and the movie shows the
-// same; an actor that arrives from off the page or fades in is therefore not seen at the
-// scene's start, though a click on its place still selects the effect actor. The target stays
-// the composite's only member: its decorations (the lines of its own path) are drawn in place
-// while the simulator is stopped, and it is what properties and resizing edit. Unlike other
-// containers the icon can be resized, which resizes the target and with it every generated actor.
+// The stage icon of an effect actor. While the simulator plays, the stage shows what plays of an
+// effect actor: the actors that its effects generated, as the movie does. Otherwise it shows the
+// actor it wraps (its target) in place with its decorations, as it is initially (the target's own
+// scripts are not played while it is wrapped, for its copies carry none): so an actor with an
+// arrival effect is seen and edited where it stands at every time, and between its arrival and
+// its departure the stopped stage shows what playing shows. The target is the composite's only
+// member, and what properties and resizing edit. Unlike other containers the icon can be
+// resized, which resizes the target and with it every generated actor.
 //
 // The generated actors belong to a container outside the effect actor's child list, so their
 // icons live in a composite icon of their own that this icon owns; it is no child of the icon
@@ -29,9 +29,8 @@ public:
 
     const char *className() const override { return "EffectActorIcon"; }
 
-    // The actor pass draws the generated actors as they stand at the current time; the
-    // decoration pass, while stopped, the target's decorations (the generated actors carry no
-    // editable path).
+    // Stopped: the target in place, in both passes. Playing: the generated actors as they stand
+    // at the current time, in the actor pass only (they carry no editable path).
     void paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) override;
     // A move takes the effect actor; a resize also sizes the target to the new rectangle. Either
     // is one undoable step; the layer then plays its scripts again.

@@ -19,6 +19,9 @@ bool runWizardOnNewActor(StudioProductionManager &manager, Actor *made,
     made->relinkScripts();
     manager.refreshScene();
     manager.setActiveTrigger(manager.getActiveTrigger());
+    // Reset and activated, the scene stands before its first step: played again to the current
+    // time, it shows what it showed before.
+    manager.setCurrentTime(manager.getCurrentTime());
     if (wizard())
         return true;
     // A menu's layout put its description box beside it in the same container: it goes too,
@@ -31,6 +34,7 @@ bool runWizardOnNewActor(StudioProductionManager &manager, Actor *made,
     if (ActorContainer *owner = made->getContainer())
         owner->deleteChild(made);
     manager.refreshScene();
+    manager.setCurrentTime(manager.getCurrentTime());
     setSubjectChangedFlag(modifiedBefore);
     return false;
 }

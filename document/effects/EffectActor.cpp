@@ -174,7 +174,9 @@ void EffectActor::applyProperty(AbstractProperty *property) {
 }
 
 void EffectActor::advanceTo(int32_t timeMs) {
-    CompositeActor::advanceTo(timeMs);
+    // The target is not played: what plays of it is the generated actors, which carry none of its
+    // own scripts, so it stands as it is initially wherever it is shown.
+    Actor::advanceTo(timeMs);
     if (generatedContainer)
         generatedContainer->advanceTo(timeMs);
 }

@@ -57,6 +57,8 @@ public:
     // Shown and edited on the target; an edit regenerates the copies.
     void getProperties(HvVector<AbstractProperty *> *list, int unused) override;
     void applyProperty(AbstractProperty *property) override;
+    // Itself and the generated actors; never the target, which keeps its initial state while it
+    // is wrapped.
     void advanceTo(int32_t timeMs) override;
     // Its children and its generated container.
     bool ownsChild(const Actor *actor) const override;

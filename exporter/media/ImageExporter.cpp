@@ -50,15 +50,12 @@ int32_t ImageExporter::bitmapScale(int32_t sizeTwips, int32_t bitmapPixels) {
 }
 
 void ImageExporter::define(int32_t depth) {
-    // The designed file: set-image actions change only what the studio shows at play time.
-    install(makeImageShape(static_cast<ImageActor *>(element)->getFileName()), depth);
-}
-
-std::unique_ptr<SwfDefineShape3> ImageExporter::makeImageShape(const std::string &fileName) {
     const int32_t w = widthTwips();
     const int32_t h = heightTwips();
     auto shape = std::make_unique<SwfDefineShape3>(
         SwfRect{SwfTwips(-(w / 2)), SwfTwips(w / 2), SwfTwips(-(h / 2)), SwfTwips(h / 2)});
+    // The designed file: set-image actions change only what the studio shows at play time.
+    const std::string &fileName = static_cast<ImageActor *>(element)->getFileName();
     const std::string lower = lowerCase(fileName);
     if (lower.find(".jpg") != std::string::npos)
         addJpegFill(fileName, *shape);
@@ -66,7 +63,7 @@ std::unique_ptr<SwfDefineShape3> ImageExporter::makeImageShape(const std::string
         addGifFill(fileName, *shape);
     else if (lower.find(".png") != std::string::npos)
         addPngFill(fileName, *shape);
-    return shape;
+    install(std::move(shape), depth);
 }
 
 bool ImageExporter::addJpegFill(const std::string &fileName, SwfDefineShape3 &shape) {

@@ -8,7 +8,6 @@
 #include "exporter/run/ElementExporter.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,9 @@ public:
     explicit ImageExporter(Actor *element);
     ~ImageExporter() override;
 
-    // The shape of the designed file, installed at the depth.
+    // The shape, with the fill the designed file name's extension chooses (".jpg", ".gif" or
+    // ".png" found anywhere in it, ignoring case, in that order; with none the shape stays
+    // empty), installed at the depth.
     void define(int32_t depth) override;
 
     // Each adds the shape's one fill style and its rectangle records, and answers whether the
@@ -34,12 +35,6 @@ public:
     // The bitmap fill's 16.16 scale for a side of sizeTwips showing bitmapPixels pixels (a
     // bitmap pixel is one twip before scaling), truncated toward zero and clamped to the field.
     static int32_t bitmapScale(int32_t sizeTwips, int32_t bitmapPixels);
-
-protected:
-    // A rectangle of the design size with the fill the file name's extension chooses (".jpg",
-    // ".gif" or ".png" found anywhere in it, ignoring case, in that order; with none the shape
-    // stays empty). Bitmaps go into the movie's tag list; the shape is the caller's.
-    std::unique_ptr<SwfDefineShape3> makeImageShape(const std::string &fileName);
 
 private:
     // The design size in twips.

@@ -2,7 +2,6 @@
 list(APPEND EXPORTER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AudioExporter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GifLossless.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ImageCyclerExporter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ImageExporter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JpegHeaderScan.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MediaFileReader.cpp

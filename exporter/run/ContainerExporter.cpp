@@ -14,7 +14,6 @@
 #include "document/texts/TextActor.h"
 #include "exporter/events/ButtonExporter.h"
 #include "exporter/media/AudioExporter.h"
-#include "exporter/media/ImageCyclerExporter.h"
 #include "exporter/media/ImageExporter.h"
 #include "exporter/run/ActorContainerExporter.h"
 #include "exporter/run/GroupExporter.h"
@@ -80,11 +79,10 @@ std::unique_ptr<ElementExporter> ContainerExporter::createExporterFor(Actor *chi
         return std::make_unique<MultiLineTextExporter>(child);
     if (dynamic_cast<ImageActor *>(child))
         return std::make_unique<ImageExporter>(child);
-    if (auto *media = dynamic_cast<MediaActor *>(child)) {
-        if (media->isAudio())
-            return std::make_unique<AudioExporter>(child);
-        return std::make_unique<ImageCyclerExporter>(child);
-    }
+    // An image cycler (a media actor without its audio flag) has no exporter: it falls through
+    // to the warning and the outline like any other kind.
+    if (auto *media = dynamic_cast<MediaActor *>(child); media && media->isAudio())
+        return std::make_unique<AudioExporter>(child);
     session().getHost().addWarning(
         "The actor: '" + child->getDescription() +
         "' could not be exported to .swf.\nActors of this type are not supported by this version "

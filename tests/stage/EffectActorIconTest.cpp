@@ -24,6 +24,7 @@
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
 #include "document/menus/MenuActor.h"
+#include "document/paths/WaypointScript.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/AttributeScript.h"
@@ -502,10 +503,10 @@ TEST(EffectActorIconTest, WhilePlayingTheGeneratedActorsShowInsteadOfTheTarget) 
     stage.manager.refreshScene();
     stage.rebuild();
 
-    // A compound effect makes nothing of a rectangle: no actor plays in the arrival phase,
-    // stopped or playing.
+    // Stopped, the target stands in place at every time; playing, a compound effect makes
+    // nothing of a rectangle, so no actor plays in the arrival phase.
     stage.manager.setCurrentTime(0);
-    EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kWhite) << "stopped: what plays at the start";
+    EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kRed) << "stopped: the target in place";
     stage.manager.setPlaying(true);
     stage.manager.setCurrentTime(0);
     EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kWhite) << "playing: the unfaded copy";
@@ -518,10 +519,10 @@ TEST(EffectActorIconTest, WhilePlayingTheGeneratedActorsShowInsteadOfTheTarget) 
     stage.manager.setPlaying(false);
     stage.manager.refreshScene();
     stage.manager.setCurrentTime(0);
-    EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kWhite);
+    EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kRed) << "stopped again";
     stage.manager.refreshScene();
     stage.manager.setCurrentTime(viewMiddle);
-    EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kRed) << "stopped: the view phase's copy";
+    EXPECT_EQ(stage.pixel(stage.paint(), 80, 55), kRed);
 }
 
 namespace {
@@ -557,21 +558,27 @@ struct PlayStepCase {
     const char *name;
     // Makes the actor with its own script and wraps it; the stage's scene lasts 6000 ms.
     std::function<void(StageFixture &)> build;
+    // The times at which the played stage shows what the stopped one shows.
+    std::vector<int32_t> agreeing;
 };
 
 } // namespace
 
-// The stage at a time shows the same whether the simulator played up to it or the user set the
-// time there: what plays of an effect actor is its generated actors, whose scripts realise the
-// effect; the wrapped actor's own scripts go with it into none of them.
-TEST(EffectActorIconTest, PlayingAndSteppingToATimeShowTheSameStage) {
+// Stopped, the stage shows an effect actor's target in place as it is initially, at every time:
+// the target's own scripts are not played while it is wrapped, as none of its copies carries
+// them. Between the arrival and the departure, what plays is the view phase's copy of it, so a
+// time reached by playing shows what the same time set while stopped shows; inside the arrival
+// and departure windows the played stage shows the effect instead.
+TEST(EffectActorIconTest, StoppedTheTargetStandsInPlaceAndPlayedBetweenItsEffectsTheSame) {
     const PlayStepCase cases[] = {
         {"an ellipse fading by its own script, then sliding out",
          [](StageFixture &stage) {
              EllipseActor *ellipse = stage.addEllipse(kRed, 120, 50, 60, 40);
              giveOwnFade(ellipse, 0, 0, 1000);
              ASSERT_EQ(executeEffectCommand(stage.core, 23041, ellipse, 2), -1);
-         }},
+         },
+         // No arrival effect: its copy stands unchanged over the arrival window.
+         {500, 1000, 1500, 2000, 3000}},
         {"a rectangle fading by its own script, fading in as it arrives",
          [](StageFixture &stage) {
              RectangleActor *box = stage.addRectangle(kBlue, 120, 50, 60, 40);
@@ -581,7 +588,8 @@ TEST(EffectActorIconTest, PlayingAndSteppingToATimeShowTheSameStage) {
              ASSERT_NE(effectActor, nullptr);
              effectActor->setEffect(0, new FadeEffect(nullptr, false));
              effectActor->effectsChanged();
-         }},
+         },
+         {2000, 3000, 5000}},
         {"a text fading by its own script, waving in and compressing out",
          [](StageFixture &stage) {
              TextActor *text = stage.addText("Hey", kBlue, 110, 50, 80, 30);
@@ -590,10 +598,11 @@ TEST(EffectActorIconTest, PlayingAndSteppingToATimeShowTheSameStage) {
              EffectActor *effectActor = onlyEffectActor(stage);
              ASSERT_NE(effectActor, nullptr);
              ASSERT_EQ(executeEffectCommand(stage.core, 23045, effectActor, 2), -1);
-         }},
+         },
+         {2000, 3000}},
     };
     // Inside the arrival, at its end, inside the view and inside the departure phase.
-    const int32_t times[] = {500, 1000, 1500, 2000, 3000, 5000};
+    const int32_t times[] = {0, 500, 1000, 1500, 2000, 3000, 5000};
     for (const PlayStepCase &c : cases) {
         SCOPED_TRACE(c.name);
         StageFixture stage(320, 150);
@@ -606,6 +615,9 @@ TEST(EffectActorIconTest, PlayingAndSteppingToATimeShowTheSameStage) {
         // Only the actors: no outlines, markers or selection frames, which differ by design.
         stage.manager.setOutlineMode(1);
         stage.core->selection.deselectAll();
+        // The target as it is initially: the stage before the scene's first step.
+        stage.manager.refreshScene();
+        const platform::Canvas initial = stage.paint();
 
         std::vector<platform::Canvas> played;
         stage.manager.setCurrentTime(0);
@@ -622,15 +634,21 @@ TEST(EffectActorIconTest, PlayingAndSteppingToATimeShowTheSameStage) {
 
         for (size_t i = 0; i < std::size(times); ++i) {
             SCOPED_TRACE("at " + std::to_string(times[i]) + " ms");
+            const bool agree =
+                std::find(c.agreeing.begin(), c.agreeing.end(), times[i]) != c.agreeing.end();
             // As the time scale sets it: the scene played again from its start.
             stage.manager.refreshScene();
             stage.manager.setCurrentTime(times[i]);
-            EXPECT_EQ(differences(played[i], stage.paint()), "");
-            // Made anew at this time (as dragging a phase's bar does): the new actors stand
-            // where the old ones stood.
+            const platform::Canvas stepped = stage.paint();
+            EXPECT_EQ(differences(initial, stepped), "") << "stopped: the target in place";
+            if (agree)
+                EXPECT_EQ(differences(played[i], stepped), "") << "played and stepped";
+            else
+                EXPECT_NE(differences(played[i], stepped), "") << "the effect shows while played";
+            // Made anew at this time (as dragging a phase's bar does): still the target.
             onlyEffectActor(stage)->effectsChanged();
             stage.manager.setCurrentTime(stage.manager.getCurrentTime());
-            EXPECT_EQ(differences(played[i], stage.paint()), "") << "regenerated";
+            EXPECT_EQ(differences(initial, stage.paint()), "") << "regenerated";
         }
     }
 }
@@ -754,4 +772,61 @@ TEST(EffectActorIconTest, EveryEffectActorMovesByMouseAndKeyWhileItsRebuildDrops
         while (held->canUndo() && stage.core->undo() >= 0) {
         }
     }
+}
+
+namespace {
+
+// How many pixels of the stage's rectangle differ between two paintings.
+int differingIn(StageFixture &stage, const platform::Canvas &a, const platform::Canvas &b,
+                platform::Rect r) {
+    int count = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = r.left; x < r.right; ++x)
+            count += stage.pixel(a, x, y) != stage.pixel(b, x, y);
+    return count;
+}
+
+} // namespace
+
+// An effect actor's decorations: the start point of its target and the line of its own path to
+// its waypoint are drawn while stopped, in place, and not at all while playing (only the
+// generated actors show then).
+TEST(EffectActorIconTest, TheDecorationsShowWhileStoppedAndNotWhilePlaying) {
+    StageFixture stage(320, 200);
+    stage.scene->setDuration(6000);
+    RectangleActor *box = stage.addRectangle(kBlue, 40, 40, 60, 40);
+    ASSERT_EQ(executeEffectCommand(stage.core, 23032, box, 0), -1);
+    EffectActor *effectActor = onlyEffectActor(stage);
+    ASSERT_NE(effectActor, nullptr);
+    auto *step = new WaypointScript(220, 120, 60, 40);
+    step->setTarget(effectActor);
+    step->setStartTime(2000);
+    step->setEndTime(3000);
+    ASSERT_TRUE(effectActor->addScript(TriggerEvent::StartOfScene, step));
+    stage.manager.setActiveTrigger(TriggerEvent::StartOfScene);
+    stage.rebuild();
+    // As the studio does when the scene's scripts are activated.
+    stage.core->refreshWaypointIcons();
+    stage.core->selection.deselectAll();
+    stage.manager.setCurrentTime(1000);
+
+    // The waypoint's frame at (220, 120, 60 x 40); the path line runs from the effect actor's
+    // centre (70, 60) to the waypoint's (250, 140): (160, 100) lies on it.
+    const platform::Rect waypoint{216, 116, 284, 164};
+    const platform::Rect pathMiddle{150, 90, 170, 110};
+    const auto decorations = [&](const platform::Rect &r) {
+        stage.manager.setOutlineMode(0);
+        const platform::Canvas shown = stage.paint();
+        stage.manager.setOutlineMode(1);
+        const platform::Canvas hidden = stage.paint();
+        return differingIn(stage, shown, hidden, r);
+    };
+    EXPECT_GT(decorations(waypoint), 20) << "stopped: the waypoint";
+    EXPECT_GT(decorations(pathMiddle), 3) << "stopped: the path line";
+
+    stage.manager.setPlaying(true);
+    stage.manager.setCurrentTime(1000);
+    EXPECT_EQ(decorations(waypoint), 0) << "playing";
+    EXPECT_EQ(decorations(pathMiddle), 0) << "playing";
+    stage.manager.setPlaying(false);
 }

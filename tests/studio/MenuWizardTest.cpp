@@ -8,6 +8,7 @@
 #include "document/actions/ActionScript.h"
 #include "document/banners/BannerActor.h"
 #include "document/elements/Layer.h"
+#include "document/elements/RectangleActor.h"
 #include "document/menus/BorderDecoration.h"
 #include "document/menus/BulletDecoration.h"
 #include "document/menus/HighlightDecoration.h"
@@ -16,10 +17,12 @@
 #include "document/menus/TextDecoration.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
+#include "document/scripts/AttributeKind.h"
 #include "document/scripts/TriggerEvent.h"
 #include "document/texts/MultiLineTextActor.h"
 #include "document/texts/TextActor.h"
 #include "model/SubjectChangedFlag.h"
+#include "platform/Color.h"
 #include "studio/MenuAppearanceForm.h"
 #include "studio/MenuItemForm.h"
 #include "studio/MenuWizardForm.h"
@@ -97,18 +100,32 @@ TEST_F(MenuWizardTest, ACancelledWizardLeavesNothingBehindAndOkKeepsTheActor) {
         }
         return all;
     };
+    // The stage stands at 1 s, where a box hidden at 0.5 s is no longer seen.
+    scene->setDuration(6000);
+    auto *box = new RectangleActor(platform::rgb(200, 0, 0), 10, 10, 40, 30);
+    scene->addActor(box, nullptr);
+    box->addShowHide(500, false, TriggerEvent::StartOfScene);
+    manager.replayToCurrentTime();
+    manager.setCurrentTime(1000);
+    ASSERT_EQ(box->getCurrentAttribute(AttributeKind::Shown), 0);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<Actor *> before = actors();
         setSubjectChangedFlag(c.modifiedBefore);
         Actor *made = c.make();
         size_t shownWhileRunning = 0;
+        int16_t boxWhileRunning = -1;
         const bool kept = runWizardOnNewActor(manager, made, [&] {
             shownWhileRunning = actors().size();
+            boxWhileRunning = box->getCurrentAttribute(AttributeKind::Shown);
             return c.ok;
         });
         EXPECT_EQ(kept, c.ok);
         EXPECT_GT(shownWhileRunning, before.size()) << "on the stage while the wizard runs";
+        // The scene stays played to the current time: the stage shows what it showed.
+        EXPECT_EQ(manager.getCurrentTime(), 1000);
+        EXPECT_EQ(boxWhileRunning, 0) << "the box still hidden while the wizard runs";
+        EXPECT_EQ(box->getCurrentAttribute(AttributeKind::Shown), 0) << "and after it";
         if (c.ok) {
             const std::vector<Actor *> after = actors();
             EXPECT_NE(std::find(after.begin(), after.end(), made), after.end());

@@ -54,6 +54,10 @@ if(TARGET kivo_tutorial)
         AHelpPageThatTheDesktopCannotShowIsNamedInABox)
     kivo_add_window_test(kivo_window_tests KivoQuickStartTest
         YesToTheQuickStartQuestionOpensTheTutorialDesign)
+    kivo_add_window_test(kivo_window_tests KivoTutorialStepsTest
+        NoSceneEndsByItselfAndTheMastheadIsTypedWhereItsWordsStay
+        TheSealsBarAndTheSunsClickActionAreWhereThePageSays
+        ANewColourActionTakesTheTimesThePageGivesIt)
 endif()
 kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStageShowsEachShapeInItsColourAtItsPlace
@@ -68,7 +72,9 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
     TheStartDialogOpensARecentDesignOrLeadsToAWizard)
 kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
-kivo_add_window_test(kivo_window_tests KivoEffectPlayTest PlayingAndSteppingToATimeShowTheSameStage)
+kivo_add_window_test(kivo_window_tests KivoEffectPlayTest
+    StoppedTheTargetStandsInPlaceAndPlayedTheEffectShows
+    CancellingANewMenuWizardLeavesTheStageAsItWas)
 kivo_add_window_test(kivo_window_tests KivoMenusTest TheFirstScenesPageIsInViewWhenTheDesignOpens)
 kivo_add_window_test(kivo_window_tests KivoWiringTest
     GettingStartedsMenuAndBannerOpenTheirWizards

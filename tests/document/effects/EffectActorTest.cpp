@@ -122,6 +122,22 @@ TEST_F(EffectActorTest, CopiesStandWhereTheTargetStoodOnTheStage) {
     EXPECT_EQ(wrapper->getGeneratedContainer()->getScene(), scene());
 }
 
+// The scene plays the copies, never the target: a script of the target's own leaves it as it is
+// initially, while a copy shows in its phase.
+TEST_F(EffectActorTest, PlayingTheSceneLeavesTheTargetAsItIsInitially) {
+    EffectActor *wrapper = wrapRectangle();
+    target->addShowHide(1000, false, TriggerEvent::StartOfScene);
+    wrapper->rebuild();
+    scene()->resetPlayState();
+    scene()->activateTrigger(TriggerEvent::StartOfScene);
+    for (int32_t now = 0; now <= 4500; now += 500)
+        scene()->advanceTo(now);
+    EXPECT_TRUE(target->isCurrentlyShown()) << "its own Hide at 1 s is not played";
+    ASSERT_EQ(wrapper->getGeneratedContainer()->getChildCount(), 3u);
+    EXPECT_TRUE(wrapper->getGeneratedContainer()->getChildren()[1]->isCurrentlyShown())
+        << "the view phase's copy at 4.5 s";
+}
+
 TEST_F(EffectActorTest, WrappingLeavesNothingToUndo) {
     auto *rectangle = new RectangleActor(0xFF0000, 40, 30, 100, 50);
     layer()->appendChild(rectangle);

@@ -1,7 +1,8 @@
 // The movie of an effect actor whose target has scripts of its own: what the movie shows of the
 // generated actors at a frame is what the model's play shows at that frame's time, and what
 // stepping the model straight to that time shows too. The generated actors carry only the scripts
-// that realise the effect; the target's own fade goes into none of them.
+// that realise the effect; the target's own fade goes into none of them. And the effects sample's
+// movie between its effects, against the model's play.
 
 #include "DriverTestSupport.h"
 
@@ -14,6 +15,7 @@
 #include "document/elements/EllipseActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/files/FileKinds.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeKind.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -195,7 +198,88 @@ std::vector<Seen> inDepthOrder(const std::map<uint16_t, Seen> &list) {
     return seen;
 }
 
+// The effect actors' sprites: those that the layers' sprites place under a name starting with
+// "e", in the order placed.
+std::vector<const swfread::Tag *> effectSpritesOf(const swfread::Movie &movie) {
+    std::vector<const swfread::Tag *> effectSprites;
+    for (const swfread::Tag &tag : movie.tags) {
+        if (tag.code != 39)
+            continue;
+        for (const swfread::Tag *inner : tagsWithCode(tag.spriteTags, kPlaceObject2)) {
+            const swfread::PlaceObject2 place = swfread::decodePlaceObject2(*inner);
+            if (place.name && place.name->front() == 'e' && place.characterId)
+                effectSprites.push_back(findSprite(movie, *place.characterId));
+        }
+    }
+    return effectSprites;
+}
+
+// Only the actors shown, each with its move since the start.
+std::vector<Seen> shownMovedSince(const std::vector<Seen> &seen, const std::vector<Seen> &start) {
+    std::vector<Seen> shown;
+    const std::vector<Seen> moved = movedSince(seen, start);
+    for (const Seen &s : moved) {
+        if (s.alpha > 0)
+            shown.push_back(s);
+    }
+    return shown;
+}
+
 class EffectMovieTest : public PextorRunFixture {};
+
+// The effects sample between its effects (its phases are 2 s each: 3 s lies in every view
+// phase): each effect actor's movie shows the one copy that the model's play shows, opaque and in
+// its place, as the stage shows it played and stopped.
+TEST_F(EffectMovieTest, BetweenItsEffectsTheEffectsSamplesMovieShowsWhatTheModelPlays) {
+    constexpr int32_t kView = 3000;
+    SwfProductionManager manager;
+    const std::string design = folder.file("effects.kvd");
+    {
+        const std::vector<uint8_t> bytes =
+            readFile(std::string(KIVO_TEST_DATA) + "/../../examples/effects.kvd");
+        std::ofstream out(design, std::ios::binary);
+        out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    ASSERT_TRUE(manager.readFile(folder.file("effects"), kDesignFileId, false));
+    Scene *scene = manager.getProduction()->sceneAt(0);
+    ASSERT_NE(scene, nullptr);
+    std::vector<EffectActor *> effectActors;
+    for (Actor *actor : scene->getMainLayer()->getChildren()) {
+        if (auto *effectActor = dynamic_cast<EffectActor *>(actor))
+            effectActors.push_back(effectActor);
+    }
+    ASSERT_EQ(effectActors.size(), 11u);
+    scene->resetPlayState();
+    scene->activateTrigger(TriggerEvent::StartOfScene);
+    scene->advanceTo(0);
+    std::vector<std::vector<Seen>> start;
+    for (EffectActor *effectActor : effectActors)
+        start.push_back(seenOf(effectActor));
+    for (int32_t now = kPeriod; now <= kView; now += kPeriod)
+        scene->advanceTo(now);
+    std::vector<std::vector<Seen>> expected;
+    for (size_t i = 0; i < effectActors.size(); ++i) {
+        expected.push_back(shownMovedSince(seenOf(effectActors[i]), start[i]));
+        EXPECT_EQ(expected.back().size(), 1u) << effectActors[i]->getName() << ": the view copy";
+    }
+    scene->resetPlayState();
+
+    const std::string movieFile = folder.file("effects.swf");
+    ASSERT_EQ(exportDesignToSwf(design, movieFile), 0u) << listing.str();
+    const swfread::Movie movie = swfread::readMovie(readFile(movieFile));
+    const std::vector<const swfread::Tag *> effectSprites = effectSpritesOf(movie);
+    ASSERT_EQ(effectSprites.size(), expected.size());
+    for (size_t i = 0; i < effectSprites.size(); ++i) {
+        SCOPED_TRACE(effectActors[i]->getName());
+        ASSERT_NE(effectSprites[i], nullptr);
+        const std::vector<std::map<uint16_t, Seen>> frames = framesOf(*effectSprites[i]);
+        const size_t frame = size_t(kView / kPeriod);
+        ASSERT_LT(frame, frames.size());
+        EXPECT_EQ(mismatch(shownMovedSince(inDepthOrder(frames[frame]), inDepthOrder(frames[0])),
+                           expected[i]),
+                  "");
+    }
+}
 
 TEST_F(EffectMovieTest, TheMovieShowsWhatPlayingAndSteppingShowOfTheGeneratedActors) {
     SwfProductionManager manager;
@@ -207,6 +291,7 @@ TEST_F(EffectMovieTest, TheMovieShowsWhatPlayingAndSteppingShowOfTheGeneratedAct
     // The ellipse's own fade has no say: its copy is opaque until the slide-out takes it away.
     EXPECT_EQ(expected[0][0][0].alpha, 256) << "arrival copy at 480 ms";
     EXPECT_EQ(expected[0][2][0].alpha, 256) << "arrival copy at 1520 ms";
+    EXPECT_EQ(expected[0][3][1].alpha, 256) << "view copy at 2000 ms";
     EXPECT_EQ(expected[0][4][1].alpha, 256) << "view copy at 3000 ms";
     EXPECT_EQ(expected[0][5][2].alpha, 256) << "departure copy at 4000 ms";
     EXPECT_NE(expected[0][6][2].left, expected[0][5][2].left) << "departure copy sliding";
@@ -215,17 +300,7 @@ TEST_F(EffectMovieTest, TheMovieShowsWhatPlayingAndSteppingShowOfTheGeneratedAct
     ASSERT_EQ(exportDesignToSwf(design, movieFile), 0u) << listing.str();
     const swfread::Movie movie = swfread::readMovie(readFile(movieFile));
 
-    // The effect actors are the layer's sprites named "e" and their depth.
-    std::vector<const swfread::Tag *> effectSprites;
-    for (const swfread::Tag &tag : movie.tags) {
-        if (tag.code != 39)
-            continue;
-        for (const swfread::Tag *inner : tagsWithCode(tag.spriteTags, kPlaceObject2)) {
-            const swfread::PlaceObject2 place = swfread::decodePlaceObject2(*inner);
-            if (place.name && place.name->front() == 'e' && place.characterId)
-                effectSprites.push_back(findSprite(movie, *place.characterId));
-        }
-    }
+    const std::vector<const swfread::Tag *> effectSprites = effectSpritesOf(movie);
     ASSERT_EQ(effectSprites.size(), expected.size());
     for (size_t i = 0; i < effectSprites.size(); ++i) {
         ASSERT_NE(effectSprites[i], nullptr);

@@ -1,6 +1,7 @@
 // Image actors exported from saved designs: JPEG files embedded as they are, GIF images as
 // palette bitmaps, and every unusable file reported and drawn as a half-transparent red
-// rectangle of the actor's size.
+// rectangle of the actor's size. An image cycler is no image the movie shows: a warning and a red
+// outline.
 
 #include "driver/DriverTestSupport.h"
 #include "media/MediaTestFiles.h"
@@ -8,8 +9,10 @@
 #include "document/elements/Layer.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
+#include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
+#include "document/scripts/TriggerEvent.h"
 #include "exporter/driver/PextorStartup.h"
 #include "exporter/driver/SwfProductionManager.h"
 #include "exporter/media/ImageExporter.h"
@@ -17,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <climits>
 #include <filesystem>
 
@@ -204,48 +207,112 @@ TEST_F(ImageExporterTest, ANameWithoutAKnownExtensionGivesAnEmptyShape) {
     EXPECT_TRUE(shape.records.empty());
 }
 
-TEST_F(ImageExporterTest, AnImageCyclerSwapsOneShapePerFrameFile) {
+// An image cycler has no exporter: a whole export records the warning for an actor that cannot
+// be exported and draws a red outline of its design rectangle in its place, so no batch export
+// delivers a movie with one.
+class ImageCyclerExportTest : public PextorRunFixture {
+protected:
+    SwfProductionManager manager;
+
+    std::string warningsFile() const { return folder.file("swf_export_warnings.txt"); }
+};
+
+TEST_F(ImageCyclerExportTest, ACyclerIsOneWarningAndARedOutlineWhereItWasDesigned) {
+    // Every frame file exists: a frame that reached the movie would bring its bitmap.
+    std::filesystem::create_directories(folder.file("images"));
     const std::vector<uint8_t> map{0, 0, 0, 255, 255, 255};
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 3; ++i)
         writeFile(folder.file("images/spin" + std::to_string(i) + ".gif"),
                   platform::writeGif(gifImage(2, 2, map, {0, 1, 1, static_cast<uint8_t>(i)}), 2));
     const std::string design = folder.file("cycler.kvd");
     saveDesign(design, [&](Production &production) {
+        production.setPlayerSize(300, 200);
         production.sceneAt(0)->setDuration(400);
         auto *cycler = new MediaActor("images/spin", "gif", 3, 100, true, 30, 40, 100, 50, false);
+        cycler->setName("Spinner");
         cycler->setInitialState(MediaActor::kLoop);
+        // It cycles and moves while the scene plays; the outline does neither.
+        auto *move = new WaypointScript(200, 100, 100, 50);
+        move->setTarget(cycler);
+        move->setStartTime(0);
+        move->setEndTime(400);
+        ASSERT_TRUE(cycler->addScript(TriggerEvent::StartOfScene, move));
         production.sceneAt(0)->getMainLayer()->appendChild(cycler);
     });
-    ASSERT_EQ(exportDesignToSwf(design, folder.file("cycler.swf")) & 8u, 0u);
-    const swfread::Movie movie = swfread::readMovie(readFile(folder.file("cycler.swf")));
-    // Frame 2's file is missing: reported, and drawn red.
-    ASSERT_EQ(manager.warningCount(), 1);
-    EXPECT_EQ(manager.getWarnings()[0],
-              "The image file: 'images/spin2.gif' could not be opened.\n");
-    EXPECT_EQ(tagsWithCode(movie.tags, kDefineBitsLossless).size(), 2u);
+    const std::string movieFile = folder.file("cycler.swf");
+    ASSERT_EQ(exportDesignToSwf(design, movieFile), kExportWarnings);
 
-    // The frame shapes in frame order (ids by fill kind): bitmap, bitmap, red.
-    std::vector<uint16_t> shapes;
+    ASSERT_EQ(manager.warningCount(), 1);
+    const std::string warning = manager.getWarnings()[0]; // a copy: the batch run below re-exports
+    const std::string expected =
+        "The actor: 'Image Cycler  'Spinner' x: 30 y: 40 w: 100 h: 50 prefix: images/spin ext: "
+        "gif' could not be exported to .swf.\nActors of this type are not supported by this "
+        "version of the Flash exporter.\nThe actor will be represented by a red outline in the "
+        "exported .swf movie.\n";
+    ASSERT_EQ(warning.rfind(expected, 0), 0u) << warning;
+    const std::string pointer = warning.substr(expected.size());
+    EXPECT_TRUE(!pointer.empty() && pointer.find('\n') == pointer.size() - 1)
+        << "one more line points to updates: " << pointer;
+    EXPECT_EQ(readText(warningsFile()), warning + "\r\n\r\n");
+
+    // The movie as the export wrote it, before a window deletes it.
+    const swfread::Movie movie = swfread::readMovie(readFile(movieFile));
+    for (uint16_t bitmap :
+         {uint16_t(6), kDefineBitsJpeg2, uint16_t(35), kDefineBitsLossless, kDefineBitsLossless2}) {
+        SCOPED_TRACE(bitmap);
+        EXPECT_TRUE(tagsWithCode(movie.tags, bitmap).empty()) << "no frame reaches the movie";
+    }
+    // The outline: a 20-twip line inside the 100 x 50 design rectangle, from its top right
+    // corner round the rectangle.
+    std::vector<swfread::Shape3> outlines;
     for (const swfread::Tag *tag : tagsWithCode(movie.tags, kDefineShape3)) {
         swfread::Shape3 shape = swfread::decodeShape3(*tag);
-        if (shape.bounds.xMax == 1000 && shape.bounds.yMax == 500)
-            shapes.push_back(shape.id);
+        if (shape.bounds.xMin == -1000 && shape.bounds.xMax == 1000 && shape.bounds.yMin == -500 &&
+            shape.bounds.yMax == 500)
+            outlines.push_back(shape);
     }
-    ASSERT_EQ(shapes.size(), 3u);
-    std::sort(shapes.begin(), shapes.end());
+    ASSERT_EQ(outlines.size(), 1u);
+    const swfread::Shape3 &outline = outlines[0];
+    EXPECT_TRUE(outline.fills.empty());
+    ASSERT_EQ(outline.lines.size(), 1u);
+    EXPECT_EQ(outline.lines[0].width, 20);
+    ASSERT_EQ(outline.records.size(), 5u);
+    EXPECT_TRUE(outline.records[0].lineStyleFlag);
+    EXPECT_EQ(outline.records[0].line, 1u);
+    EXPECT_FALSE(outline.records[0].fill0Flag || outline.records[0].fill1Flag);
+    EXPECT_EQ(outline.records[0].moveX, 990);
+    EXPECT_EQ(outline.records[0].moveY, -490);
+    const int32_t deltas[4][2] = {{0, 980}, {-1980, 0}, {0, -980}, {1980, 0}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(outline.records[i + 1].deltaX, deltas[i][0]);
+        EXPECT_EQ(outline.records[i + 1].deltaY, deltas[i][1]);
+    }
 
-    // Sampled every 40 ms, a frame steps at the first sample 100 ms after the last step: at 120,
-    // 240 and 360 ms, to 1, 2 and 0.
-    std::vector<uint16_t> shown;
-    for (const swfread::Tag &tag : movie.tags)
-        if (tag.code == 39)
-            for (const swfread::Tag *place : tagsWithCode(tag.spriteTags, 26)) {
-                swfread::PlaceObject2 p = swfread::decodePlaceObject2(*place);
-                if (p.characterId &&
-                    std::find(shapes.begin(), shapes.end(), *p.characterId) != shapes.end())
-                    shown.push_back(*p.characterId);
-            }
-    EXPECT_EQ(shown, (std::vector<uint16_t>{shapes[0], shapes[1], shapes[2], shapes[0]}));
+    // Placed once, red, centred on the design rectangle, and never moved at its depth.
+    std::vector<swfread::PlaceObject2> atItsDepth;
+    for (const swfread::Tag *sprite : tagsWithCode(movie.tags, 39)) {
+        std::vector<swfread::PlaceObject2> places;
+        for (const swfread::Tag *place : tagsWithCode(sprite->spriteTags, 26))
+            places.push_back(swfread::decodePlaceObject2(*place));
+        for (const swfread::PlaceObject2 &p : places)
+            if (p.characterId == outline.id)
+                for (const swfread::PlaceObject2 &q : places)
+                    if (q.depth == p.depth)
+                        atItsDepth.push_back(q);
+    }
+    ASSERT_EQ(atItsDepth.size(), 1u);
+    ASSERT_TRUE(atItsDepth[0].matrix);
+    EXPECT_EQ(atItsDepth[0].matrix->translateX, 30 * 20 + 1000);
+    EXPECT_EQ(atItsDepth[0].matrix->translateY, 40 * 20 + 500);
+    ASSERT_TRUE(atItsDepth[0].colorTransform);
+    EXPECT_EQ(atItsDepth[0].colorTransform->multiply, (std::array<int32_t, 4>{256, 0, 0, 256}));
+
+    // The batch export lists the warning and keeps no movie.
+    EXPECT_EQ(runFromArguments({"-e", design, movieFile}), int(kExportWarnings));
+    EXPECT_NE(listing.str().find("Error #1\n" + warning), std::string::npos) << listing.str();
+    EXPECT_FALSE(fileExists(movieFile));
+    EXPECT_EQ(readText(warningsFile()), warning + "\r\n\r\n");
 }
 
 TEST(ImageFillScaleTest, ScalesTruncateAndClampInsteadOfOverflowing) {

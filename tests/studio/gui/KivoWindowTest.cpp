@@ -1597,20 +1597,6 @@ protected:
         ASSERT_NE(button, nullptr);
         platform::SyntheticInput::click(button->clientToScreen({12, 8}));
     }
-    // Clicks the scene's row in the pane.
-    void clickRow(Scene *scene) {
-        for (Icon *icon : *rows().getIcons()) {
-            auto *row = dynamic_cast<SceneStateIcon *>(icon);
-            if (!row || row->getScene() != scene)
-                continue;
-            const platform::Rect r = row->getRect();
-            HvOwlRoduz &roduz = pane().rowsWindow();
-            const Point p = roduz.mapping().toDevice(Point{r.left + 60, (r.top + r.bottom) / 2});
-            platform::SyntheticInput::click(roduz.window().clientToScreen(p));
-            return;
-        }
-        FAIL() << "no row for the scene";
-    }
     // OK of Scene Properties, then the colour warning when the new scene's colour is not the
     // production's.
     void pressOk(platform::ScriptedUser &user, const std::string &step, bool warned) {
@@ -1656,7 +1642,7 @@ TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAs
         Scene(&production()).getBackgroundColor() != production().getBackgroundColor();
 
     // New after the first scene.
-    clickRow(before[0]);
+    clickSceneRow(before[0]);
     ASSERT_TRUE(platform::Application::pumpUntil(
         [&] {
             Layer *layer = nullptr;
@@ -1761,7 +1747,7 @@ TEST_F(KivoSceneManagerTest, ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAs
     EXPECT_EQ(added->getSceneName(), "Finale");
 
     // Delete asks; Cancel keeps the scene, OK deletes it.
-    clickRow(added);
+    clickSceneRow(added);
     ASSERT_TRUE(platform::Application::pumpUntil(
         [&] {
             Layer *layer = nullptr;

@@ -10,6 +10,7 @@
 #include "../../document/DocumentTestSupport.h"
 #include "../../gui/DialogInput.h"
 #include "../../gui/ToolkitChecks.h"
+#include "didavude/window/HvOwlRoduz.h"
 #include "document/elements/Actor.h"
 #include "document/elements/Layer.h"
 #include "document/production/Scene.h"
@@ -22,7 +23,10 @@
 #include "platform/gui/PopupMenu.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
+#include "stage/SceneStateIcon.h"
+#include "stage/StageDesignManagerRoduzCore.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/SceneManagerPane.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
 #include "studio/StudioWindows.h"
@@ -246,6 +250,23 @@ protected:
         EXPECT_TRUE(platform::Application::pumpUntil(
             [&] { return user.finished() && boxMessage("Kivo").empty(); }, 20000))
             << user.gaveUpAt();
+    }
+
+    // Clicks the scene's row in the scene manager pane, on its name.
+    void clickSceneRow(Scene *scene) {
+        StageDesignManagerRoduzCore &rows = *app->productionManager().sceneRoduzCore;
+        for (Icon *icon : *rows.getIcons()) {
+            auto *row = dynamic_cast<SceneStateIcon *>(icon);
+            if (!row || row->getScene() != scene)
+                continue;
+            const platform::Rect r = row->getRect();
+            HvOwlRoduz &roduz = windows->sceneManager().rowsWindow();
+            const platform::Point p =
+                roduz.mapping().toDevice(platform::Point{r.left + 60, (r.top + r.bottom) / 2});
+            platform::SyntheticInput::click(roduz.window().clientToScreen(p));
+            return;
+        }
+        FAIL() << "no row for the scene";
     }
 
     // The stage as a picture among the window tests' artefacts, "<name>.png".
