@@ -1017,27 +1017,22 @@ bool Dialog::isEnabled(int32_t id) const {
     return e && e->window->IsEnabled();
 }
 
-void Dialog::enable(int32_t id, bool on) {
-    Widgets::Entry *e = widgets->find(id);
-    if (!e)
-        return;
-    const bool hadFocus = !on && widgets->focusedId() == id;
-    e->window->Enable(on);
-    if (hadFocus)
-        focusDefaultButton(id);
-}
+void Dialog::enable(int32_t id, bool on) { switchControl(id, on, &wxWindow::Enable); }
 
 bool Dialog::isVisible(int32_t id) const {
     const Widgets::Entry *e = widgets->find(id);
     return e && e->window->IsShown();
 }
 
-void Dialog::setVisible(int32_t id, bool on) {
+void Dialog::setVisible(int32_t id, bool on) { switchControl(id, on, &wxWindow::Show); }
+
+template <class Switch> void Dialog::switchControl(int32_t id, bool on, Switch change) {
     Widgets::Entry *e = widgets->find(id);
     if (!e)
         return;
+    // The toolkit leaves the window without a focus when it goes: keys would then reach nothing.
     const bool hadFocus = !on && widgets->focusedId() == id;
-    e->window->Show(on);
+    (e->window->*change)(on);
     if (hadFocus)
         focusDefaultButton(id);
 }

@@ -217,6 +217,9 @@ private:
     void focusFirstTextField();
     // Gives the focus to the default button, or the control after `leaving` that can take it.
     void focusDefaultButton(int32_t leaving);
+    // Enables or shows the control (`change` on its window), or disables or hides it, handing
+    // on the focus it held.
+    template <class Switch> void switchControl(int32_t id, bool on, Switch change);
 
     const DialogTemplate table;
     std::unique_ptr<Widgets> widgets;

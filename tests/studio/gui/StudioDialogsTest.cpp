@@ -1226,17 +1226,27 @@ TEST_F(StudioDialogsTest, TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame) 
 // of Scene, Properties refused while there is no target (whose place shows the missing-target
 // picture), a time past the scene refused, then Close keeps the new time. A new action
 // dismissed with Escape is deleted.
-TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel) {
+// A production of one scene 5000 ms long, current in its manager, with a red box on it.
+struct BoxOnAScene {
+    BoxOnAScene() {
+        auto *production = new Production;
+        scene = new Scene(production);
+        production->insertScene(scene, -1);
+        manager.setProduction(production);
+        manager.setCurrentScene(scene, scene->getMainLayer());
+        scene->setDuration(5000);
+        box = new RectangleActor(0xFF0000, 10, 20, 30, 40);
+        box->setName("box");
+        scene->addActor(box, scene->getMainLayer());
+    }
     ProductionManager manager;
-    auto *production = new Production;
-    auto *scene = new Scene(production);
-    production->insertScene(scene, -1);
-    manager.setProduction(production);
-    manager.setCurrentScene(scene, scene->getMainLayer());
-    scene->setDuration(5000);
-    auto *box = new RectangleActor(0xFF0000, 10, 20, 30, 40);
-    box->setName("box");
-    scene->addActor(box, scene->getMainLayer());
+    Scene *scene = nullptr;
+    RectangleActor *box = nullptr;
+};
+
+TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel) {
+    BoxOnAScene stage;
+    RectangleActor *box = stage.box;
     auto *show = new ActionScript(ActionKind::Show);
     show->setStartTime(1000);
     box->addScript(TriggerEvent::StartOfScene, show);
@@ -1324,15 +1334,8 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
 // its box, and the action's own dialog opens after it all the same; the dialog then shows the
 // time the action kept.
 TEST_F(StudioDialogsTest, TriggeringPropertiesTellsWhyATypedTimeWasNotTaken) {
-    ProductionManager manager;
-    auto *production = new Production;
-    auto *scene = new Scene(production);
-    production->insertScene(scene, -1);
-    manager.setProduction(production);
-    manager.setCurrentScene(scene, scene->getMainLayer());
-    scene->setDuration(5000);
-    auto *box = new RectangleActor(0xFF0000, 10, 20, 30, 40);
-    scene->addActor(box, scene->getMainLayer());
+    BoxOnAScene stage;
+    RectangleActor *box = stage.box;
     auto *fade = new AttributeScript(AttributeKind::Intensity);
     fade->setStartTime(1000);
     fade->setEndTime(2000);
@@ -1391,15 +1394,10 @@ TEST_F(StudioDialogsTest, TriggeringPropertiesTellsWhyATypedTimeWasNotTaken) {
 // the focus, and after a button opened a dialog or box of its own that has closed again: Escape
 // cancels, Enter is the dialog's OK (not the button that opened the other window once more).
 TEST_F(StudioDialogsTest, EnterAndEscapeAnswerTheDialogAfterItsButtonsDidTheirWork) {
-    ProductionManager manager;
-    manager.setProduction(manager.newProduction());
-    Scene *scene = manager.getProduction()->sceneAt(0);
-    manager.setCurrentScene(scene, scene->getMainLayer());
-    scene->setDuration(5000);
-    auto *owner = new RectangleActor(0xFF0000, 10, 20, 30, 40);
+    BoxOnAScene stage;
+    RectangleActor *owner = stage.box;
     auto *other = new RectangleActor(0x0000FF, 60, 20, 30, 40);
-    for (Actor *actor : {owner, other})
-        scene->addActor(actor, scene->getMainLayer());
+    stage.scene->addActor(other, stage.scene->getMainLayer());
     auto *fade = new AttributeScript(AttributeKind::Intensity);
     fade->setStartTime(1000);
     fade->setEndTime(2000);
