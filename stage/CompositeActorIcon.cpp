@@ -207,8 +207,12 @@ void CompositeActorIcon::drawCaptionAndName(platform::Canvas &dc, const platform
     const platform::BackgroundMode mode =
         dc.setBackgroundMode(platform::BackgroundMode::Transparent);
     const uint32_t saved = dc.setTextColor(color);
+    // Kept inside the box: the rows that show thumbnails put the actor's name and description
+    // right beside it.
+    dc.pushClip(r);
     dc.textOut(r.left, r.top, caption, *font);
     dc.textOut(r.left, r.bottom - font->metrics().height, name, *font);
+    dc.popClip();
     dc.setTextColor(saved);
     dc.setBackgroundMode(mode);
 }

@@ -98,8 +98,12 @@ void PolygonActorIcon::drawThumbnail(platform::Canvas &dc, const Rect &r) {
         return;
     actor->scaleTo(r.width(), r.height(), false, true);
     const std::vector<Point> &points = actor->getScaledPoints();
+    // The shadow lies down and to the right of the figure, and the outline on its right and
+    // bottom edges: both are kept inside the box, beside which the rows put the actor's name.
+    dc.pushClip(r);
     const Point saved = dc.offsetOrigin(r.left, r.top);
     const int shadow = actor->getCurrentAttribute(AttributeKind::Shadow);
     drawWithShadow(dc, *actor, points, shadow != 0, shadow * r.height() / 100);
     dc.setOrigin(saved);
+    dc.popClip();
 }

@@ -3,6 +3,7 @@
 #include "document/files/DesignPath.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
+#include "platform/Charset.h"
 #include "platform/MessageService.h"
 #include "studio/MediaImport.h"
 #include "util/Paths.h"
@@ -54,7 +55,8 @@ int32_t ImageDetailsForm::fadingSelection() const {
 }
 
 std::string ImageDetailsForm::shownFileName() const {
-    std::string shown = fileName.substr(0, kShownNameLimit);
+    // The label shows UTF-8 names as UTF-8 only when they stay well-formed.
+    std::string shown = platform::cutPath(fileName, kShownNameLimit);
     normalizeSlashes(shown, true);
     return shown;
 }

@@ -74,7 +74,8 @@ public:
     // does not hold.
     int32_t choiceSelection() const;
     int32_t fadingSelection() const;
-    // The file name as the label shows it: "/" separators, cut to kShownNameLimit characters.
+    // The file name as the label shows it: "/" separators, cut to at most kShownNameLimit
+    // bytes, never inside a character of a UTF-8 name.
     std::string shownFileName() const;
     // The text of "Save Design First" for this mode.
     std::string saveFirstText() const;

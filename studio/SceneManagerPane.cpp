@@ -22,6 +22,10 @@ const platform::RegisteredHelpContext kHelpUse{SceneManager::kHelpContext,
 constexpr int32_t kButtonWidth = 50;
 constexpr int32_t kButtonHeight = 20;
 
+constexpr int32_t kButtonColumn = 148;
+static_assert(SceneManagerPane::kLeast.cx >= kButtonColumn + kButtonWidth + 4,
+              "the pane's least width holds the buttons of its right column");
+
 platform::Rect buttonAt(int32_t x, int32_t y) {
     return {x, y, x + kButtonWidth, y + kButtonHeight};
 }
@@ -65,12 +69,13 @@ SceneManagerPane::SceneManagerPane(platform::Control &parent, StudioProductionMa
                                                        [this] { manager->newScene(); });
     editButton = std::make_unique<platform::PushButton>(*pane, buttonAt(94, 26), "Edit...",
                                                         [this] { manager->editCurrentScene(); });
-    deleteButton = std::make_unique<platform::PushButton>(*pane, buttonAt(148, 26), "Delete",
-                                                          [this] { manager->deleteScene(); });
-    helpButton = std::make_unique<platform::PushButton>(*pane, buttonAt(148, 4), "Help", [this] {
-        if (showHelp)
-            showHelp(SceneManager::kHelpContext);
-    });
+    deleteButton = std::make_unique<platform::PushButton>(
+        *pane, buttonAt(kButtonColumn, 26), "Delete", [this] { manager->deleteScene(); });
+    helpButton =
+        std::make_unique<platform::PushButton>(*pane, buttonAt(kButtonColumn, 4), "Help", [this] {
+            if (showHelp)
+                showHelp(SceneManager::kHelpContext);
+        });
     rows = std::make_unique<HvOwlRoduz>(
         *pane, production.sceneRoduzCore, kRowsTitle, 0, SceneManager::kRowsTop, size.cx,
         std::max<int32_t>(size.cy - SceneManager::kRowsTop, 0), false);

@@ -22,6 +22,9 @@ class SceneManagerPane : public platform::DrawingWindowClient {
 public:
     // The roduz window's title.
     static constexpr const char *kRowsTitle = "scenemanagerslatecore";
+    // The least size that shows the title and the four buttons whole, and the rows below with
+    // room for their scroll bar.
+    static constexpr platform::Size kLeast{204, 112};
 
     // Registers the logic with the manager and lists its production.
     SceneManagerPane(platform::Control &parent, StudioProductionManager &manager);

@@ -1,5 +1,6 @@
 #include "studio/StartDialog.h"
 
+#include "platform/Charset.h"
 #include "studio/NewWizardDialog.h"
 #include "studio/StudioFrame.h"
 #include "studio/kivoApp.h"
@@ -44,7 +45,7 @@ const platform::DialogTemplate kLayout{
     10008, "Getting Started", 351, 206, kivoApp::kHelpContextQuickStart, kRows};
 const platform::RegisteredTemplate kRegistered{kLayout};
 
-// The longest path the list hands over.
+// The longest path the list hands over (bytes; a UTF-8 path is cut between characters).
 constexpr size_t kMaxPath = 511;
 
 } // namespace
@@ -78,9 +79,7 @@ void StartDialog::openSelected() {
     const int32_t index = selection(kIdRecentList);
     if (index < 0)
         return;
-    std::string text = listPath(kIdRecentList, index);
-    if (text.size() > kMaxPath)
-        text.resize(kMaxPath);
+    const std::string text = platform::cutPath(listPath(kIdRecentList, index), kMaxPath);
     if (text.size() < 2)
         return;
     path = text;

@@ -24,6 +24,13 @@
 #include "studio/kivoWindow.h"
 #include "util/DrawUtil.h"
 
+namespace {
+
+// The stage pane's least size: a little of the page between its two scroll bars.
+constexpr platform::Size kStageLeast{120, 100};
+
+} // namespace
+
 StudioWindows::StudioWindows(kivoApp &application)
     : application(application),
       gridSettings(std::make_unique<StudioStageSettings>(application.getSettings())),
@@ -57,6 +64,8 @@ StudioWindows::StudioWindows(kivoApp &application)
         SceneDetailsDlg dialog(&mainFrame->window(), form);
         return dialog.run();
     });
+    mainFrame->window().setPaneMinimums(SequencerPane::kLeast, SceneManagerPane::kLeast,
+                                        kStageLeast);
     sequencerPane->setStageFocus([this] { stageWindow->setFocus(); });
     sequencerPane->setStageManagerDialog(&SelectTargetDialog::runStageManager);
     mainFrame->setStage(stageWindow.get());

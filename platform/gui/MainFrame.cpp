@@ -20,6 +20,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -199,7 +200,10 @@ public:
 
         Bind(wxEVT_SIZE, [this](wxSizeEvent &event) {
             event.Skip();
-            CallAfter([this] { placeSashes(); });
+            CallAfter([this] {
+                keepLeastSize();
+                placeSashes();
+            });
         });
         auto userMoved = [this](wxSplitterEvent &event) {
             event.Skip();
@@ -333,16 +337,56 @@ public:
             gtk_menu_shell_activate_item(shell, item, TRUE);
     }
 
+    // The sashes at their shares of the client area, each moved as far as it takes for the
+    // panes on both sides to keep their least sizes (the first pane wins when both cannot).
     void placeSashes() {
         if (sashesMoved)
             return;
         const wxSize size = outer->GetClientSize();
         if (size.y > 0)
-            outer->SetSashPosition(static_cast<int>(size.y * kTopPaneShare));
-        const wxSize lower = inner->GetClientSize();
+            outer->SetSashPosition(sharedPosition(size.y, kTopPaneShare, top->GetMinSize().y,
+                                                  inner->GetMinSize().y, outer->GetSashSize()));
         if (size.x > 0)
-            inner->SetSashPosition(static_cast<int>(size.x * kLeftPaneShare));
-        (void)lower;
+            inner->SetSashPosition(sharedPosition(size.x, kLeftPaneShare, left->GetMinSize().x,
+                                                  right->GetMinSize().x, inner->GetSashSize()));
+    }
+
+    static int sharedPosition(int length, double share, int firstLeast, int secondLeast, int sash) {
+        const int wanted = static_cast<int>(length * share);
+        const int most = length - sash - std::max(secondLeast, 0);
+        return std::max(std::min(wanted, most), std::max(firstLeast, 0));
+    }
+
+    // Each pane keeps at least its least size, and the window is never sized below what
+    // holds them together with the tool bars, each on a row of its own as they are in a
+    // narrow window. The menu and status bars lie outside the client area and are added by
+    // the toolkit.
+    void setPaneMinimums(wxSize topLeast, wxSize leftLeast, wxSize rightLeast) {
+        top->SetMinSize(topLeast);
+        left->SetMinSize(leftLeast);
+        right->SetMinSize(rightLeast);
+        const wxSize lower(leftLeast.x + inner->GetSashSize() + rightLeast.x,
+                           std::max(leftLeast.y, rightLeast.y));
+        inner->SetMinSize(lower);
+        const wxSize panes(std::max(topLeast.x, lower.x),
+                           topLeast.y + outer->GetSashSize() + lower.y);
+        outer->SetMinSize(panes);
+        keepLeastSize();
+        placeSashes();
+    }
+
+    // Renewed as the window changes size: what the toolkit adds around the client area (the
+    // menu and status bars) is known only once the window is on the screen.
+    void keepLeastSize() {
+        const wxSize panes = outer->GetMinSize();
+        if (panes.x <= 0 || panes.y <= 0)
+            return;
+        int bars = 0;
+        for (wxWindow *child : barStrip->GetChildren())
+            bars += child->GetBestSize().y;
+        const wxSize least = ClientToWindowSize(wxSize(panes.x, bars + panes.y));
+        if (least != GetMinSize())
+            SetMinSize(least);
     }
 
     void updateItem(wxUpdateUIEvent &event) {
@@ -391,6 +435,7 @@ public:
             return;
         }
         shown = true;
+        keepLeastSize();
         placeSashes();
         Update();
         if (shownHandler)
@@ -704,6 +749,23 @@ Rect MainFrame::toolButtonOnScreen(int32_t id) const {
     return Rect{};
 }
 
+void MainFrame::setPaneMinimums(Size top, Size left, Size right) {
+    if (MainFrameWindow *window = frameOf(*this))
+        window->setPaneMinimums(wxSize(top.cx, top.cy), wxSize(left.cx, left.cy),
+                                wxSize(right.cx, right.cy));
+}
+
+Rect MainFrame::statusFieldOnScreen(StatusField field) const {
+    MainFrameWindow *window = frameOf(*this);
+    wxStatusBar *status = window ? window->GetStatusBar() : nullptr;
+    wxRect area;
+    if (!status || !status->IsShownOnScreen() ||
+        !status->GetFieldRect(static_cast<int>(field), area))
+        return Rect{};
+    const wxPoint at = status->ClientToScreen(area.GetTopLeft());
+    return Rect{at.x, at.y, at.x + area.width, at.y + area.height};
+}
+
 Control &MainFrame::topPane() { return *parts->top; }
 Control &MainFrame::leftPane() { return *parts->left; }
 Control &MainFrame::rightPane() { return *parts->right; }
@@ -736,6 +798,14 @@ void MainFrame::onAppMessage(std::function<bool(const AppMessage &)> handler) {
 void MainFrame::chooseHighlightedMenuItem() {
     if (MainFrameWindow *window = frameOf(*this))
         window->chooseHighlighted();
+}
+
+void MainFrame::activateMenuItem(int32_t id) {
+    MainFrameWindow *window = frameOf(*this);
+    wxMenuItem *item =
+        window && window->GetMenuBar() ? window->GetMenuBar()->FindItem(id) : nullptr;
+    if (GtkWidget *widget = item ? item->GetMenuItem() : nullptr)
+        gtk_menu_item_activate(GTK_MENU_ITEM(widget));
 }
 
 void MainFrame::showHelpCursor(bool shown) {

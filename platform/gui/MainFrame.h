@@ -117,11 +117,19 @@ public:
     // it, the window is not on the screen, or the button does not fit on its bar).
     Rect toolButtonOnScreen(int32_t id) const;
 
+    // A field of the status bar on the screen, in screen pixels; empty while the bar is not
+    // on the screen.
+    Rect statusFieldOnScreen(StatusField field) const;
+
     // The three panes: across the top (a quarter of the height), at the lower left (23 % of the
     // width) and at the lower right.
     Control &topPane();
     Control &leftPane();
     Control &rightPane();
+    // The least size of each pane, in pixels: a sash leaves its share only as far as the panes
+    // on both sides keep these sizes, and the window cannot be made smaller than what holds
+    // them all with its bars.
+    void setPaneMinimums(Size top, Size left, Size right);
 
     // A command chosen by menu, key or button; the handler answers whether it took it.
     void onCommand(std::function<bool(int32_t)> handler);
@@ -137,6 +145,9 @@ public:
     // Chooses the entry highlighted in the menu that is open, as Enter would; only while the
     // menu's key is being answered, else nothing.
     void chooseHighlightedMenuItem();
+    // Activates the menu bar's entry with the id as a click on it in its open menu does, the
+    // menu opened or not (for checks of windows).
+    void activateMenuItem(int32_t id);
     // The question-mark cursor over the program's windows, or their own cursors again.
     void showHelpCursor(bool shown);
     bool helpCursorShown() const;

@@ -60,16 +60,6 @@ bool save(wxFileConfig &config, const std::string &path) {
     return config.Flush();
 }
 
-std::string cutAtCharacter(const std::string &text, size_t maxBytes) {
-    if (text.size() <= maxBytes)
-        return text;
-    size_t end = maxBytes;
-    // Back over continuation bytes so no character is cut in half.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
-}
-
 } // namespace
 
 Settings::Settings(const std::string &fileName) {
@@ -116,12 +106,12 @@ int32_t Settings::readInteger(const std::string &section, const std::string &key
 std::string Settings::readString(const std::string &section, const std::string &key,
                                  const std::string &fallback, size_t maxBytes) const {
     if (filePath.empty() || !validName(section) || !validName(key))
-        return cutAtCharacter(fallback, maxBytes);
+        return cutPath(fallback, maxBytes);
     std::unique_ptr<wxFileConfig> config = open(filePath);
     wxString value;
     if (!config->Read(entryPath(section, key), &value))
-        return cutAtCharacter(fallback, maxBytes);
-    return cutAtCharacter(std::string(value.utf8_str()), maxBytes);
+        return cutPath(fallback, maxBytes);
+    return cutPath(std::string(value.utf8_str()), maxBytes);
 }
 
 bool Settings::hasKey(const std::string &section, const std::string &key) const {

@@ -18,6 +18,40 @@
 
 namespace platform {
 
+namespace {
+
+// Scroll Lock locks (and lights its indicator) only when the keyboard map gives its key a
+// modifier, as the desktops' maps do; a bare X server's map gives it none. The first free one
+// of Mod1 to Mod5 is given.
+void giveScrollLockAModifier() {
+    GdkDisplay *shown = gdk_display_get_default();
+    if (!shown || !GDK_IS_X11_DISPLAY(shown))
+        return;
+    Display *display = GDK_DISPLAY_XDISPLAY(shown);
+    const KeyCode key = XKeysymToKeycode(display, XK_Scroll_Lock);
+    XModifierKeymap *map = XGetModifierMapping(display);
+    if (!key || !map)
+        return;
+    const int perModifier = map->max_keypermod;
+    bool bound = false;
+    for (int i = 0; i < 8 * perModifier; ++i)
+        bound = bound || map->modifiermap[i] == key;
+    for (int modifier = Mod1MapIndex; !bound && modifier <= Mod5MapIndex; ++modifier) {
+        bool free = true;
+        for (int k = 0; k < perModifier; ++k)
+            free = free && map->modifiermap[modifier * perModifier + k] == 0;
+        if (!free)
+            continue;
+        map = XInsertModifiermapEntry(map, key, modifier);
+        XSetModifierMapping(display, map);
+        bound = true;
+    }
+    XFreeModifiermap(map);
+    XSync(display, False);
+}
+
+} // namespace
+
 void SyntheticInput::press(Key key, bool withShift) {
     int code = WXK_RETURN;
     switch (key) {
@@ -56,6 +90,10 @@ void SyntheticInput::press(Key key, bool withShift) {
         break;
     case Key::NumLock:
         code = WXK_NUMLOCK;
+        break;
+    case Key::ScrollLock:
+        giveScrollLockAModifier();
+        code = WXK_SCROLL;
         break;
     case Key::Delete:
         code = WXK_DELETE;
@@ -207,6 +245,8 @@ KeySym keysymOf(Key key) {
         return XK_Caps_Lock;
     case Key::NumLock:
         return XK_Num_Lock;
+    case Key::ScrollLock:
+        return XK_Scroll_Lock;
     case Key::Delete:
         return XK_Delete;
     case Key::Backspace:

@@ -22,6 +22,9 @@ enum class Key {
     F10,
     CapsLock,
     NumLock,
+    // Given a modifier first where the display's keyboard map has none for it (a bare X
+    // server's), so that it locks and lights its indicator as on a desktop.
+    ScrollLock,
     Delete,
     Backspace,
     Home,

@@ -8,6 +8,7 @@
 // view is a ScriptView on its own core.
 
 #include "platform/gui/DrawingWindow.h"
+#include "sequencer/SequencerLayout.h"
 #include "sequencer/SequencerPaneView.h"
 
 #include <cstdint>
@@ -26,6 +27,13 @@ class SequencerWindow;
 
 class SequencerPane : public SequencerPaneView, public platform::DrawingWindowClient {
 public:
+    // The least size that shows the band, the time scale and a script view with room for its
+    // scroll bars and a few rows: smaller, the toolkit is left to give a scroll bar a size
+    // below zero.
+    static constexpr platform::Size kLeast{sequencerLeftWidth + 2 * sequencerMargin + 100,
+                                           3 * sequencerTop + sequencerHeaderHeight +
+                                               timeScaleHeight + 3 * sequencerRowHeight};
+
     explicit SequencerPane(platform::Control &parent);
     ~SequencerPane() override;
     SequencerPane(const SequencerPane &) = delete;

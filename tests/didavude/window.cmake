@@ -11,4 +11,5 @@ kivo_add_window_test(didavude_window_tests RoduzWindowTest
     TheMouseSelectsMovesAndResizesAnIconOneUndoStepPerRelease
     AnIconGoesToTheOtherWindowByDragAndByTheClipboard
     GridOptionsRefuseStepsOutsideOneToFourHundredAndSetBothSteps
-    WindowAndCoreOwnEachOtherAsToldWhicheverGoesFirst)
+    WindowAndCoreOwnEachOtherAsToldWhicheverGoesFirst
+    AForwardedCommandThatThrowsLeavesTheNextOnesWorking)

@@ -107,6 +107,35 @@ TEST(CharsetTest, APathIsCutOnlyBetweenCharactersWhenItIsUtf8) {
     EXPECT_EQ(cutPath("abc", 5), "abc");
 }
 
+// A cut that falls inside a character of three or four bytes backs off to before the whole
+// character; Windows-1252 bytes that look like the inner bytes of UTF-8 (0x80-0xBF) are
+// characters of their own and stay.
+TEST(CharsetTest, APathCutInsideALongCharacterKeepsOnlyWholeCharacters) {
+    const struct {
+        const char *name;
+        const char *path;
+        size_t maxBytes;
+        const char *cut;
+    } rows[] = {
+        {"after the first byte of a 3-byte character", "ab\xE2\x82\xACxy", 3, "ab"},
+        {"after the second byte of a 3-byte character", "ab\xE2\x82\xACxy", 4, "ab"},
+        {"after a whole 3-byte character", "ab\xE2\x82\xACxy", 5, "ab\xE2\x82\xAC"},
+        {"inside the second of two 3-byte characters", "\xE7\x94\xBB\xE7\x94\xBB", 5,
+         "\xE7\x94\xBB"},
+        {"after the first byte of a 4-byte character", "a\xF0\x9F\x98\x80z", 2, "a"},
+        {"after the second byte of a 4-byte character", "a\xF0\x9F\x98\x80z", 3, "a"},
+        {"after the third byte of a 4-byte character", "a\xF0\x9F\x98\x80z", 4, "a"},
+        {"after a whole 4-byte character", "a\xF0\x9F\x98\x80z", 5, "a\xF0\x9F\x98\x80"},
+        {"Windows-1252 copyright signs", "ab\xA9\xA9\xA9", 4, "ab\xA9\xA9"},
+        {"Windows-1252 euro signs", "\x80\x80\x80\x80", 3, "\x80\x80\x80"},
+        {"Windows-1252 letter and trade marks", "Caf\xE9 \x99\x99", 6, "Caf\xE9 \x99"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(cutPath(row.path, row.maxBytes), row.cut);
+    }
+}
+
 // ----- the table against the code page -----
 
 constexpr char32_t kUnassigned = 0xFFFFFFFF;

@@ -19,7 +19,8 @@ kivo_add_gui_test(platform_gui_tests WindowMessageServiceTest
     EachKindOfBoxShowsTheDesktopsIconOfItsKind)
 kivo_add_gui_test(platform_gui_tests FormTest AFormShowsItsControlsWhereTheyWerePut)
 kivo_add_gui_test(platform_gui_tests MainFrameTest
-    AStatusTextIsDrawnWithTheNextPaintAndPaintsNothingAtOnce)
+    AStatusTextIsDrawnWithTheNextPaintAndPaintsNothingAtOnce
+    AClosedFrameRunsNoCommandThatReachesItAfterwards)
 kivo_add_gui_test(platform_gui_tests FlashPlayerTest
     AMovieThePlayerCannotPlayEndsNotPlayingWithAReason
     WithoutItsFilesThePlayerSaysWhereItLooked)
@@ -31,4 +32,5 @@ kivo_add_gui_test(platform_gui_tests DialogTest
     TheHelpButtonAsksForTheDialogsOwnHelpPage
     AScrollBarKeepsItsPositionInsideItsRange
     RadioGroupsListsAndDropDownsKeepTheirChoices
-    DesignTextKeepsItsBytesAndACharacterOutsideTheSetIsRefused)
+    DesignTextKeepsItsBytesAndACharacterOutsideTheSetIsRefused
+    APathFieldCutsBetweenCharacters)

@@ -5,9 +5,14 @@
 //   during play. The player must draw ink inside every field but the blank ones, and none in
 //   those.
 // - showcase.kvd: the 27 characters, two blanks apart, as effect letters, a banner, menu
-//   captions and, while the mouse points at each item, its description lines. The characters
-//   drawn are counted as runs of ink columns: at least one run per character in each place.
+//   captions and, while the mouse points at each item, its description lines. Each of those
+//   lines is compared, character by character (lineMatch.mjs), with the same string drawn in
+//   the same picture as a plain single-line text in the same font and size.
 // The console must show no complaint beyond what playerConsole.mjs allows.
+//
+// With KIVO_CHARSET_DROP=1 the check shows that it can fail: the places of showcase.kvd leave
+// out three characters (make_charset_design --drop) while their reference lines keep them, and
+// every line must then be found to differ.
 //
 // Usage: node checkCharsetMovie.mjs --pextor <exe> --design <make_charset_design> --work <folder>
 //                                   --modules <folder holding node_modules>
@@ -18,6 +23,7 @@ import {execFileSync} from "node:child_process";
 import {mkdirSync, rmSync} from "node:fs";
 import {join, resolve} from "node:path";
 
+import {lineMismatch} from "./lineMatch.mjs";
 import {exportDesign, keepShot, movieCheckArgs, Tally} from "./movieCheck.mjs";
 import {playMovie} from "./playMovie.mjs";
 
@@ -25,7 +31,9 @@ const args = movieCheckArgs("checkCharsetMovie");
 const work = resolve(args.work);
 rmSync(work, {recursive : true, force : true});
 mkdirSync(work, {recursive : true});
-const layout = JSON.parse(execFileSync(resolve(args.design), [ work ], {encoding : "utf8"}));
+const dropping = process.env.KIVO_CHARSET_DROP === "1";
+const layout = JSON.parse(execFileSync(
+    resolve(args.design), [ work, ...(dropping ? [ "--drop" ] : []) ], {encoding : "utf8"}));
 
 const tally = new Tally();
 const check = tally.check;
@@ -47,36 +55,14 @@ function inkIn(image, [ x, y, w, h ]) {
     return count;
 }
 
-// Runs of columns holding ink, in the rectangle, against its most frequent colour.
-function inkRuns(image, [ x, y, w, h ]) {
-    const seen = new Map();
-    for (let py = y; py < y + h; py++)
-        for (let px = x; px < x + w; px++) {
-            const key = image.pixel(px, py).slice(0, 3).join(",");
-            seen.set(key, (seen.get(key) || 0) + 1);
-        }
-    const background =
-        [...seen.entries() ].sort((a, b) => b[1] - a[1])[0][0].split(",").map(Number);
-    let runs = 0;
-    let inRun = false;
-    for (let px = x; px < x + w; px++) {
-        let ink = false;
-        for (let py = y; py < y + h && !ink; py++) {
-            const colour = image.pixel(px, py);
-            ink = background.some((channel, i) => Math.abs(colour[i] - channel) > inkDistance);
-        }
-        if (ink && !inRun)
-            runs++;
-        inRun = ink;
-    }
-    return runs;
-}
-
 const hex = (byte) => `0x${byte.toString(16).toUpperCase()}`;
 
-const swf = exportDesign({...args, design : join(work, "charset.kvd")}, "charset");
-const result = await playMovie({swf, modules : args.modules});
-tally.checkPlayer(result);
+const result = dropping ? {} : await playMovie({
+    swf : exportDesign({...args, design : join(work, "charset.kvd")}, "charset"),
+    modules : args.modules,
+});
+if (!dropping)
+    tally.checkPlayer(result);
 if (result.png) {
     const image = keepShot(args, "charset", result.png);
     const missing = {stored : [], set : []};
@@ -107,24 +93,40 @@ const played = await playMovie({
         show.items.map((item) => async (page) => page.mouse.move(...centre(item.box), {steps : 4})),
 });
 tally.checkPlayer(played);
-const runsAtLeast = (image, rect, count, what) => {
-    const runs = inkRuns(image, rect);
-    check(runs >= count, `${what}: ${runs} characters drawn, ${count} expected`);
+// Each line against its reference line in the same picture.
+const matches = (image, rect, reference, what) => {
+    const mismatch = lineMismatch(image, rect, image, reference);
+    if (dropping)
+        check(mismatch !== null, `${what} with three characters left out is told apart from ` +
+                                     `its reference line${mismatch ? `: ${mismatch}` : ""}`);
+    else
+        check(mismatch === null, `${what} shows the characters of its reference line` +
+                                     (mismatch ? `: ${mismatch}` : ""));
 };
 if (played.png) {
     const still = keepShot(args, "showcase", played.png);
-    runsAtLeast(still, show.letters, show.count, "the effect letters");
-    runsAtLeast(still, show.banner, show.count, "the banner");
-    // Inside the item's frame.
-    const inner = ([ x, y, w, h ]) => [x + 3, y + 3, w - 6, h - 6];
-    show.items.forEach(
-        (item, i) => runsAtLeast(still, inner(item.box), item.count, `menu caption ${i + 1}`));
+    matches(still, show.letters, show.lettersLine, "the effect letters");
+    matches(still, show.banner, show.bannerLine, "the banner");
+    // A caption is taller than its item: only the rows inside the item's frame (two pixels
+    // wide) show, and only the same rows of its reference line count.
+    show.items.forEach((item, i) => {
+        const [x, y, w, h] = item.box;
+        const [, textTop, , textHeight] = item.caption;
+        const top = Math.max(y + 2, textTop);
+        const bottom = Math.min(y + h - 2, textTop + textHeight);
+        const [rx, ry, rw] = item.captionLine;
+        // The reference rectangle starts two rows above its text.
+        const referenceTop = ry + 2 + top - textTop;
+        matches(still, [ x + 3, top, w - 6, bottom - top ], [ rx, referenceTop, rw, bottom - top ],
+                `menu caption ${i + 1}`);
+    });
     for (const kind of ["stored", "set"])
         check(inkIn(still, show[kind]) > 100, `the ${kind} multi-line text is drawn`);
 }
 check(played.shots.length === show.items.length, "a screenshot while pointing at each item");
 played.shots.forEach((shot, i) => {
     const image = keepShot(args, `showcase-item${i + 1}`, shot.png);
-    runsAtLeast(image, show.description, show.items[i].count, `the description of item ${i + 1}`);
+    matches(image, show.description, show.items[i].descriptionLine,
+            `the description of item ${i + 1}`);
 });
 tally.finish();

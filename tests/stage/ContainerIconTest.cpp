@@ -12,6 +12,8 @@
 #include "document/menus/TextDecoration.h"
 #include "document/paths/WaypointScript.h"
 #include "document/production/Scene.h"
+#include "document/shapes/PolygonActor.h"
+#include "document/texts/TextActor.h"
 #include "menu/PlatformMenu.h"
 #include "model/IObserver.h"
 #include "model/UpdateData.h"
@@ -408,6 +410,71 @@ TEST(ContainerIconTest, ALongBannersThumbnailStaysInsideItsBox) {
     const int inside = countColor(canvas, box, kRed);
     EXPECT_GT(inside, 20);
     EXPECT_EQ(countColor(canvas, all, kRed), inside) << "no ink outside the box";
+}
+
+// The rows that show thumbnails (the stage manager's, the action list's, the triggering
+// dialog's) draw the actor's name and description right beside the box: no thumbnail leaves
+// ink outside it, whatever the length of its texts or the depth of its shadow.
+TEST(ContainerIconTest, EveryThumbnailKeepsItsInkInsideItsBox) {
+    const uint32_t kBackground = platform::rgb(1, 2, 3);
+    const std::string kLong = "A name much longer than the box";
+    const auto menuOrButton = [&](bool button) {
+        return [&kLong, button](StageFixture &stage) -> Actor * {
+            auto *menu = new MenuActor(button);
+            stage.scene->addActor(menu, nullptr);
+            menu->setName(kLong);
+            return menu;
+        };
+    };
+    const struct {
+        const char *kind;
+        std::function<Actor *(StageFixture &)> add;
+    } rows[] = {
+        {"menu", menuOrButton(false)},
+        {"button", menuOrButton(true)},
+        {"group",
+         [&](StageFixture &stage) -> Actor * {
+             auto *group = new ActorGroup(10, 10, 40, 20);
+             group->insertChild(new RectangleActor(kRed, 0, 0, 40, 20), 0);
+             stage.scene->addActor(group, nullptr);
+             group->setName(kLong);
+             return group;
+         }},
+        {"banner",
+         [&](StageFixture &stage) -> Actor * {
+             auto *banner = new BannerActor(kLong);
+             stage.scene->addActor(banner, nullptr);
+             return banner;
+         }},
+        {"text",
+         [&](StageFixture &stage) -> Actor * {
+             return stage.addText(kLong, kRed, 10, 10, 300, 20);
+         }},
+        {"polygon with a deep shadow",
+         [&](StageFixture &stage) -> Actor * {
+             auto *polygon = new PolygonActor(kRed, 10, 10, 100, 100, false);
+             for (const platform::Point &p : {platform::Point{0, 0}, platform::Point{100, 0},
+                                              platform::Point{100, 100}, platform::Point{0, 100}})
+                 polygon->insertPoint(p, -1);
+             polygon->setInitialShadow(100);
+             stage.scene->addActor(polygon, nullptr);
+             polygon->resetPlayState();
+             return polygon;
+         }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.kind);
+        StageFixture stage;
+        Actor *actor = row.add(stage);
+        stage.rebuild();
+        platform::Canvas canvas(160, 60, kBackground);
+        const Rect box{40, 20, 90, 40};
+        findActorIconGroup(actor)->drawThumbnail(canvas, box);
+        const int drawn = box.width() * box.height() - countColor(canvas, box, kBackground);
+        const int everywhere = 160 * 60 - countColor(canvas, Rect{0, 0, 160, 60}, kBackground);
+        EXPECT_GT(drawn, 0) << "nothing drawn in the box";
+        EXPECT_EQ(everywhere, drawn) << "ink outside the box";
+    }
 }
 
 TEST(ContainerIconTest, LayerIconSpansItsActorsAndSortsByTheLayersIndex) {

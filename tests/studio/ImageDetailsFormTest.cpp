@@ -175,4 +175,30 @@ TEST(ImageDetailsFormTest, TheLabelShowsForwardSlashesAndAtMostItsLimit) {
     EXPECT_EQ(shown.rfind("images/sub/aaa", 0), 0u);
 }
 
+// A name whose character of three or four bytes straddles the limit loses that whole character:
+// half of one would make the label show the whole name as Windows-1252 letters.
+TEST(ImageDetailsFormTest, TheLabelsCutKeepsWholeCharacters) {
+    const size_t limit = ImageDetailsForm::kShownNameLimit;
+    const struct {
+        const char *name;
+        const char *character;
+        size_t bytesBefore;
+    } rows[] = {
+        {"3-byte, one byte in", "\xE7\x94\xBB", 1},
+        {"3-byte, two bytes in", "\xE7\x94\xBB", 2},
+        {"4-byte, one byte in", "\xF0\x9F\x98\x80", 1},
+        {"4-byte, two bytes in", "\xF0\x9F\x98\x80", 2},
+        {"4-byte, three bytes in", "\xF0\x9F\x98\x80", 3},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        uint8_t fading = 0;
+        uint8_t choice = 0;
+        const std::string before = "images/" + std::string(limit - 7 - row.bytesBefore, 'a');
+        std::string name = before + row.character + "b.gif";
+        ImageDetailsForm form(fading, name, choice, false);
+        EXPECT_EQ(form.shownFileName(), before);
+    }
+}
+
 } // namespace

@@ -70,12 +70,15 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk
     TheStatusBarShowsTheLockKeys
     AResizedProductionRewritesThePlayerPagesAndPutsTheTagOnTheClipboard
-    TheStartDialogOpensARecentDesignOrLeadsToAWizard)
+    TheStartDialogOpensARecentDesignOrLeadsToAWizard
+    TheStartDialogCutsALongRecentPathBetweenCharacters)
 kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
 kivo_add_window_test(kivo_window_tests KivoEffectPlayTest
     StoppedTheTargetStandsInPlaceAndPlayedTheEffectShows
     CancellingANewMenuWizardLeavesTheStageAsItWas)
-kivo_add_window_test(kivo_window_tests KivoMenusTest TheFirstScenesPageIsInViewWhenTheDesignOpens)
+kivo_add_window_test(kivo_window_tests KivoMenusTest
+    TheFirstScenesPageIsInViewWhenTheDesignOpens
+    TheStageManagersThumbnailsLeaveTheRowsTextsClear)
 kivo_add_window_test(kivo_window_tests KivoWiringTest
     GettingStartedsMenuAndBannerOpenTheirWizards
     EnterOnAChosenRecentDesignOpensIt
@@ -212,7 +215,9 @@ kivo_add_wm_window_test(kivo_layout_tests KivoLayoutTest
     SpaceAndEscapeCloseTheSplashAndTheAboutBoxThatHoldTheFocus
     TheMainWindowStartsMaximisedWithoutAComplaint
     RestoredFromMaximisedTheMainWindowShowsEveryPane
-    EveryToolBarButtonIsInSightMaximisedAndRestored)
+    EveryToolBarButtonIsInSightMaximisedAndRestored
+    AtEightHundredBySixHundredTheSceneManagersButtonsShowWhole
+    SizedDownToItsLeastTheMainWindowComplainsOfNothing)
 # Each starts the studio more than once; on a busy machine a case took up to 115 s.
 foreach(case SpaceAndEscapeCloseTheSplashAndTheAboutBoxThatHoldTheFocus
              TheMainWindowStartsMaximisedWithoutAComplaint

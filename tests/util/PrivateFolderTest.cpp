@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,5 +146,75 @@ TEST_F(PrivateFolderTest, AnOpenOrLinkedStudioFolderIsNotTaken) {
         EXPECT_EQ(used.rfind(cache, 0), std::string::npos) << used;
         if (!used.empty())
             EXPECT_TRUE(isPrivate(used)) << used;
+    }
+}
+
+// Any one permission bit for the group or for others opens the folder: somebody else could list,
+// enter or plant files in it. A folder of another user is not taken either, however closed.
+TEST_F(PrivateFolderTest, AStudioFolderOpenToTheGroupOrOthersOrOfAnotherUserIsNotTaken) {
+    const struct {
+        const char *name;
+        mode_t mode;
+        bool otherOwner;
+    } rows[] = {
+        {"readable by the group", 0740, false},    {"writable by the group", 0720, false},
+        {"enterable by the group", 0710, false},   {"readable by others", 0704, false},
+        {"writable by others", 0702, false},       {"enterable by others", 0701, false},
+        {"closed but another user's", 0700, true},
+    };
+    EnvVar runtime("XDG_RUNTIME_DIR", std::nullopt);
+    int index = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string cache = root + "/mode" + std::to_string(index++);
+        const std::string folder = cache + "/kivo";
+        fs::create_directories(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), row.mode), 0);
+        // Only the superuser can give a folder away.
+        if (row.otherOwner && ::chown(folder.c_str(), getuid() + 1, getgid()) != 0) {
+            std::cout << "[  SKIPPED ] " << row.name << ": a folder cannot be given away\n";
+            continue;
+        }
+        EnvVar cacheHome("XDG_CACHE_HOME", cache);
+        const std::string used = PrivateFolder::path();
+        EXPECT_NE(used, folder);
+        if (!used.empty()) {
+            EXPECT_TRUE(isPrivate(used)) << used;
+        }
+    }
+}
+
+// The runtime folder is used only when it is itself private; otherwise the cache folder serves.
+TEST_F(PrivateFolderTest, ARuntimeFolderThatIsNotPrivateIsPassedOver) {
+    const struct {
+        const char *name;
+        mode_t mode;
+        bool link;
+        bool otherOwner;
+    } rows[] = {
+        {"private", 0700, false, false},        {"open to the group", 0710, false, false},
+        {"open to others", 0701, false, false}, {"a link to a private folder", 0700, true, false},
+        {"another user's", 0700, false, true},
+    };
+    int index = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string base = root + "/runtime" + std::to_string(index++);
+        const std::string real = base + "/real";
+        const std::string run = row.link ? base + "/link" : real;
+        const std::string cache = base + "/cache";
+        fs::create_directories(real);
+        fs::create_directories(cache);
+        ASSERT_EQ(::chmod(real.c_str(), row.mode), 0);
+        if (row.link)
+            fs::create_directory_symlink(real, run);
+        if (row.otherOwner && ::chown(real.c_str(), getuid() + 1, getgid()) != 0) {
+            std::cout << "[  SKIPPED ] " << row.name << ": a folder cannot be given away\n";
+            continue;
+        }
+        EnvVar runtime("XDG_RUNTIME_DIR", run);
+        EnvVar cacheHome("XDG_CACHE_HOME", cache);
+        const bool privateRuntime = !row.link && !row.otherOwner && row.mode == 0700;
+        EXPECT_EQ(PrivateFolder::path(), (privateRuntime ? run : cache) + "/kivo");
     }
 }

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -388,6 +389,42 @@ TEST(RoduzWindowTest, WindowAndCoreOwnEachOtherAsToldWhicheverGoesFirst) {
     window->doCommand(HvOwlRoduz::kCmPaste);
     window.reset();
     EXPECT_TRUE(lateGone);
+}
+
+// A command chosen in a roduz window's context menu that the window does not run itself goes on
+// to the program's command table. One that throws there is reported in a box, and the commands
+// chosen after it still reach the table: the window's guard against sending a command round
+// again is lifted whatever way the command ended.
+TEST(RoduzWindowTest, AForwardedCommandThatThrowsLeavesTheNextOnesWorking) {
+    constexpr int32_t kBroken = 30001;
+    constexpr int32_t kNext = 30002;
+    std::vector<int32_t> taken;
+    HvOwlRoduz::setBaseCommandTable([&](int32_t id) {
+        taken.push_back(id);
+        if (id == kBroken)
+            throw std::runtime_error("The command broke.");
+        return true;
+    });
+    RoduzForm a("Roduz A", Point{20, 20}, new HvRoduzCore);
+    ASSERT_TRUE(a.show());
+    platform::ScriptedUser user;
+    user.when(
+        "the box that reports the broken command",
+        [] { return platform::windowShown("Kivo", "The command broke."); },
+        [] {
+            platform::focusShownWindow("Kivo");
+            platform::SyntheticInput::press(platform::Key::Enter);
+        });
+    user.start();
+    // As the context menu hands on its choice: after the press that opened it.
+    a.roduz->postCommand(kBroken);
+    EXPECT_TRUE(Application::pumpUntil(
+        [&] { return user.finished() && !platform::windowShown("Kivo"); }, kTimeoutMs))
+        << "gave up at: " << user.gaveUpAt();
+    a.roduz->postCommand(kNext);
+    EXPECT_TRUE(Application::pumpUntil([&] { return taken.size() == 2; }, kTimeoutMs));
+    EXPECT_EQ(taken, (std::vector<int32_t>{kBroken, kNext}));
+    HvOwlRoduz::setBaseCommandTable(nullptr);
 }
 
 TEST(RoduzWindowTest, GridOptionsRefuseStepsOutsideOneToFourHundredAndSetBothSteps) {

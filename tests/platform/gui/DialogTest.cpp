@@ -5,6 +5,7 @@
 #include "platform/Color.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/InputDialog.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 
@@ -405,3 +406,41 @@ TEST(DialogTest, DesignTextKeepsItsBytesAndACharacterOutsideTheSetIsRefused) {
 }
 
 } // namespace
+
+// A path field with a byte limit: the caller's path is shown, and a path typed is kept, cut
+// before a character of three or four bytes that straddles the limit, never inside it. The
+// field holds as many characters as the limit has bytes, so what is typed may be longer in
+// bytes.
+TEST(DialogTest, APathFieldCutsBetweenCharacters) {
+    const char *kCaption = "Kivo path check";
+    const std::string kPath = "/d/\xE7\x94\xBB\xF0\x9F\x98\x80.kvd";
+    const struct {
+        size_t maxBytes;
+        const char *typed;
+        const char *kept;
+    } rows[] = {
+        {5, "/e/\xE7\x94\xBB\xF0\x9F\x98\x80", "/d/"},
+        {8, "/e/\xE7\x94\xBB\xF0\x9F\x98\x80.k", "/d/\xE7\x94\xBB"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.maxBytes);
+        std::string path = kPath;
+        platform::InputDialog dialog(nullptr, kCaption, "Path:", path, row.maxBytes);
+        dialog.setHoldsPath(true);
+        std::string shown;
+        ScriptedUser user;
+        user.when(
+            "the dialog on the screen", [&] { return platform::windowReady(kCaption); },
+            [&] {
+                shown = dialog.text(platform::InputDialog::kIdText);
+                dialog.setPath(platform::InputDialog::kIdText, row.typed);
+                platform::focusShownWindow(kCaption);
+                SyntheticInput::press(platform::Key::Enter);
+            });
+        user.start();
+        EXPECT_EQ(dialog.run(), platform::kIdOk);
+        EXPECT_TRUE(user.finished()) << "gave up at: " << user.gaveUpAt();
+        EXPECT_EQ(shown, row.kept);
+        EXPECT_EQ(path, "/e/" + std::string(row.kept).substr(3));
+    }
+}

@@ -150,4 +150,28 @@ TEST_F(SettingsTest, LongValuesAreCutAtACharacterBoundary) {
     EXPECT_EQ(settings.readString("MRU", "MRU0", "", 4), "ab\xC3\xA9");
 }
 
+// A recent design's path with characters of three and four bytes, read back shorter than it is:
+// wherever the cut falls, only whole characters come back.
+TEST_F(SettingsTest, ACutInsideALongCharacterKeepsOnlyWholeCharacters) {
+    Settings settings("kivo.ini");
+    const std::string path = "/d/\xE7\x94\xBB\xF0\x9F\x98\x80.kvd";
+    ASSERT_TRUE(settings.writeString("MRU", "MRU0", path));
+    const struct {
+        size_t maxBytes;
+        const char *read;
+    } rows[] = {
+        {4, "/d/"},
+        {5, "/d/"},
+        {6, "/d/\xE7\x94\xBB"},
+        {7, "/d/\xE7\x94\xBB"},
+        {8, "/d/\xE7\x94\xBB"},
+        {9, "/d/\xE7\x94\xBB"},
+        {10, "/d/\xE7\x94\xBB\xF0\x9F\x98\x80"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.maxBytes);
+        EXPECT_EQ(settings.readString("MRU", "MRU0", "", row.maxBytes), row.read);
+    }
+}
+
 } // namespace

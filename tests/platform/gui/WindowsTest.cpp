@@ -214,6 +214,37 @@ TEST(MainFrameTest, AStatusTextIsDrawnWithTheNextPaintAndPaintsNothingAtOnce) {
         << "the status text never showed";
 }
 
+// A menu entry chosen just as the frame closes (the close asked for elsewhere, the click on the
+// entry already on its way): the frame stays until the loop is idle, and the entry's command
+// must not run there. The menus are the toolkit's own windows, so their clicks reach them
+// whatever the frame does with its own input once closed.
+TEST(MainFrameTest, AClosedFrameRunsNoCommandThatReachesItAfterwards) {
+    constexpr int32_t kEntry = 502;
+    platform::MainFrame frame("Kivo closing check", {500, 400});
+    platform::MenuItemSpec entry;
+    entry.id = kEntry;
+    entry.text = "&Later";
+    frame.setMenuBar({{"&File", {entry}}});
+    frame.onUpdate([](int32_t) {
+        platform::ItemState state;
+        state.enabled = true;
+        return state;
+    });
+    std::vector<int32_t> ran;
+    frame.onCommand([&](int32_t id) {
+        ran.push_back(id);
+        return true;
+    });
+    frame.show();
+    ASSERT_TRUE(Application::pumpUntil([&] { return frame.hasBeenShown(); }, kShowTimeoutMs));
+    frame.activateMenuItem(kEntry);
+    EXPECT_EQ(ran, std::vector<int32_t>{kEntry}) << "the entry's command while the frame is open";
+    frame.requestClose();
+    frame.activateMenuItem(kEntry);
+    EXPECT_EQ(ran, std::vector<int32_t>{kEntry}) << "a command ran in the closed frame";
+    EXPECT_TRUE(Application::pumpUntil([&] { return !frame.exists(); }, kShowTimeoutMs));
+}
+
 TEST(FlashPlayerTest, AMovieThePlayerCannotPlayEndsNotPlayingWithAReason) {
     const std::string folder = std::filesystem::temp_directory_path() / "kivo-bad-movie";
     std::filesystem::create_directories(folder);

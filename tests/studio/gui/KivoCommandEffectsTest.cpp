@@ -460,15 +460,24 @@ TEST_F(KivoCommandEffectsTest, EachGridSettingIsChangedAloneAndKeptInKivoIni) {
 }
 
 // Actor visibility... (the Stage Manager): Hide and Show on the selected house; the stage stops
-// and starts drawing it.
+// and starts drawing it. Hidden, alone or with every actor, the house is no longer selected: an
+// actor nobody sees is out of reach of the keys that act on the selection.
 TEST_F(KivoCommandEffectsTest, ActorVisibilityHidesAndShowsTheSelectedActor) {
+    const auto hiddenAndUnselected = [&] {
+        EXPECT_FALSE(actor("House")->isVisible());
+        // The sky is an actor too: after Hide All the scene's own colour shows there.
+        EXPECT_TRUE(stageStopsShowing({102, 152}, kHouse));
+        EXPECT_TRUE(stageCore().selection.empty()) << "the hidden house is still selected";
+    };
     const std::vector<Row> rows = {
         {"Hide", cm::kSelectActor, [this] { select("House"); },
          stageManager(SelectTargetDialog::kIdHide, "House", false),
          [&] {
-             EXPECT_FALSE(actor("House")->isVisible());
+             hiddenAndUnselected();
              EXPECT_TRUE(stageShows({102, 152}, kSky));
          }},
+        {"Hide All", cm::kSelectActor, [this] { select("House"); },
+         stageManager(SelectTargetDialog::kIdHideAll, "House", false), hiddenAndUnselected},
         {"Show", cm::kSelectActor,
          [this] {
              // Hidden, the house is chosen as the current actor (a click cannot reach it).

@@ -5,6 +5,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/MainFrame.h"
+#include "platform/gui/PushButton.h"
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 #include "platform/gui/ToolkitLog.h"
@@ -12,6 +13,8 @@
 #include "studio/CommandIds.h"
 #include "studio/CommandTable.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/SceneManager.h"
+#include "studio/SceneManagerPane.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/StudioSettings.h"
 #include "studio/StudioWindows.h"
@@ -71,6 +74,21 @@ protected:
                 return false;
         }
         return true;
+    }
+    // A double click on the maximised window's title bar restores it; both clicks reach the
+    // display in one piece, within the manager's double-click time however busy the machine is.
+    void restoreByTitleBar() {
+        platform::MainFrame &frame = windows->frame().window();
+        const platform::Rect outer = frame.frameOnScreen();
+        const platform::Rect inner = frame.windowOnScreen();
+        ASSERT_GT(inner.top - outer.top, 4) << "a title bar";
+        ASSERT_TRUE(platform::QueuedInput::available());
+        platform::QueuedInput::click({(outer.left + outer.right) / 2, (outer.top + inner.top) / 2},
+                                     1, 2);
+        ASSERT_TRUE(platform::Application::pumpUntil([&] { return !frame.isMaximised(); }, 10000));
+        // The manager may say "not maximised" before the window has its restored size.
+        ASSERT_TRUE(platform::Application::pumpUntil(
+            [&] { return frame.frameOnScreen().width() < platform::screenSize().cx; }, 10000));
     }
     std::string panesText() {
         std::string text = "panes:";
@@ -303,6 +321,77 @@ TEST_F(KivoLayoutTest, RestoredFromMaximisedTheMainWindowShowsEveryPane) {
     // Maximised once more, it fills the screen again.
     platform::QueuedInput::click(titleBar(), 1, 2);
     EXPECT_TRUE(platform::Application::pumpUntil([&] { return frame.isMaximised(); }, 10000));
+    EXPECT_TRUE(platform::ToolkitLog::lines().empty()) << joined(platform::ToolkitLog::lines());
+    EXPECT_EQ(standardError.complaints(), "");
+}
+
+// Restored and then made 800 x 600 pixels, the main window still shows the scene manager's four
+// buttons whole inside its pane: the pane keeps the width they need rather than its share.
+TEST_F(KivoLayoutTest, AtEightHundredBySixHundredTheSceneManagersButtonsShowWhole) {
+    startOnDesign();
+    platform::MainFrame &frame = windows->frame().window();
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return frame.isMaximised(); }, 10000));
+    restoreByTitleBar();
+    const platform::Rect restored = frame.frameOnScreen();
+    frame.setBounds({restored.left, restored.top, restored.left + 800, restored.top + 600});
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return frame.frameOnScreen().width() <= 800 && panesShown(); }, 10000))
+        << frame.frameOnScreen().width() << " wide, " << panesText();
+    SceneManagerPane &manager = windows->sceneManager();
+    const struct {
+        int32_t id;
+        const char *name;
+    } buttons[] = {{SceneManager::kIdNew, "New..."},
+                   {SceneManager::kIdEdit, "Edit..."},
+                   {SceneManager::kIdDelete, "Delete"},
+                   {SceneManager::kIdHelp, "Help"}};
+    for (const auto &button : buttons) {
+        SCOPED_TRACE(button.name);
+        ASSERT_NE(manager.button(button.id), nullptr);
+        platform::Rect where;
+        platform::Size pane;
+        EXPECT_TRUE(platform::Application::pumpUntil(
+            [&] {
+                where = manager.button(button.id)->bounds();
+                pane = manager.window().clientSize();
+                return where.left >= 0 && where.top >= 0 && where.right <= pane.cx &&
+                       where.bottom <= pane.cy;
+            },
+            10000))
+            << "right edge " << where.right << " in a pane " << pane.cx << " wide";
+    }
+}
+
+// Restored, the main window is dragged by its lower right corner as small as the window manager
+// lets it be: every pane keeps room for itself, and neither the toolkit nor its drawing library
+// complains on the way (a pane's scroll bar once got a size below zero).
+TEST_F(KivoLayoutTest, SizedDownToItsLeastTheMainWindowComplainsOfNothing) {
+    gui_test::StandardErrorCapture standardError;
+    startOnDesign();
+    platform::MainFrame &frame = windows->frame().window();
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return frame.isMaximised(); }, 10000));
+    restoreByTitleBar();
+    const platform::Rect restored = frame.frameOnScreen();
+    // The press on the frame's corner grip, then the moves as a hand makes them, each seen by
+    // the manager before the next.
+    const platform::Point from{restored.right - 1, restored.bottom - 1};
+    const platform::Point to{restored.left + 40, restored.top + 40};
+    platform::SyntheticInput::moveMouse(from);
+    platform::SyntheticInput::pressLeft();
+    constexpr int kSteps = 12;
+    for (int step = 1; step <= kSteps; ++step) {
+        platform::SyntheticInput::moveMouse(
+            {from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});
+        platform::Application::pumpUntil([] { return false; }, 30);
+    }
+    platform::SyntheticInput::releaseLeft();
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return frame.frameOnScreen().width() < restored.width() / 2 && panesShown(); },
+        10000))
+        << frame.frameOnScreen().width() << " x " << frame.frameOnScreen().height() << ", "
+        << panesText();
+    // The last sizes reach the panes' children when the loop is next idle.
+    platform::Application::pumpUntil([] { return false; }, 500);
     EXPECT_TRUE(platform::ToolkitLog::lines().empty()) << joined(platform::ToolkitLog::lines());
     EXPECT_EQ(standardError.complaints(), "");
 }

@@ -41,11 +41,13 @@
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 #include "sequencer/LedBitmap.h"
+#include "sequencer/SelectTargetForm.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/TLedWindow.h"
 #include "sequencer/TimeLine.h"
 #include "sequencer/TimeScale.h"
 #include "sequencer/window/ScriptView.h"
+#include "sequencer/window/SelectTargetDialog.h"
 #include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
 #include "stage/MenuActorIcon.h"
@@ -61,6 +63,7 @@
 #include "studio/NewWizardDialog.h"
 #include "studio/PlayerPublisher.h"
 #include "studio/ProductionPropertiesDlg.h"
+#include "studio/RecentFileList.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/SceneDetailsForm.h"
 #include "studio/SceneManager.h"
@@ -200,6 +203,26 @@ TEST_F(KivoWindowTest, InterfaceTextIsDrawnSmoothlyAndTheStagesTextExactly) {
         },
         3000))
         << blended;
+    // The event list's closed entry, drawn by the pane: its name right of the event's picture
+    // and left of the list's button, with greys between its black and the white.
+    int entryBlended = 0;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            const platform::WindowImage image = windows->sequencer().eventList().grab();
+            entryBlended = 0;
+            for (int32_t y = 2; y < image.height - 2; ++y)
+                for (int32_t x = 34; x < image.width - 40; ++x) {
+                    const uint32_t c = image.at(x, y);
+                    const int r = platform::redOf(c);
+                    entryBlended += r > 48 && r < 208 && std::abs(r - platform::greenOf(c)) < 8 &&
+                                            std::abs(r - platform::blueOf(c)) < 8
+                                        ? 1
+                                        : 0;
+                }
+            return entryBlended > 10;
+        },
+        3000))
+        << entryBlended;
     // The "Left" text at (190, 2), 150 x 16: inside its frame and right of its start point.
     ASSERT_TRUE(stageShows({22, 102}, sky));
     const platform::WindowImage stageNow = stageImage();
@@ -635,18 +658,26 @@ TEST_F(KivoWindowTest, TheStatusBarShowsTheLockKeys) {
         Field field;
         const char *word;
     } locks[] = {{platform::Key::CapsLock, Field::CapsLock, "CAPS"},
-                 {platform::Key::NumLock, Field::NumLock, "NUM"}};
+                 {platform::Key::NumLock, Field::NumLock, "NUM"},
+                 {platform::Key::ScrollLock, Field::ScrollLock, "SCRL"}};
     for (const Lock &lock : locks) {
         SCOPED_TRACE(lock.word);
+        // The field as the screen shows it, not only as the bar holds its text.
+        const platform::Rect field = frame.statusFieldOnScreen(lock.field);
+        ASSERT_FALSE(field.isEmpty());
+        const auto shown = [&] { return pixelsIn(platform::grabScreen(), field); };
+        const std::vector<uint32_t> pixelsBefore = shown();
         const std::string before = frame.statusText(lock.field);
         const std::string after = before.empty() ? lock.word : "";
         platform::SyntheticInput::press(lock.key);
         EXPECT_TRUE(platform::Application::pumpUntil(
-            [&] { return frame.statusText(lock.field) == after; }, 3000))
-            << frame.statusText(lock.field);
+            [&] { return frame.statusText(lock.field) == after && shown() != pixelsBefore; }, 3000))
+            << "\"" << frame.statusText(lock.field) << "\" in the bar";
         platform::SyntheticInput::press(lock.key);
         EXPECT_TRUE(platform::Application::pumpUntil(
-            [&] { return frame.statusText(lock.field) == before; }, 3000));
+            [&] { return frame.statusText(lock.field) == before && shown() == pixelsBefore; },
+            3000))
+            << "\"" << frame.statusText(lock.field) << "\" in the bar";
     }
     EXPECT_EQ(frame.statusText(Field::Gadget), "");
 }
@@ -1576,6 +1607,43 @@ TEST_F(KivoWindowTest, TheStartDialogOpensARecentDesignOrLeadsToAWizard) {
     EXPECT_EQ(empty.next(), StartDialog::Next::Nothing);
 }
 
+// A recent design whose path is longer than the start dialog hands over (511 bytes) is cut
+// before a character of three or four bytes that straddles the limit, never inside it.
+TEST_F(KivoWindowTest, TheStartDialogCutsALongRecentPathBetweenCharacters) {
+    const char *kStart = "Getting Started";
+    platform::MainFrame &frame = windows->frame().window();
+    const struct {
+        const char *name;
+        const char *character;
+        size_t bytesBefore;
+    } rows[] = {
+        {"3-byte", "\xE7\x94\xBB", 1},
+        {"4-byte", "\xF0\x9F\x98\x80", 3},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = "/" + std::string(511 - row.bytesBefore - 1, 'd');
+        MemorySettings recentSettings;
+        recentSettings.write(RecentFileList::kSection, "MRU0",
+                             before + row.character + "/design.kvd");
+        kivoApp recentApp(recentSettings);
+        platform::ScriptedUser user;
+        user.when(
+            "the start dialog", [&] { return platform::windowReady(kStart); },
+            [&] {
+                platform::focusShownWindow(kStart);
+                clickControl(StartDialog::kIdRecentList, 8);
+                clickControl(StartDialog::kIdRecentList, 8);
+            });
+        user.start();
+        StartDialog start(&frame, recentApp);
+        start.run();
+        EXPECT_TRUE(user.finished()) << user.gaveUpAt();
+        EXPECT_EQ(start.next(), StartDialog::Next::OpenRecent);
+        EXPECT_EQ(start.chosenPath(), before);
+    }
+}
+
 namespace {
 
 // The main window on the sample design, with its scene manager pane.
@@ -2123,6 +2191,62 @@ TEST_F(KivoMenusTest, TheFirstScenesPageIsInViewWhenTheDesignOpens) {
     }
     if (!all)
         keepEvidence("kivo-menus-stage");
+}
+
+// The Stage Manager's rows on the menus example: each thumbnail stays in its box, so the thin
+// gap between the box and the row's name and description shows only the row's background. A
+// button's "Button" and name once ran on over its name and description.
+TEST_F(KivoMenusTest, TheStageManagersThumbnailsLeaveTheRowsTextsClear) {
+    using F = SelectTargetForm;
+    std::string overrun;
+    int drawnInBoxes = 0;
+    int rowsSeen = 0;
+    platform::WindowImage shown;
+    platform::ScriptedUser user;
+    user.when(
+        "the stage manager's rows drawn",
+        [&] {
+            if (!platform::windowReady("Stage Manager"))
+                return false;
+            auto *dialog = static_cast<SelectTargetDialog *>(platform::Dialog::running());
+            shown = dialog->listWindow().grab();
+            // The scene's row, selected at first, in the highlight colour.
+            return !shown.empty() &&
+                   shown.at(shown.width - 20, 10) != shown.at(shown.width - 20, 50);
+        },
+        [&] {
+            auto *dialog = static_cast<SelectTargetDialog *>(platform::Dialog::running());
+            const std::vector<F::Entry> &entries = dialog->form().entries();
+            const int32_t scroll = dialog->listWindow().scrollPosition().y;
+            for (size_t i = 0; i < entries.size(); ++i) {
+                platform::Rect item = F::itemRect(static_cast<int>(i));
+                item.top -= scroll;
+                item.bottom -= scroll;
+                if (item.top < 0 || item.bottom > shown.height ||
+                    !dynamic_cast<MenuActor *>(entries[i].element))
+                    continue;
+                ++rowsSeen;
+                const platform::Rect box = F::thumbnailBox(item, entries[i].depth);
+                // The row's own background, in its margin above the box.
+                const uint32_t background = shown.at(box.right + 1, item.top + 1);
+                drawnInBoxes += box.width() * box.height() - countColor(shown, box, background);
+                const platform::Rect gap{box.right, box.top, box.right + 2, box.bottom};
+                if (countColor(shown, gap, background) != gap.width() * gap.height())
+                    overrun += " " + entries[i].element->getName();
+            }
+            dialog->end(platform::kIdCancel);
+        });
+    user.start();
+    ASSERT_TRUE(windows->frame().runCommand(cm::kSelectActor));
+    EXPECT_TRUE(platform::Application::pumpUntil([&] { return user.finished(); }, 20000))
+        << user.gaveUpAt();
+    EXPECT_GE(rowsSeen, 3) << "the menus and the button in sight";
+    EXPECT_GT(drawnInBoxes, 0);
+    EXPECT_EQ(overrun, "") << "thumbnails past their boxes";
+    if (!overrun.empty() && !shown.empty()) {
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+        shown.savePng(std::string(KIVO_GUI_ARTEFACTS) + "/kivo-stage-manager-rows.png");
+    }
 }
 
 // A press on each effect actor and a drag of 50 pixels moves it; the arrow key then moves it

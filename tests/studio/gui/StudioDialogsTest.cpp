@@ -76,6 +76,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +125,26 @@ protected:
 std::vector<uint8_t> readBytes(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// How many pixels of a rectangle lie between its background and its text's own colour (taken
+// as its darkest pixel): a text drawn smoothly has them along every glyph's edge, one drawn
+// aliased has none.
+int inBetweenPixels(const platform::WindowImage &image, const platform::Rect &r,
+                    uint32_t background) {
+    const auto lightness = [](uint32_t c) {
+        return platform::redOf(c) + platform::greenOf(c) + platform::blueOf(c);
+    };
+    uint32_t ink = background;
+    for (int32_t y = std::max(r.top, 0); y < std::min(r.bottom, image.height); ++y)
+        for (int32_t x = std::max(r.left, 0); x < std::min(r.right, image.width); ++x)
+            if (lightness(image.at(x, y)) < lightness(ink))
+                ink = image.at(x, y);
+    int count = 0;
+    for (int32_t y = std::max(r.top, 0); y < std::min(r.bottom, image.height); ++y)
+        for (int32_t x = std::max(r.left, 0); x < std::min(r.right, image.width); ++x)
+            count += image.at(x, y) != background && image.at(x, y) != ink ? 1 : 0;
+    return count;
 }
 
 platform::Point screenCentreOf(const Dialog &dialog, int32_t id) {
@@ -475,6 +496,7 @@ TEST_F(StudioDialogsTest, TheActionPropertiesDialogRefusesBadNumbersAndWritesOnl
     int32_t largeHeight = 0;
     bool profileHiddenAtFirst = false;
     int greenInCurveBox = 0;
+    int curveNameBlend = 0;
     ScriptedUser user;
     user.when(
             "the dialog on the screen", [=] { return platform::windowReady(kCaption); },
@@ -524,10 +546,23 @@ TEST_F(StudioDialogsTest, TheActionPropertiesDialogRefusesBadNumbersAndWritesOnl
             [] { return Dialog::running()->isEnabled(D::kIdCycleLength); },
             [&] {
                 const platform::WindowImage image = Dialog::running()->item(D::kIdCurves)->grab();
+                platform::Rect preview{image.width, image.height, 0, 0};
                 for (int32_t y = 0; y < image.height; ++y)
-                    for (int32_t x = 0; x < image.width; ++x)
+                    for (int32_t x = 0; x < image.width; ++x) {
                         if (image.at(x, y) == 0x00FF00)
                             ++greenInCurveBox;
+                        if (image.at(x, y) == ActionPropertiesForm::kPreviewBackground)
+                            preview = {std::min(preview.left, x), std::min(preview.top, y),
+                                       std::max(preview.right, x + 1),
+                                       std::max(preview.bottom, y + 1)};
+                    }
+                // The curve's name, beside its preview in the closed list, left of the list's
+                // arrow button.
+                const int32_t itemLeft = preview.left - ActionPropertiesForm::kPreviewInset;
+                const platform::Rect name{itemLeft + ActionPropertiesForm::kNameLeft, preview.top,
+                                          image.width - 40, preview.bottom};
+                if (!preview.isEmpty() && !name.isEmpty())
+                    curveNameBlend = inBetweenPixels(image, name, image.at(name.left, preview.top));
                 retype(D::kIdCycleLength, "0");
                 SyntheticInput::press(Key::Enter);
             })
@@ -556,6 +591,7 @@ TEST_F(StudioDialogsTest, TheActionPropertiesDialogRefusesBadNumbersAndWritesOnl
     EXPECT_TRUE(profileHiddenAtFirst);
     EXPECT_GT(largeHeight, smallHeight * 2);
     EXPECT_GT(greenInCurveBox, 20) << "the selected curve's preview in the closed list";
+    EXPECT_GT(curveNameBlend, 10) << "the curve's name drawn smoothly";
     EXPECT_EQ(script->getStartTime(), 1500);
     EXPECT_EQ(script->getEndTime(), 2000);
     EXPECT_EQ(script->getTargetValue(), 10000);
@@ -1101,7 +1137,7 @@ TEST_F(StudioDialogsTest, TheImageDialogImportsTheChosenFileAndTheAudioDialogIsC
 
 // The stage manager lists the scene, its layer and the actors; a click on an actor's entry
 // chooses it, Hide on the scene is refused with its box, Hide on the actor strikes its eye out
-// at once, and OK hands the actor back.
+// at once, and OK hands the actor back. The rows' texts are drawn smoothly, as the panes' are.
 TEST_F(StudioDialogsTest, TheStageManagerChoosesAndHidesTheClickedActor) {
     ProductionManager manager;
     auto *production = new Production;
@@ -1119,6 +1155,7 @@ TEST_F(StudioDialogsTest, TheStageManagerChoosesAndHidesTheClickedActor) {
     bool propertiesHidden = false;
     int firstSelection = -2;
     platform::WindowImage hidden;
+    std::vector<int> rowTextBlend;
     ScriptedUser user;
     auto dialog = [] { return static_cast<SelectTargetDialog *>(Dialog::running()); };
     auto entryPoint = [=](int index) {
@@ -1156,7 +1193,23 @@ TEST_F(StudioDialogsTest, TheStageManagerChoosesAndHidesTheClickedActor) {
                 const int32_t top = boxEntry * 32 - list.scrollPosition().y;
                 return hidden.at(3 + 6, top + 6) == platform::rgb(0xD0, 0, 0);
             },
-            [] { clickControl(platform::kIdOk); });
+            [&] {
+                // The scene's and the layer's rows, neither selected now: dark text on the
+                // window's colour, beside the thumbnail.
+                const int32_t scroll = dialog()->listWindow().scrollPosition().y;
+                for (int i : {0, 1}) {
+                    platform::Rect item = SelectTargetForm::itemRect(i);
+                    item.top -= scroll;
+                    item.bottom -= scroll;
+                    const platform::Rect box = SelectTargetForm::thumbnailBox(
+                        item, dialog()->form().entries()[static_cast<size_t>(i)].depth);
+                    const platform::Rect texts{box.right + SelectTargetForm::kMargin, item.top,
+                                               hidden.width, item.bottom};
+                    rowTextBlend.push_back(
+                        inBetweenPixels(hidden, texts, hidden.at(box.right + 1, item.top + 1)));
+                }
+                clickControl(platform::kIdOk);
+            });
     user.start();
     DesignElement *chosen = nullptr;
     SelectTargetDialog stageManager(nullptr, &chosen, SelectTargetMode::StageManager, nullptr);
@@ -1168,6 +1221,9 @@ TEST_F(StudioDialogsTest, TheStageManagerChoosesAndHidesTheClickedActor) {
     EXPECT_EQ(chosen, box);
     EXPECT_FALSE(box->isVisible());
     EXPECT_TRUE(scene->isVisible());
+    ASSERT_EQ(rowTextBlend.size(), 2u);
+    EXPECT_GT(rowTextBlend[0], 10) << "the scene's row drawn smoothly";
+    EXPECT_GT(rowTextBlend[1], 10) << "the layer's row drawn smoothly";
 }
 
 TEST_F(StudioDialogsTest, TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame) {
@@ -1258,6 +1314,12 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
     std::string closeText, timeShown;
     bool ownerOff = false, differentOn = false, changeTargetOn = false;
     uint32_t ringPixel = 0;
+    int ownerTextBlend = 0, targetTextBlend = 0;
+    // The texts right of each box's thumbnail (2 pixels in, 50 wide, 5 before the text).
+    const auto textBlend = [](platform::DrawingWindow &picture) {
+        const platform::WindowImage image = picture.grab();
+        return inBetweenPixels(image, {57, 0, image.width, image.height}, image.at(1, 1));
+    };
     ScriptedUser user;
     user.when(
             "the triggering dialog", [=] { return platform::windowReady(kCaption); },
@@ -1285,7 +1347,9 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
                 ringPixel = dialog()->targetPicture().grab().at(13, 10);
                 return ringPixel == platform::rgb(0xC0, 0, 0);
             },
-            [=] {
+            [&] {
+                ownerTextBlend = textBlend(dialog()->ownerPicture());
+                targetTextBlend = textBlend(dialog()->targetPicture());
                 platform::focusShownWindow(kCaption);
                 retype(F::kIdTime, "9999");
                 clickControl(platform::kIdOk);
@@ -1311,6 +1375,8 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
     EXPECT_TRUE(ownerOff);
     EXPECT_TRUE(differentOn);
     EXPECT_TRUE(changeTargetOn);
+    EXPECT_GT(ownerTextBlend, 10) << "the owner's description drawn smoothly";
+    EXPECT_GT(targetTextBlend, 10) << "\"none\" drawn smoothly";
     EXPECT_EQ(show->getStartTime(), 2500);
     EXPECT_NE(box->findTriggerOf(show), nullptr);
 
