@@ -30,40 +30,35 @@ std::string readTail(const std::string &file) {
 
 } // namespace
 
-ExporterRun ChildProcessExporterRunner::run(const std::vector<std::string> &arguments, Wait wait,
+ExporterRun ChildProcessExporterRunner::run(const std::vector<std::string> &arguments,
                                             int32_t waitMs) {
     ExporterRun result;
     const std::string outputFile = PrivateFolder::file(kOutputFileName);
     // A preview started earlier may still write to its own file: this run gets a new one.
     if (!outputFile.empty())
         std::remove(outputFile.c_str());
-    platform::ModalWait modal;
     platform::ChildProcess process;
-    if (!process.start(arguments, outputFile)) {
-        result.ended = ExporterRun::Ended::NotStarted;
-        result.output = process.failure();
-        return result;
-    }
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs < 0 ? 0 : waitMs);
     bool showsWindow = false;
-    int polls = 0;
-    modal.until(
-        [&] {
-            if (process.waitFor(0) != platform::ChildProcess::State::Running)
-                return true;
-            if (!showsWindow && ++polls % kPollsPerWindowLook == 0) {
-                showsWindow = platform::processShowsWindow(process.processId());
-                // The studio waits for that window: it stays above the studio's, which take
-                // no input, instead of hiding behind them at a click.
-                if (showsWindow && wait == Wait::ForEnd)
-                    platform::keepProcessWindowsAboveOurs(process.processId());
-            }
-            if (showsWindow)
-                return wait == Wait::UntilIdle;
-            return std::chrono::steady_clock::now() >= deadline;
-        },
-        kPollMs);
+    {
+        platform::ModalWait modal;
+        if (!process.start(arguments, outputFile)) {
+            result.ended = ExporterRun::Ended::NotStarted;
+            result.output = process.failure();
+            return result;
+        }
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs < 0 ? 0 : waitMs);
+        int polls = 0;
+        modal.until(
+            [&] {
+                if (process.waitFor(0) != platform::ChildProcess::State::Running)
+                    return true;
+                if (++polls % kPollsPerWindowLook == 0)
+                    showsWindow = platform::processShowsWindow(process.processId());
+                return showsWindow || std::chrono::steady_clock::now() >= deadline;
+            },
+            kPollMs);
+    }
     switch (process.state()) {
     case platform::ChildProcess::State::Exited:
         result.ended = ExporterRun::Ended::Exited;
@@ -72,11 +67,11 @@ ExporterRun ChildProcessExporterRunner::run(const std::vector<std::string> &argu
         result.ended = ExporterRun::Ended::Signalled;
         break;
     default:
-        result.ended = ExporterRun::Ended::StillRunning;
+        result.ended =
+            showsWindow ? ExporterRun::Ended::ShowsWindow : ExporterRun::Ended::StillRunning;
         break;
     }
-    // Read only now that the program has ended (or been left to run): never a code of a
-    // program still at work.
+    // Only the code of a program that has ended: one still running has none yet.
     result.code = process.exitCode();
     if (!outputFile.empty())
         result.output = readTail(outputFile);

@@ -1,6 +1,6 @@
 #pragma once
 // The exporter run as a real process: started from its argument vector, its output kept in a file
-// of the studio's private folder and read back once the wait is over. While it runs the studio
+// of the studio's private folder and read back once the wait is over. While the studio waits it
 // keeps painting under the wait cursor, but its windows take no input, as under a modal dialog.
 
 #include "studio/ExporterRunner.h"
@@ -14,5 +14,5 @@ public:
     static constexpr int32_t kPollMs = 20;
     static constexpr int kPollsPerWindowLook = 5;
 
-    ExporterRun run(const std::vector<std::string> &arguments, Wait wait, int32_t waitMs) override;
+    ExporterRun run(const std::vector<std::string> &arguments, int32_t waitMs) override;
 };

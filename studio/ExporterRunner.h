@@ -12,7 +12,9 @@ struct ExporterRun {
         NotStarted,  // the program could not be started (missing, not executable)
         Exited,      // ended by itself with `code`
         Signalled,   // killed by signal `code`
-        StillRunning // still at work when the wait was over, or (UntilIdle) showing its window
+        ShowsWindow, // running, and showing a window of its own (its preview, its list of
+                     // warnings): the user has it in hand
+        StillRunning // still at work, without a window, when the wait was over
     };
     Ended ended = Ended::NotStarted;
     int code = 0;
@@ -23,20 +25,9 @@ struct ExporterRun {
 
 class ExporterRunner {
 public:
-    enum class Wait {
-        // Until the program ends. While it shows no window of its own, at most the time given:
-        // a program still at work then is left to run. Once it shows a window (its list of
-        // warnings, a message) the user has it in hand: the wait lasts until the program ends,
-        // however long that window stays open.
-        ForEnd,
-        // Until the program is ready for input (it shows a window of its own) or has ended, at
-        // most the time given.
-        UntilIdle
-    };
-
     virtual ~ExporterRunner() = default;
-    // Starts the program and waits as `wait` says, waitMs milliseconds at most while the program
-    // shows no window.
-    virtual ExporterRun run(const std::vector<std::string> &arguments, Wait wait,
-                            int32_t waitMs) = 0;
+    // Starts the program and waits until it ends or is ready for input (shows a window of its
+    // own), waitMs milliseconds at most. A program still running then is left to run: its end
+    // is collected whenever it comes, and its windows stay up for as long as their user wants.
+    virtual ExporterRun run(const std::vector<std::string> &arguments, int32_t waitMs) = 0;
 };

@@ -52,6 +52,12 @@ std::string outputPart(const std::string &output) {
     return "\n\nThe exporter said:\n" + text;
 }
 
+// Left running after the wait: showing its window, or still at work without one.
+bool stillRunning(const ExporterRun &result) {
+    return result.ended == ExporterRun::Ended::ShowsWindow ||
+           result.ended == ExporterRun::Ended::StillRunning;
+}
+
 bool reportedByExporter(const ExporterRun &result) {
     return result.ended == ExporterRun::Ended::Exited &&
            (result.code & (kExporterWarnings | kExporterFailed)) != 0 &&
@@ -107,11 +113,8 @@ void SwfExportCommand::perform() {
         return;
     }
     const auto started = std::chrono::steady_clock::now();
-    // A preview's window stays the user's once it shows; a movie is judged by the exporter's end.
-    const ExporterRun result = runner->run(exporterArguments(exporter, designPath, mode),
-                                           mode == kModePreview ? ExporterRunner::Wait::UntilIdle
-                                                                : ExporterRunner::Wait::ForEnd,
-                                           kExportWaitMs);
+    const ExporterRun result =
+        runner->run(exporterArguments(exporter, designPath, mode), kExportWaitMs);
     const int64_t elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                   std::chrono::steady_clock::now() - started)
                                   .count();
@@ -128,8 +131,7 @@ void SwfExportCommand::perform() {
 
 void SwfExportCommand::previewEnded(const ExporterRun &result, const std::string &designPath) {
     // Still running: the window shows the movie (or its warnings) for as long as the user wants.
-    if (result.ended == ExporterRun::Ended::StillRunning ||
-        (result.ended == ExporterRun::Ended::Exited && result.code == 0)) {
+    if (stillRunning(result) || (result.ended == ExporterRun::Ended::Exited && result.code == 0)) {
         writeFlashPage(application->productionManager().getProduction(), designPath);
         return;
     }
@@ -141,13 +143,17 @@ void SwfExportCommand::previewEnded(const ExporterRun &result, const std::string
 void SwfExportCommand::exportEnded(const ExporterRun &result, const std::string &designPath,
                                    int64_t elapsedMs) {
     const std::string movie = moviePathFor(designPath);
-    if (result.ended == ExporterRun::Ended::StillRunning) {
-        // Not a success yet: an export with warnings deletes its movie when its window opens.
-        platform::showMessage(
-            "The SWF exporter has not finished after " + std::to_string(kExportWaitMs / 1000) +
-                " seconds and goes on working on its own.\nThe movie " + movie +
-                " is complete only if the exporter ends without listing warnings.",
-            "Export not finished", platform::MessageIcon::Information);
+    if (stillRunning(result)) {
+        // The page is the design's whatever the movie becomes. A running exporter has not
+        // delivered its movie: one showing its window lists warnings (and deletes the movie), and
+        // tells the user itself; the studio claims nothing and goes on with the user's work.
+        writeFlashPage(application->productionManager().getProduction(), designPath);
+        if (result.ended == ExporterRun::Ended::StillRunning)
+            platform::showMessage(
+                "The SWF exporter has not finished after " + std::to_string(kExportWaitMs / 1000) +
+                    " seconds and goes on working on its own.\nThe movie " + movie +
+                    " is complete only if the exporter ends without listing warnings.",
+                "Export not finished", platform::MessageIcon::Information);
         return;
     }
     if (reportedByExporter(result))

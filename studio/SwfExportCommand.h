@@ -1,9 +1,9 @@
 #pragma once
 // The Flash commands: export the saved design to a movie beside it, preview it in the exporter's
 // own window, or export it and show its page in the browser. The exporter `pextor` runs as a
-// separate process on an argument vector. For a movie the studio waits for its end (a list of
-// warnings stays open as long as the user wants) and judges the export by its exit status and the
-// movie it wrote; a preview is waited for until its window shows.
+// separate process on an argument vector. The studio waits until the exporter ends or shows a
+// window of its own (its preview or its list of warnings), and goes on with the user's work then;
+// only an exporter that has ended is judged, by its exit status and the movie it wrote.
 
 #include "studio/ExportCommand.h"
 #include "studio/ExporterRunner.h"
@@ -17,8 +17,8 @@ class SwfExportCommand : public ExportCommand {
 public:
     // The exporter's target that asks for its preview window instead of a movie file.
     static constexpr const char *kPreviewTarget = "__preview__";
-    // How long the studio waits for an exporter that shows no window of its own: to end (an
-    // export) or to show its window (a preview). Still at work then, it is left to run.
+    // How long the studio waits for the exporter to end or to show its window (ms). Still at
+    // work then, it is left to run.
     static constexpr int32_t kExportWaitMs = 60000;
 
     SwfExportCommand(kivoApp *application, int32_t mode) : ExportCommand(application, mode) {}

@@ -13,10 +13,8 @@ TMainForm::TMainForm(PextorState &state, const std::string &playerFolder)
       Panel1(Form1), errorsLabel(Panel1, {kErrorsLabelLeft, kErrorsLabelTop}, kErrorsLabelText),
       errorsMemo(Panel1, {kErrorsMemoLeft, kErrorsMemoTop, kErrorsMemoLeft + kErrorsMemoWidth,
                           kErrorsMemoTop + kErrorsMemoHeight}),
-      flashPreview(Panel1, playerFolder) {
+      playerFolder(playerFolder) {
     Panel1.alignToParent();
-    flashPreview.alignToParent();
-    flashPreview.hide();
     // The player reads the movie when it loads it, which may be long after the window has
     // appeared; the movie goes with the window.
     Form1.onClosing([this] { removePreviewMovie(); });
@@ -57,7 +55,7 @@ void TMainForm::show() {
     if (showAsked)
         return;
     showAsked = true;
-    if (playingMovie && flashPreview.available() && !flashPreview.settled()) {
+    if (playingMovie && flashPreview->available() && !flashPreview->settled()) {
         showLimit.start(kLongestHiddenLoadMs, [this] { showNow(); });
         return;
     }
@@ -80,7 +78,6 @@ std::string TMainForm::previewMoviePath() const {
 }
 
 void TMainForm::listWarnings() {
-    flashPreview.hide();
     // Closed by the button or Escape as well as by a window manager's title bar, which a
     // desktop may not have.
     Form1.setClientSize({kPreviewerClientWidth, kErrorsClientHeight});
@@ -117,26 +114,30 @@ void TMainForm::preview() {
     if (error)
         length = 0;
 
-    if (flashPreview.available()) {
+    // Hidden until it has the movie.
+    flashPreview = std::make_unique<platform::FlashPlayer>(Panel1, playerFolder);
+    flashPreview->alignToParent();
+    flashPreview->hide();
+    if (flashPreview->available()) {
         try {
-            flashPreview.setPlaying(false);
-            flashPreview.setMovie(kPlaceholderMovie);
-            flashPreview.setBackgroundColor(kNoBackgroundColor);
-            flashPreview.setMovie(movie);
-            flashPreview.show();
+            flashPreview->setPlaying(false);
+            flashPreview->setMovie(kPlaceholderMovie);
+            flashPreview->setBackgroundColor(kNoBackgroundColor);
+            flashPreview->setMovie(movie);
+            flashPreview->show();
             playingMovie = true;
         } catch (...) {
-            flashPreview.setPlaying(false);
+            flashPreview->setPlaying(false);
         }
     }
     Form1.setCaption(movieSizeCaption(length));
     // The player tells whether it could load the movie; a movie that loaded is started once the
     // window is on the screen. Whether it plays is known only after that start, so the load's
     // own result decides the failure box.
-    flashPreview.onSettled([this] {
+    flashPreview->onSettled([this] {
         if (showAsked)
             showNow();
-        if (!flashPreview.available() || !flashPreview.failure().empty())
+        if (!flashPreview->available() || !flashPreview->failure().empty())
             reportPreviewFailed();
         else
             startMovieWhenReady();
@@ -144,16 +145,16 @@ void TMainForm::preview() {
 }
 
 void TMainForm::startMovieWhenReady() {
-    if (movieStarted || !windowShown || !flashPreview.settled() || !flashPreview.available() ||
-        !flashPreview.failure().empty())
+    if (movieStarted || !windowShown || !flashPreview || !flashPreview->settled() ||
+        !flashPreview->available() || !flashPreview->failure().empty())
         return;
     movieStarted = true;
-    flashPreview.setPlaying(true);
+    flashPreview->setPlaying(true);
 }
 
 void TMainForm::reportPreviewFailed() {
-    if (!flashPreview.failure().empty())
-        std::fprintf(stderr, "%s: %s\n", kPreviewerTitle, flashPreview.failure().c_str());
+    if (!flashPreview->failure().empty())
+        std::fprintf(stderr, "%s: %s\n", kPreviewerTitle, flashPreview->failure().c_str());
     platform::MessageRequest request;
     request.text = kPreviewFailedText;
     request.caption = kPreviewFailedCaption;

@@ -2,7 +2,9 @@
 // pextor's window. Everything happens when it is made: in a preview it exports the design to a
 // private temporary movie; then it either lists the export's warnings ("Error #" lines, with a
 // "Close" button and Escape to close; the movie is deleted) or plays the movie in the player
-// control, sized for it, with the movie's size in the caption. Closing it ends the program.
+// control, sized for it, with the movie's size in the caption. The player control (a web view
+// with processes of its own) is made only for a movie: a list comes up without it. Closing the
+// window ends the program.
 
 #include "exporter/driver/PreviewMovieFile.h"
 #include "platform/gui/FlashPlayer.h"
@@ -46,7 +48,8 @@ public:
     platform::Memo &errors() { return errorsMemo; }
     // The list's "Close" button; null while the window plays a movie.
     platform::PushButton *closeButton() { return closeListButton.get(); }
-    platform::FlashPlayer &player() { return flashPreview; }
+    // The player control; null while the window lists warnings.
+    platform::FlashPlayer *player() { return flashPreview.get(); }
     // The preview's movie file while it exists, else empty.
     std::string previewMoviePath() const;
 
@@ -56,7 +59,8 @@ private:
     platform::Panel Panel1;
     platform::Label errorsLabel;
     platform::Memo errorsMemo;
-    platform::FlashPlayer flashPreview;
+    std::unique_ptr<platform::FlashPlayer> flashPreview;
+    std::string playerFolder;
     std::unique_ptr<platform::PushButton> closeListButton;
     std::unique_ptr<PreviewMovieFile> previewMovie;
     bool ended = false;

@@ -28,6 +28,7 @@ namespace {
 
 std::string currentTitle;
 std::function<void(const std::string &)> toolkitCheckHandler;
+int abandonedWaits = 0;
 
 void reportEscaped(const std::string &what) { showMessage(what, currentTitle, MessageIcon::Error); }
 
@@ -173,12 +174,14 @@ bool Application::pumpUntil(const std::function<bool()> &done, int timeoutMs) {
     for (;;) {
         if (done())
             return true;
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (abandonedWaits > 0 || std::chrono::steady_clock::now() >= deadline)
             return done();
         pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
+
+void Application::abandonWaits(bool abandon) { abandonedWaits += abandon ? 1 : -1; }
 
 void Application::onToolkitCheckFailed(std::function<void(const std::string &)> handler) {
     toolkitCheckHandler = std::move(handler);

@@ -46,6 +46,10 @@ public:
     // Handles events until `done` answers true or `timeoutMs` has passed; returns done(). For
     // steps that must wait for a window to show something (and for tests).
     static bool pumpUntil(const std::function<bool()> &done, int timeoutMs);
+    // While a check's scripted user has given up (calls nest, each true ended by one false),
+    // pumpUntil answers at once with the condition as it stands: the check has failed, and its
+    // later waits must not run on to their limits.
+    static void abandonWaits(bool abandon);
     // Handles the events queued now, then returns.
     static void pump();
     // The desktop's busy cursor over every window of the program while `busy` holds; calls

@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
 #include <thread>
 
 extern char **environ;
@@ -116,6 +120,39 @@ ChildProcess::State ChildProcess::waitFor(int32_t timeoutMs) {
             return current;
         std::this_thread::sleep_for(kPollInterval);
     }
+}
+
+std::vector<StartedProgram> startedPrograms() {
+    std::vector<StartedProgram> found;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string number = entry.path().filename().string();
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // pid (name) state ppid ...: the name may hold blanks and parentheses.
+        const size_t open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close < open)
+            continue;
+        std::istringstream fields(line.substr(close + 1));
+        std::string state;
+        int parent = 0;
+        if (!(fields >> state >> parent) || parent != ::getpid())
+            continue;
+        found.push_back({std::stoi(number), line.substr(open + 1, close - open - 1), state == "Z"});
+    }
+    return found;
+}
+
+int signalStartedPrograms(int signal) {
+    int signalled = 0;
+    for (const StartedProgram &program : startedPrograms())
+        if (!program.ended && ::kill(program.processId, signal) == 0)
+            ++signalled;
+    return signalled;
 }
 
 } // namespace platform

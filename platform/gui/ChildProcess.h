@@ -41,4 +41,20 @@ private:
     std::string reason;
 };
 
+// A program this one has started (a child process), as the system lists it.
+struct StartedProgram {
+    int processId = 0;
+    // The system's short name of the program (its file name, cut to 15 characters).
+    std::string name;
+    // Ended, and its end not yet collected (a zombie).
+    bool ended = false;
+};
+
+// Every program this one has started that the system still lists, whoever started it.
+std::vector<StartedProgram> startedPrograms();
+// Sends the signal to every program this one has started that has not ended (its child
+// processes, whoever started them: the exporter, a web view's helpers, a desktop opener), and
+// returns how many there were. For checks that give up: what they started must not outlive them.
+int signalStartedPrograms(int signal);
+
 } // namespace platform

@@ -6,7 +6,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <gdk/gdkx.h>
-#include <gtk/gtk.h>
 
 namespace platform {
 
@@ -170,33 +169,6 @@ bool processShowsWindow(int processId) {
     return false;
 }
 
-void keepProcessWindowsAboveOurs(int processId) {
-    Display *display = displayOfProgram();
-    if (!display || processId <= 0)
-        return;
-    // The window the user worked in: the active one, else the first shown top-level window.
-    GtkWidget *ours = nullptr;
-    GList *windows = gtk_window_list_toplevels();
-    for (GList *item = windows; item; item = item->next) {
-        GtkWidget *widget = GTK_WIDGET(item->data);
-        if (!gtk_widget_get_mapped(widget) ||
-            gtk_window_get_window_type(GTK_WINDOW(widget)) != GTK_WINDOW_TOPLEVEL)
-            continue;
-        if (!ours || gtk_window_is_active(GTK_WINDOW(widget)))
-            ours = widget;
-    }
-    g_list_free(windows);
-    GdkWindow *owner = ours ? gtk_widget_get_window(ours) : nullptr;
-    if (!owner || !GDK_IS_X11_WINDOW(owner))
-        return;
-    const Window ownerId = GDK_WINDOW_XID(gdk_window_get_toplevel(owner));
-    ErrorTrap trap;
-    for (const ProgramWindow &window : shownProgramWindows())
-        if (window.processId == processId)
-            XSetTransientForHint(display, static_cast<Window>(window.id), ownerId);
-    XFlush(display);
-}
-
 void activateProgramWindow(uint32_t id) {
     Display *display = displayOfProgram();
     if (!display)
@@ -228,6 +200,15 @@ void activateProgramWindow(uint32_t id) {
         XRaiseWindow(display, window);
         XSetInputFocus(display, window, RevertToParent, CurrentTime);
     }
+    XFlush(display);
+}
+
+void minimiseProgramWindow(uint32_t id) {
+    Display *display = displayOfProgram();
+    if (!display)
+        return;
+    ErrorTrap trap;
+    XIconifyWindow(display, static_cast<Window>(id), DefaultScreen(display));
     XFlush(display);
 }
 

@@ -24,13 +24,12 @@ struct ProgramWindow {
 std::vector<ProgramWindow> shownProgramWindows();
 // True when the process shows at least one top-level window now.
 bool processShowsWindow(int processId);
-// Tells the desktop that the process's shown windows belong to this program's active window, so
-// that they stay above it (as its own dialogs do) while this program waits for them: a click on
-// this program's windows cannot bury them.
-void keepProcessWindowsAboveOurs(int processId);
 // Asks the desktop to give the keyboard to that window: through the window manager when one
 // runs, else directly. Returns at once; programWindowHasFocus tells when it happened.
 void activateProgramWindow(uint32_t id);
+// Asks the window manager to minimise that window, as its title bar's button does. Returns at
+// once; the window leaves shownProgramWindows when it has happened.
+void minimiseProgramWindow(uint32_t id);
 // True when the keyboard goes to that window (or to a window inside it).
 bool programWindowHasFocus(uint32_t id);
 

@@ -1,10 +1,16 @@
 #include "platform/gui/ScriptedUser.h"
 
+#include "platform/gui/Application.h"
+#include "platform/gui/ChildProcess.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/PopupMenu.h"
+#include "platform/gui/ProgramWindows.h"
 #include "platform/gui/SyntheticInput.h"
 
 #include <wx/timer.h>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +21,8 @@ namespace platform {
 namespace {
 
 constexpr int kTickMs = 20;
+// After giving up, how long a started program has to end on SIGTERM before it is killed.
+constexpr auto kEndingTime = std::chrono::seconds(3);
 
 using Clock = std::chrono::steady_clock;
 
@@ -27,12 +35,18 @@ struct ScriptedUser::State : public wxTimer {
         std::function<void()> act;
         // After this long without the next step's condition, the step acts once more.
         int32_t retryAfterMs = 0;
+        // How long the step waits for its condition; 0: the user's patience.
+        int32_t patienceMs = 0;
     };
 
     explicit State(ScriptedUser &user, int32_t patienceMs) : user(user), patienceMs(patienceMs) {}
 
     void Notify() override {
         if (givenUp) {
+            if (!killed && Clock::now() - gaveUpAt >= kEndingTime) {
+                killed = true;
+                signalStartedPrograms(SIGKILL);
+            }
             closeEverything();
             return;
         }
@@ -65,14 +79,28 @@ struct ScriptedUser::State : public wxTimer {
                 return;
             }
         }
-        if (waited.count() >= patienceMs) {
-            givenUp = true;
-            const std::string screen = describeShownWindows();
-            user.stuckStep = step.name + "; on the screen:\n" + screen;
-            std::fprintf(stderr, "scripted user gave up waiting for: %s; on the screen:\n%s\n",
-                         step.name.c_str(), screen.c_str());
-            closeEverything();
-        }
+        if (waited.count() >= (step.patienceMs > 0 ? step.patienceMs : patienceMs))
+            giveUp(step.name);
+    }
+
+    void giveUp(const std::string &stepName) {
+        givenUp = true;
+        gaveUpAt = Clock::now();
+        Application::abandonWaits(true);
+        std::string screen = describeShownWindows();
+        for (const ProgramWindow &window : shownProgramWindows())
+            if (window.processId != ::getpid())
+                screen +=
+                    "\n\"" + window.title + "\" of process " + std::to_string(window.processId);
+        user.stuckStep = stepName + "; on the screen:\n" + screen;
+        std::fprintf(stderr, "scripted user gave up waiting for: %s; on the screen:\n%s\n",
+                     stepName.c_str(), screen.c_str());
+        // What the check started (the exporter waited for, say) ends now: a wait of the program
+        // for it ends with it, and no window of it is left for the next check.
+        const int ended = signalStartedPrograms(SIGTERM);
+        if (ended > 0)
+            std::fprintf(stderr, "scripted user ended %d program(s) started by the check\n", ended);
+        closeEverything();
     }
 
     // Escape to an open menu or message box, else Cancel to the innermost running dialog.
@@ -95,6 +123,9 @@ struct ScriptedUser::State : public wxTimer {
     std::vector<Step> steps;
     size_t next = 0;
     bool givenUp = false;
+    Clock::time_point gaveUpAt;
+    // Started programs still running some time after the give-up have been killed.
+    bool killed = false;
     // The last step has acted a second time (reset by each new step).
     bool retried = false;
     Clock::time_point lastProgress = Clock::now();
@@ -103,7 +134,11 @@ struct ScriptedUser::State : public wxTimer {
 ScriptedUser::ScriptedUser(int32_t patienceMs)
     : state(std::make_unique<State>(*this, patienceMs)) {}
 
-ScriptedUser::~ScriptedUser() { state->Stop(); }
+ScriptedUser::~ScriptedUser() {
+    state->Stop();
+    if (state->givenUp)
+        Application::abandonWaits(false);
+}
 
 ScriptedUser &ScriptedUser::when(const std::string &name, std::function<bool()> ready,
                                  std::function<void()> act) {
@@ -114,6 +149,12 @@ ScriptedUser &ScriptedUser::when(const std::string &name, std::function<bool()> 
 ScriptedUser &ScriptedUser::orRetryAfter(int32_t ms) {
     if (!state->steps.empty())
         state->steps.back().retryAfterMs = ms;
+    return *this;
+}
+
+ScriptedUser &ScriptedUser::waitingUpTo(int32_t ms) {
+    if (!state->steps.empty())
+        state->steps.back().patienceMs = ms;
     return *this;
 }
 

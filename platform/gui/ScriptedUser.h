@@ -6,8 +6,10 @@
 // so no step ever blocks a loop.
 //
 // When no step has been taken for `patienceMs`, the user gives up: the step it waited for is
-// recorded with the windows on the screen and every running dialog, box and menu is closed with
-// Escape or Cancel, so a broken check fails instead of hanging.
+// recorded with the windows on the screen (other programs' too), the programs this one started
+// are ended, every running dialog, box and menu is closed with Escape or Cancel, and the check's
+// waits (Application::pumpUntil) end at once while the user lives, so a broken check fails
+// within seconds instead of hanging.
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +20,13 @@ namespace platform {
 
 class ScriptedUser {
 public:
-    explicit ScriptedUser(int32_t patienceMs = 20000);
+    // Patience with a step of this program (a window of its own to show, a click to be taken).
+    static constexpr int32_t kPatienceMs = 20000;
+    // Patience with a step that waits for another program (the exporter's list or preview, a
+    // second studio, the desktop's opener): as long as the studio itself waits for the exporter.
+    static constexpr int32_t kOtherProgramPatienceMs = 60000;
+
+    explicit ScriptedUser(int32_t patienceMs = kPatienceMs);
     ~ScriptedUser();
     ScriptedUser(const ScriptedUser &) = delete;
     ScriptedUser &operator=(const ScriptedUser &) = delete;
@@ -31,6 +39,9 @@ public:
     // for acts that do no harm when repeated after all (a click on a button that opens or
     // closes a window).
     ScriptedUser &orRetryAfter(int32_t ms);
+    // The last step added waits up to `ms` for its condition instead of the user's patience: a
+    // step that waits for another program gets kOtherProgramPatienceMs.
+    ScriptedUser &waitingUpTo(int32_t ms);
     // Starts working through the steps in order.
     void start();
     // True when every step has been taken.

@@ -34,3 +34,11 @@ kivo_add_gui_test(platform_gui_tests DialogTest
     RadioGroupsListsAndDropDownsKeepTheirChoices
     DesignTextKeepsItsBytesAndACharacterOutsideTheSetIsRefused
     APathFieldCutsBetweenCharacters)
+# Other programs' windows as the X server shows them, and the wait for another program.
+find_package(X11 REQUIRED)
+add_executable(program_windows_tests ${CMAKE_CURRENT_LIST_DIR}/gui/ProgramWindowsTest.cpp)
+target_link_libraries(program_windows_tests PRIVATE platform_gui X11::X11 GTest::gtest)
+kivo_add_window_test(program_windows_tests ProgramWindowsTest
+    AProgramsWindowIsFoundHoweverDeepItsManagerNestsIt)
+kivo_add_window_test(program_windows_tests ModalWaitTest
+    InputGivenAsTheWaitEndsIsDroppedAndInputAfterItIsTaken)

@@ -31,9 +31,9 @@ using Ended = ExporterRun::Ended;
 // writing a movie first when asked to.
 class FakeExporter : public ExporterRunner {
 public:
-    ExporterRun run(const std::vector<std::string> &arguments, Wait wait, int32_t waitMs) override {
+    ExporterRun run(const std::vector<std::string> &arguments, int32_t waitMs) override {
         calls.push_back(arguments);
-        waits.push_back({wait, waitMs});
+        waits.push_back(waitMs);
         if (!movieBytes.empty() && arguments.size() == 4)
             std::ofstream(arguments[3], std::ios::binary) << movieBytes;
         return result;
@@ -41,7 +41,7 @@ public:
     ExporterRun result{Ended::Exited, 0, ""};
     std::string movieBytes;
     std::vector<std::vector<std::string>> calls;
-    std::vector<std::pair<Wait, int32_t>> waits;
+    std::vector<int32_t> waits;
 };
 
 // The windows' side of publishing, recorded.
@@ -326,23 +326,42 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          "stopped unexpectedly (signal 11)",
          false,
          false},
-        {"still running",
+        {"still at work without a window",
          cm::kExportSwf,
          {Ended::StillRunning, 0, ""},
          "FWS\x05",
          false,
          {"Export not finished"},
          "has not finished after 60 seconds",
-         false,
+         true,
          false},
-        {"still running before the browser",
+        {"still at work before the browser",
          cm::kPreviewSwfInBrowser,
          {Ended::StillRunning, 0, ""},
          "FWS\x05",
          false,
          {"Export not finished"},
          "",
+         true,
+         false},
+        // The exporter's list of warnings is up: it tells the user itself, whatever the movie.
+        {"list of warnings showing",
+         cm::kExportSwf,
+         {Ended::ShowsWindow, 0, ""},
+         "FWS\x05",
          false,
+         {},
+         "",
+         true,
+         false},
+        {"list of warnings showing before the browser",
+         cm::kPreviewSwfInBrowser,
+         {Ended::ShowsWindow, 0, ""},
+         "FWS\x05",
+         false,
+         {},
+         "",
+         true,
          false},
         {"exporter missing",
          cm::kExportSwf,
@@ -355,7 +374,7 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
          false},
         {"preview showing",
          cm::kPreviewSwf,
-         {Ended::StillRunning, 0, ""},
+         {Ended::ShowsWindow, 0, ""},
          "",
          false,
          {},
@@ -405,12 +424,10 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
         EXPECT_EQ(frame.documents,
                   row.opened ? std::vector<std::string>{page} : std::vector<std::string>{});
     }
-    // A preview is waited for until its window shows; an export until the exporter ends.
-    using Wait = ExporterRunner::Wait;
+    // Every mode waits the studio's time for the exporter, no longer.
     ASSERT_FALSE(exporter.waits.empty());
-    EXPECT_EQ(exporter.waits[0], std::make_pair(Wait::ForEnd, SwfExportCommand::kExportWaitMs));
-    EXPECT_EQ(exporter.waits.back(),
-              std::make_pair(Wait::UntilIdle, SwfExportCommand::kExportWaitMs));
+    for (int32_t waitMs : exporter.waits)
+        EXPECT_EQ(waitMs, SwfExportCommand::kExportWaitMs);
 }
 
 TEST_F(ExportCommandTest, WithoutARunnerOrAnExporterPathTheStudioSaysTheExporterIsMissing) {

@@ -108,14 +108,13 @@ kivo_add_window_test(kivo_window_tests KivoExportTest
     TheFileMenusFlashExportWritesAVersionFiveMovieBesideTheDesign)
 # The exporter's list of warnings open beside the studio, on a desktop with a window manager.
 kivo_add_wm_window_test(kivo_window_tests KivoExportWaitTest
-    TheStudioRepaintsWhileTheExportersListIsOpen)
-# Its steps wait each at most 20 s, but four follow one another while pextor starts the web view
-# of its list: on a busy machine the whole case took close to the usual 120 s.
-set_tests_properties(KivoExportWaitTest.TheStudioRepaintsWhileTheExportersListIsOpen
+    TheStudioTakesInputWhileTheExportersListIsOpen)
+# Its first step waits for pextor as long as the studio does (60 s) on a busy machine.
+set_tests_properties(KivoExportWaitTest.TheStudioTakesInputWhileTheExportersListIsOpen
     PROPERTIES TIMEOUT 300)
 kivo_add_window_test(kivo_window_tests ExporterRunnerTest
-    AnExporterShowingAWindowIsWaitedForPastTheLimitUntilItEnds
-    APreviewIsWaitedForUntilItsWindowShows
+    AnExporterIsWaitedForOnlyUntilItsWindowShows
+    AnExporterLeftToItsUserIsCollectedWhenItEnds
     AnExporterAtWorkWithoutAWindowIsLeftToRunAfterTheLimit)
 kivo_add_window_test(kivo_window_tests KivoSceneManagerTest
     ThePaneListsTheScenesAddsEditsAndDeletesOnlyAfterAsking)

@@ -17,6 +17,7 @@
 #include "platform/Color.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/ChildProcess.h"
 #include "platform/gui/PushButton.h"
 #include "platform/gui/SyntheticInput.h"
 
@@ -111,6 +112,16 @@ std::vector<std::string> mismatches(const platform::WindowImage &image, platform
     return wrong;
 }
 
+// The web view's processes (its web and network processes, named "WebKit...") that this process
+// has started and that still run.
+std::vector<std::string> webViewProcesses() {
+    std::vector<std::string> found;
+    for (const platform::StartedProgram &program : platform::startedPrograms())
+        if (!program.ended && program.name.rfind("WebKit", 0) == 0)
+            found.push_back(program.name);
+    return found;
+}
+
 std::string artefactPath(const std::string &name) {
     return std::string(KIVO_GUI_ARTEFACTS) + "/" + name;
 }
@@ -155,14 +166,14 @@ TEST_F(PreviewWindowTest, TheSampleDesignPlaysInTheWindowSizedForIt) {
         expectedCaption = movieSizeCaption(std::filesystem::file_size(moviePath, error));
         client = form.form().clientSize();
         // The window starts the movie once it has loaded; the player then reports it running.
-        playing = platform::Application::pumpUntil([&] { return form.player().playing(); },
+        playing = platform::Application::pumpUntil([&] { return form.player()->playing(); },
                                                    kPlayerTimeoutMs);
         // The movie plays past its preloader first; wait until the scene shows.
         platform::WindowImage image;
         platform::Application::pumpUntil(
             [&] {
                 image = form.form().grab();
-                wrong = mismatches(image, form.player().clientSize());
+                wrong = mismatches(image, form.player()->clientSize());
                 return wrong.empty();
             },
             kPlayerTimeoutMs);
@@ -227,12 +238,12 @@ TEST_F(PreviewWindowTest, ThePreviewShowsTheMovieFromItsFirstFrame) {
         platform::Application::pumpUntil(
             [&] {
                 first = form.form().grab();
-                wrong = mismatches(first, form.player().clientSize());
+                wrong = mismatches(first, form.player()->clientSize());
                 return wrong.empty();
             },
             kPlayerTimeoutMs);
         const auto shown = std::chrono::steady_clock::now();
-        laterTextPixels = notesSecondLineRightPixels(first, form.player().clientSize());
+        laterTextPixels = notesSecondLineRightPixels(first, form.player()->clientSize());
         // Not a check: how long the window showed no movie (the machine's load decides it).
         std::fprintf(
             stderr, "first paint to the movie's first frame: %lld ms\n",
@@ -243,7 +254,7 @@ TEST_F(PreviewWindowTest, ThePreviewShowsTheMovieFromItsFirstFrame) {
             [&] {
                 later = form.form().grab();
                 laterTextPixelsAfterTheChange =
-                    notesSecondLineRightPixels(later, form.player().clientSize());
+                    notesSecondLineRightPixels(later, form.player()->clientSize());
                 return laterTextPixelsAfterTheChange > 40;
             },
             kPlayerTimeoutMs);
@@ -293,13 +304,15 @@ TEST_F(PreviewWindowTest, AnExportWithWarningsListsThemAndLeavesNoMovie) {
 
     std::vector<std::string> lines;
     std::string caption;
-    bool playerShown = true;
+    bool playerMade = true;
+    std::vector<std::string> webView{"not looked at"};
     bool movieGoneWhileShown = false;
     platform::WindowImage image;
     window.onShown([&](TMainForm &form) {
         lines = form.errors().lines();
         caption = form.form().caption();
-        playerShown = form.player().isShown();
+        playerMade = form.player() != nullptr;
+        webView = webViewProcesses();
         movieGoneWhileShown = !fileExists(movie);
         image = form.form().grab();
         form.form().close();
@@ -319,7 +332,9 @@ TEST_F(PreviewWindowTest, AnExportWithWarningsListsThemAndLeavesNoMovie) {
         shown += (i ? "\n" : "") + lines[i];
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(caption, kPreviewerTitle);
-    EXPECT_FALSE(playerShown);
+    // A list needs no movie player: none was made, and no web view process runs beside it.
+    EXPECT_FALSE(playerMade);
+    EXPECT_EQ(webView, std::vector<std::string>{});
     EXPECT_TRUE(movieGoneWhileShown);
     EXPECT_FALSE(fileExists(movie));
     // On the screen: the memo's white box with dark text in it, on the form's face colour.
@@ -451,9 +466,11 @@ TEST_F(PreviewWindowTest, APreviewWithWarningsListsThemInsteadOfPlaying) {
     const std::string design = saveDesignWithWarning(folder);
     std::string moviePath = "unset";
     std::vector<std::string> lines;
+    std::vector<std::string> webView{"not looked at"};
     window.onShown([&](TMainForm &form) {
         moviePath = form.previewMoviePath();
         lines = form.errors().lines();
+        webView = webViewProcesses();
         form.form().close();
     });
 
@@ -462,6 +479,7 @@ TEST_F(PreviewWindowTest, APreviewWithWarningsListsThemInsteadOfPlaying) {
     EXPECT_EQ(code, int(kExportWarnings));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "Error #1");
+    EXPECT_EQ(webView, std::vector<std::string>{});
     // The temporary movie went as soon as the warnings were listed.
     EXPECT_EQ(moviePath, "");
     EXPECT_FALSE(fileExists(folder.file("__preview__")));

@@ -1,26 +1,26 @@
 // The studio while the exporter shows its list of warnings, under a window manager as on a
-// user's desktop: the studio goes on painting under the wait cursor but takes no input, the user
-// reads and closes the list when they like, and only then does the studio judge the export, by
-// the exporter's true exit code.
+// user's desktop: the studio waits for the exporter only until its window shows, then goes on
+// with the user's work while the list stays open beside it for as long as the user wants, claims
+// nothing of a movie the exporter has not delivered, and collects the exporter when it ends.
 
 #include "document/elements/ColoredActor.h"
 #include "platform/Color.h"
+#include "platform/gui/ChildProcess.h"
 #include "platform/gui/ProgramWindows.h"
 #include "platform/gui/Timer.h"
 #include "stage/StageRoduzCore.h"
 #include "studio/ChildProcessExporterRunner.h"
 #include "studio/SDIDecFrame.h"
+#include "studio/SwfExportCommand.h"
 
 #include "StudioWindowFixture.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <set>
 
 namespace {
 
@@ -33,73 +33,15 @@ constexpr const char *kExporterWindowTitle = "Kivo Flash Previewer";
 // What the exporter's window may add around its client area on the screen (title bar, border).
 constexpr int32_t kFrameMargin = 40;
 
-// The studio waits for as long as the program's window is up: steps that gave up would leave
-// the test waiting for ever. Once they have, this ends the program behind any shown window of
-// that title (a child of the test's), so that the check fails instead of hanging.
-class GiveUpGuard {
-public:
-    GiveUpGuard(std::function<bool()> gaveUp, const std::string &title) {
-        ticks.start(200, [gaveUp, title] {
-            if (!gaveUp())
-                return;
-            for (const platform::ProgramWindow &window : platform::shownProgramWindows())
-                if (window.title == title && window.processId > 0 && window.processId != ::getpid())
-                    ::kill(window.processId, SIGTERM);
-        });
-    }
-
-private:
-    platform::Timer ticks;
-};
-
-// A user's steps while the studio waits for the exporter: the studio's windows refuse input then
-// by design, so the scripted user's rule (act only when a window of this program takes input)
-// cannot hold; these steps act on the exporter's window once their own condition holds, each
-// waiting at most 20 s for it, driven by a timer from whichever loop runs.
-class StepsDuringTheWait {
-public:
-    StepsDuringTheWait &when(const std::string &name, std::function<bool()> ready,
-                             std::function<void()> act) {
-        steps.push_back({name, std::move(ready), std::move(act)});
-        return *this;
-    }
-    void start() {
-        lastProgress = std::chrono::steady_clock::now();
-        ticks.start(20, [this] { tick(); });
-    }
-    bool finished() const { return next >= steps.size(); }
-    const std::string &gaveUpAt() const { return stuck; }
-
-private:
-    struct Step {
-        std::string name;
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
-    static constexpr auto kPatience = std::chrono::seconds(20);
-
-    void tick() {
-        if (finished() || !stuck.empty())
-            return;
-        Step &step = steps[next];
-        if (step.ready()) {
-            ++next;
-            lastProgress = std::chrono::steady_clock::now();
-            step.act();
-            return;
-        }
-        if (std::chrono::steady_clock::now() - lastProgress > kPatience) {
-            stuck = step.name;
-            std::fprintf(stderr, "gave up waiting for: %s\n", stuck.c_str());
-        }
-    }
-
-    std::vector<Step> steps;
-    size_t next = 0;
-    std::string stuck;
-    std::chrono::steady_clock::time_point lastProgress;
-    platform::Timer ticks;
-};
+// The programs the test started (the studio's exporter among them) of that name, collected or
+// not: a program that ended leaves none once its end has been collected.
+std::vector<platform::StartedProgram> startedProcesses(const std::string &name) {
+    std::vector<platform::StartedProgram> found;
+    for (const platform::StartedProgram &program : platform::startedPrograms())
+        if (program.name == name)
+            found.push_back(program);
+    return found;
+}
 
 class KivoExportWaitTest : public StudioWindowFixture {
 protected:
@@ -123,29 +65,8 @@ protected:
     }
     // The exporter's process (a child of the studio's, that is of the test's), or 0.
     static int exporterProcess() {
-        for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
-            std::ifstream stat(entry.path() / "stat");
-            std::string line;
-            if (!std::getline(stat, line) || line.find("(pextor)") == std::string::npos)
-                continue;
-            // pid (comm) state ppid ...
-            std::istringstream fields(line.substr(line.rfind(')') + 1));
-            std::string state;
-            int parent = 0;
-            if (fields >> state >> parent && parent == ::getpid())
-                return std::atoi(entry.path().filename().c_str());
-        }
-        return 0;
-    }
-    // True once the exporter has loaded the library of its window.
-    static bool exporterLoadsItsWindow() {
-        const int process = exporterProcess();
-        if (process == 0)
-            return false;
-        std::ifstream maps("/proc/" + std::to_string(process) + "/maps");
-        std::stringstream text;
-        text << maps.rdbuf();
-        return text.str().find("pextor-preview.so") != std::string::npos;
+        const auto found = startedProcesses("pextor");
+        return found.empty() ? 0 : found[0].processId;
     }
     // Near the actor's middle on the stage, beside the grid's dots (every 10 pixels).
     static Point middleOf(Actor *actor) {
@@ -160,6 +81,14 @@ protected:
                p.y >= by.top - kFrameMargin && p.y < by.bottom + kFrameMargin;
     }
     StageRoduzCore &stageCore() { return *windows->stage().stageCore(); }
+    // True while the studio's main window is on the screen (not minimised).
+    bool mainWindowShown() {
+        for (const platform::ProgramWindow &window : platform::shownProgramWindows())
+            if (window.processId == ::getpid() &&
+                window.title == windows->frame().window().caption())
+                return true;
+        return false;
+    }
     // The titles of the studio's shown windows other than its main window (boxes, dialogs).
     std::vector<std::string> besideTheMainWindow() {
         std::vector<std::string> titles;
@@ -171,10 +100,12 @@ protected:
 };
 
 // File > Export to Macromedia Flash on a design whose sound file is gone: the exporter lists the
-// warning in its window. While the list is open the studio repaints a changed actor, a click on
-// it is refused, and the studio says nothing; Escape closes the list, the studio then stays silent
-// (the exporter has reported the failure itself, by its exit code) and takes clicks again.
-TEST_F(KivoExportWaitTest, TheStudioRepaintsWhileTheExportersListIsOpen) {
+// warning in its window. Once the list shows, the studio takes the user's work again while the
+// list stays open: it repaints a changed actor, a click selects it and an arrow key moves it.
+// Minimising the list leaves the studio's window on the screen. The user closes the list when
+// they like; the exporter is collected when it ends. No box of the studio claims a success (or
+// says anything) at any time: the exporter has told the user itself.
+TEST_F(KivoExportWaitTest, TheStudioTakesInputWhileTheExportersListIsOpen) {
     app->setExporterPath(KIVO_PEXTOR);
     const std::string designs = std::filesystem::path(design).parent_path().string();
     ASSERT_TRUE(std::filesystem::remove(designs + "/audio/chime.wav"));
@@ -186,25 +117,31 @@ TEST_F(KivoExportWaitTest, TheStudioRepaintsWhileTheExportersListIsOpen) {
     ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
     ASSERT_EQ(stageCore().selection.size(), 0u);
 
+    // Every box or dialog the studio shows while the test runs (untitled pop-ups, such as a
+    // tip, aside).
+    std::set<std::string> boxes;
+    platform::Timer watch;
+    watch.start(20, [&] {
+        for (const std::string &title : besideTheMainWindow())
+            if (!title.empty())
+                boxes.insert(title);
+    });
+
     const uint32_t red = rgb(230, 20, 20);
     platform::ProgramWindow list;
-    // The actor the test changes and clicks: one the exporter's window leaves in sight.
+    platform::ProgramWindow seen;
+    // The actor the test changes, clicks and moves: one the exporter's window leaves in sight.
     auto *target = dynamic_cast<ColoredActor *>(lamp);
     ASSERT_NE(target, nullptr);
-    const std::string warningsFile = designs + "/swf_export_warnings.txt";
-    StepsDuringTheWait user;
-    GiveUpGuard guard([&user] { return !user.gaveUpAt().empty(); }, kExporterWindowTitle);
-    // The exporter starts, writes its warnings, loads its window and shows them: steps a busy
-    // machine may take its time over.
+    int16_t xBefore = 0, y = 0;
+    bool listOpenAtClick = false, listOpenAtKey = false, studioShownWithListMinimised = false;
+    constexpr int32_t kOtherProgram = platform::ScriptedUser::kOtherProgramPatienceMs;
+    platform::ScriptedUser user;
+    // The exporter's list is waited for as long as the studio would; once it shows, the studio
+    // takes input as any other time.
     user.when(
-            "the exporter started", [] { return exporterProcess() != 0; }, [] {})
-        .when(
-            "the exporter's warnings file", [&] { return std::filesystem::exists(warningsFile); },
-            [] {})
-        .when(
-            "the exporter loading its window", [] { return exporterLoadsItsWindow(); }, [] {})
-        .when(
-            "the exporter's list of warnings", [&] { return exporterWindow(list); },
+            "the exporter's list of warnings",
+            [&] { return exporterWindow(list) && exporterProcess() != 0; },
             [&] {
                 if (covered(middleOf(target), list.screenRect))
                     target = dynamic_cast<ColoredActor *>(button);
@@ -214,51 +151,78 @@ TEST_F(KivoExportWaitTest, TheStudioRepaintsWhileTheExportersListIsOpen) {
                 target->setColor(red);
                 stageCore().invalidateAll();
             })
+        .waitingUpTo(kOtherProgram)
         .when(
             "the changed actor painted on the stage",
             [&] {
                 const Point p = toClient(middleOf(target));
                 return stageImage().at(p.x, p.y) == red;
             },
+            [] {})
+        .when(
+            "the studio taking input again",
+            [&] { return platform::windowReady(windows->frame().window().caption()); },
             [&] {
-                // The studio's windows refuse input while the exporter runs.
+                listOpenAtClick = exporterWindow(seen);
                 platform::SyntheticInput::click(toScreen(middleOf(target)));
             })
         .when(
-            "the exporter's list with the keyboard",
+            "the actor selected by the click", [&] { return stageCore().selection.size() == 1; },
             [&] {
-                if (platform::programWindowHasFocus(list.id))
+                listOpenAtKey = exporterWindow(seen);
+                target->getPosition(xBefore, y);
+                platform::SyntheticInput::press(platform::Key::Right);
+            })
+        .when(
+            "the actor moved by the arrow key",
+            [&] {
+                int16_t x = 0;
+                target->getPosition(x, y);
+                return x > xBefore;
+            },
+            [&] { platform::minimiseProgramWindow(list.id); })
+        .when(
+            "the exporter's list minimised",
+            [&] {
+                if (exporterWindow(seen))
+                    return false;
+                // The manager unmaps whatever it minimises with the list in one go: the studio's
+                // window is gone by now if it went with it.
+                studioShownWithListMinimised = mainWindowShown();
+                return true;
+            },
+            [&] { platform::activateProgramWindow(list.id); })
+        .when(
+            "the exporter's list back, with the keyboard",
+            [&] {
+                if (exporterWindow(seen) && platform::programWindowHasFocus(list.id))
                     return true;
                 platform::activateProgramWindow(list.id);
                 return false;
             },
             [&] { platform::SyntheticInput::press(platform::Key::Escape); })
         .when(
-            "no word from the studio (the exporter has told the user itself)",
-            [&] { return besideTheMainWindow().empty(); }, [] {});
+            "the exporter ended and collected", [&] { return startedProcesses("pextor").empty(); },
+            [] {})
+        .waitingUpTo(kOtherProgram);
     user.start();
     ASSERT_TRUE(chooseFromFirstMenu("Export to Macromedia Flash (*.swf)"));
-    // The export command runs inside this wait: once the user has taken every step here, the
-    // command has returned.
     EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() || !user.gaveUpAt().empty(); }, 90000));
+        [&] { return user.finished() || !user.gaveUpAt().empty(); }, 4 * kOtherProgram));
     EXPECT_EQ(user.gaveUpAt(), "");
+    watch.stop();
 
-    // The exporter's outcome: warnings recorded and listed, no movie; the studio says nothing.
+    EXPECT_TRUE(listOpenAtClick);
+    EXPECT_TRUE(listOpenAtKey);
+    EXPECT_TRUE(studioShownWithListMinimised)
+        << "minimising the exporter's list took the studio's window with it";
+    EXPECT_EQ(boxes, std::set<std::string>{});
+    // The exporter's outcome: warnings recorded and listed, no movie; the page is the design's.
     EXPECT_FALSE(std::filesystem::exists(designs + "/media.swf"));
-    const std::vector<uint8_t> warnings = document_test::readWholeFile(warningsFile);
+    EXPECT_TRUE(std::filesystem::exists(designs + "/media_swf.htm"));
+    const std::vector<uint8_t> warnings =
+        document_test::readWholeFile(designs + "/swf_export_warnings.txt");
     EXPECT_NE(std::string(warnings.begin(), warnings.end()).find("chime.wav"), std::string::npos);
-    platform::ProgramWindow left;
-    EXPECT_FALSE(exporterWindow(left));
-    EXPECT_EQ(besideTheMainWindow(), std::vector<std::string>{});
-
-    // The click given during the wait was dropped; a click now selects. (Off the first one's
-    // place, so that the two never make a double click, which opens the actor's properties.)
-    EXPECT_EQ(stageCore().selection.size(), 0u);
-    const Point middle = middleOf(target);
-    platform::SyntheticInput::click(toScreen({middle.x + 15, middle.y + 15}));
-    EXPECT_TRUE(
-        platform::Application::pumpUntil([&] { return stageCore().selection.size() == 1; }, 5000));
     if (HasFailure())
         keepEvidence("kivo-export-wait");
 }
@@ -277,16 +241,14 @@ protected:
             }
         return false;
     }
-    // Teaches `user` to close the stand-in's window with Escape once `when` holds.
-    static void closeStandIn(platform::ScriptedUser &user, platform::ProgramWindow &window,
-                             std::function<bool()> when) {
+    // Teaches `user` to close the stand-in's window with Escape.
+    static void closeStandIn(platform::ScriptedUser &user, platform::ProgramWindow &window) {
         user.when(
                 "the stand-in's window", [&window] { return standInWindow(window); }, [] {})
+            .waitingUpTo(platform::ScriptedUser::kOtherProgramPatienceMs)
             .when(
                 "the stand-in's window with the keyboard",
-                [&window, when] {
-                    if (!when())
-                        return false;
+                [&window] {
                     if (platform::programWindowHasFocus(window.id))
                         return true;
                     platform::activateProgramWindow(window.id);
@@ -298,45 +260,46 @@ protected:
     ChildProcessExporterRunner runner;
 };
 
-// The limit is for an exporter at work; one whose window is up waits for its user: the wait goes
-// on past the limit and ends with the code the program gives once its window is closed.
-TEST_F(ExporterRunnerTest, AnExporterShowingAWindowIsWaitedForPastTheLimitUntilItEnds) {
-    // Long enough for the stand-in to put its window up on a busy machine.
-    constexpr int32_t kLimitMs = 10000;
-    const auto started = std::chrono::steady_clock::now();
-    platform::ProgramWindow window;
-    platform::ScriptedUser user;
-    GiveUpGuard guard([&user] { return !user.gaveUpAt().empty(); }, kStandInTitle);
-    closeStandIn(user, window, [&] {
-        return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(kLimitMs);
-    });
-    user.start();
-    const ExporterRun run = runner.run(standIn, ExporterRunner::Wait::ForEnd, kLimitMs);
-    EXPECT_TRUE(user.finished()) << user.gaveUpAt();
-    EXPECT_EQ(run.ended, ExporterRun::Ended::Exited);
-    EXPECT_EQ(run.code, kStandInCode);
-}
-
-// A preview's window is the user's once it shows: the wait ends then, the program runs on.
-TEST_F(ExporterRunnerTest, APreviewIsWaitedForUntilItsWindowShows) {
-    // The stand-in closes by itself long after its window shows, and long before the limit: a
-    // wait that looked past the window ends with the program.
-    const ExporterRun run =
-        runner.run({standIn[0], standIn[1], "20000"}, ExporterRunner::Wait::UntilIdle, 60000);
-    EXPECT_EQ(run.ended, ExporterRun::Ended::StillRunning);
+// Once the program's window shows, the wait ends and the program runs on: the stand-in closes
+// by itself long after its window shows and long before the limit, so a wait that looked past
+// the window would end with the program.
+TEST_F(ExporterRunnerTest, AnExporterIsWaitedForOnlyUntilItsWindowShows) {
+    const ExporterRun run = runner.run({standIn[0], standIn[1], "20000"},
+                                       platform::ScriptedUser::kOtherProgramPatienceMs);
+    EXPECT_EQ(run.ended, ExporterRun::Ended::ShowsWindow);
     platform::ProgramWindow window;
     EXPECT_TRUE(standInWindow(window));
     platform::ScriptedUser user;
-    closeStandIn(user, window, [] { return true; });
+    closeStandIn(user, window);
+    user.start();
+    EXPECT_TRUE(
+        platform::Application::pumpUntil([&] { return user.finished() && !standInWindow(window); },
+                                         2 * platform::ScriptedUser::kOtherProgramPatienceMs));
+    EXPECT_EQ(user.gaveUpAt(), "");
+}
+
+// A program left to its user is collected when it ends, whenever that is: no zombie stays.
+TEST_F(ExporterRunnerTest, AnExporterLeftToItsUserIsCollectedWhenItEnds) {
+    const ExporterRun run = runner.run(standIn, platform::ScriptedUser::kOtherProgramPatienceMs);
+    EXPECT_EQ(run.ended, ExporterRun::Ended::ShowsWindow);
+    ASSERT_EQ(startedProcesses("stand_in_export").size(), 1u);
+    platform::ProgramWindow window;
+    platform::ScriptedUser user;
+    closeStandIn(user, window);
+    user.when(
+            "the stand-in ended and collected",
+            [] { return startedProcesses("stand_in_export").empty(); }, [] {})
+        .waitingUpTo(platform::ScriptedUser::kOtherProgramPatienceMs);
     user.start();
     EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() && !standInWindow(window); }, 20000));
+        [&] { return user.finished() || !user.gaveUpAt().empty(); },
+        2 * platform::ScriptedUser::kOtherProgramPatienceMs));
     EXPECT_EQ(user.gaveUpAt(), "");
 }
 
 // Without a window the limit holds: a program still at work then is left to run.
 TEST_F(ExporterRunnerTest, AnExporterAtWorkWithoutAWindowIsLeftToRunAfterTheLimit) {
-    const ExporterRun run = runner.run({"/bin/sleep", "5"}, ExporterRunner::Wait::ForEnd, 300);
+    const ExporterRun run = runner.run({"/bin/sleep", "5"}, 300);
     EXPECT_EQ(run.ended, ExporterRun::Ended::StillRunning);
 }
 

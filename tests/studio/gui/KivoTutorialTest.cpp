@@ -197,7 +197,9 @@ TEST_F(KivoTutorialTest, AHelpPageThatTheDesktopCannotShowIsNamedInABox) {
             ::chmod(opener.c_str(), 0700);
         }
         std::string shown;
-        ASSERT_NO_FATAL_FAILURE(runCommandAnsweringTheBox(cm::kHelpContents, shown));
+        // The box comes once the opener, another program, has ended.
+        ASSERT_NO_FATAL_FAILURE(runCommandAnsweringTheBox(
+            cm::kHelpContents, shown, platform::ScriptedUser::kOtherProgramPatienceMs));
         EXPECT_NE(shown.find(page), std::string::npos) << shown;
         EXPECT_NE(shown.find(row.says), std::string::npos) << shown;
     }

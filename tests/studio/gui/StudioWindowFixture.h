@@ -90,13 +90,15 @@ inline bool chooseFromFirstMenu(const std::string &text) {
 }
 
 // Teaches `user` to answer the box that ends a successful movie export ("Export succeeded").
+// The box follows the exporter's end: the step waits for the exporter as long as the studio does.
 inline void answerExportSucceeded(platform::ScriptedUser &user) {
     user.when(
-        "the success box", [] { return platform::windowReady("Export succeeded"); },
-        [] {
-            platform::focusShownWindow("Export succeeded");
-            platform::SyntheticInput::press(platform::Key::Enter);
-        });
+            "the success box", [] { return platform::windowReady("Export succeeded"); },
+            [] {
+                platform::focusShownWindow("Export succeeded");
+                platform::SyntheticInput::press(platform::Key::Enter);
+            })
+        .waitingUpTo(platform::ScriptedUser::kOtherProgramPatienceMs);
 }
 
 // Teaches `user` to choose an option of Getting Started once the dialog is ready, and OK once the
@@ -235,21 +237,28 @@ protected:
     }
     // Runs the command, which shows the studio's message box ("Kivo"); the user closes the box
     // with Enter, and `shown` becomes its message. Fails when the command is not taken, or the
-    // box is not shown and closed again within 20 s.
-    void runCommandAnsweringTheBox(int32_t command, std::string &shown) {
+    // box is not shown within `patienceMs` (longer when the box waits for another program, such
+    // as the desktop's opener) and closed again within 20 s.
+    void runCommandAnsweringTheBox(int32_t command, std::string &shown,
+                                   int32_t patienceMs = platform::ScriptedUser::kPatienceMs) {
         platform::ScriptedUser user;
         user.when(
-            "the box", [&] { return !boxMessage("Kivo").empty(); },
-            [&] {
-                shown = boxMessage("Kivo");
-                platform::focusShownWindow("Kivo");
-                platform::SyntheticInput::press(platform::Key::Enter);
-            });
+                "the box", [&] { return !boxMessage("Kivo").empty(); },
+                [&] {
+                    shown = boxMessage("Kivo");
+                    platform::focusShownWindow("Kivo");
+                    platform::SyntheticInput::press(platform::Key::Enter);
+                })
+            .waitingUpTo(patienceMs);
         user.start();
         ASSERT_TRUE(windows->frame().runCommand(command));
         EXPECT_TRUE(platform::Application::pumpUntil(
-            [&] { return user.finished() && boxMessage("Kivo").empty(); }, 20000))
+            [&] {
+                return (user.finished() && boxMessage("Kivo").empty()) || !user.gaveUpAt().empty();
+            },
+            patienceMs + platform::ScriptedUser::kPatienceMs))
             << user.gaveUpAt();
+        EXPECT_EQ(user.gaveUpAt(), "");
     }
 
     // Clicks the scene's row in the scene manager pane, on its name.
