@@ -13,6 +13,7 @@
 #include "studio/MenuWizardDialog.h"
 #include "studio/TextPropertiesDialog.h"
 #include "studio/UserInputDlg.h"
+#include "studio/kivoWindow.h"
 #include "util/WholeNumber.h"
 
 #include <cstdio>
@@ -98,17 +99,27 @@ bool StudioStagePrompts::editTextDecoration(HvRoduzCore *roduz, TextDecoration &
     return dialog.run() == platform::kIdOk;
 }
 
+void StudioStagePrompts::runOnActor(HvRoduzCore *roduz, platform::Dialog &wizard) {
+    // The actor the wizard edits is on the page: on the studio's stage it stays in sight.
+    auto *services =
+        roduz ? dynamic_cast<OwlWindowServices *>(roduz->getWindowServices()) : nullptr;
+    if (auto *stage = services ? dynamic_cast<kivoWindow *>(services->getWindow()) : nullptr)
+        stage->runBesidePage(wizard);
+    else
+        wizard.run();
+}
+
 void StudioStagePrompts::bannerWizard(HvRoduzCore *roduz, BannerActor &banner) {
     BannerWizardDialog dialog(windowOf(roduz), banner);
-    dialog.run();
+    runOnActor(roduz, dialog);
 }
 
 void StudioStagePrompts::menuWizard(HvRoduzCore *roduz, MenuActor &menu) {
     MenuWizardDialog dialog(windowOf(roduz), menu);
-    dialog.run();
+    runOnActor(roduz, dialog);
 }
 
 void StudioStagePrompts::buttonWizard(HvRoduzCore *roduz, MenuActor &button) {
     ButtonWizardDialog dialog(windowOf(roduz), button);
-    dialog.run();
+    runOnActor(roduz, dialog);
 }

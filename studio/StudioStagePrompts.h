@@ -9,7 +9,8 @@
 
 namespace platform {
 class Control;
-}
+class Dialog;
+} // namespace platform
 
 class StudioStagePrompts : public StagePrompts {
 public:
@@ -37,4 +38,8 @@ public:
 
     // The window that shows the roduz, or null.
     static platform::Control *windowOf(HvRoduzCore *roduz);
+
+private:
+    // Runs a wizard on an actor of the roduz: beside the page when the roduz is the stage's.
+    static void runOnActor(HvRoduzCore *roduz, platform::Dialog &wizard);
 };

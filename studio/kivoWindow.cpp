@@ -17,6 +17,7 @@
 #include "platform/Color.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Clipboard.h"
+#include "platform/gui/Dialog.h"
 #include "stage/ActorIcon.h"
 #include "stage/ImageActorIcon.h"
 #include "stage/MultiLineTextLayout.h"
@@ -103,8 +104,12 @@ void kivoWindow::showSilenceable(const std::string &text, const std::string &cap
     if (!box.shouldShow())
         return;
     // The box talks about what the stage shows.
-    box.keepClearOf(pageOnScreen());
-    box.run();
+    runBesidePage(box);
+}
+
+int32_t kivoWindow::runBesidePage(platform::Dialog &dialog) const {
+    dialog.keepClearOf(pageOnScreen());
+    return dialog.run();
 }
 
 platform::Rect kivoWindow::pageOnScreen() const {
@@ -175,8 +180,7 @@ void runWizardOnNewMenu(StudioProductionManager &manager, kivoWindow &stage, boo
     auto *menu = new MenuActor(button);
     runWizardOnNewActor(manager, menu, [&] {
         Wizard wizard(&stage.window(), *menu, true);
-        wizard.keepClearOf(stage.pageOnScreen());
-        return wizard.run() == platform::kIdOk;
+        return stage.runBesidePage(wizard) == platform::kIdOk;
     });
 }
 
@@ -194,8 +198,7 @@ void kivoWindow::textEffectsWizard() {
     auto *banner = new BannerActor("banner");
     runWizardOnNewActor(application.productionManager(), banner, [&] {
         BannerWizardDialog wizard(&window(), *banner);
-        wizard.keepClearOf(pageOnScreen());
-        return wizard.run() == platform::kIdOk;
+        return runBesidePage(wizard) == platform::kIdOk;
     });
 }
 

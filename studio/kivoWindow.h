@@ -17,6 +17,10 @@
 #include <ostream>
 #include <string>
 
+namespace platform {
+class Dialog;
+}
+
 class Actor;
 class PlayerPublisher;
 class kivoApp;
@@ -84,6 +88,9 @@ public:
     // The part of the scene's page that the stage shows, in desktop pixels (empty when none):
     // the dialogs that go with the stage's content keep clear of it.
     platform::Rect pageOnScreen() const;
+    // Runs a dialog about the stage's content (a wizard on an actor, a note on what the stage
+    // shows) where it leaves the page in sight; answers the dialog's result.
+    int32_t runBesidePage(platform::Dialog &dialog) const;
 
     static constexpr const char *kImageDisplayCaption = "Display of images in the Display";
     static constexpr const char *kImageDisplayText =

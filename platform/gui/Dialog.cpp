@@ -15,6 +15,7 @@
 #include <wx/display.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
+#include <wx/modalhook.h>
 #include <wx/odcombo.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -61,6 +62,26 @@ void useCompactStyle(GtkWidget *dialog) { useStyleClass(dialog, kCompactStyle, "
 std::function<void(int32_t)> &helpHandler() {
     static std::function<void(int32_t)> handler;
     return handler;
+}
+
+// Counts the modal windows the toolkit has shown: ours, message boxes and the desktop's
+// choosers alike, so a command can tell that it opened one.
+class ModalCount : public wxModalDialogHook {
+public:
+    int Enter(wxDialog *) override {
+        ++shown;
+        return wxID_NONE;
+    }
+    unsigned long shown = 0;
+};
+
+unsigned long modalsShown() {
+    static ModalCount *count = [] {
+        auto *made = new ModalCount;
+        made->Register();
+        return made;
+    }();
+    return count->shown;
 }
 
 } // namespace
@@ -130,6 +151,21 @@ struct Dialog::Widgets {
         for (const auto &[id, entry] : controls)
             if (entry.window == w)
                 return id;
+        return 0;
+    }
+    // The control that holds the window's keyboard focus, whether or not the window is active
+    // (the part of a compound control that has it counts as the control), or 0.
+    int32_t focusedId() const {
+        if (!window)
+            return 0;
+        GtkWidget *focus = gtk_window_get_focus(GTK_WINDOW(window->GetHandle()));
+        if (!focus)
+            return 0;
+        for (const auto &[id, entry] : controls) {
+            GtkWidget *own = entry.window->GetHandle();
+            if (own && (focus == own || gtk_widget_is_ancestor(focus, own)))
+                return id;
+        }
         return 0;
     }
 };
@@ -662,9 +698,19 @@ bool Dialog::closeIfValid() {
 void Dialog::dispatchCommand(int32_t id) {
     auto it = widgets->commandHandlers.find(id);
     if (it != widgets->commandHandlers.end()) {
+        const unsigned long modalsBefore = modalsShown();
         // The handler may replace itself while it runs.
         std::function<void()> handler = it->second;
         runGuarded(handler);
+        // A button that opened a dialog of its own has been answered there: Enter in this one
+        // goes to its default button again, not to the button that opened the other.
+        const Widgets::Entry *e = widgets->find(id);
+        if (modalsShown() != modalsBefore && inRun && endResult == 0 && e &&
+            e->kind == ControlKind::Button) {
+            const int32_t focused = widgets->focusedId();
+            if (focused == id || focused == 0)
+                focusDefaultButton(id);
+        }
         return;
     }
     switch (id) {
@@ -971,19 +1017,49 @@ bool Dialog::isEnabled(int32_t id) const {
     return e && e->window->IsEnabled();
 }
 
-void Dialog::enable(int32_t id, bool on) {
-    if (Widgets::Entry *e = widgets->find(id))
-        e->window->Enable(on);
-}
+void Dialog::enable(int32_t id, bool on) { switchControl(id, on, &wxWindow::Enable); }
 
 bool Dialog::isVisible(int32_t id) const {
     const Widgets::Entry *e = widgets->find(id);
     return e && e->window->IsShown();
 }
 
-void Dialog::setVisible(int32_t id, bool on) {
-    if (Widgets::Entry *e = widgets->find(id))
-        e->window->Show(on);
+void Dialog::setVisible(int32_t id, bool on) { switchControl(id, on, &wxWindow::Show); }
+
+template <class Switch> void Dialog::switchControl(int32_t id, bool on, Switch change) {
+    Widgets::Entry *e = widgets->find(id);
+    if (!e)
+        return;
+    // The toolkit leaves the window without a focus when it goes: keys would then reach nothing.
+    const bool hadFocus = !on && widgets->focusedId() == id;
+    (e->window->*change)(on);
+    if (hadFocus)
+        focusDefaultButton(id);
+}
+
+void Dialog::focusDefaultButton(int32_t leaving) {
+    auto takes = [](const Widgets::Entry &entry) {
+        return entry.kind != ControlKind::Label && entry.kind != ControlKind::GroupBox &&
+               entry.kind != ControlKind::Frame && entry.window->IsShown() &&
+               entry.window->IsEnabled();
+    };
+    for (const auto &[id, entry] : widgets->controls)
+        if (id != leaving && entry.kind == ControlKind::DefaultButton && takes(entry)) {
+            focus(id);
+            return;
+        }
+    // No default button to take it: the next control in the layout's order, as Tab goes.
+    size_t at = 0;
+    while (at < table.controlCount && table.controls[at].id != leaving)
+        ++at;
+    for (size_t step = 1; step <= table.controlCount; ++step) {
+        const int32_t id = table.controls[(at + step) % table.controlCount].id;
+        const Widgets::Entry *e = widgets->find(id);
+        if (id != leaving && e && takes(*e)) {
+            focus(id);
+            return;
+        }
+    }
 }
 
 void Dialog::focusFirstTextField() {

@@ -132,7 +132,10 @@ public:
     void enable(int32_t id, bool on);
     bool isVisible(int32_t id) const;
     void setVisible(int32_t id, bool on);
-    // Gives the control the keyboard focus (an edit's text selected, as Tab does).
+    // Gives the control the keyboard focus (an edit's text selected, as Tab does). A control
+    // that is disabled or hidden while it has the focus hands it to the default button (else to
+    // the next control, as Tab would), so Enter and Escape keep working; so does a button whose
+    // command opened another dialog, once that has closed.
     void focus(int32_t id);
 
     // Lists and drop-down lists.
@@ -212,6 +215,11 @@ private:
     // a user can tab to is a one-line text field, the field gets it, so typing goes there.
     // (Left alone, the toolkit picks the top-most control, often the OK button.)
     void focusFirstTextField();
+    // Gives the focus to the default button, or the control after `leaving` that can take it.
+    void focusDefaultButton(int32_t leaving);
+    // Enables or shows the control (`change` on its window), or disables or hides it, handing
+    // on the focus it held.
+    template <class Switch> void switchControl(int32_t id, bool on, Switch change);
 
     const DialogTemplate table;
     std::unique_ptr<Widgets> widgets;

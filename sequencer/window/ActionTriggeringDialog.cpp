@@ -157,12 +157,17 @@ void ActionTriggeringDialog::eventChanged() {
     ownerWindow->invalidateAll();
 }
 
-void ActionTriggeringDialog::ok() {
-    if (std::optional<platform::MessageRequest> problem =
-            triggering->apply(selection(F::kIdEvent), text(F::kIdTime))) {
+bool ActionTriggeringDialog::applyOrTell() {
+    std::optional<platform::MessageRequest> problem =
+        triggering->apply(selection(F::kIdEvent), text(F::kIdTime));
+    if (problem)
         platform::messageService().show(*problem);
+    return !problem;
+}
+
+void ActionTriggeringDialog::ok() {
+    if (!applyOrTell())
         return;
-    }
     StageProductionManager *manager = getStageProductionManager();
     if (auto *sequencer =
             manager ? dynamic_cast<SequencerWindow *>(manager->getSequencerView()) : nullptr)
@@ -178,12 +183,8 @@ void ActionTriggeringDialog::cancelOrClose() {
         gone->deleteNewScript();
         return;
     }
-    if (std::optional<platform::MessageRequest> problem =
-            triggering->apply(selection(F::kIdEvent), text(F::kIdTime))) {
-        platform::messageService().show(*problem);
-        return;
-    }
-    end(platform::kIdCancel);
+    if (applyOrTell())
+        end(platform::kIdCancel);
 }
 
 void ActionTriggeringDialog::changeActor() {
@@ -211,7 +212,9 @@ void ActionTriggeringDialog::properties() {
         platform::messageService().show(F::noTargetMessage());
         return;
     }
-    triggering->apply(selection(F::kIdEvent), text(F::kIdTime));
+    // A refused time is told, and the action's own dialog opens all the same: it edits the
+    // action's times too. The time shown afterwards is the action's.
+    applyOrTell();
     if (scriptEditor())
         scriptEditor()(*this, triggering->script());
     targetChoiceChanged();

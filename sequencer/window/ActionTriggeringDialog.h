@@ -46,6 +46,9 @@ protected:
 private:
     class Picture;
 
+    // Takes the time and event (ActionTriggeringForm::apply); a refused time is shown in its
+    // box. Answers whether the time was taken.
+    bool applyOrTell();
     void ok();
     void cancelOrClose();
     void changeActor();

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -96,6 +97,41 @@ void splitTarget(const std::string &target, std::string &file, std::string &anch
         anchor = file.substr(mark + 1);
         file.erase(mark);
     }
+}
+
+// The text of the page's first <h1>, the title a reader sees; empty when it has none.
+std::string pageTitle(const std::string &page) {
+    const size_t open = page.find("<h1>");
+    const size_t close = page.find("</h1>", open);
+    if (open == std::string::npos || close == std::string::npos)
+        return std::string();
+    return page.substr(open + 4, close - open - 4);
+}
+
+std::string lowered(std::string text) {
+    for (char &c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Whether a page's title names the window: the window's caption (or the words naming it, for a
+// pane's button) without its closing punctuation, in any case.
+bool titleNames(const std::string &title, std::string name) {
+    while (!name.empty() && (name.back() == ':' || name.back() == '.' || name.back() == ' '))
+        name.pop_back();
+    return !name.empty() && lowered(title).find(lowered(name)) != std::string::npos;
+}
+
+bool hasHelpButton(const platform::DialogTemplate &layout) {
+    for (size_t i = 0; i < layout.controlCount; ++i) {
+        const platform::DialogControl &row = layout.controls[i];
+        const std::string text = row.text ? row.text : "";
+        // A Help button the template hides is never shown.
+        if ((row.id == platform::kIdHelp || text == "Help" || text == "&Help") &&
+            !(row.style & platform::DialogStyle::Hidden))
+            return true;
+    }
+    return false;
 }
 
 bool isWebAddress(const std::string &target) {
@@ -192,4 +228,44 @@ TEST(HelpPagesTest, TheContentsHoldAnAnchorForEveryMenuCommand) {
     ASSERT_NE(at, std::string::npos);
     broken.erase(at, anchor.size());
     EXPECT_EQ(missingAnchors(broken, ids), std::vector<int32_t>{*ids.begin()});
+}
+
+// The Help of each dialog that has one opens, through the studio's help, the page of that dialog:
+// the page's title names the dialog. So does the Help of a pane that registers its context,
+// named by the words that say where it is asked for.
+TEST_F(HelpCommandsTest, EachDialogsHelpOpensThePageThatNamesIt) {
+    app->setHelpFolder(kHelpFolder);
+    auto titleOf = [&](int32_t context) {
+        std::string file, anchor;
+        splitTarget(app->helpPageFor(kivoApp::kHelpContext, context), file, anchor);
+        return pageTitle(readText(file));
+    };
+    size_t dialogs = 0;
+    for (const platform::DialogTemplate *layout : platform::registeredTemplates()) {
+        if (!hasHelpButton(*layout))
+            continue;
+        const std::string caption = layout->caption ? layout->caption : "";
+        SCOPED_TRACE("dialog " + std::to_string(layout->resource) + " \"" + caption + "\"");
+        // A box of the studio's whose caption its caller gives has no page of its own.
+        if (caption.empty() && layout->helpContext == 0)
+            continue;
+        ASSERT_NE(layout->helpContext, 0) << "a Help button without a page";
+        const std::string title = titleOf(layout->helpContext);
+        EXPECT_TRUE(titleNames(title, caption))
+            << "help context " << layout->helpContext << " opens the page \"" << title << "\"";
+        ++dialogs;
+    }
+    // The walk reaches the dialogs of every library, not a handful.
+    EXPECT_GE(dialogs, 15u);
+    for (const platform::HelpContextUse &use : platform::registeredHelpContexts()) {
+        SCOPED_TRACE(use.where);
+        const std::string title = titleOf(use.context);
+        EXPECT_TRUE(titleNames(use.where, title))
+            << "help context " << use.context << " opens the page \"" << title << "\"";
+    }
+
+    // The check tells one dialog's page from another's, even where their captions share words.
+    EXPECT_FALSE(titleNames("Menu Item Properties", "Menu Item Appearance"));
+    EXPECT_FALSE(titleNames("Action Triggering", "Action Properties"));
+    EXPECT_TRUE(titleNames("Menu Wizard and Button Wizard", "Button Wizard"));
 }

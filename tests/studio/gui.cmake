@@ -16,6 +16,8 @@ kivo_add_gui_test(studio_gui_tests StudioDialogsTest
     TheImageDialogImportsTheChosenFileAndTheAudioDialogIsCutShort
     TheStageManagerChoosesAndHidesTheClickedActor
     TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel
+    TriggeringPropertiesTellsWhyATypedTimeWasNotTaken
+    EnterAndEscapeAnswerTheDialogAfterItsButtonsDidTheirWork
     TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame
     TheWizardsInnerDialogsWriteWhatTheUserChose
     AnOldDesignsAccentedTextOpensInEveryTextDialogAndIsSavedBackAsItWas

@@ -50,6 +50,7 @@
 #include "sequencer/window/SelectTargetDialog.h"
 #include "sequencer/window/SequencerPane.h"
 #include "stage/ActorIcon.h"
+#include "stage/MenuActorIcon.h"
 #include "stage/PolygonNodeIcon.h"
 #include "stage/SceneStateIcon.h"
 #include "stage/StageDesignManagerRoduzCore.h"
@@ -2003,11 +2004,35 @@ TEST_F(KivoWizardTest, TheTextEffectsWizardBuildsABannerOnOkAndLeavesNothingOnCa
         keepEvidence("kivo-text-effects-wizard");
 }
 
-// The wizards that put a new actor on the stage, and the note on how the stage shows images,
-// leave the stage's page in sight: while each is open the screen shows the page exactly as it
-// did before it opened.
+// The wizards that put a new actor on the stage, the wizards that a menu's, a button's and a
+// text effect's Properties open, and the note on how the stage shows images, leave the stage's
+// page in sight: while each is open the screen shows the page exactly as it did before it
+// opened.
 TEST_F(KivoWizardTest, TheStagesPageStaysInSightBehindItsDialogs) {
     kivoWindow &stage = windows->stage();
+    // A menu, a button and a text effect already on the page, for their Properties; put there
+    // once the wizards on new actors are done, so that these see the page as it was.
+    Scene *scene = app->productionManager().getCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    MenuActor *menu = nullptr;
+    MenuActor *button = nullptr;
+    BannerActor *banner = nullptr;
+    auto placeActors = [&] {
+        if (menu)
+            return;
+        menu = new MenuActor(false);
+        button = new MenuActor(true);
+        banner = new BannerActor("banner");
+        // Left as made (no items or letters generated): the wizards open on them all the same.
+        for (Actor *actor : std::initializer_list<Actor *>{menu, button, banner})
+            scene->addActor(actor, nullptr);
+        app->productionManager().refreshScene();
+    };
+    auto properties = [&](Actor *actor) {
+        ActorIcon *icon = findActorIconGroup(actor);
+        ASSERT_NE(icon, nullptr);
+        icon->doCommand(stage.getCore(), MenuActorIcon::kPropertiesId);
+    };
     platform::DrawingWindow &view = stage.window();
     const platform::Size client = view.clientSize();
     platform::Rect page = stage.mapping().toDevice(stage.getCore()->getPageRect());
@@ -2037,17 +2062,25 @@ TEST_F(KivoWizardTest, TheStagesPageStaysInSightBehindItsDialogs) {
     const struct {
         const char *title;
         std::function<void()> open;
+        // Before the page is looked at.
+        std::function<void()> prepare;
     } dialogs[] = {
-        {"Menu Wizard", [&] { stage.menuWizard(); }},
-        {"Text Effects Wizard", [&] { stage.textEffectsWizard(); }},
+        {"Menu Wizard", [&] { stage.menuWizard(); }, nullptr},
+        {"Text Effects Wizard", [&] { stage.textEffectsWizard(); }, nullptr},
         {kivoWindow::kImageDisplayCaption,
          [&] {
              stage.showSilenceable(kivoWindow::kImageDisplayText, kivoWindow::kImageDisplayCaption,
                                    "image");
-         }},
+         },
+         nullptr},
+        {"Menu Wizard", [&] { properties(menu); }, placeActors},
+        {"Button Wizard", [&] { properties(button); }, placeActors},
+        {"Text Effects Wizard", [&] { properties(banner); }, placeActors},
     };
     for (const auto &dialog : dialogs) {
-        SCOPED_TRACE(dialog.title);
+        SCOPED_TRACE(std::string(dialog.title) + ", row " + std::to_string(&dialog - dialogs));
+        if (dialog.prepare)
+            dialog.prepare();
         // Nothing in front of the page yet (a dialog just closed may still be on the screen).
         ASSERT_TRUE(platform::Application::pumpUntil([&] { return seen() == painted(); }, 5000));
         const std::vector<uint32_t> before = seen();

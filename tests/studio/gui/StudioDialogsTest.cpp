@@ -8,8 +8,10 @@
 #include "studio/HvMessageBox.h"
 #include "studio/ImageCyclerDialog.h"
 #include "studio/ImageDetailsDlg.h"
+#include "studio/InteractiveWizardDialog.h"
 #include "studio/MenuItemDialog.h"
 #include "studio/MenuPropertiesDialog.h"
+#include "studio/MenuWizardDialog.h"
 #include "studio/SceneDetailsDlg.h"
 #include "studio/SceneDetailsForm.h"
 #include "studio/StudioColorChooser.h"
@@ -1280,17 +1282,27 @@ TEST_F(StudioDialogsTest, TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame) 
 // of Scene, Properties refused while there is no target (whose place shows the missing-target
 // picture), a time past the scene refused, then Close keeps the new time. A new action
 // dismissed with Escape is deleted.
-TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel) {
+// A production of one scene 5000 ms long, current in its manager, with a red box on it.
+struct BoxOnAScene {
+    BoxOnAScene() {
+        auto *production = new Production;
+        scene = new Scene(production);
+        production->insertScene(scene, -1);
+        manager.setProduction(production);
+        manager.setCurrentScene(scene, scene->getMainLayer());
+        scene->setDuration(5000);
+        box = new RectangleActor(0xFF0000, 10, 20, 30, 40);
+        box->setName("box");
+        scene->addActor(box, scene->getMainLayer());
+    }
     ProductionManager manager;
-    auto *production = new Production;
-    auto *scene = new Scene(production);
-    production->insertScene(scene, -1);
-    manager.setProduction(production);
-    manager.setCurrentScene(scene, scene->getMainLayer());
-    scene->setDuration(5000);
-    auto *box = new RectangleActor(0xFF0000, 10, 20, 30, 40);
-    box->setName("box");
-    scene->addActor(box, scene->getMainLayer());
+    Scene *scene = nullptr;
+    RectangleActor *box = nullptr;
+};
+
+TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOnCancel) {
+    BoxOnAScene stage;
+    RectangleActor *box = stage.box;
     auto *show = new ActionScript(ActionKind::Show);
     show->setStartTime(1000);
     box->addScript(TriggerEvent::StartOfScene, show);
@@ -1382,6 +1394,185 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
     EXPECT_EQ(canceller.gaveUpAt(), "");
     EXPECT_EQ(box->firstScript(TriggerEvent::MouseClicked), nullptr);
     EXPECT_NE(box->findTriggerOf(show), nullptr);
+}
+
+// "Properties..." takes the typed time first: a time outside the action's bounds is refused with
+// its box, and the action's own dialog opens after it all the same; the dialog then shows the
+// time the action kept.
+TEST_F(StudioDialogsTest, TriggeringPropertiesTellsWhyATypedTimeWasNotTaken) {
+    BoxOnAScene stage;
+    RectangleActor *box = stage.box;
+    auto *fade = new AttributeScript(AttributeKind::Intensity);
+    fade->setStartTime(1000);
+    fade->setEndTime(2000);
+    fade->setTarget(box);
+    box->addScript(TriggerEvent::MouseClicked, fade);
+    ActionTriggeringDialog::setScriptEditor([](platform::Control &parent, TargetedScript &script) {
+        editActionProperties(&parent, static_cast<AttributeScript &>(script));
+    });
+    const char *kCaption = "Action Triggering";
+    const char *kBadTime = "Invalid trigger time";
+    const char *kProperties = "Intensity Action";
+    using F = ActionTriggeringForm;
+    bool propertiesBeforeBox = false;
+    std::string timeAfter;
+    ScriptedUser user;
+    user.when(
+            "the triggering dialog", [=] { return platform::windowReady(kCaption); },
+            [=] {
+                platform::focusShownWindow(kCaption);
+                // Past the action's own end time.
+                retype(F::kIdTime, "2500");
+                clickControl(F::kIdProperties);
+            })
+        .when(
+            "the time refused", [=] { return platform::windowReady(kBadTime); },
+            [&] {
+                propertiesBeforeBox = platform::windowShown(kProperties);
+                platform::focusShownWindow(kBadTime);
+                SyntheticInput::press(Key::Enter);
+            })
+        .when(
+            "the action's own dialog",
+            [=] { return !platform::windowShown(kBadTime) && platform::windowReady(kProperties); },
+            [=] {
+                platform::focusShownWindow(kProperties);
+                SyntheticInput::press(Key::Escape);
+            })
+        .when(
+            "the triggering dialog alone again",
+            [=] { return !platform::windowShown(kProperties) && platform::windowReady(kCaption); },
+            [&] {
+                timeAfter = Dialog::running()->text(F::kIdTime);
+                platform::focusShownWindow(kCaption);
+                clickControl(platform::kIdCancel);
+            });
+    user.start();
+    EXPECT_EQ(ActionTriggeringDialog::edit(nullptr, *fade, false), platform::kIdCancel);
+    ActionTriggeringDialog::setScriptEditor(nullptr);
+    EXPECT_EQ(user.gaveUpAt(), "");
+    EXPECT_FALSE(propertiesBeforeBox);
+    EXPECT_EQ(timeAfter, "1000");
+    EXPECT_EQ(fade->getStartTime(), 1000);
+}
+
+// Enter and Escape keep answering a dialog after a button the user pressed was disabled under
+// the focus, and after a button opened a dialog or box of its own that has closed again: Escape
+// cancels, Enter is the dialog's OK (not the button that opened the other window once more).
+TEST_F(StudioDialogsTest, EnterAndEscapeAnswerTheDialogAfterItsButtonsDidTheirWork) {
+    BoxOnAScene stage;
+    RectangleActor *owner = stage.box;
+    auto *other = new RectangleActor(0x0000FF, 60, 20, 30, 40);
+    stage.scene->addActor(other, stage.scene->getMainLayer());
+    auto *fade = new AttributeScript(AttributeKind::Intensity);
+    fade->setStartTime(1000);
+    fade->setEndTime(2000);
+    fade->setTarget(other);
+    owner->addScript(TriggerEvent::MouseClicked, fade);
+    auto *untargeted = new ActionScript(ActionKind::Show);
+    untargeted->setStartTime(1000);
+    owner->addScript(TriggerEvent::MouseDown, untargeted);
+    MenuActor menu(false);
+    MenuItem &linked = *menu.items.at(0);
+    auto *goTo = new ActionScript(ActionKind::GoToUrl);
+    goTo->setUrl("http://www.example.com/");
+    linked.setLink(goTo);
+    MenuItem &unlinked = *menu.items.at(1);
+
+    using T = ActionTriggeringForm;
+    const struct {
+        const char *name;
+        const char *caption;
+        std::function<int32_t()> run;
+        int32_t button;
+        // The window the button opens (closed with Escape); null when the button is disabled.
+        const char *opens;
+        Key key;
+        int32_t expected;
+    } rows[] = {
+        {"Action Properties: Advanced, then Escape", "Intensity Action",
+         [&] {
+             ScriptConfigurationDialog dialog(nullptr, *fade);
+             return dialog.run();
+         },
+         ScriptConfigurationDialog::kIdAdvanced, nullptr, Key::Escape, platform::kIdCancel},
+        {"Menu Item Properties: Clear, then Escape", "Menu Item Properties",
+         [&] {
+             MenuItemDialog dialog(nullptr, linked);
+             return dialog.run();
+         },
+         MenuItemDialog::kIdClearLink, nullptr, Key::Escape, platform::kIdCancel},
+        {"Menu Item Properties: Add... and Link To:, then Enter", "Menu Item Properties",
+         [&] {
+             MenuItemDialog dialog(nullptr, unlinked);
+             return dialog.run();
+         },
+         MenuItemDialog::kIdEditLink, "Link To:", Key::Enter, platform::kIdOk},
+        {"Action Triggering: Change Target..., then Enter", "Action Triggering",
+         [&] { return ActionTriggeringDialog::edit(nullptr, *fade, false); }, T::kIdChangeTarget,
+         "Select Target Actor", Key::Enter, platform::kIdOk},
+        {"Action Triggering: Properties... without a target, then Enter", "Action Triggering",
+         [&] { return ActionTriggeringDialog::edit(nullptr, *untargeted, false); },
+         T::kIdProperties, "No Target Actor", Key::Enter, platform::kIdOk},
+        {"Text Properties: Font..., then Enter", "Text Properties",
+         [&] {
+             TextPropertiesDialog dialog(nullptr, *menu.textDecoration, "", "Menu Item",
+                                         TextPropertiesForm::kWizardFlags);
+             return dialog.run();
+         },
+         TextPropertiesDialog::kIdFont, "Font Properties", Key::Enter, platform::kIdOk},
+        {"Menu Wizard: Properties..., then Enter", "Menu Wizard",
+         [&] {
+             MenuWizardDialog dialog(nullptr, menu);
+             return dialog.run();
+         },
+         InteractiveWizardDialog::kIdItemProperties, "Menu Item Properties", Key::Enter,
+         platform::kIdOk},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedUser user;
+        user.when(
+            "the dialog", [&] { return platform::windowReady(row.caption); },
+            [&] {
+                platform::focusShownWindow(row.caption);
+                clickControl(row.button);
+            });
+        if (row.opens)
+            user.when(
+                "the window the button opened", [&] { return platform::windowReady(row.opens); },
+                [&] {
+                    platform::focusShownWindow(row.opens);
+                    SyntheticInput::press(Key::Escape);
+                });
+        else
+            user.when(
+                "the button disabled", [&] { return !Dialog::running()->isEnabled(row.button); },
+                [] {});
+        user.when(
+                "the dialog alone again",
+                [&] {
+                    return (!row.opens || !platform::windowShown(row.opens)) &&
+                           platform::windowReady(row.caption);
+                },
+                [&] {
+                    platform::focusShownWindow(row.caption);
+                    SyntheticInput::press(row.key);
+                })
+            // A key the dialog did not take: the user gives up and closes what is open.
+            .when(
+                "the dialog closed by the key",
+                [&] {
+                    return !platform::windowShown(row.caption) &&
+                           (!row.opens || !platform::windowShown(row.opens));
+                },
+                [] {});
+        user.start();
+        EXPECT_EQ(row.run(), row.expected);
+        platform::Application::pumpUntil(
+            [&] { return user.finished() || !user.gaveUpAt().empty(); }, 60000);
+        EXPECT_EQ(user.gaveUpAt(), "");
+    }
 }
 
 // The studio's colour chooser is the desktop's colour dialog: Escape keeps the colour and the
