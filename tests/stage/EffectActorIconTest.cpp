@@ -602,7 +602,7 @@ TEST(EffectActorIconTest, StoppedTheTargetStandsInPlaceAndPlayedBetweenItsEffect
          {2000, 3000}},
     };
     // Inside the arrival, at its end, inside the view and inside the departure phase.
-    const int32_t times[] = {0, 500, 1000, 1500, 2000, 3000, 5000};
+    const std::vector<int32_t> times = {0, 500, 1000, 1500, 2000, 3000, 5000};
     for (const PlayStepCase &c : cases) {
         SCOPED_TRACE(c.name);
         StageFixture stage(320, 150);
@@ -619,20 +619,9 @@ TEST(EffectActorIconTest, StoppedTheTargetStandsInPlaceAndPlayedBetweenItsEffect
         stage.manager.refreshScene();
         const platform::Canvas initial = stage.paint();
 
-        std::vector<platform::Canvas> played;
-        stage.manager.setCurrentTime(0);
-        stage.manager.setPlaying(true);
-        int32_t now = 0;
-        for (int32_t time : times) {
-            while (now < time) {
-                now = std::min(now + 40, time);
-                stage.manager.setCurrentTime(now);
-            }
-            played.push_back(stage.paint());
-        }
-        stage.manager.setPlaying(false);
+        const std::vector<platform::Canvas> played = stage.paintPlayedAt(times);
 
-        for (size_t i = 0; i < std::size(times); ++i) {
+        for (size_t i = 0; i < times.size(); ++i) {
             SCOPED_TRACE("at " + std::to_string(times[i]) + " ms");
             const bool agree =
                 std::find(c.agreeing.begin(), c.agreeing.end(), times[i]) != c.agreeing.end();

@@ -142,18 +142,7 @@ TEST_P(EffectStageDesignsTest, StoppedTheTargetsStandInPlaceAndBetweenEffectsPla
         }
 
         const std::vector<int32_t> moments = momentsOf(effectActors, scene->getDuration(true));
-        std::vector<platform::Canvas> played;
-        stage.manager.setCurrentTime(0);
-        stage.manager.setPlaying(true);
-        int32_t now = 0;
-        for (int32_t moment : moments) {
-            while (now < moment) {
-                now = std::min(now + 40, moment);
-                stage.manager.setCurrentTime(now);
-            }
-            played.push_back(stage.paint());
-        }
-        stage.manager.setPlaying(false);
+        const std::vector<platform::Canvas> played = stage.paintPlayedAt(moments);
 
         std::vector<int> compared(effectActors.size(), 0);
         const platform::Rect page{0, 0, width, height};

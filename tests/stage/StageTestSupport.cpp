@@ -196,6 +196,22 @@ platform::Canvas StageFixture::paint() {
     return canvas;
 }
 
+std::vector<platform::Canvas> StageFixture::paintPlayedAt(const std::vector<int32_t> &times) {
+    std::vector<platform::Canvas> played;
+    manager.setCurrentTime(0);
+    manager.setPlaying(true);
+    int32_t now = 0;
+    for (int32_t time : times) {
+        while (now < time) {
+            now = std::min(now + 40, time);
+            manager.setCurrentTime(now);
+        }
+        played.push_back(paint());
+    }
+    manager.setPlaying(false);
+    return played;
+}
+
 uint32_t StageFixture::pixel(const platform::Canvas &canvas, int32_t x, int32_t y) const {
     const Point o = core->getViewOrigin();
     return canvas.pixelAt(x - o.x, y - o.y);

@@ -134,6 +134,9 @@ struct StageFixture {
     void rebuild();
     // Paints the whole client area; the window's device mapping follows the view origin.
     platform::Canvas paint();
+    // Plays the scene from 0 as the playing studio does, in 40 ms steps, and paints the stage at
+    // each of the times (ascending); leaves the production manager stopped.
+    std::vector<platform::Canvas> paintPlayedAt(const std::vector<int32_t> &times);
     // The pixel of a stage (logical) point in a canvas painted by paint().
     uint32_t pixel(const platform::Canvas &canvas, int32_t x, int32_t y) const;
     // Device point of a stage point (after paint or rebuild).
