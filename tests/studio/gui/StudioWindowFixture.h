@@ -216,6 +216,16 @@ protected:
     platform::Point toScreen(platform::Point logical) {
         return windows->stage().window().clientToScreen(toClient(logical));
     }
+    // Teaches `user` to right-click the stage at a logical point once the screen is still and no
+    // menu or dialog is up: a click sent while the last dialog's modal loop is still handing back
+    // reaches no window, and no menu comes. When none came of it, it clicks once more.
+    void rightClickStage(platform::ScriptedUser &user, platform::Point logical) {
+        user.when(
+                "the stage, still",
+                [] { return !platform::PopupMenu::isOpen() && !platform::Dialog::running(); },
+                [this, logical] { platform::SyntheticInput::rightClick(toScreen(logical)); })
+            .orRetryAfter(3000);
+    }
     // The stage's pixel at a logical point, once the stage shows `color` there within `ms`.
     bool stageShows(platform::Point logical, uint32_t color, int32_t ms = 3000) {
         return platform::Application::pumpUntil(
