@@ -210,16 +210,8 @@ TEST_F(KivoCommandsTest, NewTextAddsATextActorThatTheStageDraws) {
     windows->frame().window().updateItems();
     EXPECT_TRUE(windows->frame().window().itemState(cm::kNewText).enabled);
     const size_t before = actorCount();
-    platform::SyntheticInput::press(platform::Key::F10);
     Point entry;
-    bool open = false;
-    for (int step = 0; step < 8 && !open; ++step) {
-        open = platform::Application::pumpUntil([&] { return menuEntryAt("New Text", entry); },
-                                                step == 0 ? 500 : 200);
-        if (!open)
-            platform::SyntheticInput::press(platform::Key::Right);
-    }
-    ASSERT_TRUE(open);
+    ASSERT_TRUE(studio_window_test::openMenuBarMenuWith("New Text", entry));
     platform::SyntheticInput::click(entry);
     ASSERT_TRUE(platform::Application::pumpUntil([&] { return actorCount() == before + 1; }, 3000));
     auto *text = dynamic_cast<TextActor *>(lastActor());

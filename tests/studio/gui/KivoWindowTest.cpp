@@ -526,18 +526,8 @@ protected:
         ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
         actorsBefore = actorCount(*app);
     }
-    // Opens the menu holding an entry from the keyboard, as a user would: F10, then to the
-    // right until the entry shows (a highlighted sub-menu takes one Right to open on the way).
     static bool openMenuWith(const char *entryText, Point &entry) {
-        platform::SyntheticInput::press(platform::Key::F10);
-        for (int step = 0; step < 12; ++step) {
-            if (platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
-                                                 step == 0 ? 300 : 150))
-                return true;
-            platform::SyntheticInput::press(platform::Key::Right);
-        }
-        return platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
-                                                3000);
+        return studio_window_test::openMenuBarMenuWith(entryText, entry);
     }
     bool openActorMenu(Point &entry) { return openMenuWith("New Rectangle", entry); }
     bool helpShown() {
@@ -576,7 +566,10 @@ TEST_F(KivoHelpTest, F1OnAHighlightedMenuEntryShowsItsHelp) {
     Point entry;
     ASSERT_TRUE(openActorMenu(entry));
     platform::SyntheticInput::moveMouse(entry);
-    platform::Application::pumpUntil([] { return false; }, 200);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [] { return studio_window_test::highlightedMenuEntry() == "New Rectangle"; },
+        platform::ScriptedUser::kPatienceMs))
+        << "the pointer did not highlight the entry";
     platform::SyntheticInput::press(platform::Key::F1);
     ASSERT_TRUE(helpShown());
     EXPECT_EQ(launcher.targets[0], folder.file("25005.html"));
