@@ -26,3 +26,13 @@ target_compile_definitions(exporter_preview_tests PRIVATE KIVO_PEXTOR_PATH="$<TA
 kivo_add_gui_test(exporter_preview_tests ProgramPreview
     TheProgramOpensItsWindowFromTheModuleAndShowsTheMovie
 )
+# In the sanitizer build: one preview of a design for 60 s, with the web engine loaded into the
+# sanitized program, fails on any report (label sanitized_preview, which the sanitizer pass runs).
+if(KIVO_SANITIZE)
+    add_test(NAME sanitized_preview
+             COMMAND ${KIVO_WITH_XVFB} ${CMAKE_CURRENT_LIST_DIR}/preview/sanitized-preview.sh
+                     $<TARGET_FILE:pextor> ${CMAKE_SOURCE_DIR}/examples/sample.kvd 60)
+    set_tests_properties(sanitized_preview PROPERTIES
+        LABELS sanitized_preview TIMEOUT 240 PROCESSORS 2 FIXTURES_REQUIRED movie_player
+        ENVIRONMENT "LC_ALL=C.UTF-8;KIVO_RUFFLE_DIR=${KIVO_RUFFLE_DIR}")
+endif()
