@@ -97,7 +97,9 @@ inline std::vector<std::string> shownMenuTexts() {
 // opening moves past the menu wanted. False when no menu holds the entry.
 inline bool openMenuBarMenuWith(const std::string &text, platform::Point &entry) {
     constexpr int32_t kPatience = platform::ScriptedUser::kPatienceMs;
-    platform::Application::pumpUntil(platform::inputSettled, kPatience);
+    // F10 while a menu is still up or closing (one that F1 answered, say) shuts the bar instead.
+    platform::Application::pumpUntil(
+        [] { return platform::shownMenuEntries().empty() && platform::inputSettled(); }, kPatience);
     platform::SyntheticInput::press(platform::Key::F10);
     std::vector<std::string> before;
     for (int step = 0; step < 12; ++step) {
