@@ -165,6 +165,13 @@ void ScriptedUser::start() {
 
 bool ScriptedUser::finished() const { return state->next >= state->steps.size(); }
 
+int32_t ScriptedUser::wholePatienceMs() const {
+    int32_t total = state->patienceMs;
+    for (const State::Step &step : state->steps)
+        total += step.patienceMs > 0 ? step.patienceMs : state->patienceMs;
+    return total;
+}
+
 bool windowShown(const std::string &title, const std::string &message) {
     for (const ShownWindow &shown : shownWindows())
         if (shown.title == title && (message.empty() || shown.message == message))

@@ -46,6 +46,10 @@ public:
     void start();
     // True when every step has been taken.
     bool finished() const;
+    // How long the whole script may take: each step's patience, and the user's once more for
+    // what follows the last act (a dialog closing). A check waiting for the script waits this
+    // long (a give-up ends its wait at once), never one step's patience for all the steps.
+    int32_t wholePatienceMs() const;
     // The step the user gave up waiting for; empty when it did not give up.
     const std::string &gaveUpAt() const { return stuckStep; }
 

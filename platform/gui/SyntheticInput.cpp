@@ -583,6 +583,7 @@ void collectMenuEntries(GtkWidget *menu, std::vector<ShownMenuEntry> &entries) {
         entry.screenRect = Rect{originX + box.x, originY + box.y, originX + box.x + box.width,
                                 originY + box.y + box.height};
         entry.enabled = gtk_widget_get_sensitive(widget);
+        entry.highlighted = (gtk_widget_get_state_flags(widget) & GTK_STATE_FLAG_PRELIGHT) != 0;
         entries.push_back(entry);
     }
     g_list_free(children);

@@ -90,6 +90,8 @@ struct ShownMenuEntry {
     std::string text;
     Rect screenRect;
     bool enabled = true;
+    // The entry the pointer or the keys highlight.
+    bool highlighted = false;
 };
 
 // A widget of a shown top-level window of this process, where the user could point at it.

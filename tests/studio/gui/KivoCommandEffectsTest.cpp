@@ -222,7 +222,8 @@ protected:
             }
             if (row.answer) {
                 EXPECT_TRUE(platform::Application::pumpUntil(
-                    [&] { return user.finished() && !platform::Dialog::running(); }, 20000))
+                    [&] { return user.finished() && !platform::Dialog::running(); },
+                    user.wholePatienceMs()))
                     << "gave up at: " << user.gaveUpAt();
             }
             row.check();

@@ -116,6 +116,7 @@ protected:
                                                    const std::vector<std::string> &path,
                                                    platform::ScriptedUser &after) {
         platform::ScriptedUser user;
+        rightClickStage(user, logical);
         for (size_t i = 0; i < path.size(); ++i) {
             const bool last = i + 1 == path.size();
             auto at = std::make_shared<Point>();
@@ -131,8 +132,8 @@ protected:
                 });
         }
         user.start();
-        platform::SyntheticInput::rightClick(toScreen(logical));
-        if (!platform::Application::pumpUntil([&] { return user.finished(); }, 20000))
+        if (!platform::Application::pumpUntil([&] { return user.finished(); },
+                                              user.wholePatienceMs()))
             return ::testing::AssertionFailure() << "gave up at: " << user.gaveUpAt();
         return ::testing::AssertionSuccess();
     }
@@ -209,16 +210,8 @@ TEST_F(KivoCommandsTest, NewTextAddsATextActorThatTheStageDraws) {
     windows->frame().window().updateItems();
     EXPECT_TRUE(windows->frame().window().itemState(cm::kNewText).enabled);
     const size_t before = actorCount();
-    platform::SyntheticInput::press(platform::Key::F10);
     Point entry;
-    bool open = false;
-    for (int step = 0; step < 8 && !open; ++step) {
-        open = platform::Application::pumpUntil([&] { return menuEntryAt("New Text", entry); },
-                                                step == 0 ? 500 : 200);
-        if (!open)
-            platform::SyntheticInput::press(platform::Key::Right);
-    }
-    ASSERT_TRUE(open);
+    ASSERT_TRUE(studio_window_test::openMenuBarMenuWith("New Text", entry));
     platform::SyntheticInput::click(entry);
     ASSERT_TRUE(platform::Application::pumpUntil([&] { return actorCount() == before + 1; }, 3000));
     auto *text = dynamic_cast<TextActor *>(lastActor());
@@ -295,7 +288,7 @@ TEST_F(KivoCommandsTest, TheEmptyStagesMenuAddsARectangleAndOpensProductionPrope
         [&] {
             return closer.finished() && !platform::windowShown(ProductionPropertiesForm::kCaption);
         },
-        20000))
+        closer.wholePatienceMs()))
         << "gave up at: " << closer.gaveUpAt();
     EXPECT_TRUE(opened);
 }
@@ -319,7 +312,8 @@ TEST_F(KivoCommandsTest, AnActorsUrlLinkAddsAClickActionWhoseUrlTheMovieCarries)
         });
     ASSERT_TRUE(chooseFromStageMenu(at, {"Mouse clicked action", "URL Link..."}, typist));
     ASSERT_TRUE(platform::Application::pumpUntil(
-        [&] { return typist.finished() && !platform::windowShown("URL Link"); }, 20000))
+        [&] { return typist.finished() && !platform::windowShown("URL Link"); },
+        typist.wholePatienceMs()))
         << "gave up at: " << typist.gaveUpAt();
     auto *action = dynamic_cast<ActionScript *>(house->firstScript(TriggerEvent::MouseClicked));
     ASSERT_NE(action, nullptr);

@@ -190,7 +190,7 @@ TEST_F(KivoEffectPlayTest, CancellingANewMenuWizardLeavesTheStageAsItWas) {
     user.start();
     EXPECT_TRUE(windows->frame().runCommand(cm::kMenuWizard));
     ASSERT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() && !platform::Dialog::running(); }, 20000))
+        [&] { return user.finished() && !platform::Dialog::running(); }, user.wholePatienceMs()))
         << "gave up at: " << user.gaveUpAt();
 
     bool same = false;

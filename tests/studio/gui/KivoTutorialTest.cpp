@@ -121,7 +121,7 @@ protected:
         if (act)
             act();
         EXPECT_TRUE(platform::Application::pumpUntil(
-            [&] { return user.finished() || !user.gaveUpAt().empty(); }, 20000));
+            [&] { return user.finished() || !user.gaveUpAt().empty(); }, user.wholePatienceMs()));
         EXPECT_EQ(user.gaveUpAt(), "");
         expectTutorialOpen(launcher);
     }
@@ -393,7 +393,7 @@ TEST_F(KivoTutorialStepsTest, TheSealsBarAndTheSunsClickActionAreWhereThePageSay
     user.start();
     EXPECT_TRUE(app->doCommand(cm::kEditAction));
     EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() && !platform::Dialog::running(); }, 20000))
+        [&] { return user.finished() && !platform::Dialog::running(); }, user.wholePatienceMs()))
         << user.gaveUpAt();
     EXPECT_TRUE(pageNames(caption)) << caption;
     EXPECT_EQ(sealTracks[0]->getScripts()[0]->getStartTime(), 1500) << "Cancel keeps it";
@@ -439,13 +439,19 @@ TEST_F(KivoTutorialStepsTest, ANewColourActionTakesTheTimesThePageGivesIt) {
     // The headline waits beyond the page's right edge: clicked on its first letter.
     const uint32_t red = platform::rgb(150, 20, 20);
     platform::Point onIt{-1, -1};
-    const platform::WindowImage image = stageImage();
-    for (int32_t y = 66; y < 86 && onIt.x < 0; ++y)
-        for (int32_t x = 481; x < 500 && onIt.x < 0; ++x) {
-            const platform::Point p = toClient({x, y});
-            if (p.x < image.width && p.y < image.height && image.at(p.x, p.y) == red)
-                onIt = {x, y};
-        }
+    // Looked for until the stage has painted it: the first paint may still be on its way.
+    platform::Application::pumpUntil(
+        [&] {
+            const platform::WindowImage image = stageImage();
+            for (int32_t y = 66; y < 86 && onIt.x < 0; ++y)
+                for (int32_t x = 481; x < 500 && onIt.x < 0; ++x) {
+                    const platform::Point p = toClient({x, y});
+                    if (p.x < image.width && p.y < image.height && image.at(p.x, p.y) == red)
+                        onIt = {x, y};
+                }
+            return onIt.x >= 0;
+        },
+        platform::ScriptedUser::kPatienceMs);
     ASSERT_GE(onIt.x, 0) << "the headline's first letter is not in sight";
     ASSERT_TRUE(clickActor("Headline", onIt, red));
     using Triggering = ActionTriggeringForm;
@@ -512,7 +518,7 @@ TEST_F(KivoTutorialStepsTest, ANewColourActionTakesTheTimesThePageGivesIt) {
             refused = refused || platform::windowShown("Invalid trigger time");
             return user.finished() && !platform::Dialog::running();
         },
-        20000))
+        user.wholePatienceMs()))
         << user.gaveUpAt() << "\n"
         << platform::describeShownWindows();
     EXPECT_FALSE(refused);

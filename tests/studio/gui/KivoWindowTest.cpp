@@ -526,18 +526,8 @@ protected:
         ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
         actorsBefore = actorCount(*app);
     }
-    // Opens the menu holding an entry from the keyboard, as a user would: F10, then to the
-    // right until the entry shows (a highlighted sub-menu takes one Right to open on the way).
     static bool openMenuWith(const char *entryText, Point &entry) {
-        platform::SyntheticInput::press(platform::Key::F10);
-        for (int step = 0; step < 12; ++step) {
-            if (platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
-                                                 step == 0 ? 300 : 150))
-                return true;
-            platform::SyntheticInput::press(platform::Key::Right);
-        }
-        return platform::Application::pumpUntil([&] { return menuEntryAt(entryText, entry); },
-                                                3000);
+        return studio_window_test::openMenuBarMenuWith(entryText, entry);
     }
     bool openActorMenu(Point &entry) { return openMenuWith("New Rectangle", entry); }
     bool helpShown() {
@@ -576,7 +566,10 @@ TEST_F(KivoHelpTest, F1OnAHighlightedMenuEntryShowsItsHelp) {
     Point entry;
     ASSERT_TRUE(openActorMenu(entry));
     platform::SyntheticInput::moveMouse(entry);
-    platform::Application::pumpUntil([] { return false; }, 200);
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [] { return studio_window_test::highlightedMenuEntry() == "New Rectangle"; },
+        platform::ScriptedUser::kPatienceMs))
+        << "the pointer did not highlight the entry";
     platform::SyntheticInput::press(platform::Key::F1);
     ASSERT_TRUE(helpShown());
     EXPECT_EQ(launcher.targets[0], folder.file("25005.html"));
@@ -702,6 +695,7 @@ TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
     bool circularShown = true, heightFreeShown = false;
     platform::Rect dialogBounds;
     platform::ScriptedUser user;
+    rightClickStage(user, at);
     user.when(
             "the actor's menu", [&] { return menuEntryAt("Rounded Corners...", entry); },
             [&] { platform::SyntheticInput::click(entry); })
@@ -750,9 +744,9 @@ TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
                 platform::SyntheticInput::press(platform::Key::Enter);
             });
     user.start();
-    platform::SyntheticInput::rightClick(toScreen(at));
     EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() && !platform::windowShown(kCorners); }, 20000))
+        [&] { return user.finished() && !platform::windowShown(kCorners); },
+        user.wholePatienceMs()))
         << "gave up at: " << user.gaveUpAt();
     EXPECT_EQ(widthShown, std::to_string(widthBefore));
     EXPECT_EQ(heightShown, std::to_string(heightBefore));
@@ -779,12 +773,13 @@ TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
     // The outline: Escape keeps the fill, then the third width is chosen with the keys.
     auto openOutline = [&](platform::ScriptedUser &outlineUser) {
         outlineUser.start();
-        platform::SyntheticInput::rightClick(toScreen(at));
         return platform::Application::pumpUntil(
-            [&] { return outlineUser.finished() && !platform::windowShown(kOutline); }, 20000);
+            [&] { return outlineUser.finished() && !platform::windowShown(kOutline); },
+            outlineUser.wholePatienceMs());
     };
     int32_t selectedShown = -2;
     platform::ScriptedUser canceller;
+    rightClickStage(canceller, at);
     canceller
         .when(
             "the menu for the outline",
@@ -805,6 +800,7 @@ TEST_F(KivoWindowTest, TheShapeDialogsOpenFromTheActorsMenuAndWriteOnlyOnOk) {
     EXPECT_EQ(house->getOutlineWidth(), 0);
 
     platform::ScriptedUser chooser;
+    rightClickStage(chooser, at);
     chooser
         .when(
             "the menu for the outline again",
@@ -871,6 +867,7 @@ TEST_F(KivoNewActorTest, ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheT
     const char *kDialog = "Multiline Text Frame";
     std::string shown;
     platform::ScriptedUser user;
+    rightClickStage(user, {60, 15});
     user.when(
             "the actor's menu", [&] { return menuEntryAt("Contents...", entry); },
             [&] { platform::SyntheticInput::click(entry); })
@@ -896,9 +893,8 @@ TEST_F(KivoNewActorTest, ANewMultiLineTextIsWrappedAndItsContentsAreEditedInTheT
                     dialog->clientToScreen({r.left + 6, (r.top + r.bottom) / 2}));
             });
     user.start();
-    platform::SyntheticInput::rightClick(toScreen({60, 15}));
     EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() && !platform::windowShown(kDialog); }, 20000))
+        [&] { return user.finished() && !platform::windowShown(kDialog); }, user.wholePatienceMs()))
         << "gave up at: " << user.gaveUpAt();
     // Each paragraph joined into one line again; the edit shows a line break as "\n".
     std::string paragraphs = MultiLineTextActor::kDefaultText;
@@ -958,7 +954,7 @@ TEST_F(KivoNewActorTest, ANewImageOpensItsPropertiesBeforeTheNoteOnImages) {
     platform::SyntheticInput::click(entry);
     EXPECT_TRUE(platform::Application::pumpUntil(
         [&] { return user.finished() && !platform::windowShown(kivoWindow::kImageDisplayCaption); },
-        20000))
+        user.wholePatienceMs()))
         << "gave up at: " << user.gaveUpAt();
     ::unsetenv("XDG_CONFIG_HOME");
     ASSERT_EQ(actorCount(*app), actorsBefore + 1);
@@ -1039,6 +1035,7 @@ protected:
     bool withContentsDialog(Point at, const std::function<void(platform::Dialog &)> &inside) {
         Point entry;
         platform::ScriptedUser user;
+        rightClickStage(user, at);
         user.when(
                 "the actor's menu", [&] { return menuEntryAt("Contents...", entry); },
                 [&] { platform::SyntheticInput::click(entry); })
@@ -1049,9 +1046,9 @@ protected:
                     inside(*platform::Dialog::running());
                 });
         user.start();
-        platform::SyntheticInput::rightClick(toScreen(at));
         const bool done = platform::Application::pumpUntil(
-            [&] { return user.finished() && !platform::windowShown(kContents); }, 20000);
+            [&] { return user.finished() && !platform::windowShown(kContents); },
+            user.wholePatienceMs());
         EXPECT_EQ(user.gaveUpAt(), "");
         return done;
     }
@@ -1112,9 +1109,17 @@ TEST_F(KivoCharsetTest, AccentedTextIsStoredAsWindows1252ShownDrawnAndExportedAs
     // "é" is "e" with its accent: drawn, the accented words have more ink above the letters'
     // middle than the plain ones, and about the same below it.
     platform::Rect box;
+    // The first look waits for the repaint: until then the stage still shows "Plain text".
+    const platform::WindowImage before = stageImage();
     ASSERT_TRUE(typeContents(inside, "Cafe creme"));
-    platform::Application::pumpUntil([] { return false; }, 300);
-    const std::vector<uint32_t> plain = pixelsOf(text, box);
+    std::vector<uint32_t> plain;
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            plain = pixelsOf(text, box);
+            return plain != pixelsIn(before, box);
+        },
+        platform::ScriptedUser::kPatienceMs))
+        << "the stage was not repainted with the new text";
     const int32_t width = box.width();
     int32_t inkTop = -1, inkBottom = -1;
     for (size_t i = 0; i < plain.size(); ++i) {
@@ -1144,7 +1149,7 @@ TEST_F(KivoCharsetTest, AccentedTextIsStoredAsWindows1252ShownDrawnAndExportedAs
             accentedInk = ink(accented, accentedBox.width());
             return accentedInk.first > plainInk.first + 8;
         },
-        3000))
+        platform::ScriptedUser::kPatienceMs))
         << "ink above the middle: " << accentedInk.first << " against " << plainInk.first;
     EXPECT_NEAR(accentedInk.second, plainInk.second, 8 + plainInk.second / 20);
     if (HasFailure())
@@ -1162,6 +1167,7 @@ TEST_F(KivoCharsetTest, AccentedTextIsStoredAsWindows1252ShownDrawnAndExportedAs
     std::string kept;
     Point entry;
     platform::ScriptedUser refusing;
+    rightClickStage(refusing, inside);
     refusing
         .when(
             "the actor's menu", [&] { return menuEntryAt("Contents...", entry); },
@@ -1190,9 +1196,9 @@ TEST_F(KivoCharsetTest, AccentedTextIsStoredAsWindows1252ShownDrawnAndExportedAs
                 platform::SyntheticInput::press(platform::Key::Escape);
             });
     refusing.start();
-    platform::SyntheticInput::rightClick(toScreen(inside));
     EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return refusing.finished() && !platform::windowShown(kContents); }, 20000))
+        [&] { return refusing.finished() && !platform::windowShown(kContents); },
+        refusing.wholePatienceMs()))
         << "gave up at: " << refusing.gaveUpAt();
     EXPECT_TRUE(stayed);
     EXPECT_EQ(kept, "\xCE\xA9mega");
@@ -1340,7 +1346,7 @@ TEST_F(KivoPropertiesTest, TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsThe
             return user.finished() && !platform::windowShown(kCaption) &&
                    !platform::windowShown("Production attributes have changed");
         },
-        20000))
+        user.wholePatienceMs()))
         << "gave up at: " << user.gaveUpAt();
     EXPECT_EQ(countSeen, countShown);
     EXPECT_EQ(production->getImageDirectory(), "pics/big");
@@ -1386,7 +1392,8 @@ TEST_F(KivoPropertiesTest, TheDialogRefusesABadFolderStoresOnOkAndCancelKeepsThe
     again.start();
     ASSERT_TRUE(openProperties());
     EXPECT_TRUE(platform::Application::pumpUntil(
-        [&] { return again.finished() && !platform::windowShown(kCaption); }, 20000))
+        [&] { return again.finished() && !platform::windowShown(kCaption); },
+        again.wholePatienceMs()))
         << "gave up at: " << again.gaveUpAt();
     EXPECT_TRUE(scenesAreGreen());
     EXPECT_EQ(production->getBackgroundColor(), productionColour);
@@ -1687,7 +1694,7 @@ protected:
                 return user.finished() && !platform::windowShown(SceneDetailsForm::kCaption) &&
                        !platform::windowShown("Kivo");
             },
-            20000);
+            user.wholePatienceMs());
     }
 };
 
@@ -1855,7 +1862,8 @@ protected:
         if (!openMenuWith(entryText, entry))
             return ::testing::AssertionFailure() << "no menu entry " << entryText;
         platform::SyntheticInput::click(entry);
-        if (!platform::Application::pumpUntil([&] { return user.finished() && closed(); }, 20000))
+        if (!platform::Application::pumpUntil([&] { return user.finished() && closed(); },
+                                              user.wholePatienceMs()))
             return ::testing::AssertionFailure() << "gave up at: " << user.gaveUpAt();
         return ::testing::AssertionSuccess();
     }
@@ -2113,7 +2121,8 @@ TEST_F(KivoWizardTest, TheStagesPageStaysInSightBehindItsDialogs) {
         user.start();
         dialog.open();
         ASSERT_TRUE(platform::Application::pumpUntil(
-            [&] { return user.finished() && !platform::windowShown(dialog.title); }, 20000))
+            [&] { return user.finished() && !platform::windowShown(dialog.title); },
+            user.wholePatienceMs()))
             << "gave up at: " << user.gaveUpAt();
         EXPECT_TRUE(onScreen);
         EXPECT_EQ(hidden, 0) << "pixels of the page hidden or changed, of " << before.size();
@@ -2238,7 +2247,8 @@ TEST_F(KivoMenusTest, TheStageManagersThumbnailsLeaveTheRowsTextsClear) {
         });
     user.start();
     ASSERT_TRUE(windows->frame().runCommand(cm::kSelectActor));
-    EXPECT_TRUE(platform::Application::pumpUntil([&] { return user.finished(); }, 20000))
+    EXPECT_TRUE(
+        platform::Application::pumpUntil([&] { return user.finished(); }, user.wholePatienceMs()))
         << user.gaveUpAt();
     EXPECT_GE(rowsSeen, 3) << "the menus and the button in sight";
     EXPECT_GT(drawnInBoxes, 0);

@@ -110,7 +110,8 @@ TEST_F(KivoWiringTest, GettingStartedsMenuAndBannerOpenTheirWizards) {
         user.start();
         windows->frame().runStartDialog();
         EXPECT_TRUE(platform::Application::pumpUntil(
-            [&] { return user.finished() && !platform::windowShown(row.wizard); }, 20000))
+            [&] { return user.finished() && !platform::windowShown(row.wizard); },
+            user.wholePatienceMs()))
             << user.gaveUpAt();
         EXPECT_TRUE(startGone);
         EXPECT_TRUE(chooserGone);
@@ -172,7 +173,7 @@ TEST_F(KivoWiringTest, GridSettingsSurviveARestartOfTheStudio) {
     user.start();
     ASSERT_TRUE(windows->frame().runCommand(cm::kGridOptions));
     ASSERT_TRUE(platform::Application::pumpUntil(
-        [&] { return user.finished() && !platform::windowShown(kDialog); }, 20000))
+        [&] { return user.finished() && !platform::windowShown(kDialog); }, user.wholePatienceMs()))
         << user.gaveUpAt();
     EXPECT_EQ(stageCore().getGridSize().cx, 25);
 

@@ -75,6 +75,50 @@ inline bool menuEntryAt(const std::string &text, platform::Point &middle) {
     return false;
 }
 
+// The text of the highlighted menu entry on the screen; empty when none is.
+inline std::string highlightedMenuEntry() {
+    for (const platform::ShownMenuEntry &entry : platform::shownMenuEntries())
+        if (entry.highlighted)
+            return entry.text;
+    return std::string();
+}
+
+// The texts of the menu entries on the screen, in order.
+inline std::vector<std::string> shownMenuTexts() {
+    std::vector<std::string> texts;
+    for (const platform::ShownMenuEntry &entry : platform::shownMenuEntries())
+        texts.push_back(entry.text);
+    return texts;
+}
+
+// Opens the menu bar's menu holding an entry from the keyboard, as a user would: F10, then Right
+// until the entry shows (a highlighted sub-menu takes one Right to open on the way). Each key
+// waits for the menu it brings, shown and still: a Right pressed while the last menu is still
+// opening moves past the menu wanted. False when no menu holds the entry.
+inline bool openMenuBarMenuWith(const std::string &text, platform::Point &entry) {
+    constexpr int32_t kPatience = platform::ScriptedUser::kPatienceMs;
+    // F10 while a menu is still up or closing (one that F1 answered, say) shuts the bar instead.
+    platform::Application::pumpUntil(
+        [] { return platform::shownMenuEntries().empty() && platform::inputSettled(); }, kPatience);
+    platform::SyntheticInput::press(platform::Key::F10);
+    std::vector<std::string> before;
+    for (int step = 0; step < 12; ++step) {
+        std::vector<std::string> shown;
+        if (!platform::Application::pumpUntil(
+                [&] {
+                    shown = shownMenuTexts();
+                    return !shown.empty() && shown != before && platform::inputSettled();
+                },
+                kPatience))
+            return false;
+        if (menuEntryAt(text, entry))
+            return true;
+        before = shown;
+        platform::SyntheticInput::press(platform::Key::Right);
+    }
+    return false;
+}
+
 // Opens the first menu of the menu bar (File) with F10 and clicks its entry of that text, each
 // once the screen is still (a key sent while a dialog is closing reaches no window); false when
 // the entry does not show within 5 s.
@@ -215,6 +259,16 @@ protected:
     }
     platform::Point toScreen(platform::Point logical) {
         return windows->stage().window().clientToScreen(toClient(logical));
+    }
+    // Teaches `user` to right-click the stage at a logical point once the screen is still and no
+    // menu or dialog is up: a click sent while the last dialog's modal loop is still handing back
+    // reaches no window, and no menu comes. When none came of it, it clicks once more.
+    void rightClickStage(platform::ScriptedUser &user, platform::Point logical) {
+        user.when(
+                "the stage, still",
+                [] { return !platform::PopupMenu::isOpen() && !platform::Dialog::running(); },
+                [this, logical] { platform::SyntheticInput::rightClick(toScreen(logical)); })
+            .orRetryAfter(3000);
     }
     // The stage's pixel at a logical point, once the stage shows `color` there within `ms`.
     bool stageShows(platform::Point logical, uint32_t color, int32_t ms = 3000) {
