@@ -298,14 +298,17 @@ TEST_F(KivoLayoutTest, RestoredFromMaximisedTheMainWindowShowsEveryPane) {
         const platform::Rect inner = frame.windowOnScreen();
         return platform::Point{(outer.left + outer.right) / 2, (outer.top + inner.top) / 2};
     };
-    ASSERT_GT(frame.windowOnScreen().top - frame.frameOnScreen().top, 4) << "a title bar";
-    // Both clicks reach the display in one piece, within the manager's double-click time
-    // however busy the machine is.
-    ASSERT_TRUE(platform::QueuedInput::available());
-    platform::QueuedInput::click(titleBar(), 1, 2);
-    ASSERT_TRUE(platform::Application::pumpUntil([&] { return !frame.isMaximised(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(restoreByTitleBar());
     ASSERT_TRUE(platform::Application::pumpUntil([&] { return panesShown(); }, 10000))
         << panesText();
+    // The manager may move the window and size it in separate steps: wait for both to settle
+    // before judging where it lies.
+    const auto onScreen = [&] {
+        const platform::Rect r = frame.frameOnScreen();
+        const platform::Size screen = platform::screenSize();
+        return r.left >= 0 && r.top >= 0 && r.right <= screen.cx && r.bottom <= screen.cy;
+    };
+    platform::Application::pumpUntil(onScreen, 10000);
     const platform::Rect restored = frame.frameOnScreen();
     const platform::Size screen = platform::screenSize();
     const std::string where = std::to_string(restored.left) + "," + std::to_string(restored.top) +
@@ -331,7 +334,7 @@ TEST_F(KivoLayoutTest, AtEightHundredBySixHundredTheSceneManagersButtonsShowWhol
     startOnDesign();
     platform::MainFrame &frame = windows->frame().window();
     ASSERT_TRUE(platform::Application::pumpUntil([&] { return frame.isMaximised(); }, 10000));
-    restoreByTitleBar();
+    ASSERT_NO_FATAL_FAILURE(restoreByTitleBar());
     const platform::Rect restored = frame.frameOnScreen();
     frame.setBounds({restored.left, restored.top, restored.left + 800, restored.top + 600});
     ASSERT_TRUE(platform::Application::pumpUntil(
@@ -370,7 +373,7 @@ TEST_F(KivoLayoutTest, SizedDownToItsLeastTheMainWindowComplainsOfNothing) {
     startOnDesign();
     platform::MainFrame &frame = windows->frame().window();
     ASSERT_TRUE(platform::Application::pumpUntil([&] { return frame.isMaximised(); }, 10000));
-    restoreByTitleBar();
+    ASSERT_NO_FATAL_FAILURE(restoreByTitleBar());
     const platform::Rect restored = frame.frameOnScreen();
     // The press on the frame's corner grip, then the moves as a hand makes them, each seen by
     // the manager before the next.
@@ -407,15 +410,9 @@ TEST_F(KivoLayoutTest, EveryToolBarButtonIsInSightMaximisedAndRestored) {
         platform::Application::pumpUntil([&] { return buttonsOutOfSight().empty(); }, 10000))
         << "maximised, out of sight:" << buttonsOutOfSight();
 
-    const platform::Rect outer = frame.frameOnScreen();
-    const platform::Rect inner = frame.windowOnScreen();
-    ASSERT_TRUE(platform::QueuedInput::available());
-    platform::QueuedInput::click({(outer.left + outer.right) / 2, (outer.top + inner.top) / 2}, 1,
-                                 2);
-    ASSERT_TRUE(platform::Application::pumpUntil([&] { return !frame.isMaximised(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(restoreByTitleBar());
     ASSERT_TRUE(platform::Application::pumpUntil([&] { return panesShown(); }, 10000))
         << panesText();
-    // The manager may say "not maximised" before the window has its restored size.
     EXPECT_TRUE(platform::Application::pumpUntil(
         [&] { return frame.windowOnScreen().width() <= 1000; }, 10000))
         << "restored to the first width, not " << frame.windowOnScreen().width();
