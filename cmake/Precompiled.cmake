@@ -4,8 +4,7 @@
 # the command line), so the test programs linking GoogleTest, whose flags match, share one, made
 # once by the object library kivo_test_pch (tests/CMakeLists.txt, at the tests' level).
 # The libraries and programs are left without: their files include little of the standard
-# library, and loading a header of all of it cost them more than it saved (measured). The fuzz
-# build is left as it is.
+# library, and loading a header of all of it cost them more than it saved (measured).
 # kivo_precompile_headers() is called once every target exists (the end of the root list file).
 
 set(KIVO_PCH_STD

@@ -25,6 +25,11 @@ namespace {
 constexpr int32_t kMinCoordinate = -32768;
 constexpr int32_t kMaxCoordinate = 32767;
 
+// Whether a span from low to high lies within design coordinates.
+bool fits(int64_t low, int64_t high) {
+    return low >= kMinCoordinate && high <= kMaxCoordinate && high - low <= kMaxCoordinate;
+}
+
 Point offsetBy(Point p, int32_t dx, int32_t dy) { return Point{p.x + dx, p.y + dy}; }
 
 // Whether (px, py) lies on the band of half-width kNodeRadius around the segment from a to b.
@@ -336,9 +341,6 @@ bool PolygonNodeIcon::nodePlaceFits(int32_t x, int32_t y) {
     }
     int16_t ax = 0, ay = 0;
     polygon->getPosition(ax, ay);
-    const auto fits = [](int64_t low, int64_t high) {
-        return low >= kMinCoordinate && high <= kMaxCoordinate && high - low <= kMaxCoordinate;
-    };
     return fits(int64_t(ax) + left, int64_t(ax) + right) &&
            fits(int64_t(ay) + top, int64_t(ay) + bottom);
 }

@@ -106,6 +106,7 @@ public:
     void rebuildIcons() override;
     void invalidate(bool erase) override;
     void refreshWaypoints() override;
+    using HvOwlRoduz::setPageSize;
     void setPageSize(int32_t width, int32_t height) override;
     void setShowSelection(bool show) override;
     void setFocus() override;

@@ -75,9 +75,10 @@ bool untitledWindowHasFocus() {
 
 Size screenSize() {
     GdkScreen *screen = gdk_screen_get_default();
-    if (!screen)
+    GdkWindow *root = screen ? gdk_screen_get_root_window(screen) : nullptr;
+    if (!root)
         return {};
-    return {gdk_screen_get_width(screen), gdk_screen_get_height(screen)};
+    return {gdk_window_get_width(root), gdk_window_get_height(root)};
 }
 
 } // namespace platform

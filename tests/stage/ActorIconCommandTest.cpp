@@ -145,7 +145,7 @@ TEST(ActorIconCommandTest, MenusListTheShapeEntriesThenTheCommonOnes) {
 
 TEST(ActorIconCommandTest, DeleteActorRemovesActorAndIcon) {
     StageFixture stage;
-    RectangleActor *box = stage.addRectangle(0xFF, 10, 10, 20, 20);
+    stage.addRectangle(0xFF, 10, 10, 20, 20);
     stage.rebuild();
     // From the menu of the selected start point, as the user does it: the command deletes the
     // actor icon and the start point whose command is still running (the window answers OK).

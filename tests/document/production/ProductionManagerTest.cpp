@@ -210,8 +210,8 @@ TEST(ProductionManagerTest, NullProductionLeavesNothingCurrent) {
 }
 
 TEST(ProductionManagerTest, ReplacingTheProductionByItselfKeepsIt) {
+    bool gone = false; // outlives the manager, which destroys the production
     ProductionManager manager;
-    bool gone = false;
     auto *production = new WatchedProduction(&gone);
     production->setPlayerSize(320, 200);
     manager.setProduction(production);

@@ -27,7 +27,6 @@ namespace {
 
 constexpr uint16_t kDoAction = 12;
 constexpr uint16_t kPlaceObject2 = 26;
-constexpr uint16_t kDefineSprite = 39;
 
 const std::string kCrLf2 = "\r\n\r\n";
 

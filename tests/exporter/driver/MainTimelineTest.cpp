@@ -20,7 +20,6 @@ constexpr uint16_t kDoAction = 12;
 constexpr uint16_t kPlaceObject2 = 26;
 constexpr uint16_t kDefineShape3 = 32;
 constexpr uint16_t kDefineEditText = 37;
-constexpr uint16_t kDefineSprite = 39;
 constexpr uint16_t kDefineFont2 = 48;
 
 class MainTimelineTest : public ::testing::Test {
