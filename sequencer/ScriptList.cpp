@@ -47,13 +47,8 @@ int32_t ScriptList::rowTop(size_t row) const {
 }
 
 std::string ScriptList::shownName(const std::string &name) {
-    if (name.size() <= kMaxName)
-        return name;
-    size_t cut = kMaxName;
-    // Back off continuation bytes so no character is split.
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-        --cut;
-    return name.substr(0, cut);
+    // Design text is one byte a character (Western Windows code page): any cut is whole.
+    return name.substr(0, kMaxName);
 }
 
 void ScriptList::paint(platform::Canvas &canvas) const {

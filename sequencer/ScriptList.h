@@ -61,7 +61,7 @@ public:
 
     // The top of row i in the list's client pixels.
     int32_t rowTop(size_t row) const;
-    // A row's name as shown: cut to kMaxName bytes, never inside a character.
+    // A row's name as shown: cut to kMaxName characters (design text, a byte each).
     static std::string shownName(const std::string &name);
 
     void paint(platform::Canvas &canvas) const;

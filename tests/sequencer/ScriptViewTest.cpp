@@ -437,8 +437,11 @@ TEST_F(ScriptViewTest, ActionListRowsFollowTheRebuildAndTheScroll) {
     manager().setCurrentElement(nullptr);
 }
 
-TEST_F(ScriptViewTest, LongNamesAreCutWithoutSplittingACharacter) {
-    EXPECT_EQ(ScriptList::shownName(std::string(298, 'a') + "\xC3\xA9tail"), std::string(298, 'a'));
+// Names are design text, a byte a character: bytes that would continue a character in UTF-8
+// ("\xE9\xA9" is "e acute, copyright sign") are whole characters and are kept up to the limit.
+TEST_F(ScriptViewTest, LongNamesAreCutAtTheLimitCountingEachByteAsACharacter) {
+    EXPECT_EQ(ScriptList::shownName(std::string(297, 'a') + "\xE9\xA9\xBDtail"),
+              std::string(297, 'a') + "\xE9\xA9");
     EXPECT_EQ(ScriptList::shownName(std::string(400, 'b')), std::string(299, 'b'));
     EXPECT_EQ(ScriptList::shownName("Scene Link"), "Scene Link");
 }
