@@ -337,9 +337,11 @@ TEST_F(KivoLayoutTest, AtEightHundredBySixHundredTheSceneManagersButtonsShowWhol
     ASSERT_NO_FATAL_FAILURE(restoreByTitleBar());
     const platform::Rect restored = frame.frameOnScreen();
     frame.setBounds({restored.left, restored.top, restored.left + 800, restored.top + 600});
+    // The toolkit may count the manager's border as it was while maximised (none), so the
+    // window itself, not its frame, is what is 800 pixels wide.
     ASSERT_TRUE(platform::Application::pumpUntil(
-        [&] { return frame.frameOnScreen().width() <= 800 && panesShown(); }, 10000))
-        << frame.frameOnScreen().width() << " wide, " << panesText();
+        [&] { return frame.windowOnScreen().width() <= 800 && panesShown(); }, 10000))
+        << frame.windowOnScreen().width() << " wide, " << panesText();
     SceneManagerPane &manager = windows->sceneManager();
     const struct {
         int32_t id;
