@@ -18,6 +18,18 @@ inline void failOnToolkitChecks() {
         [](const std::string &what) { ADD_FAILURE() << "toolkit check failed: " << what; });
 }
 
+// The main of a window-test program: the toolkit started under the title on the display, every
+// failed toolkit check a failure of the running test. 1 when no display opens.
+inline int runWindowTests(int argc, char **argv, const char *title) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!platform::Application::start(title)) {
+        std::fprintf(stderr, "no display could be opened\n");
+        return 1;
+    }
+    failOnToolkitChecks();
+    return RUN_ALL_TESTS();
+}
+
 // Keeps what the process writes to standard error while it lives: the toolkit's libraries print
 // some complaints there past its log (the drawing library's "Invalid rectangle"). The text goes
 // on to the real standard error when it ends. An anonymous in-memory file holds it.

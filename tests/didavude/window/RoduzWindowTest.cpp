@@ -503,11 +503,5 @@ TEST(RoduzWindowTest, GridOptionsRefuseStepsOutsideOneToFourHundredAndSetBothSte
 } // namespace
 
 int main(int argc, char **argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (!Application::start("Kivo roduz checks")) {
-        std::fprintf(stderr, "no display could be opened\n");
-        return 1;
-    }
-    gui_test::failOnToolkitChecks();
-    return RUN_ALL_TESTS();
+    return gui_test::runWindowTests(argc, argv, "Kivo roduz checks");
 }

@@ -540,12 +540,6 @@ TEST_F(PreviewWindowTest, APlayerThatCannotStartGivesThePreviewFailedBox) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ::testing::InitGoogleTest(&argc, argv);
     ModelClassFactory::install();
-    if (!platform::Application::start(kPreviewerTitle)) {
-        std::fprintf(stderr, "no display could be opened\n");
-        return 1;
-    }
-    gui_test::failOnToolkitChecks();
-    return RUN_ALL_TESTS();
+    return gui_test::runWindowTests(argc, argv, kPreviewerTitle);
 }

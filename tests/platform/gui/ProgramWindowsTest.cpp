@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../gui/ToolkitChecks.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -84,10 +86,5 @@ TEST(ModalWaitTest, InputGivenAsTheWaitEndsIsDroppedAndInputAfterItIsTaken) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (!Application::start("Kivo program windows check")) {
-        std::fprintf(stderr, "no display could be opened\n");
-        return 1;
-    }
-    return RUN_ALL_TESTS();
+    return gui_test::runWindowTests(argc, argv, "Kivo program windows check");
 }

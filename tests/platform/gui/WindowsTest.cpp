@@ -281,11 +281,5 @@ TEST(FlashPlayerTest, WithoutItsFilesThePlayerSaysWhereItLooked) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (!Application::start("Kivo checks")) {
-        std::fprintf(stderr, "no display could be opened\n");
-        return 1;
-    }
-    gui_test::failOnToolkitChecks();
-    return RUN_ALL_TESTS();
+    return gui_test::runWindowTests(argc, argv, "Kivo checks");
 }

@@ -1856,13 +1856,7 @@ TEST_F(StudioDialogsTest, TheWizardsInnerDialogsWriteWhatTheUserChose) {
 } // namespace
 
 int main(int argc, char **argv) {
-    ::testing::InitGoogleTest(&argc, argv);
     // The desktop's file dialog keeps its settings in memory, not in a settings daemon.
     ::setenv("GSETTINGS_BACKEND", "memory", 0);
-    if (!Application::start("Kivo checks")) {
-        std::fprintf(stderr, "no display could be opened\n");
-        return 1;
-    }
-    gui_test::failOnToolkitChecks();
-    return RUN_ALL_TESTS();
+    return gui_test::runWindowTests(argc, argv, "Kivo checks");
 }

@@ -350,13 +350,7 @@ protected:
 inline int runWindowTests(int argc, char **argv) {
     // Line by line: a run ended by the time limit still shows the case it was in.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    ::testing::InitGoogleTest(&argc, argv);
-    if (!platform::Application::start("Kivo")) {
-        std::fprintf(stderr, "no display could be opened\n");
-        return 1;
-    }
-    gui_test::failOnToolkitChecks();
-    return RUN_ALL_TESTS();
+    return gui_test::runWindowTests(argc, argv, "Kivo");
 }
 
 } // namespace studio_window_test
