@@ -4,6 +4,7 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/ActorContainer.h"
 #include "document/paths/PathScript.h"
+#include "document/paths/PathSteps.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
 #include "menu/PlatformMenu.h"
@@ -77,13 +78,7 @@ int CompositeActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
         // The group's own notice of kind 4 goes out as the member leaves.
         group->takeOutChild(member);
         member->setPosition(gx + x, gy + y, Actor::kSetQuietly);
-        for (PathScript *path : memberPaths) {
-            if (path->getTarget() != member)
-                continue;
-            int16_t wx = 0, wy = 0;
-            path->getWaypoint(wx, wy);
-            path->setWaypoint(wx + gx, wy + gy, PathScript::kSetQuietly);
-        }
+        shiftPathSteps(memberPaths, member, gx, gy);
         parent->insertChild(member, index++);
     }
     group->deleteAllScripts();

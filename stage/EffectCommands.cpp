@@ -10,7 +10,10 @@
 #include "document/effects/TypewriterEffect.h"
 #include "document/effects/WaveEffect.h"
 #include "document/elements/ActorContainer.h"
+#include "document/production/ProductionManager.h"
 #include "menu/PlatformMenu.h"
+#include "stage/StageProductionManager.h"
+#include "stage/StageRoduzCore.h"
 
 namespace {
 
@@ -68,6 +71,20 @@ Effect *makeEffect(int32_t offset) {
     }
 }
 
+// Wrapping and unwrapping change what runs on the actor: the scene is played again up to the
+// current time, as choosing it plays it, and the stage's path markers are made anew from what
+// runs, before any step has finished.
+void replayScene() {
+    ProductionManager *manager = getProductionManager();
+    if (!manager)
+        return;
+    manager->refreshScene();
+    StageProductionManager *stage = getStageProductionManager();
+    if (stage && stage->stageRoduzCore)
+        stage->stageRoduzCore->refreshWaypointIcons();
+    manager->setCurrentTime(manager->getCurrentTime());
+}
+
 int setEffect(Actor *actor, int phase, int32_t offset) {
     auto *effectActor = dynamic_cast<EffectActor *>(actor);
     if (!effectActor) {
@@ -81,9 +98,12 @@ int setEffect(Actor *actor, int phase, int32_t offset) {
                 effectActor->setEffect(other, nullptr);
         }
     }
+    const bool wrapped = effectActor != actor;
     effectActor->setEffect(phase, makeEffect(offset));
     // Regenerates and tells the phases' bars their effect changed.
     effectActor->effectsChanged();
+    if (wrapped)
+        replayScene();
     return -1;
 }
 
@@ -107,22 +127,14 @@ int removeEffect(Actor *actor, int phase) {
     uint32_t index = 0;
     if (!container || !container->containsActor(effectActor, &index))
         return 0;
-    int16_t originX = 0, originY = 0;
-    container->getAbsolutePosition(originX, originY);
     if (!container->removeChild(effectActor, true))
         return 0;
     effectActor->setEffect(phase, nullptr);
-    // Handed back where it stands on the stage; made relative to the container it returns to.
-    Actor *target = effectActor->unwrap();
-    if (target) {
-        int16_t x = 0, y = 0;
-        target->getPosition(x, y);
-        target->setPosition(x - originX, y - originY, Actor::kSetQuietly);
-        target->resetPlayState();
-        container->insertChild(target, index);
-    }
+    // Handed back where it stands on the stage, with its path.
+    effectActor->unwrapInto(container, index);
     effectActor->deleteAllScripts();
     effectActor->destroy();
+    replayScene();
     return -1;
 }
 

@@ -9,6 +9,7 @@
 #include "document/elements/ModelRect.h"
 #include "document/menus/MenuActor.h"
 #include "document/paths/PathScript.h"
+#include "document/paths/PathSteps.h"
 #include "document/production/CopiedActorFile.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
@@ -99,48 +100,6 @@ const char *const kMenuDescriptionsText =
     "this message box, edit the Menu actor's properties by right clicking on it, then choose "
     "properties and then press Ok.\nThis will create a new multi line text actor to display "
     "menu item descriptions.";
-
-// The path steps of the production that move one of the actors, each once.
-class PathStepCollector : public ModelVisitor {
-public:
-    explicit PathStepCollector(const std::vector<Actor *> &actors) : actors(actors) {}
-    void visitScript(AbstractScript *script) override {
-        auto *path = dynamic_cast<PathScript *>(script);
-        if (!path || std::find(actors.begin(), actors.end(), path->getTarget()) == actors.end())
-            return;
-        if (std::find(paths.begin(), paths.end(), path) == paths.end())
-            paths.push_back(path);
-    }
-    std::vector<PathScript *> paths;
-
-private:
-    const std::vector<Actor *> &actors;
-};
-
-// Every path step that moves one of the actors, wherever its script is filed. Collected before
-// the actors change containers: a step owned by an actor inside a group not yet placed in the
-// production would not be found afterwards.
-std::vector<PathScript *> pathStepsOf(const std::vector<Actor *> &actors) {
-    PathStepCollector collector(actors);
-    ProductionManager *manager = getProductionManager();
-    if (Production *production = manager ? manager->getProduction() : nullptr)
-        production->accept(collector);
-    for (Actor *actor : actors)
-        actor->accept(collector);
-    return collector.paths;
-}
-
-// Waypoints lie in the coordinates of their actor's container: an actor that moves to another
-// container takes its waypoints along by the same offset as its own position.
-void shiftPathSteps(const std::vector<PathScript *> &paths, Actor *actor, int32_t dx, int32_t dy) {
-    for (PathScript *path : paths) {
-        if (path->getTarget() != actor)
-            continue;
-        int16_t x = 0, y = 0;
-        path->getWaypoint(x, y);
-        path->setWaypoint(x + dx, y + dy, PathScript::kSetQuietly);
-    }
-}
 
 // The actor icon that a selected icon stands for: itself, or the actor icon of a path point.
 ActorIcon *actorIconOf(Icon *icon) {

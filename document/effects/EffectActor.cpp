@@ -4,6 +4,7 @@
 #include "document/effects/EffectScript.h"
 #include "document/effects/NoEffect.h"
 #include "document/effects/TimeAnchorHandle.h"
+#include "document/paths/PathSteps.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
 #include "document/scripts/ModelVisitor.h"
@@ -106,7 +107,12 @@ EffectActor *EffectActor::wrap(Actor *target) {
     int16_t height = 0;
     target->getPosition(x, y);
     target->getSize(width, height);
+    // Found while the target still stands in its container.
+    const std::vector<PathScript *> paths = pathStepsOf({target});
     auto *effectActor = new EffectActor(target, x, y, width, height);
+    // The waypoints were in the container's coordinates, and are in the effect actor's, whose
+    // origin stands where the target stood.
+    shiftPathSteps(paths, target, -x, -y);
     container->insertChild(effectActor, index);
     return effectActor;
 }
@@ -259,6 +265,27 @@ Actor *EffectActor::unwrap() {
     if (wrapped)
         takeOutChild(wrapped);
     generatedContainer->destroyChildren();
+    return wrapped;
+}
+
+Actor *EffectActor::unwrapInto(ActorContainer *container, uint32_t index) {
+    if (!target)
+        return nullptr;
+    const std::vector<PathScript *> paths = pathStepsOf({target});
+    int16_t originX = 0, originY = 0;
+    getAbsolutePosition(originX, originY);
+    Actor *wrapped = unwrap();
+    if (!container)
+        return wrapped;
+    // From the effect actor's coordinates into the container's, the waypoints as the position.
+    int16_t containerX = 0, containerY = 0;
+    container->getAbsolutePosition(containerX, containerY);
+    int16_t x = 0, y = 0;
+    wrapped->getPosition(x, y);
+    wrapped->setPosition(x - containerX, y - containerY, kSetQuietly);
+    shiftPathSteps(paths, wrapped, originX - containerX, originY - containerY);
+    wrapped->resetPlayState();
+    container->insertChild(wrapped, index);
     return wrapped;
 }
 

@@ -37,7 +37,8 @@ public:
     static std::string wrapRefusal(const Actor *target);
     static bool canWrap(const Actor *target) { return wrapRefusal(target).empty(); }
     // Wraps the actor and puts the effect actor where the actor was; null, after a message box
-    // giving the refusal, for an actor that cannot be wrapped.
+    // giving the refusal, for an actor that cannot be wrapped. The paths that move the actor go
+    // with it into the effect actor's coordinates, so they stay where they were on the stage.
     static EffectActor *wrap(Actor *target);
     ~EffectActor() override;
 
@@ -74,6 +75,10 @@ public:
     // Removes and destroys the phases and hands the target back at its absolute position; the
     // caller puts it into a container and destroys the effect actor.
     virtual Actor *unwrap();
+    // Unwraps and puts the target into the container at the index, where it stood on the stage,
+    // with the paths that move it; null when there was no target. The effect actor must be out
+    // of its own container already (its position is then where it stands on the stage).
+    Actor *unwrapInto(ActorContainer *container, uint32_t index);
     // Rebuilds, then tells the phases' observers they changed.
     virtual void effectsChanged();
 

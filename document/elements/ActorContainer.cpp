@@ -3,6 +3,7 @@
 #include "didavude/undo/ChangeManager.h"
 #include "document/elements/Layer.h"
 #include "document/paths/PathScript.h"
+#include "document/paths/PathSteps.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/production/Scene.h"
@@ -41,23 +42,6 @@ void detachScriptsUsingMembers(Production &production, const ActorContainer &con
     }
 }
 
-// Collects, once each, the path steps whose target is a direct child of one container.
-class ChildPathCollector : public ModelVisitor {
-public:
-    explicit ChildPathCollector(const ActorContainer *container) : container(container) {}
-    void visitScript(AbstractScript *script) override {
-        auto *path = dynamic_cast<PathScript *>(script);
-        if (!path || !path->getTarget() || path->getTarget()->getContainer() != container)
-            return;
-        if (std::find(paths.begin(), paths.end(), path) == paths.end())
-            paths.push_back(path);
-    }
-    std::vector<PathScript *> paths;
-
-private:
-    const ActorContainer *container;
-};
-
 // Waypoints are relative to their target's container like the target's own position: when
 // the container's origin moves, they move back by the same amount so that the paths stay
 // where they are on the stage.
@@ -83,18 +67,7 @@ ActorContainer::~ActorContainer() { destroyChildren(); }
 
 // Scripts targeting the children may belong to any element of the tree above the container
 // or, in a production, to any element of it.
-std::vector<PathScript *> ActorContainer::childPaths() {
-    ChildPathCollector collector(this);
-    ActorContainer *root = this;
-    while (root->getContainer())
-        root = root->getContainer();
-    root->accept(collector);
-    if (ProductionManager *manager = getProductionManager()) {
-        if (Production *production = manager->getProduction())
-            production->accept(collector);
-    }
-    return collector.paths;
-}
+std::vector<PathScript *> ActorContainer::childPaths() { return pathStepsOf(children); }
 
 void ActorContainer::destroyChildren() {
     // Each child is taken off the list before it ends, so an observer that looks at the

@@ -537,23 +537,6 @@ void giveOwnFade(Actor *actor, int16_t value, int32_t start, int32_t end) {
     ASSERT_TRUE(actor->addScript(TriggerEvent::StartOfScene, fade));
 }
 
-// Where two paintings of the stage differ: the count of differing pixels and the first one.
-std::string differences(const platform::Canvas &a, const platform::Canvas &b) {
-    if (a.width() != b.width() || a.height() != b.height())
-        return "sizes differ";
-    int count = 0;
-    std::string first;
-    for (int32_t y = 0; y < a.height(); ++y) {
-        for (int32_t x = 0; x < a.width(); ++x) {
-            if (a.pixelAt(x, y) == b.pixelAt(x, y))
-                continue;
-            if (count++ == 0)
-                first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-        }
-    }
-    return count == 0 ? std::string() : std::to_string(count) + " pixels differ," + first;
-}
-
 struct PlayStepCase {
     const char *name;
     // Makes the actor with its own script and wraps it; the stage's scene lasts 6000 ms.

@@ -1,6 +1,8 @@
 // The shipped designs with effects on the stage, stopped and played: stopped at any time, every
 // effect actor shows its target in place as it is initially; at a time inside every effect
-// actor's view phase the played stage and the stage stepped to that time are the same.
+// actor's view phase the played stage and the stage stepped to that time are the same. Every
+// shipped design shows the same stage after it is saved and opened again, and removing the
+// effects of an effect actor then leaves its target and the target's path where they stood.
 
 #include "StageTestSupport.h"
 
@@ -10,17 +12,25 @@
 #include "document/elements/Layer.h"
 #include "document/files/FileKinds.h"
 #include "document/files/ModelClassFactory.h"
+#include "document/paths/PathScript.h"
+#include "document/paths/PathSteps.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/scripts/ModelVisitor.h"
 #include "platform/MessageService.h"
+#include "stage/ActorIcon.h"
+#include "stage/EffectCommands.h"
+#include "stage/WaypointIcon.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -177,6 +187,191 @@ std::vector<DesignCase> designs() {
 
 INSTANTIATE_TEST_SUITE_P(Designs, EffectStageDesignsTest, ::testing::ValuesIn(designs()),
                          [](const ::testing::TestParamInfo<DesignCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// A shipped design and the folders of media it uses beside it.
+struct ShippedDesign {
+    const char *name;
+    std::string path;
+    std::vector<std::string> mediaFolders;
+};
+
+std::vector<ShippedDesign> shippedDesigns() {
+    const std::string examples = KIVO_EXAMPLES_DIR;
+    std::vector<ShippedDesign> designs{
+        {"sample", examples + "/sample.kvd", {}},
+        {"effects_sample", examples + "/effects.kvd", {}},
+        {"menus_sample", examples + "/menus.kvd", {}},
+        {"media_sample", examples + "/media/media.kvd", {"images", "audio"}},
+    };
+#ifdef KIVO_TUTORIAL_DESIGN_BASE
+    designs.push_back({"tutorial", std::string(KIVO_TUTORIAL_DESIGN_BASE) + ".kvd", {"kivotimes"}});
+#endif
+    return designs;
+}
+
+// The stage rectangles of every waypoint marker on the stage, in order of place.
+std::vector<platform::Rect> markersOn(StageFixture &stage) {
+    std::vector<platform::Rect> markers;
+    std::vector<Icon *> pending(stage.core->getIcons()->begin(), stage.core->getIcons()->end());
+    while (!pending.empty()) {
+        Icon *icon = pending.back();
+        pending.pop_back();
+        if (dynamic_cast<WaypointIcon *>(icon))
+            markers.push_back(icon->roduzRect());
+        auto *group = dynamic_cast<IconGroup *>(icon);
+        if (group && group->getChildIcons())
+            pending.insert(pending.end(), group->getChildIcons()->begin(),
+                           group->getChildIcons()->end());
+    }
+    std::sort(markers.begin(), markers.end(), [](platform::Rect a, platform::Rect b) {
+        return std::make_tuple(a.left, a.top, a.right, a.bottom) <
+               std::make_tuple(b.left, b.top, b.right, b.bottom);
+    });
+    return markers;
+}
+
+std::string text(const std::vector<platform::Rect> &rects) {
+    std::string out;
+    for (const platform::Rect &r : rects)
+        out += "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+               std::to_string(r.right) + ", " + std::to_string(r.bottom) + "] ";
+    return out;
+}
+
+// The stage positions of the waypoints of the steps that move the actor, in order of place.
+std::string waypointsOf(Actor *actor) {
+    int16_t originX = 0, originY = 0;
+    if (ActorContainer *container = actor->getContainer())
+        container->getAbsolutePosition(originX, originY);
+    std::vector<std::pair<int, int>> points;
+    for (PathScript *step : pathStepsOf({actor})) {
+        int16_t x = 0, y = 0;
+        step->getWaypoint(x, y);
+        points.emplace_back(x + originX, y + originY);
+    }
+    std::sort(points.begin(), points.end());
+    std::string out;
+    for (const auto &p : points)
+        out += "(" + std::to_string(p.first) + ", " + std::to_string(p.second) + ") ";
+    return out;
+}
+
+// Opens the design as the studio does and shows its first scene at 0, icons made anew.
+void openDesign(StageFixture &stage, const std::string &path) {
+    stage.manager.setProduction(stage.manager.newProduction());
+    stage.rebuild();
+    ASSERT_TRUE(stage.manager.readFile(path.substr(0, path.size() - 4), kDesignFileId, true))
+        << path;
+    stage.manager.setFilePath(path);
+    int16_t width = 0, height = 0;
+    stage.manager.getProductionSize(width, height);
+    stage.core->setPageSize(width, height, false);
+    stage.manager.setActiveTrigger(stage.manager.getActiveTrigger());
+    stage.manager.setCurrentTime(0);
+    stage.rebuild();
+}
+
+// Each scene made current, its stage stopped at the start and inside every phase of each of
+// its effect actors.
+std::vector<platform::Canvas> everySceneStopped(StageFixture &stage) {
+    std::vector<platform::Canvas> canvases;
+    for (Scene *scene : stage.manager.getProduction()->getScenes()) {
+        stage.manager.setCurrentScene(scene, nullptr);
+        stage.manager.setActiveTrigger(stage.manager.getActiveTrigger());
+        stage.rebuild();
+        stage.core->selection.deselectAll();
+        EffectActorFinder finder;
+        scene->accept(finder);
+        for (int32_t time : momentsOf(finder.found, scene->getDuration(true))) {
+            stage.manager.refreshScene();
+            stage.manager.setCurrentTime(time);
+            canvases.push_back(stage.paint());
+        }
+    }
+    return canvases;
+}
+
+class ShippedDesignRoundTripTest : public ::testing::TestWithParam<ShippedDesign> {};
+
+TEST_P(ShippedDesignRoundTripTest,
+       TheStageIsTheSameAfterSavingAndUnwrappingLeavesEveryPathInPlace) {
+    ModelClassFactory::install();
+    platform::ScopedRecordingMessages messages;
+    const ShippedDesign &design = GetParam();
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() /
+                            ("kivo-round-trip-" + std::to_string(::getpid()) + "-" + design.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path source(design.path);
+    const std::string path = (folder / source.filename()).string();
+    fs::copy_file(source, path);
+    for (const std::string &media : design.mediaFolders)
+        fs::copy(source.parent_path() / media, folder / media, fs::copy_options::recursive);
+
+    StageFixture stage;
+    // Outlines, path lines and waypoint markers shown.
+    stage.manager.setOutlineMode(0);
+    openDesign(stage, path);
+    if (HasFatalFailure())
+        return;
+    const std::vector<platform::Canvas> opened = everySceneStopped(stage);
+    ASSERT_FALSE(opened.empty());
+
+    ASSERT_TRUE(stage.manager.save(false));
+    openDesign(stage, path);
+    if (HasFatalFailure())
+        return;
+    const std::vector<platform::Canvas> reopened = everySceneStopped(stage);
+    ASSERT_EQ(opened.size(), reopened.size());
+    for (size_t i = 0; i < opened.size(); ++i)
+        EXPECT_EQ(differences(opened[i], reopened[i]), "") << "painting " << i;
+
+    // Every effect actor's effects removed from its menus, scene by scene.
+    int unwrapped = 0;
+    for (Scene *scene : stage.manager.getProduction()->getScenes()) {
+        stage.manager.setCurrentScene(scene, nullptr);
+        stage.manager.setActiveTrigger(stage.manager.getActiveTrigger());
+        stage.rebuild();
+        EffectActorFinder finder;
+        scene->accept(finder);
+        for (EffectActor *effectActor : finder.found) {
+            SCOPED_TRACE(scene->getName() + ": " + effectActor->getName());
+            Actor *target = effectActor->getTarget();
+            ASSERT_NE(target, nullptr);
+            int16_t x = 0, y = 0, tx = 0, ty = 0;
+            effectActor->getAbsolutePosition(x, y);
+            target->getPosition(tx, ty);
+            const std::string path = waypointsOf(target);
+            const std::string markers = text(markersOn(stage));
+            effectActor->setEffect(1, nullptr);
+            effectActor->effectsChanged();
+            for (int32_t remove : {effectcommand::kArrivalFirst + effectcommand::kRemove,
+                                   effectcommand::kDepartureFirst + effectcommand::kRemove}) {
+                ActorIcon *icon = findActorIconGroup(effectActor);
+                ASSERT_NE(icon, nullptr);
+                if (icon->doCommand(stage.core, remove) == Icon::kCommandIconGone)
+                    break;
+            }
+            ASSERT_EQ(dynamic_cast<EffectActor *>(target->getContainer()), nullptr) << "unwrapped";
+            ++unwrapped;
+            int16_t ax = 0, ay = 0;
+            target->getAbsolutePosition(ax, ay);
+            EXPECT_EQ(ax, x + tx);
+            EXPECT_EQ(ay, y + ty);
+            EXPECT_EQ(waypointsOf(target), path) << "the path where it stood";
+            EXPECT_EQ(text(markersOn(stage)), markers) << "the markers where they stood";
+        }
+    }
+    if (design.name == std::string("effects_sample"))
+        EXPECT_GT(unwrapped, 0);
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, ShippedDesignRoundTripTest, ::testing::ValuesIn(shippedDesigns()),
+                         [](const ::testing::TestParamInfo<ShippedDesign> &info) {
                              return std::string(info.param.name);
                          });
 

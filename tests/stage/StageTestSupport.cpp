@@ -254,6 +254,22 @@ platform::Rect inkOf(const StageFixture &stage, const platform::Canvas &canvas, 
     return box;
 }
 
+std::string differences(const platform::Canvas &a, const platform::Canvas &b) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return "sizes differ";
+    int count = 0;
+    std::string first;
+    for (int32_t y = 0; y < a.height(); ++y) {
+        for (int32_t x = 0; x < a.width(); ++x) {
+            if (a.pixelAt(x, y) == b.pixelAt(x, y))
+                continue;
+            if (count++ == 0)
+                first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ," + first;
+}
+
 void expectPosition(const Actor *actor, int16_t x, int16_t y) {
     int16_t ax = 0, ay = 0;
     actor->getPosition(ax, ay);

@@ -158,6 +158,10 @@ struct StageFixture {
 platform::Rect inkOf(const StageFixture &stage, const platform::Canvas &canvas, uint32_t color,
                      platform::Rect area = {0, 0, 500, 150});
 
+// Where two paintings of the stage differ: the count of differing pixels and the first one;
+// empty when they are the same.
+std::string differences(const platform::Canvas &a, const platform::Canvas &b);
+
 // Checks an actor's design position and size.
 void expectPosition(const Actor *actor, int16_t x, int16_t y);
 void expectSize(const Actor *actor, int16_t w, int16_t h);

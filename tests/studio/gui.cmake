@@ -76,6 +76,8 @@ kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADr
 kivo_add_window_test(kivo_window_tests KivoEffectPlayTest
     StoppedTheTargetStandsInPlaceAndPlayedTheEffectShows
     CancellingANewMenuWizardLeavesTheStageAsItWas)
+kivo_add_window_test(kivo_window_tests KivoWrappedPathTest
+    ThePathStaysWhereItWasMadeThroughSaveReopenAndRemovingTheEffect)
 kivo_add_window_test(kivo_window_tests KivoMenusTest
     TheFirstScenesPageIsInViewWhenTheDesignOpens
     TheStageManagersThumbnailsLeaveTheRowsTextsClear)

@@ -110,33 +110,6 @@ protected:
                    ? scene->getMainLayer()->getChildren().back()
                    : nullptr;
     }
-    // Right-clicks a logical point of the stage and walks the menu: each text in turn is
-    // hovered (a sub-menu) or, the last, clicked.
-    ::testing::AssertionResult chooseFromStageMenu(Point logical,
-                                                   const std::vector<std::string> &path,
-                                                   platform::ScriptedUser &after) {
-        platform::ScriptedUser user;
-        rightClickStage(user, logical);
-        for (size_t i = 0; i < path.size(); ++i) {
-            const bool last = i + 1 == path.size();
-            auto at = std::make_shared<Point>();
-            user.when(
-                path[i], [at, text = path[i]] { return menuEntryAt(text, *at); },
-                [at, last, &after] {
-                    if (!last) {
-                        platform::SyntheticInput::moveMouse(*at);
-                        return;
-                    }
-                    after.start();
-                    platform::SyntheticInput::click(*at);
-                });
-        }
-        user.start();
-        if (!platform::Application::pumpUntil([&] { return user.finished(); },
-                                              user.wholePatienceMs()))
-            return ::testing::AssertionFailure() << "gave up at: " << user.gaveUpAt();
-        return ::testing::AssertionSuccess();
-    }
 };
 
 // Every id the menus, the tool bars, the accelerators and the context menus show is carried out

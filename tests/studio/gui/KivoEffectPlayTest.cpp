@@ -1,12 +1,16 @@
 // The studio playing an effect actor whose target fades by a script of its own: stopped, the stage
 // shows the target in place as it is initially at every time; played, the stage shows the
 // actors that the effect generated, which agree with the stopped stage between the arrival and
-// the departure. A wizard cancelled on a new actor leaves the stage as it was.
+// the departure. A wizard cancelled on a new actor leaves the stage as it was. An actor with a
+// path given an effect from its menu shows its path where it was made, the same after the
+// design is saved and opened again from the recent files, and has it there again when the
+// effect is removed.
 
 #include "document/effects/EffectActor.h"
 #include "document/effects/SlideEffect.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
+#include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionManager.h"
 #include "document/scripts/AttributeKind.h"
@@ -18,6 +22,7 @@
 #include "platform/gui/ScriptedUser.h"
 #include "platform/gui/SyntheticInput.h"
 #include "sequencer/window/SequencerPane.h"
+#include "stage/StageRoduzCore.h"
 #include "studio/CommandIds.h"
 #include "studio/SDIDecFrame.h"
 #include "studio/StagePane.h"
@@ -209,5 +214,156 @@ TEST_F(KivoEffectPlayTest, CancellingANewMenuWizardLeavesTheStageAsItWas) {
         keepEvidence("kivo-wizard-cancelled");
         std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
         before.savePng(std::string(KIVO_GUI_ARTEFACTS) + "/kivo-wizard-before.png");
+    }
+}
+
+namespace {
+
+// A 400 x 300 white page with a red ball at (200, 100) that moves to (20, 180) in its first
+// second: its path runs down to the left.
+class KivoWrappedPathTest : public StudioWindowFixture {
+protected:
+    void SetUp() override {
+        design = folder.file("path.kvd");
+        {
+            ProductionManager maker;
+            maker.setProduction(maker.newProduction());
+            Production *production = maker.getProduction();
+            production->setPlayerSize(400, 300);
+            Scene *scene = production->sceneAt(0);
+            scene->setDuration(6000);
+            scene->setBackgroundColor(kWhite);
+            auto *ball = new EllipseActor(kRed, 200, 100, 40, 30);
+            ball->setName("Ball");
+            scene->getMainLayer()->appendChild(ball);
+            auto *step = new WaypointScript(20, 180, 40, 30);
+            step->setTarget(ball);
+            step->setStartTime(0);
+            step->setEndTime(1000);
+            ASSERT_TRUE(ball->addScript(TriggerEvent::StartOfScene, step));
+            maker.setFilePath(design);
+            ASSERT_TRUE(maker.save(false));
+        }
+        startStudio();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(platform::focusShownWindow(windows->frame().window().caption()));
+    }
+
+    // The wrapped ball, once an effect actor holds it; null when none does within 3 s.
+    Actor *wrappedBall() {
+        Actor *found = nullptr;
+        platform::Application::pumpUntil(
+            [&] {
+                Scene *scene = app->productionManager().getCurrentScene();
+                for (Actor *actor : scene->getMainLayer()->getChildren())
+                    if (auto *effectActor = dynamic_cast<EffectActor *>(actor))
+                        found = effectActor->getTarget();
+                return found != nullptr;
+            },
+            3000);
+        return found;
+    }
+
+    // Clicks an empty spot of the page, so that nothing is selected, and gives the stage once it
+    // shows the expected picture (when one is given; at most 3 s) or once nothing is selected.
+    platform::WindowImage deselectedStage(const platform::WindowImage *expected = nullptr) {
+        platform::Application::pumpUntil(platform::inputSettled, 5000);
+        platform::SyntheticInput::click(toScreen({373, 23}));
+        platform::Application::pumpUntil(
+            [&] { return app->productionManager().stageRoduzCore->selection.empty(); }, 3000);
+        platform::WindowImage shown = stageImage();
+        if (expected)
+            platform::Application::pumpUntil(
+                [&] {
+                    shown = stageImage();
+                    return same(shown, *expected);
+                },
+                3000);
+        return shown;
+    }
+
+    static bool same(const platform::WindowImage &a, const platform::WindowImage &b) {
+        return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+    }
+
+    // Where two pictures of the stage differ off the frames of the path's markers (the ball's
+    // start point, with the mark in its corner, and its waypoint), which an effect actor's target
+    // draws without: the count of such pixels and the first of them in stage coordinates.
+    std::string differencesOffTheMarkersFrames(const platform::WindowImage &a,
+                                               const platform::WindowImage &b) {
+        if (a.width != b.width || a.height != b.height)
+            return "sizes differ";
+        const platform::Rect frames[] = {{200, 100, 240, 130}, {20, 180, 60, 210}};
+        auto onFrame = [&](int32_t x, int32_t y) {
+            for (const platform::Rect &r : frames) {
+                const bool inside =
+                    x >= r.left - 1 && x <= r.right && y >= r.top - 1 && y <= r.bottom;
+                const bool nearEdge =
+                    x <= r.left || x >= r.right - 1 || y <= r.top || y >= r.bottom - 1;
+                if (inside && nearEdge)
+                    return true;
+            }
+            // The start point's mark in its frame's corner.
+            return x >= 200 && x < 207 && y >= 100 && y < 107;
+        };
+        const Point origin = toClient({0, 0});
+        int count = 0;
+        std::string first;
+        for (int32_t y = 0; y < a.height; ++y) {
+            for (int32_t x = 0; x < a.width; ++x) {
+                if (a.at(x, y) == b.at(x, y) || onFrame(x - origin.x, y - origin.y))
+                    continue;
+                if (count++ == 0)
+                    first = " first at (" + std::to_string(x - origin.x) + ", " +
+                            std::to_string(y - origin.y) + ")";
+            }
+        }
+        return count == 0 ? std::string() : std::to_string(count) + " pixels differ," + first;
+    }
+};
+
+} // namespace
+
+// Stopped at the start, the stage shows the ball with its path line and its waypoint's marker.
+// After "Slide in/Scale..." from its menu it shows the same (the markers of a wrapped actor's path
+// drawn without their frames: they are not edited there), the same again after Save, New and the
+// design opened again from the recent files, and after the effect's "Remove" exactly what it
+// showed at first.
+TEST_F(KivoWrappedPathTest, ThePathStaysWhereItWasMadeThroughSaveReopenAndRemovingTheEffect) {
+    // Inside the ball, beside the grid's dots.
+    const Point ball{222, 117};
+    ASSERT_TRUE(stageShows(ball, kRed));
+    const platform::WindowImage before = deselectedStage();
+
+    platform::ScriptedUser none;
+    ASSERT_TRUE(chooseFromStageMenu(ball, {"Arrival Effect", "Slide in/Scale..."}, none));
+    ASSERT_NE(wrappedBall(), nullptr);
+    const platform::WindowImage wrapped = deselectedStage();
+    EXPECT_EQ(differencesOffTheMarkersFrames(before, wrapped), "")
+        << "the ball and its path as before the effect";
+
+    ASSERT_TRUE(app->doCommand(cm::kSave));
+    ASSERT_FALSE(getSubjectChangedFlag());
+    ASSERT_TRUE(app->doCommand(cm::kNew));
+    ASSERT_EQ(studio_window_test::actorCount(*app), 0u);
+    ASSERT_TRUE(app->doCommand(cm::kRecentFile));
+    ASSERT_EQ(app->productionManager().getFilePath(), design);
+    ASSERT_NE(wrappedBall(), nullptr);
+    const platform::WindowImage reopened = deselectedStage(&wrapped);
+    EXPECT_TRUE(same(wrapped, reopened)) << "the stage as before saving";
+
+    ASSERT_TRUE(chooseFromStageMenu(ball, {"Arrival Effect", "Remove"}, none));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return studio_window_test::actorNamed(*app, "Ball") != nullptr; }, 3000));
+    const platform::WindowImage unwrapped = deselectedStage(&before);
+    EXPECT_TRUE(same(before, unwrapped)) << "the stage as before the effect was given";
+    if (HasFailure()) {
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+        const std::string artefacts = std::string(KIVO_GUI_ARTEFACTS) + "/kivo-wrapped-path-";
+        before.savePng(artefacts + "before.png");
+        wrapped.savePng(artefacts + "wrapped.png");
+        reopened.savePng(artefacts + "reopened.png");
+        unwrapped.savePng(artefacts + "unwrapped.png");
     }
 }

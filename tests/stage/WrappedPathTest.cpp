@@ -1,0 +1,318 @@
+// An actor with a path given an effect, in a layer, in a group and in the common foreground
+// layer: its path stays where the user made it on the stage when the effect wraps it, the stage
+// shows the same before saving and after the design is saved and opened again, and removing the
+// last effect gives the actor and its path back where they were.
+
+#include "StageTestSupport.h"
+
+#include "didavude/undo/ChangeManager.h"
+#include "document/effects/EffectActor.h"
+#include "document/effects/WaveEffect.h"
+#include "document/elements/ActorGroup.h"
+#include "document/elements/EllipseActor.h"
+#include "document/elements/Layer.h"
+#include "document/elements/RectangleActor.h"
+#include "document/files/FileKinds.h"
+#include "document/files/ModelClassFactory.h"
+#include "document/paths/PathSteps.h"
+#include "document/paths/WaypointScript.h"
+#include "document/production/Production.h"
+#include "document/production/Scene.h"
+#include "document/scripts/ModelVisitor.h"
+#include "platform/Color.h"
+#include "platform/MessageService.h"
+#include "stage/ActorIcon.h"
+#include "stage/EffectCommands.h"
+#include "stage/WaypointIcon.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace effectcommand;
+
+constexpr uint32_t kRed = platform::rgb(220, 0, 0);
+constexpr uint32_t kBlue = platform::rgb(0, 0, 200);
+constexpr const char *kBallName = "Ball";
+
+enum class Placement { Layer, Group, CommonLayer };
+enum class Phase { Arrival, View, Departure };
+
+struct WrapCase {
+    const char *name;
+    Placement placement;
+    Phase phase;
+};
+
+// Inside no phase and inside each of the three (the scene lasts 6 s; each phase a third).
+const std::vector<int32_t> kTimes = {0, 1000, 3000, 5000};
+
+// The first actor of the production with the name (scenes first, then the common layers).
+class NamedActorFinder : public ModelVisitor {
+public:
+    explicit NamedActorFinder(std::string name) : name(std::move(name)) {}
+    void visitElement(DesignElement *element) override {
+        auto *actor = dynamic_cast<Actor *>(element);
+        if (!found && actor && !dynamic_cast<EffectActor *>(actor) && actor->getName() == name)
+            found = actor;
+    }
+    std::string name;
+    Actor *found = nullptr;
+};
+
+Actor *findBall(StageFixture &stage) {
+    NamedActorFinder finder(kBallName);
+    stage.manager.getProduction()->accept(finder);
+    return finder.found;
+}
+
+// Where the actor and its path stand: its container and place there, its position, the
+// stage positions of its waypoints, and the stage rectangles of the waypoint markers.
+struct Standing {
+    ActorContainer *container = nullptr;
+    uint32_t index = 0;
+    int16_t x = 0, y = 0;
+    std::vector<platform::Point> waypoints;
+    std::vector<platform::Rect> markers;
+};
+
+void collectMarkers(Icon *icon, std::vector<platform::Rect> &markers) {
+    if (dynamic_cast<WaypointIcon *>(icon))
+        markers.push_back(icon->roduzRect());
+    auto *group = dynamic_cast<IconGroup *>(icon);
+    if (group && group->getChildIcons()) {
+        for (Icon *child : *group->getChildIcons())
+            collectMarkers(child, markers);
+    }
+}
+
+Standing standingOf(StageFixture &stage, Actor *actor) {
+    Standing s;
+    s.container = actor->getContainer();
+    if (s.container)
+        s.container->containsActor(actor, &s.index);
+    actor->getPosition(s.x, s.y);
+    int16_t originX = 0, originY = 0;
+    if (s.container)
+        s.container->getAbsolutePosition(originX, originY);
+    for (PathScript *step : pathStepsOf({actor})) {
+        int16_t wx = 0, wy = 0;
+        step->getWaypoint(wx, wy);
+        s.waypoints.push_back({wx + originX, wy + originY});
+    }
+    for (Icon *icon : *stage.core->getIcons())
+        collectMarkers(icon, s.markers);
+    // Compared as sets: the order of a walk is not in question.
+    std::sort(s.waypoints.begin(), s.waypoints.end(), [](platform::Point a, platform::Point b) {
+        return std::make_pair(a.x, a.y) < std::make_pair(b.x, b.y);
+    });
+    std::sort(s.markers.begin(), s.markers.end(), [](platform::Rect a, platform::Rect b) {
+        return std::make_pair(a.left, a.top) < std::make_pair(b.left, b.top);
+    });
+    return s;
+}
+
+std::string text(const std::vector<platform::Point> &points) {
+    std::string out;
+    for (const platform::Point &p : points)
+        out += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") ";
+    return out;
+}
+
+std::string text(const std::vector<platform::Rect> &rects) {
+    std::string out;
+    for (const platform::Rect &r : rects)
+        out += "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+               std::to_string(r.right) + ", " + std::to_string(r.bottom) + "] ";
+    return out;
+}
+
+// The stage stopped at each time, as the time scale sets it: played again from the start.
+std::vector<platform::Canvas> stoppedAt(StageFixture &stage) {
+    stage.core->selection.deselectAll();
+    std::vector<platform::Canvas> canvases;
+    for (int32_t time : kTimes) {
+        stage.manager.refreshScene();
+        stage.manager.setCurrentTime(time);
+        canvases.push_back(stage.paint());
+    }
+    stage.manager.refreshScene();
+    stage.manager.setCurrentTime(0);
+    return canvases;
+}
+
+void expectSameStage(const std::vector<platform::Canvas> &expected,
+                     const std::vector<platform::Canvas> &actual, const std::string &what) {
+    ASSERT_EQ(expected.size(), actual.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(differences(expected[i], actual[i]), "") << what << " at " << kTimes[i] << " ms";
+}
+
+// One scene of 6 s on a 400 x 300 page: a red ball at (200, 100) that moves to (20, 180) and
+// on to (300, 200) by its own steps, and is moved to (100, 50) at 3 s by a step of a blue lamp's;
+// placed in the main layer, in a group with the lamp, or in the common foreground layer.
+// Positions are those on the stage; inside the group they are relative to it.
+void buildDesign(StageFixture &stage, Placement placement) {
+    stage.scene->setDuration(6000);
+    auto *ball = new EllipseActor(kRed, 200, 100, 40, 30);
+    ball->setName(kBallName);
+    auto *lamp = new RectangleActor(kBlue, 40, 40, 30, 20);
+    lamp->setName("Lamp");
+    int16_t originX = 0, originY = 0;
+    switch (placement) {
+    case Placement::Layer:
+        stage.scene->addActor(lamp, nullptr);
+        stage.scene->addActor(ball, nullptr);
+        break;
+    case Placement::Group: {
+        auto *group = new ActorGroup();
+        group->setName("Group");
+        stage.scene->addActor(group, nullptr);
+        group->holdBoundsUpdate(true);
+        lamp->setPosition(0, 0, Actor::kSetQuietly);
+        ball->setPosition(160, 60, Actor::kSetQuietly);
+        group->appendChild(lamp);
+        group->appendChild(ball);
+        group->setPosition(40, 40, Actor::kSetQuietly);
+        group->holdBoundsUpdate(false);
+        originX = 40;
+        originY = 40;
+        break;
+    }
+    case Placement::CommonLayer: {
+        stage.scene->addActor(lamp, nullptr);
+        stage.scene->setUsesCommonForeground(true);
+        Layer *common = stage.manager.getProduction()->getForegroundLayer();
+        ASSERT_NE(common, nullptr);
+        common->appendChild(ball);
+        break;
+    }
+    }
+    addStep(ball, 20 - originX, 180 - originY, 40, 30, 0, 1000);
+    addStep(ball, 300 - originX, 200 - originY, 40, 30, 1000, 2000);
+    auto *pushed = new WaypointScript(100 - originX, 50 - originY, 40, 30);
+    pushed->setTarget(ball);
+    pushed->setStartTime(3000);
+    pushed->setEndTime(3500);
+    ASSERT_TRUE(lamp->addScript(TriggerEvent::StartOfScene, pushed));
+}
+
+// As File > Save, File > New and the recent-file list do: the stage then shows the design's
+// first scene at 0, its icons made anew.
+void saveAndReopen(StageFixture &stage, const std::string &path) {
+    stage.manager.setFilePath(path);
+    ASSERT_TRUE(stage.manager.save(false));
+    stage.manager.setProduction(stage.manager.newProduction());
+    stage.rebuild();
+    const std::string base = path.substr(0, path.size() - std::string(".kvd").size());
+    ASSERT_TRUE(stage.manager.readFile(base, kDesignFileId, true));
+    stage.manager.setFilePath(path);
+    stage.manager.setActiveTrigger(stage.manager.getActiveTrigger());
+    stage.manager.setCurrentTime(0);
+    stage.rebuild();
+}
+
+void expectStandsAsBefore(const Standing &before, const Standing &now, const std::string &what) {
+    EXPECT_EQ(text(now.waypoints), text(before.waypoints)) << what << ": waypoints on the stage";
+    EXPECT_EQ(text(now.markers), text(before.markers)) << what << ": waypoint markers";
+}
+
+class WrappedPathTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrappedPathTest, ThePathStaysWhereItWasMadeThroughWrapSaveReopenAndUnwrap) {
+    ModelClassFactory::install();
+    platform::ScopedRecordingMessages messages;
+    const WrapCase &c = GetParam();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("kivo-wrapped-path-" + std::to_string(::getpid()) + "-" + c.name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "wrapped.kvd").string();
+
+    StageFixture stage(400, 300);
+    // Outlines shown: the path lines and waypoint markers are what is in question.
+    buildDesign(stage, c.placement);
+    if (HasFatalFailure())
+        return;
+    stage.manager.setOutlineMode(0);
+    stage.manager.replayToCurrentTime();
+    stage.rebuild();
+    Actor *ball = findBall(stage);
+    ASSERT_NE(ball, nullptr);
+    const Standing before = standingOf(stage, ball);
+    ASSERT_EQ(before.markers.size(), 3u) << "two own steps and the lamp's";
+    const std::vector<platform::Canvas> unwrappedStage = stoppedAt(stage);
+
+    // The effect, from the actor's menu on the stage, once the ball's own steps have ended.
+    stage.manager.setCurrentTime(2500);
+    ActorIcon *icon = findActorIconGroup(ball);
+    ASSERT_NE(icon, nullptr);
+    const int32_t command =
+        c.phase == Phase::Departure ? kDepartureFirst + kSlide : kArrivalFirst + kSlide;
+    ASSERT_EQ(icon->doCommand(stage.core, command), Icon::kCommandIconGone);
+    auto *effectActor = dynamic_cast<EffectActor *>(ball->getContainer());
+    ASSERT_NE(effectActor, nullptr);
+    if (c.phase == Phase::View) {
+        effectActor->setEffect(1, new WaveEffect());
+        effectActor->effectsChanged();
+    }
+    expectStandsAsBefore(before, standingOf(stage, ball), "wrapped");
+    EXPECT_EQ(undoCount(), 0u) << "the wrap is not undone";
+    const std::vector<platform::Canvas> wrappedStage = stoppedAt(stage);
+    stage.core->undo();
+    expectSameStage(wrappedStage, stoppedAt(stage), "after Undo");
+
+    saveAndReopen(stage, path);
+    if (HasFatalFailure())
+        return;
+    ball = findBall(stage);
+    ASSERT_NE(ball, nullptr);
+    expectStandsAsBefore(before, standingOf(stage, ball), "reopened");
+    expectSameStage(wrappedStage, stoppedAt(stage), "reopened");
+
+    // The last effect removed, from the effect actor's menu.
+    effectActor = dynamic_cast<EffectActor *>(ball->getContainer());
+    ASSERT_NE(effectActor, nullptr);
+    if (c.phase == Phase::View) {
+        effectActor->setEffect(1, nullptr);
+        effectActor->effectsChanged();
+    }
+    ActorIcon *effectIcon = findActorIconGroup(effectActor);
+    ASSERT_NE(effectIcon, nullptr);
+    const int32_t remove =
+        c.phase == Phase::Departure ? kDepartureFirst + kRemove : kArrivalFirst + kRemove;
+    stage.manager.setCurrentTime(2500);
+    ASSERT_EQ(effectIcon->doCommand(stage.core, remove), Icon::kCommandIconGone);
+    const Standing after = standingOf(stage, ball);
+    EXPECT_EQ(after.index, before.index) << "back in its place among its container's actors";
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_EQ(dynamic_cast<EffectActor *>(after.container), nullptr);
+    expectStandsAsBefore(before, after, "unwrapped");
+    expectSameStage(unwrappedStage, stoppedAt(stage), "unwrapped after reopening");
+
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, WrappedPathTest,
+    ::testing::Values(WrapCase{"layer_arrival", Placement::Layer, Phase::Arrival},
+                      WrapCase{"layer_view", Placement::Layer, Phase::View},
+                      WrapCase{"layer_departure", Placement::Layer, Phase::Departure},
+                      WrapCase{"group_arrival", Placement::Group, Phase::Arrival},
+                      WrapCase{"group_view", Placement::Group, Phase::View},
+                      WrapCase{"group_departure", Placement::Group, Phase::Departure},
+                      WrapCase{"common_arrival", Placement::CommonLayer, Phase::Arrival},
+                      WrapCase{"common_view", Placement::CommonLayer, Phase::View},
+                      WrapCase{"common_departure", Placement::CommonLayer, Phase::Departure}),
+    [](const ::testing::TestParamInfo<WrapCase> &info) { return std::string(info.param.name); });
+
+} // namespace
