@@ -125,6 +125,11 @@ void SwfProductionManager::exportToSwf(const std::string &moviePath) {
 
     collectEvents(production);
 
+    // Exporters read their elements while they are made (the warning for an actor that cannot be
+    // exported describes it), and only the scene shown when the design was opened has play-time
+    // values yet: every element stands at its designed values first.
+    resetPlayStates(production);
+
     SwfExportSession session(production, *this);
     session.buildExporters();
 
@@ -173,6 +178,15 @@ void SwfProductionManager::collectEvents(Production *production) {
         foreground->accept(collector);
     if (Layer *background = production->getBackgroundLayer())
         background->accept(collector);
+}
+
+void SwfProductionManager::resetPlayStates(Production *production) {
+    for (Scene *scene : production->getScenes())
+        scene->resetPlayState();
+    if (Layer *foreground = production->getForegroundLayer())
+        foreground->resetPlayState();
+    if (Layer *background = production->getBackgroundLayer())
+        background->resetPlayState();
 }
 
 void SwfProductionManager::recordEventTimelines() {

@@ -98,6 +98,9 @@ private:
     void openListingFailure();
     // Steps of exportToSwf that need the session.
     void collectEvents(Production *production);
+    // Brings every scene and both common layers, with everything in them, back to their
+    // designed values, with no script running.
+    void resetPlayStates(Production *production);
     void recordEventTimelines();
     void addButtonActions(SwfExportSession &session);
 

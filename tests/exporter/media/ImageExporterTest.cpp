@@ -5,6 +5,7 @@
 
 #include "driver/DriverTestSupport.h"
 #include "media/MediaTestFiles.h"
+#include "tests/TestNames.h"
 
 #include "document/elements/Layer.h"
 #include "document/media/ImageActor.h"
@@ -23,6 +24,8 @@
 #include <array>
 #include <climits>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace driver_test;
 using namespace mediatest;
@@ -314,6 +317,77 @@ TEST_F(ImageCyclerExportTest, ACyclerIsOneWarningAndARedOutlineWhereItWasDesigne
     EXPECT_FALSE(fileExists(movieFile));
     EXPECT_EQ(readText(warningsFile()), warning + "\r\n\r\n");
 }
+
+// Cyclers outside the first scene: only the first scene has been played when the design is
+// opened, so every other element still holds the play-time values of a fresh read (all 0) until
+// something resets it. The warning must name each cycler as it was designed, so that two of the
+// same name are told apart by where they stand.
+struct PlacedCycler {
+    int32_t scene;
+    const char *name;
+    int16_t x, y, width, height;
+    const char *prefix;
+    const char *extension;
+    const char *description;
+};
+
+struct LaterSceneCyclerCase {
+    const char *name;
+    std::vector<PlacedCycler> cyclers; // in scene order, as their warnings are recorded
+};
+
+void PrintTo(const LaterSceneCyclerCase &c, std::ostream *out) { *out << c.name; }
+
+class LaterSceneCyclerTest : public ImageCyclerExportTest,
+                             public ::testing::WithParamInterface<LaterSceneCyclerCase> {};
+
+TEST_P(LaterSceneCyclerTest, EachWarningDescribesTheCyclerAsDesigned) {
+    const LaterSceneCyclerCase &c = GetParam();
+    const std::string design = folder.file("cyclers.kvd");
+    saveDesign(design, [&](Production &production) {
+        production.setPlayerSize(400, 300);
+        for (const PlacedCycler &placed : c.cyclers) {
+            while (production.getScenes().size() <= size_t(placed.scene))
+                production.insertScene(new Scene(&production), -1);
+            auto *cycler = new MediaActor(placed.prefix, placed.extension, 3, 100, true, placed.x,
+                                          placed.y, placed.width, placed.height, false);
+            cycler->setName(placed.name);
+            production.sceneAt(placed.scene)->getMainLayer()->appendChild(cycler);
+        }
+    });
+    ASSERT_EQ(exportDesignToSwf(design, folder.file("cyclers.swf")), kExportWarnings);
+
+    const std::vector<std::string> warnings = manager.getWarnings();
+    ASSERT_EQ(warnings.size(), c.cyclers.size());
+    std::string file;
+    for (size_t i = 0; i < warnings.size(); ++i) {
+        SCOPED_TRACE(c.cyclers[i].description);
+        const std::string expected =
+            std::string("The actor: '") + c.cyclers[i].description +
+            "' could not be exported to .swf.\nActors of this type are not supported";
+        EXPECT_EQ(warnings[i].rfind(expected, 0), 0u) << warnings[i];
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(warnings[i], warnings[j]) << "cyclers " << j << " and " << i;
+        file += warnings[i] + "\r\n\r\n";
+    }
+    EXPECT_EQ(readText(warningsFile()), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cyclers, LaterSceneCyclerTest,
+    ::testing::Values(
+        LaterSceneCyclerCase{
+            "one cycler in the second scene",
+            {{1, "Spinner", 30, 40, 100, 50, "images/spin", "gif",
+              "Image Cycler  'Spinner' x: 30 y: 40 w: 100 h: 50 prefix: images/spin ext: gif"}}},
+        // Alike in all but their places, which only the designed values show.
+        LaterSceneCyclerCase{
+            "two untitled cyclers in the second and third scenes",
+            {{1, "untitled", 10, 20, 60, 30, "frames/f", "jpg",
+              "Image Cycler  'untitled' x: 10 y: 20 w: 60 h: 30 prefix: frames/f ext: jpg"},
+             {2, "untitled", 200, 120, 80, 40, "frames/f", "jpg",
+              "Image Cycler  'untitled' x: 200 y: 120 w: 80 h: 40 prefix: frames/f ext: jpg"}}}),
+    test_names::ByName());
 
 TEST(ImageFillScaleTest, ScalesTruncateAndClampInsteadOfOverflowing) {
     SwfWarnings::Capture warnings;

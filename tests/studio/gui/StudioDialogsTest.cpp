@@ -83,6 +83,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -1280,8 +1281,9 @@ TEST_F(StudioDialogsTest, TheCyclerDialogStaysOpenUntilTheIntervalCoversAFrame) 
 
 // An existing action's triggering: Close instead of Cancel, the owner's controls off for Start
 // of Scene, Properties refused while there is no target (whose place shows the missing-target
-// picture), a time past the scene refused, then Close keeps the new time. A new action
-// dismissed with Escape is deleted.
+// picture), a time past the scene refused by OK and by Close alike (the box tells why, the
+// dialog stays open for a correction and the action keeps its time), then Close keeps a
+// corrected time. A new action dismissed with Escape is deleted.
 // A production of one scene 5000 ms long, current in its manager, with a red box on it.
 struct BoxOnAScene {
     BoxOnAScene() {
@@ -1320,6 +1322,14 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
         const platform::WindowImage image = picture.grab();
         return inBetweenPixels(image, {57, 0, image.width, image.height}, image.at(1, 1));
     };
+    // The buttons that apply the typed time, each tried in turn with a time past the scene.
+    struct Refusal {
+        const char *button;
+        int32_t id;
+        bool stayedOpen = false;
+        int32_t timeKept = -1;
+    };
+    Refusal refusals[] = {{"OK", platform::kIdOk}, {"Close", platform::kIdCancel}};
     ScriptedUser user;
     user.when(
             "the triggering dialog", [=] { return platform::windowReady(kCaption); },
@@ -1352,24 +1362,39 @@ TEST_F(StudioDialogsTest, TheTriggeringDialogKeepsAValidTimeAndDropsANewActionOn
                 targetTextBlend = textBlend(dialog()->targetPicture());
                 platform::focusShownWindow(kCaption);
                 retype(F::kIdTime, "9999");
-                clickControl(platform::kIdOk);
-            })
-        .when(
-            "the time refused", [=] { return platform::windowReady(kBadTime); },
-            [=] {
-                platform::focusShownWindow(kBadTime);
-                SyntheticInput::press(Key::Enter);
-            })
-        .when(
-            "the dialog alone once more", [=] { return !platform::windowShown(kBadTime); },
-            [=] {
-                platform::focusShownWindow(kCaption);
-                retype(F::kIdTime, "2500");
-                clickControl(platform::kIdCancel);
+                clickControl(refusals[0].id);
             });
+    for (size_t i = 0; i < std::size(refusals); ++i) {
+        Refusal *refusal = &refusals[i];
+        const Refusal *next = i + 1 < std::size(refusals) ? &refusals[i + 1] : nullptr;
+        user.when(
+                std::string("the time refused by ") + refusal->button,
+                [=] { return platform::windowReady(kBadTime); },
+                [=] {
+                    platform::focusShownWindow(kBadTime);
+                    SyntheticInput::press(Key::Enter);
+                })
+            .when(
+                std::string("the dialog still open after ") + refusal->button,
+                [=] { return !platform::windowShown(kBadTime) && platform::windowReady(kCaption); },
+                [=] {
+                    refusal->stayedOpen = dialog() != nullptr;
+                    refusal->timeKept = show->getStartTime();
+                    platform::focusShownWindow(kCaption);
+                    retype(F::kIdTime, next ? "9999" : "2500");
+                    clickControl(next ? next->id : platform::kIdCancel);
+                });
+    }
     user.start();
     EXPECT_EQ(ActionTriggeringDialog::edit(nullptr, *show, false), platform::kIdCancel);
     EXPECT_EQ(user.gaveUpAt(), "");
+    for (const Refusal &refusal : refusals) {
+        SCOPED_TRACE(refusal.button);
+        EXPECT_TRUE(refusal.stayedOpen) << "the dialog stays open for a correction";
+        EXPECT_EQ(refusal.timeKept, 1000);
+    }
+    // A dialog that closed on a refused time leaves steps the user never took.
+    ASSERT_TRUE(user.finished());
     EXPECT_EQ(closeText, "Close");
     EXPECT_EQ(timeShown, "1000");
     EXPECT_TRUE(ownerOff);
