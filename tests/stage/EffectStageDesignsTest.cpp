@@ -12,15 +12,12 @@
 #include "document/elements/Layer.h"
 #include "document/files/FileKinds.h"
 #include "document/files/ModelClassFactory.h"
-#include "document/paths/PathScript.h"
-#include "document/paths/PathSteps.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/scripts/ModelVisitor.h"
 #include "platform/MessageService.h"
 #include "stage/ActorIcon.h"
 #include "stage/EffectCommands.h"
-#include "stage/WaypointIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -211,53 +208,6 @@ std::vector<ShippedDesign> shippedDesigns() {
     return designs;
 }
 
-// The stage rectangles of every waypoint marker on the stage, in order of place.
-std::vector<platform::Rect> markersOn(StageFixture &stage) {
-    std::vector<platform::Rect> markers;
-    std::vector<Icon *> pending(stage.core->getIcons()->begin(), stage.core->getIcons()->end());
-    while (!pending.empty()) {
-        Icon *icon = pending.back();
-        pending.pop_back();
-        if (dynamic_cast<WaypointIcon *>(icon))
-            markers.push_back(icon->roduzRect());
-        auto *group = dynamic_cast<IconGroup *>(icon);
-        if (group && group->getChildIcons())
-            pending.insert(pending.end(), group->getChildIcons()->begin(),
-                           group->getChildIcons()->end());
-    }
-    std::sort(markers.begin(), markers.end(), [](platform::Rect a, platform::Rect b) {
-        return std::make_tuple(a.left, a.top, a.right, a.bottom) <
-               std::make_tuple(b.left, b.top, b.right, b.bottom);
-    });
-    return markers;
-}
-
-std::string text(const std::vector<platform::Rect> &rects) {
-    std::string out;
-    for (const platform::Rect &r : rects)
-        out += "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-               std::to_string(r.right) + ", " + std::to_string(r.bottom) + "] ";
-    return out;
-}
-
-// The stage positions of the waypoints of the steps that move the actor, in order of place.
-std::string waypointsOf(Actor *actor) {
-    int16_t originX = 0, originY = 0;
-    if (ActorContainer *container = actor->getContainer())
-        container->getAbsolutePosition(originX, originY);
-    std::vector<std::pair<int, int>> points;
-    for (PathScript *step : pathStepsOf({actor})) {
-        int16_t x = 0, y = 0;
-        step->getWaypoint(x, y);
-        points.emplace_back(x + originX, y + originY);
-    }
-    std::sort(points.begin(), points.end());
-    std::string out;
-    for (const auto &p : points)
-        out += "(" + std::to_string(p.first) + ", " + std::to_string(p.second) + ") ";
-    return out;
-}
-
 // Opens the design as the studio does and shows its first scene at 0, icons made anew.
 void openDesign(StageFixture &stage, const std::string &path) {
     stage.manager.setProduction(stage.manager.newProduction());
@@ -344,8 +294,8 @@ TEST_P(ShippedDesignRoundTripTest,
             int16_t x = 0, y = 0, tx = 0, ty = 0;
             effectActor->getAbsolutePosition(x, y);
             target->getPosition(tx, ty);
-            const std::string path = waypointsOf(target);
-            const std::string markers = text(markersOn(stage));
+            const std::string path = waypointsOnStage(target);
+            const std::string markers = waypointMarkersOn(stage);
             effectActor->setEffect(1, nullptr);
             effectActor->effectsChanged();
             for (int32_t remove : {effectcommand::kArrivalFirst + effectcommand::kRemove,
@@ -361,8 +311,8 @@ TEST_P(ShippedDesignRoundTripTest,
             target->getAbsolutePosition(ax, ay);
             EXPECT_EQ(ax, x + tx);
             EXPECT_EQ(ay, y + ty);
-            EXPECT_EQ(waypointsOf(target), path) << "the path where it stood";
-            EXPECT_EQ(text(markersOn(stage)), markers) << "the markers where they stood";
+            EXPECT_EQ(waypointsOnStage(target), path) << "the path where it stood";
+            EXPECT_EQ(waypointMarkersOn(stage), markers) << "the markers where they stood";
         }
     }
     if (design.name == std::string("effects_sample"))

@@ -2,11 +2,13 @@
 
 #include "didavude/Icon.h"
 #include "didavude/undo/ChangeManager.h"
+#include "document/elements/ActorContainer.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
 #include "document/menus/TextDecoration.h"
+#include "document/paths/PathSteps.h"
 #include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
@@ -14,10 +16,12 @@
 #include "stage/FontChoice.h"
 #include "stage/OutlinePropertiesForm.h"
 #include "stage/RoundCornerForm.h"
+#include "stage/WaypointIcon.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 using platform::Point;
 using platform::Rect;
@@ -268,6 +272,47 @@ std::string differences(const platform::Canvas &a, const platform::Canvas &b) {
         }
     }
     return count == 0 ? std::string() : std::to_string(count) + " pixels differ," + first;
+}
+
+std::string waypointMarkersOn(StageFixture &stage) {
+    std::vector<platform::Rect> markers;
+    std::vector<Icon *> pending(stage.core->getIcons()->begin(), stage.core->getIcons()->end());
+    while (!pending.empty()) {
+        Icon *icon = pending.back();
+        pending.pop_back();
+        if (dynamic_cast<WaypointIcon *>(icon))
+            markers.push_back(icon->roduzRect());
+        auto *group = dynamic_cast<IconGroup *>(icon);
+        if (group && group->getChildIcons())
+            pending.insert(pending.end(), group->getChildIcons()->begin(),
+                           group->getChildIcons()->end());
+    }
+    std::sort(markers.begin(), markers.end(), [](platform::Rect a, platform::Rect b) {
+        return std::make_tuple(a.left, a.top, a.right, a.bottom) <
+               std::make_tuple(b.left, b.top, b.right, b.bottom);
+    });
+    std::string out;
+    for (const platform::Rect &r : markers)
+        out += "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+               std::to_string(r.right) + ", " + std::to_string(r.bottom) + "] ";
+    return out;
+}
+
+std::string waypointsOnStage(Actor *actor) {
+    int16_t originX = 0, originY = 0;
+    if (ActorContainer *container = actor->getContainer())
+        container->getAbsolutePosition(originX, originY);
+    std::vector<std::pair<int, int>> points;
+    for (PathScript *step : pathStepsOf({actor})) {
+        int16_t x = 0, y = 0;
+        step->getWaypoint(x, y);
+        points.emplace_back(x + originX, y + originY);
+    }
+    std::sort(points.begin(), points.end());
+    std::string out;
+    for (const auto &p : points)
+        out += "(" + std::to_string(p.first) + ", " + std::to_string(p.second) + ") ";
+    return out;
 }
 
 void expectPosition(const Actor *actor, int16_t x, int16_t y) {

@@ -162,6 +162,12 @@ platform::Rect inkOf(const StageFixture &stage, const platform::Canvas &canvas, 
 // empty when they are the same.
 std::string differences(const platform::Canvas &a, const platform::Canvas &b);
 
+// The stage rectangles of every waypoint marker on the stage, in order of place, as text.
+std::string waypointMarkersOn(StageFixture &stage);
+// The stage positions of the waypoints of every path step that moves the actor, wherever its
+// script is filed, in order of place, as text.
+std::string waypointsOnStage(Actor *actor);
+
 // Checks an actor's design position and size.
 void expectPosition(const Actor *actor, int16_t x, int16_t y);
 void expectSize(const Actor *actor, int16_t w, int16_t h);

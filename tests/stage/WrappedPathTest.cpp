@@ -14,7 +14,6 @@
 #include "document/elements/RectangleActor.h"
 #include "document/files/FileKinds.h"
 #include "document/files/ModelClassFactory.h"
-#include "document/paths/PathSteps.h"
 #include "document/paths/WaypointScript.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
@@ -23,7 +22,6 @@
 #include "platform/MessageService.h"
 #include "stage/ActorIcon.h"
 #include "stage/EffectCommands.h"
-#include "stage/WaypointIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -79,19 +77,9 @@ struct Standing {
     ActorContainer *container = nullptr;
     uint32_t index = 0;
     int16_t x = 0, y = 0;
-    std::vector<platform::Point> waypoints;
-    std::vector<platform::Rect> markers;
+    std::string waypoints;
+    std::string markers;
 };
-
-void collectMarkers(Icon *icon, std::vector<platform::Rect> &markers) {
-    if (dynamic_cast<WaypointIcon *>(icon))
-        markers.push_back(icon->roduzRect());
-    auto *group = dynamic_cast<IconGroup *>(icon);
-    if (group && group->getChildIcons()) {
-        for (Icon *child : *group->getChildIcons())
-            collectMarkers(child, markers);
-    }
-}
 
 Standing standingOf(StageFixture &stage, Actor *actor) {
     Standing s;
@@ -99,39 +87,9 @@ Standing standingOf(StageFixture &stage, Actor *actor) {
     if (s.container)
         s.container->containsActor(actor, &s.index);
     actor->getPosition(s.x, s.y);
-    int16_t originX = 0, originY = 0;
-    if (s.container)
-        s.container->getAbsolutePosition(originX, originY);
-    for (PathScript *step : pathStepsOf({actor})) {
-        int16_t wx = 0, wy = 0;
-        step->getWaypoint(wx, wy);
-        s.waypoints.push_back({wx + originX, wy + originY});
-    }
-    for (Icon *icon : *stage.core->getIcons())
-        collectMarkers(icon, s.markers);
-    // Compared as sets: the order of a walk is not in question.
-    std::sort(s.waypoints.begin(), s.waypoints.end(), [](platform::Point a, platform::Point b) {
-        return std::make_pair(a.x, a.y) < std::make_pair(b.x, b.y);
-    });
-    std::sort(s.markers.begin(), s.markers.end(), [](platform::Rect a, platform::Rect b) {
-        return std::make_pair(a.left, a.top) < std::make_pair(b.left, b.top);
-    });
+    s.waypoints = waypointsOnStage(actor);
+    s.markers = waypointMarkersOn(stage);
     return s;
-}
-
-std::string text(const std::vector<platform::Point> &points) {
-    std::string out;
-    for (const platform::Point &p : points)
-        out += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") ";
-    return out;
-}
-
-std::string text(const std::vector<platform::Rect> &rects) {
-    std::string out;
-    for (const platform::Rect &r : rects)
-        out += "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-               std::to_string(r.right) + ", " + std::to_string(r.bottom) + "] ";
-    return out;
 }
 
 // The stage stopped at each time, as the time scale sets it: played again from the start.
@@ -220,8 +178,8 @@ void saveAndReopen(StageFixture &stage, const std::string &path) {
 }
 
 void expectStandsAsBefore(const Standing &before, const Standing &now, const std::string &what) {
-    EXPECT_EQ(text(now.waypoints), text(before.waypoints)) << what << ": waypoints on the stage";
-    EXPECT_EQ(text(now.markers), text(before.markers)) << what << ": waypoint markers";
+    EXPECT_EQ(now.waypoints, before.waypoints) << what << ": waypoints on the stage";
+    EXPECT_EQ(now.markers, before.markers) << what << ": waypoint markers";
 }
 
 class WrappedPathTest : public ::testing::TestWithParam<WrapCase> {};
@@ -248,7 +206,8 @@ TEST_P(WrappedPathTest, ThePathStaysWhereItWasMadeThroughWrapSaveReopenAndUnwrap
     Actor *ball = findBall(stage);
     ASSERT_NE(ball, nullptr);
     const Standing before = standingOf(stage, ball);
-    ASSERT_EQ(before.markers.size(), 3u) << "two own steps and the lamp's";
+    ASSERT_EQ(std::count(before.markers.begin(), before.markers.end(), '['), 3)
+        << "two own steps and the lamp's";
     const std::vector<platform::Canvas> unwrappedStage = stoppedAt(stage);
 
     // The effect, from the actor's menu on the stage, once the ball's own steps have ended.

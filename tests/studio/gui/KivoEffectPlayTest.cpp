@@ -35,6 +35,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,31 @@ const Point kMiddle{162, 92};
 // Inside the lamp, beside the grid's dots.
 const Point kLamp{33, 33};
 
+struct BallPlace {
+    int16_t x, y, width, height;
+};
+
+// Saves a design of one scene of 6 s on a white page of the size, with a red ellipse named "Ball"
+// at the place in its main layer; `build` adds the rest.
+void saveBallDesign(const std::string &path, int16_t pageWidth, int16_t pageHeight, BallPlace place,
+                    const std::function<void(Scene *, EllipseActor *)> &build) {
+    ProductionManager maker;
+    maker.setProduction(maker.newProduction());
+    Production *production = maker.getProduction();
+    production->setPlayerSize(pageWidth, pageHeight);
+    Scene *scene = production->sceneAt(0);
+    scene->setDuration(6000);
+    scene->setBackgroundColor(kWhite);
+    auto *ball = new EllipseActor(kRed, place.x, place.y, place.width, place.height);
+    ball->setName("Ball");
+    scene->getMainLayer()->appendChild(ball);
+    build(scene, ball);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    maker.setFilePath(path);
+    ASSERT_TRUE(maker.save(false));
+}
+
 // One scene of 6 s on a white page: a red ellipse that fades out by its own script over the first
 // second, under a departure effect that slides it out to the left over the last two seconds; and
 // a green lamp hidden at first that an action shows at the scene's start, as an effect shows
@@ -62,37 +88,28 @@ class KivoEffectPlayTest : public StudioWindowFixture {
 protected:
     void SetUp() override {
         design = folder.file("ownfade.kvd");
-        {
-            ProductionManager maker;
-            maker.setProduction(maker.newProduction());
-            Production *production = maker.getProduction();
-            production->setPlayerSize(320, 200);
-            Scene *scene = production->sceneAt(0);
-            scene->setDuration(6000);
-            scene->setBackgroundColor(kWhite);
-            auto *ellipse = new EllipseActor(kRed, 120, 65, 80, 50);
-            ellipse->setName("Ball");
-            scene->getMainLayer()->appendChild(ellipse);
-            auto *fade = new AttributeScript(AttributeKind::Intensity);
-            fade->setTargetValue(0);
-            fade->setStartTime(0);
-            fade->setEndTime(1000);
-            fade->setTarget(ellipse);
-            ASSERT_TRUE(ellipse->addScript(TriggerEvent::StartOfScene, fade));
-            EffectActor *effectActor = EffectActor::wrap(ellipse);
-            ASSERT_NE(effectActor, nullptr);
-            auto *slide = new SlideEffect(nullptr);
-            slide->setMode(0);
-            effectActor->setEffect(2, slide);
-            effectActor->rebuild();
-            auto *lamp = new RectangleActor(kGreen, 20, 20, 30, 30);
-            lamp->setName("Lamp");
-            lamp->setInitiallyShown(false);
-            scene->getMainLayer()->appendChild(lamp);
-            lamp->addShowHide(0, true, TriggerEvent::StartOfScene);
-            maker.setFilePath(design);
-            ASSERT_TRUE(maker.save(false));
-        }
+        saveBallDesign(design, 320, 200, {120, 65, 80, 50},
+                       [](Scene *scene, EllipseActor *ellipse) {
+                           auto *fade = new AttributeScript(AttributeKind::Intensity);
+                           fade->setTargetValue(0);
+                           fade->setStartTime(0);
+                           fade->setEndTime(1000);
+                           fade->setTarget(ellipse);
+                           ASSERT_TRUE(ellipse->addScript(TriggerEvent::StartOfScene, fade));
+                           EffectActor *effectActor = EffectActor::wrap(ellipse);
+                           ASSERT_NE(effectActor, nullptr);
+                           auto *slide = new SlideEffect(nullptr);
+                           slide->setMode(0);
+                           effectActor->setEffect(2, slide);
+                           effectActor->rebuild();
+                           auto *lamp = new RectangleActor(kGreen, 20, 20, 30, 30);
+                           lamp->setName("Lamp");
+                           lamp->setInitiallyShown(false);
+                           scene->getMainLayer()->appendChild(lamp);
+                           lamp->addShowHide(0, true, TriggerEvent::StartOfScene);
+                       });
+        if (HasFatalFailure())
+            return;
         startStudio();
     }
 
@@ -225,25 +242,15 @@ class KivoWrappedPathTest : public StudioWindowFixture {
 protected:
     void SetUp() override {
         design = folder.file("path.kvd");
-        {
-            ProductionManager maker;
-            maker.setProduction(maker.newProduction());
-            Production *production = maker.getProduction();
-            production->setPlayerSize(400, 300);
-            Scene *scene = production->sceneAt(0);
-            scene->setDuration(6000);
-            scene->setBackgroundColor(kWhite);
-            auto *ball = new EllipseActor(kRed, 200, 100, 40, 30);
-            ball->setName("Ball");
-            scene->getMainLayer()->appendChild(ball);
+        saveBallDesign(design, 400, 300, {200, 100, 40, 30}, [](Scene *, EllipseActor *ball) {
             auto *step = new WaypointScript(20, 180, 40, 30);
             step->setTarget(ball);
             step->setStartTime(0);
             step->setEndTime(1000);
             ASSERT_TRUE(ball->addScript(TriggerEvent::StartOfScene, step));
-            maker.setFilePath(design);
-            ASSERT_TRUE(maker.save(false));
-        }
+        });
+        if (HasFatalFailure())
+            return;
         startStudio();
         if (HasFatalFailure())
             return;
