@@ -1,7 +1,7 @@
 // An actor with a path given an effect, in a layer, in a group and in the common foreground
 // layer: its path stays where the user made it on the stage when the effect wraps it, the stage
 // shows the same before saving and after the design is saved and opened again, and removing the
-// last effect gives the actor and its path back where they were.
+// last effect (or ungrouping the effect actor) gives the actor and its path back where they were.
 
 #include "StageTestSupport.h"
 
@@ -21,7 +21,9 @@
 #include "platform/Color.h"
 #include "platform/MessageService.h"
 #include "stage/ActorIcon.h"
+#include "stage/CompositeActorIcon.h"
 #include "stage/EffectCommands.h"
+#include "stage/MessageBoxFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,8 @@ struct WrapCase {
     const char *name;
     Placement placement;
     Phase phase;
+    // The effect actor is ended by "Ungroup..." from its menu instead of removing its effect.
+    bool ungrouped = false;
 };
 
 // Inside no phase and inside each of the three (the scene lasts 6 s; each phase a third).
@@ -237,7 +241,7 @@ TEST_P(WrappedPathTest, ThePathStaysWhereItWasMadeThroughWrapSaveReopenAndUnwrap
     expectStandsAsBefore(before, standingOf(stage, ball), "reopened");
     expectSameStage(wrappedStage, stoppedAt(stage), "reopened");
 
-    // The last effect removed, from the effect actor's menu.
+    // The last effect removed, or the effect actor ungrouped, from the effect actor's menu.
     effectActor = dynamic_cast<EffectActor *>(ball->getContainer());
     ASSERT_NE(effectActor, nullptr);
     if (c.phase == Phase::View) {
@@ -249,7 +253,10 @@ TEST_P(WrappedPathTest, ThePathStaysWhereItWasMadeThroughWrapSaveReopenAndUnwrap
     const int32_t remove =
         c.phase == Phase::Departure ? kDepartureFirst + kRemove : kArrivalFirst + kRemove;
     stage.manager.setCurrentTime(2500);
-    ASSERT_EQ(effectIcon->doCommand(stage.core, remove), Icon::kCommandIconGone);
+    stage.window.answers = {messagebox::kAnswerYes};
+    ASSERT_EQ(
+        effectIcon->doCommand(stage.core, c.ungrouped ? CompositeActorIcon::kUngroupId : remove),
+        Icon::kCommandIconGone);
     const Standing after = standingOf(stage, ball);
     EXPECT_EQ(after.index, before.index) << "back in its place among its container's actors";
     EXPECT_EQ(after.x, before.x);
@@ -271,7 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"group_departure", Placement::Group, Phase::Departure},
                       WrapCase{"common_arrival", Placement::CommonLayer, Phase::Arrival},
                       WrapCase{"common_view", Placement::CommonLayer, Phase::View},
-                      WrapCase{"common_departure", Placement::CommonLayer, Phase::Departure}),
+                      WrapCase{"common_departure", Placement::CommonLayer, Phase::Departure},
+                      WrapCase{"layer_arrival_ungrouped", Placement::Layer, Phase::Arrival, true},
+                      WrapCase{"group_view_ungrouped", Placement::Group, Phase::View, true},
+                      WrapCase{"common_departure_ungrouped", Placement::CommonLayer,
+                               Phase::Departure, true}),
     [](const ::testing::TestParamInfo<WrapCase> &info) { return std::string(info.param.name); });
 
 } // namespace
