@@ -6,6 +6,7 @@
 #include "studio/FlashPage.h"
 #include "studio/StudioProductionManager.h"
 #include "studio/kivoApp.h"
+#include "util/Paths.h"
 
 #include <chrono>
 #include <cstdio>
@@ -104,12 +105,60 @@ void SwfExportCommand::writeFlashPage(Production *production, const std::string 
         FlashPage::write(*production, designPath);
 }
 
+std::string SwfExportCommand::targetRefusal(const std::string &designPath) const {
+    const std::vector<std::string> designFiles = ProductionManager::designFilesFor(designPath);
+    const char *const nothingDone = "\n\nThe exporter was not started and no file was changed. ";
+    const char *const saveAs =
+        "save the design under another name, with the extension .kvd, and try again.";
+    if (mode != kModePreview) {
+        const std::string movie = moviePathFor(designPath);
+        const std::string start = "The movie of this design would be written to " + movie;
+        switch (outputPathProblem(movie, designFiles)) {
+        case OutputPathProblem::Source:
+            return start +
+                   ", which is the design file itself: exporting would replace the design with its "
+                   "movie." +
+                   nothingDone +
+                   "Save the design under another name, with the extension .kvd, "
+                   "and try again.";
+        case OutputPathProblem::Folder:
+            return start + ", but that is a folder." + nothingDone +
+                   "Move or rename the folder, or " + saveAs;
+        case OutputPathProblem::NotRegularFile:
+            return start +
+                   ", but that is not a regular file (it is a device, a pipe or a socket)." +
+                   nothingDone + "Remove it, or " + saveAs;
+        default:
+            break;
+        }
+    }
+    // The page's block is rewritten in place: through a link to the design it would change the
+    // design, and a pipe would hold the studio up.
+    const std::string page = FlashPage::pagePath(designPath);
+    const std::string start = "The web page of this design's movie would be written to " + page;
+    switch (outputPathProblem(page, designFiles)) {
+    case OutputPathProblem::Source:
+        return start + ", which is the design file itself (through a link)." + nothingDone +
+               "Remove that link, or " + saveAs;
+    case OutputPathProblem::NotRegularFile:
+        return start + ", but that is not a regular file (it is a device, a pipe or a socket)." +
+               nothingDone + "Remove it, or " + saveAs;
+    default:
+        return std::string();
+    }
+}
+
 void SwfExportCommand::perform() {
     const std::string exporter = application->exporterPath();
     const std::string designPath = application->designPath();
     ExporterRunner *runner = application->exporterRunner();
     if (exporter.empty() || !runner) {
         platform::showMessage(kNotLocatedText, kNotLocatedCaption, platform::MessageIcon::Warning);
+        return;
+    }
+    const std::string refusal = targetRefusal(designPath);
+    if (!refusal.empty()) {
+        platform::showMessage(refusal, kFailedCaption, platform::MessageIcon::Error);
         return;
     }
     const auto started = std::chrono::steady_clock::now();

@@ -38,6 +38,11 @@ public:
     static bool isMovieFile(const std::string &path);
 
 private:
+    // Why the files this command writes beside the design must not be written, or empty when
+    // they may: the movie (export and browser preview) must be neither the design file nor a
+    // folder or anything but a regular file; the Flash page (every mode) neither the design file
+    // nor anything but a regular file or a folder (which the page's writer reports itself).
+    std::string targetRefusal(const std::string &designPath) const;
     // After the exporter ran: what the user is told or shown.
     void exportEnded(const ExporterRun &result, const std::string &designPath, int64_t elapsedMs);
     void previewEnded(const ExporterRun &result, const std::string &designPath);

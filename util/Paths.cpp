@@ -12,6 +12,14 @@ namespace {
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
+// The path made absolute from the current folder, "." and ".." steps and doubled separators
+// resolved as text (links are not followed).
+fs::path normalAbsolute(const std::string &path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(fs::path(toSystemPath(path)), error);
+    return (error ? fs::path(toSystemPath(path)) : absolute).lexically_normal();
+}
+
 } // namespace
 
 std::string toSystemPath(const std::string &path) {
@@ -115,4 +123,32 @@ int hexDigitValue(char c) {
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return -1;
+}
+
+OutputPathProblem outputPathProblem(const std::string &output,
+                                    const std::vector<std::string> &sources) {
+    if (output.empty())
+        return OutputPathProblem::NoName;
+    const fs::path target = normalAbsolute(output);
+    std::error_code error;
+    // Links are followed: a link to a folder is a folder.
+    const fs::file_status status = fs::status(target, error);
+    const bool exists = fs::exists(status);
+    for (const std::string &source : sources) {
+        if (source.empty())
+            continue;
+        const fs::path file = normalAbsolute(source);
+        if (file == target)
+            return OutputPathProblem::Source;
+        std::error_code unknown;
+        if (exists && fs::equivalent(file, target, unknown))
+            return OutputPathProblem::Source;
+    }
+    if (!exists)
+        return OutputPathProblem::None;
+    if (fs::is_directory(status))
+        return OutputPathProblem::Folder;
+    if (!fs::is_regular_file(status))
+        return OutputPathProblem::NotRegularFile;
+    return OutputPathProblem::None;
 }

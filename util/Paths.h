@@ -3,6 +3,7 @@
 // backslashes); both are accepted everywhere.
 
 #include <string>
+#include <vector>
 
 // The path with every "\" turned into "/".
 std::string toSystemPath(const std::string &path);
@@ -38,3 +39,16 @@ std::string percentEscaped(const std::string &text, bool (*escape)(unsigned char
 
 // The value of a hexadecimal digit of either case, or -1.
 int hexDigitValue(char c);
+
+// What stands at a path that a program is about to write a file to, made from the source files.
+enum class OutputPathProblem {
+    None,           // nothing, or a regular file (or a link to one) that the output may replace
+    NoName,         // the path is empty
+    Source,         // one of the sources, by any spelling or through a symbolic or hard link
+    Folder,         // a folder, or a link to one
+    NotRegularFile, // a device, a pipe or a socket, or a link to one
+};
+
+// Checks the output path against the sources. Relative paths count from the current folder.
+OutputPathProblem outputPathProblem(const std::string &output,
+                                    const std::vector<std::string> &sources);

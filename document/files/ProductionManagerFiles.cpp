@@ -295,6 +295,13 @@ void ProductionManager::ensureMediaFolders() {
     showBox(text, kFoldersCreatedCaption, platform::MessageIcon::Information);
 }
 
+std::vector<std::string> ProductionManager::designFilesFor(const std::string &path) {
+    const std::string designFile = DesignPath::split(path).basePath() + "." + designExtension();
+    if (designFile == path)
+        return {path};
+    return {path, designFile};
+}
+
 void ProductionManager::open() {
     // Made absolute before the folder changes: relative to the new folder the path would name
     // another file, for this read and for every later save.

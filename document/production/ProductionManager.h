@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class DesignElement;
 class ImageActor;
@@ -118,6 +119,10 @@ public:
     // 34-36
     virtual void setFilePath(const std::string &path);
     virtual std::string getFilePath();
+    // The files a design path stands for: the path itself, and the design file that open reads
+    // for it (the path's folder and name with the design extension, whatever extension the path
+    // has). Nothing made from the design may be written over any of them.
+    static std::vector<std::string> designFilesFor(const std::string &path);
     // A new production with one scene named "Scene 1", not yet current; clears the flag.
     virtual Production *newProduction();
     // 37-41: outline mode 0 visible, 1 invisible, 2 hidden while playing.

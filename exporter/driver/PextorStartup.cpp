@@ -4,12 +4,12 @@
 #include "exporter/driver/PextorWindow.h"
 #include "exporter/driver/SwfProductionManager.h"
 #include "platform/MessageService.h"
+#include "util/PartFile.h"
 #include "util/Paths.h"
 
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 const char *const kUsageText =
     "Incorrect number of parameters:\n"
@@ -45,6 +45,41 @@ std::string absolutePath(const std::string &path) {
 }
 
 void showUsage() { platform::showMessage(kUsageText, kUsageCaption); }
+
+// Why the export must not write the movie file (both paths absolute), or empty when it may:
+// the movie must be neither the design nor anything that writing it would destroy.
+std::string movieRefusal(const std::string &movie, const std::string &design) {
+    const char *const nothingDone = "Nothing was exported and no file was changed.";
+    switch (outputPathProblem(movie, ProductionManager::designFilesFor(design))) {
+    case OutputPathProblem::None:
+        return std::string();
+    case OutputPathProblem::NoName:
+        return std::string("No movie file was named, so there is nowhere to write the movie.\n") +
+               nothingDone + " Name the movie file after the design file.\n";
+    case OutputPathProblem::Source:
+        return "The movie file " + movie +
+               " is the design file itself (by another name or through a link), so writing the "
+               "movie would replace the design.\n" +
+               nothingDone + " Name a file of its own for the movie.\n";
+    case OutputPathProblem::Folder:
+        return "The movie file " + movie + " is a folder, so no movie can be written there.\n" +
+               nothingDone + " Name a file for the movie, for example one inside that folder.\n";
+    case OutputPathProblem::NotRegularFile:
+        return "The movie file " + movie +
+               " is not a regular file (it is a device, a pipe or a socket), so no movie can be "
+               "written there.\n" +
+               nothingDone + " Name a regular file for the movie.\n";
+    }
+    return std::string();
+}
+
+// An older warnings file goes when an export starts; anything else of that name (a folder, a
+// link) is not pextor's to remove.
+void removeOlderWarningsFile(const std::string &path) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
+        std::filesystem::remove(path, error);
+}
 
 // Steps after the command line has been checked: the export, then the window when there is
 // something to show.
@@ -136,33 +171,24 @@ std::string warningsFilePath(const std::string &designPath) {
 }
 
 bool writeWarningsFile(const std::string &path, const std::vector<std::string> &warnings) {
-    const std::string partPath = path + ".part";
-    {
-        std::ofstream file(partPath, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return false;
-        for (const std::string &warning : warnings)
-            file << warning << "\r\n\r\n";
-        file.flush();
-        if (!file) {
-            file.close();
-            std::remove(partPath.c_str());
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partPath, path, error);
-    if (error) {
-        std::remove(partPath.c_str());
+    PartFile part(path);
+    if (!part.file())
         return false;
+    bool written = true;
+    for (const std::string &warning : warnings) {
+        const std::string entry = warning + "\r\n\r\n";
+        written =
+            written && std::fwrite(entry.data(), 1, entry.size(), part.file()) == entry.size();
     }
-    return true;
+    written = written && std::fflush(part.file()) == 0;
+    return written && part.commit();
 }
 
 uint32_t exportDesignToSwf(const std::string &designPath, const std::string &moviePath) {
     PextorState &state = pextorState();
     SwfProductionManager *manager = getSwfProductionManager();
     state.exportResult = 0;
+    state.movieWritten = false;
     if (!manager) {
         // Only a program that forgot to make its manager gets here.
         platform::showMessage(kExportFailedText, kPreviewerTitle, platform::MessageIcon::Error);
@@ -171,11 +197,18 @@ uint32_t exportDesignToSwf(const std::string &designPath, const std::string &mov
     }
     const std::string design = absolutePath(designPath);
     const std::string movie = absolutePath(moviePath);
+    // Decided before any file is touched: a refused export leaves even the older warnings file.
+    const std::string refusal = movieRefusal(movie, design);
+    if (!refusal.empty()) {
+        manager->clearWarnings();
+        manager->addWarning(refusal);
+        state.exportResult = kExportFailed | kExportWarnings;
+        return state.exportResult;
+    }
     // The caller judges the export by this file, so one left by an earlier export must not
     // outlive this one.
     const std::string warningsFile = warningsFilePath(design);
-    std::error_code ignored;
-    std::filesystem::remove(warningsFile, ignored);
+    removeOlderWarningsFile(warningsFile);
 
     manager->setFilePath(design);
     bool failed = false;
@@ -192,6 +225,7 @@ uint32_t exportDesignToSwf(const std::string &designPath, const std::string &mov
         failed = true;
         unexpected = true;
     }
+    state.movieWritten = manager->wroteMovie();
     // Only a failure nothing has explained blames the program.
     if (unexpected || (failed && manager->warningCount() == 0))
         manager->addWarning(kExportFailedText);

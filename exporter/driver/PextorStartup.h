@@ -12,6 +12,11 @@
 // written and no warning was recorded, 2 when warnings were recorded (the window lists them and
 // the movie is deleted), 2 | 8 when the export failed. With the window, the code is given once
 // it is closed.
+//
+// The movie file must be neither the design file (by any spelling, or a symbolic or hard link to
+// it) nor a folder or anything else that is not a regular file: such an export is refused
+// before any file is touched, the refusal listed as its one warning with the code 2 | 8, and no
+// file is written, removed or changed (the older warnings file stays too).
 
 #include <array>
 #include <cstdint>
@@ -40,6 +45,9 @@ struct PextorState {
     std::array<std::string, kWordCount> commandWords;
     bool previewMode = false;
     uint32_t exportResult = 0;
+    // The export wrote the movie file at word 2. A window removes that file when warnings keep
+    // the movie back, and only then: whatever else stands at the path is not pextor's.
+    bool movieWritten = false;
     // The size of the exported movie in pixels, read from the production after the export.
     int16_t movieWidth = 100;
     int16_t movieHeight = 100;
@@ -56,11 +64,12 @@ int runFromCommandLine(const std::string &text);
 // The same for words the system has split already (argv without the program name).
 int runFromArguments(const std::vector<std::string> &arguments);
 // Exports the design file to the movie file with the process's SwfProductionManager; returns the
-// result flags and stores them in exportResult. Warnings, when any were recorded, are written to
-// the warnings file in the design's folder; an older warnings file there is removed first.
+// result flags and stores them in exportResult. A movie path that must not be written (see
+// above) is refused before anything else. Warnings, when any were recorded, are written to the
+// warnings file in the design's folder; an older warnings file there is removed first.
 uint32_t exportDesignToSwf(const std::string &designPath, const std::string &moviePath);
 // The warnings file of a design: "swf_export_warnings.txt" in the folder of its absolute path.
 std::string warningsFilePath(const std::string &designPath);
-// Writes every warning followed by a blank line (CR LF CR LF) to the file, through a temporary
-// file in the same folder that is renamed over it. False when it could not be written.
+// Writes every warning followed by a blank line (CR LF CR LF) to the file, through a new file of
+// its own in the same folder that is renamed over it. False when it could not be written.
 bool writeWarningsFile(const std::string &path, const std::vector<std::string> &warnings);

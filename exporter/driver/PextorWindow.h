@@ -1,8 +1,8 @@
 #pragma once
-// pextor's window: it lists the warnings of an export (and removes the movie, which is not
-// delivered then) or previews the movie. The runner calls it when an export recorded warnings or
-// a preview was asked for. A windowed build installs its own; without one, StderrPextorWindow
-// stands in.
+// pextor's window: it lists the warnings of an export (and removes the movie the export wrote,
+// which is not delivered then) or previews the movie. The runner calls it when an export recorded
+// warnings or a preview was asked for. A windowed build installs its own; without one,
+// StderrPextorWindow stands in.
 
 struct PextorState;
 

@@ -23,9 +23,12 @@ int StderrPextorWindow::run(PextorState &state) {
                 out << "Error #" << (i + 1) << "\n" << warnings[i] << "\n";
         }
         out.flush();
-        // A movie whose export recorded warnings is not delivered.
-        std::error_code ignored;
-        std::filesystem::remove(state.commandWords[2], ignored);
+        // A movie whose export recorded warnings is not delivered; only a movie this export
+        // wrote is removed.
+        if (state.movieWritten) {
+            std::error_code ignored;
+            std::filesystem::remove(state.commandWords[2], ignored);
+        }
     }
     return 0;
 }

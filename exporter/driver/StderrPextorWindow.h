@@ -19,7 +19,8 @@ public:
     // For tests: the list goes to the stream given.
     explicit StderrPextorWindow(std::ostream &out) : out(out) {}
 
-    // Warnings: lists them, deletes the movie file (word 2 of the command line), returns 0.
+    // Warnings: lists them, deletes the movie file (word 2 of the command line) when the export
+    // wrote it, returns 0.
     // Preview: shows the message above (through the message service) and returns
     // kExitPreviewUnavailable.
     int run(PextorState &state) override;

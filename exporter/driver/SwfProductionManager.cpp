@@ -61,6 +61,11 @@ SwfProductionManager::~SwfProductionManager() = default;
 
 void SwfProductionManager::addWarning(const std::string &text) { warnings.push_back(text); }
 
+void SwfProductionManager::clearWarnings() {
+    warnings.clear();
+    notes.clear();
+}
+
 int32_t SwfProductionManager::warningCount() { return static_cast<int32_t>(warnings.size()); }
 
 void SwfProductionManager::addNote(const std::string &text) {
@@ -101,8 +106,8 @@ void SwfProductionManager::openListingFailure() {
 }
 
 void SwfProductionManager::exportToSwf(const std::string &moviePath) {
-    warnings.clear();
-    notes.clear();
+    clearWarnings();
+    movieWritten = false;
     if (!getProduction())
         openListingFailure();
     Production *production = getProduction();
@@ -167,6 +172,7 @@ void SwfProductionManager::exportToSwf(const std::string &moviePath) {
         SwfFixed8::fromRaw(static_cast<uint16_t>(frameRate << 8)));
     if (!written)
         addWarning(written.message + "\n");
+    movieWritten = written.ok;
 }
 
 void SwfProductionManager::collectEvents(Production *production) {

@@ -52,6 +52,8 @@ public:
 
     // Appends a copy of the text to the warnings.
     void addWarning(const std::string &text) override;
+    // Empties the warnings and the notes, as an export does when it starts.
+    void clearWarnings();
     virtual int32_t warningCount();
     // Keeps a copy of the text with the notes and writes it to standard error.
     void addNote(const std::string &text) override;
@@ -60,6 +62,8 @@ public:
     // said about it (the file is missing, corrupt, newer) is then the warnings. An exception
     // from any step leaves the export at once and reaches the caller; no file is written then.
     virtual void exportToSwf(const std::string &moviePath);
+    // Whether the last exportToSwf wrote its movie file (the file at the path is then its own).
+    bool wroteMovie() const { return movieWritten; }
     // Records the frames of one sprite: the exporter's element is reset and its start-of-scene
     // scripts activated, the exporter is defined at the index, and the element is advanced one
     // frame period at a time, each step captured, until the first time beyond the length (ms).
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<ObjectExporterMap> exporterMap;
     std::vector<std::string> warnings;
     std::vector<std::string> notes;
+    bool movieWritten = false;
     int16_t movieWidthPx = 0;
     int16_t movieHeightPx = 0;
     int32_t frameRate = 0;

@@ -168,6 +168,10 @@ void TMainForm::deleteMovie() {
         removePreviewMovie();
         return;
     }
+    // Whatever else stands at the movie path (a refused export's design, folder or device) is not
+    // pextor's to delete.
+    if (!state.movieWritten)
+        return;
     std::error_code ignored;
     std::filesystem::remove(state.commandWords[2], ignored);
 }

@@ -83,7 +83,7 @@ private:
     // it from its first frame; until then the player holds it unplayed.
     void startMovieWhenReady();
     void reportPreviewFailed();
-    // The exported movie: the preview's or the batch export's file.
+    // The exported movie: the preview's, or the batch export's file when the export wrote it.
     void deleteMovie();
     void removePreviewMovie();
 };

@@ -3,11 +3,10 @@
 #include "exporter/swf/SwfBitWriter.h"
 #include "exporter/swf/SwfCharacterIds.h"
 #include "exporter/swf/SwfRange.h"
+#include "util/PartFile.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -29,30 +28,6 @@ public:
     }
     std::FILE *file;
     bool ok = true;
-};
-
-// The partly written file goes unless the movie was completed.
-class PartFile {
-public:
-    explicit PartFile(std::string path) : path(std::move(path)) {
-        file = std::fopen(this->path.c_str(), "wb");
-    }
-    ~PartFile() {
-        if (file)
-            std::fclose(file);
-        if (!kept)
-            std::remove(path.c_str());
-    }
-    PartFile(const PartFile &) = delete;
-    PartFile &operator=(const PartFile &) = delete;
-    bool close() {
-        const bool closed = std::fclose(file) == 0;
-        file = nullptr;
-        return closed;
-    }
-    std::string path;
-    std::FILE *file = nullptr;
-    bool kept = false;
 };
 
 } // namespace
@@ -97,23 +72,21 @@ SwfWriteResult SwfMovie::write(const std::string &path, SwfTwips width, SwfTwips
 
     // Written next to its place and renamed over it, so a failure never leaves half a movie; the
     // tags stream to the file as they are written, and the length is filled in at the end.
-    PartFile part(path + ".part");
-    if (!part.file)
+    PartFile part(path);
+    if (!part.file())
         return {false, "The movie file '" + path + "' could not be created."};
-    FileSink sink(part.file);
+    FileSink sink(part.file());
     SwfBitWriter out(sink);
     writeTo(out, width, height, rate);
     out.flush();
     uint8_t length[4];
     putU32(length, SwfRange::requireU32(static_cast<int64_t>(out.size()), "movie file length"));
-    const bool written = sink.ok && std::fseek(part.file, kLengthOffset, SEEK_SET) == 0 &&
-                         std::fwrite(length, 1, sizeof length, part.file) == sizeof length;
-    if (!part.close() || !written)
+    const bool written = sink.ok && std::fseek(part.file(), kLengthOffset, SEEK_SET) == 0 &&
+                         std::fwrite(length, 1, sizeof length, part.file()) == sizeof length &&
+                         std::fflush(part.file()) == 0;
+    if (!written)
         return {false, "The movie file '" + path + "' could not be written."};
-    std::error_code error;
-    std::filesystem::rename(part.path, path, error);
-    if (error)
+    if (!part.commit())
         return {false, "The movie file '" + path + "' could not be created."};
-    part.kept = true;
     return {true, {}};
 }

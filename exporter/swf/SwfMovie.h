@@ -37,9 +37,10 @@ public:
     // field width computed from the values, rate, frame count, the tags and an End tag.
     std::vector<uint8_t> toBytes(SwfTwips width, SwfTwips height, SwfFixed8 rate) const;
 
-    // Writes the file next to its final place and renames it over the path, so a failure never
-    // leaves half a movie. The bytes stream to the file as the tags are written: the movie is
-    // never held whole in memory. Resets the character-id counter whether or not it succeeds.
+    // Writes the file as a new file of its own next to its final place (util/PartFile.h) and
+    // renames it over the path, so a failure never leaves half a movie. The bytes stream to the
+    // file as the tags are written: the movie is never held whole in memory. Resets the
+    // character-id counter whether or not it succeeds.
     [[nodiscard]] SwfWriteResult write(const std::string &path, SwfTwips width, SwfTwips height,
                                        SwfFixed8 rate) const;
 

@@ -107,10 +107,13 @@ TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
+    // Links are left alone: changing the permissions of one changes those of what it points to,
+    // which may lie outside the folder (a test's link to a device).
     for (std::filesystem::recursive_directory_iterator entry(folder, ignored), end; entry != end;
          entry.increment(ignored))
-        std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        if (!entry->is_symlink(ignored))
+            std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(folder, ignored);
 }
 

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -132,6 +134,49 @@ TEST_F(SwfMovieTest, AFileThatCannotBeCreatedIsReportedAndLeavesNothing) {
     EXPECT_FALSE(std::filesystem::exists(path));
     // The counter is reset all the same, so a later movie starts at 1.
     EXPECT_EQ(SwfCharacterIds::last(), 0);
+}
+
+// "<movie>.part" is the user's file like any other: the movie goes through a new file of its own,
+// which is all that a failed write removes. The movie gets the permissions of a file made in
+// its place.
+TEST_F(SwfMovieTest, AFileNamedLikeThePartFileIsLeftAlone) {
+    const std::string folder = scratchPath("parts");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/blocked.swf");
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const struct {
+        const char *name;
+        std::string movie;
+        bool ok;
+    } rows[] = {
+        {"written", folder + "/movie.swf", true},
+        {"a folder holds the name", folder + "/blocked.swf", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string part = row.movie + ".part";
+        { std::ofstream(part, std::ios::binary) << "the user's"; }
+        SwfMovie movie;
+        movie.add(std::make_unique<SwfShowFrame>());
+        EXPECT_EQ(
+            movie.write(row.movie, SwfTwips(100), SwfTwips(100), SwfFixed8::fromDouble(25)).ok,
+            row.ok);
+        std::ifstream file(part, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "the user's");
+        EXPECT_EQ(std::filesystem::is_regular_file(row.movie), row.ok);
+        struct stat info {};
+        if (row.ok) {
+            ASSERT_EQ(::stat(row.movie.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, 0666u & ~mask);
+        }
+    }
+    std::set<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"blocked.swf", "blocked.swf.part", "movie.swf",
+                                            "movie.swf.part"}));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SwfMovieTest, TheSameMovieGivesTheSameBytes) {

@@ -7,6 +7,7 @@ kivo_add_test(exporter_driver_tests LIBS exporter swf_reader export_driver_suppo
     ${CMAKE_CURRENT_LIST_DIR}/driver/FrameSamplingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/GoldenMovieTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/MainTimelineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/MoviePathTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/NavigationActionTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/PreviewLayoutTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/WindowLibrariesTest.cpp

@@ -12,6 +12,7 @@ target_compile_definitions(exporter_preview_tests PRIVATE
 kivo_add_gui_test(exporter_preview_tests PreviewWindowTest
     TheSampleDesignPlaysInTheWindowSizedForIt
     AnExportWithWarningsListsThemAndLeavesNoMovie
+    ARefusedMoviePathIsListedAndNothingIsRemoved
     ALongWarningWrapsInTheListInsteadOfBeingCut
     TheWarningsListClosesOnItsCloseButton
     TheWarningsListClosesOnEscape

@@ -430,6 +430,88 @@ TEST_F(ExportCommandTest, EachEndOfTheExporterGetsItsOwnAnswerAndNoFailureIsASuc
         EXPECT_EQ(waitMs, SwfExportCommand::kExportWaitMs);
 }
 
+// The movie and the page an export writes beside the design must not be the design itself, nor
+// something that is not a file of their own: the exporter is not started, the user is told what
+// to do, and every file stays as it was. A preview in the exporter's window writes no movie
+// beside the design.
+TEST_F(ExportCommandTest, ATargetThatIsNotTheExportsOwnStopsItBeforeTheExporterStarts) {
+    struct Row {
+        const char *name;
+        const char *designName;
+        int32_t command;
+        void (*make)(const std::string &folder);
+        bool refused;
+        std::string textPart;
+    } rows[] = {
+        {"design named like its movie, export", "page.swf", cm::kExportSwf,
+         [](const std::string &) {}, true, "which is the design file itself"},
+        {"design named like its movie, browser", "page.swf", cm::kPreviewSwfInBrowser,
+         [](const std::string &) {}, true, "which is the design file itself"},
+        {"design named like its movie, own preview", "page.swf", cm::kPreviewSwf,
+         [](const std::string &) {}, false, ""},
+        {"a folder at the movie's place", "page.kvd", cm::kExportSwf,
+         [](const std::string &folder) { std::filesystem::create_directory(folder + "/page.swf"); },
+         true, "is a folder"},
+        {"the movie's place a link to the design", "page.kvd", cm::kPreviewSwfInBrowser,
+         [](const std::string &folder) {
+             std::filesystem::create_symlink("page.kvd", folder + "/page.swf");
+         },
+         true, "which is the design file itself"},
+        // Devices through links: a fault then writes to the null device, not over it.
+        {"the movie's place a link to a device", "page.kvd", cm::kExportSwf,
+         [](const std::string &folder) {
+             std::filesystem::create_symlink("/dev/null", folder + "/page.swf");
+         },
+         true, "is not a regular file"},
+        {"the page a link to a device", "page.kvd", cm::kPreviewSwf,
+         [](const std::string &folder) {
+             std::filesystem::create_symlink("/dev/null", folder + "/page_swf.htm");
+         },
+         true, "is not a regular file"},
+        {"the page a link to the design", "page.kvd", cm::kPreviewSwf,
+         [](const std::string &folder) {
+             std::filesystem::create_symlink("page.kvd", folder + "/page_swf.htm");
+         },
+         true, "which is the design file itself"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        document_test::TempFolder rowFolder;
+        // The studio reads "page.kvd" for either name; "page.swf" is the design's copy.
+        const std::string design = rowFolder.file(row.designName);
+        writeDesign(rowFolder.file("page.kvd"), 300, 200);
+        if (design != rowFolder.file("page.kvd"))
+            std::filesystem::copy_file(rowFolder.file("page.kvd"), design);
+        ASSERT_TRUE(app->openDesign(design)) << lastText();
+        ASSERT_EQ(app->designPath(), design);
+        row.make(rowFolder.path());
+        const std::vector<std::string> before = rowFolder.entries();
+        const std::vector<uint8_t> designBytes = readWholeFile(design);
+        const std::vector<uint8_t> readBytes = readWholeFile(rowFolder.file("page.kvd"));
+        messages->clear();
+        exporter.calls.clear();
+        exporter.result = {Ended::Exited, 0, ""};
+        // A movie written over the design would show in its bytes.
+        exporter.movieBytes = row.command == cm::kPreviewSwf ? "" : "FWS\x05";
+
+        app->doCommand(row.command);
+        EXPECT_EQ(exporter.calls.size(), row.refused ? 0u : 1u);
+        EXPECT_EQ(readWholeFile(design), designBytes);
+        EXPECT_EQ(readWholeFile(rowFolder.file("page.kvd")), readBytes);
+        if (!row.refused)
+            continue;
+        EXPECT_EQ(boxCaptions(), std::vector<std::string>{"Export failed"});
+        EXPECT_NE(lastText().find(row.textPart), std::string::npos) << lastText();
+        EXPECT_NE(lastText().find("the design under another name"), std::string::npos)
+            << lastText();
+        EXPECT_NE(lastText().find("The exporter was not started and no file was changed."),
+                  std::string::npos);
+        EXPECT_EQ(rowFolder.entries(), before);
+        EXPECT_EQ(std::filesystem::is_directory(rowFolder.file("page.swf")),
+                  std::string(row.name) == "a folder at the movie's place");
+    }
+}
+
 TEST_F(ExportCommandTest, WithoutARunnerOrAnExporterPathTheStudioSaysTheExporterIsMissing) {
     openSaved();
     app->setExporterRunner(nullptr);

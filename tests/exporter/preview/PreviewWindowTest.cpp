@@ -27,6 +27,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <cstdio>
@@ -350,6 +351,32 @@ TEST_F(PreviewWindowTest, AnExportWithWarningsListsThemAndLeavesNoMovie) {
     EXPECT_TRUE(near(image.at(kErrorsMemoLeft + 300, kErrorsMemoTop + 150), kWhite));
     if (HasFailure())
         image.savePng(artefactPath("warnings.png"));
+}
+
+// A movie path that is the design itself: the window lists the refusal, and closing it removes
+// nothing (the design has warnings of its own, which an export would have listed).
+TEST_F(PreviewWindowTest, ARefusedMoviePathIsListedAndNothingIsRemoved) {
+    ScratchFolder folder;
+    SwfProductionManager manager;
+    const std::string design = saveDesignWithWarning(folder);
+    const std::vector<uint8_t> designBytes = driver_test::readFile(design);
+    std::vector<std::string> lines;
+    window.onShown([&](TMainForm &form) {
+        lines = form.errors().lines();
+        form.form().close();
+    });
+
+    const int code = runFromArguments({"-e", design, design});
+
+    EXPECT_EQ(code, int(kExportFailed | kExportWarnings));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Error #1");
+    EXPECT_EQ(lines[1], "The movie file " + design +
+                            " is the design file itself (by another name or through a link), so "
+                            "writing the movie would replace the design.");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Error #2"), 0);
+    EXPECT_EQ(driver_test::readFile(design), designBytes);
+    EXPECT_FALSE(fileExists(folder.file(kWarningsFileName)));
 }
 
 // The runs of rows with dark (text) pixels in an image: one per line of text shown.
