@@ -1,17 +1,23 @@
 #pragma once
-// A file written beside its target and renamed over it once complete, so that a failed write
-// never leaves half a file where the target was. Its name is the target's followed by a unique
-// part and ".part", and it is made only when nothing of that name exists: no file of the user's
-// is ever opened, written over or removed through it. The new file has the permissions any new
-// file gets (0666 under the umask).
+// New files written beside their target and renamed over it once complete, so that a failed write
+// never leaves half a file where the target was. A new file is made only under a name nothing
+// stands under: no file of the user's is ever opened, written over or removed through it.
 
 #include <cstdio>
 #include <string>
 
+// A new, empty file in the target's folder, named the target's name, "." and six unique
+// characters, then the suffix; readable and writable by its owner alone. Its path, or empty (with
+// errno set) when the folder takes no new file.
+std::string makeFileBeside(const std::string &target, const std::string &suffix = std::string());
+// The permissions a file made now gets: 0666 under the process's umask.
+unsigned newFileMode();
+
+// A file written as `<target>.XXXXXX.part` with the permissions of a new file, renamed over the
+// target on commit and removed otherwise.
 class PartFile {
 public:
-    // Makes the file in the target's folder; `file` is null when that failed (`error` then
-    // holds the system's error number).
+    // Makes the file beside the target; `file` is null when that failed.
     explicit PartFile(std::string target);
     // Removes the file unless it was committed.
     ~PartFile();
@@ -19,18 +25,16 @@ public:
     PartFile &operator=(const PartFile &) = delete;
 
     std::FILE *file() const { return stream; }
-    const std::string &path() const { return partPath; }
-    int error() const { return failure; }
 
     // Closes the file and renames it over the target. False when closing or the rename failed;
     // the file is removed then.
     bool commit();
-    // Closes and removes the file (nothing when it was committed).
-    void discard();
 
 private:
+    // Closes and removes the file (nothing once it was committed).
+    void discard();
+
     std::string target;
     std::string partPath;
     std::FILE *stream = nullptr;
-    int failure = 0;
 };

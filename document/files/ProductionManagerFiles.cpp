@@ -26,6 +26,7 @@
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 #include "trov/TrovException.h"
+#include "util/PartFile.h"
 #include "util/Paths.h"
 
 #include <cerrno>
@@ -143,18 +144,6 @@ std::string followLinks(std::string path) {
     return std::string();
 }
 
-// A new file of the target's folder to write into before it replaces the target: renaming
-// within one folder is atomic, so the target is either the old or the complete new file. Empty,
-// with errno set, when the folder takes no new file.
-std::string makeTemporaryBeside(const std::string &target) {
-    std::string pattern = target + ".XXXXXX";
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0)
-        return std::string();
-    close(descriptor);
-    return pattern;
-}
-
 // The system's words for the error number of a failed step, or the fallback without one.
 std::string reasonFor(int error, const char *fallback) {
     return error != 0 ? std::string(std::strerror(error)) : std::string(fallback);
@@ -164,14 +153,8 @@ std::string reasonFor(int error, const char *fallback) {
 // own when it exists, else the usual ones under the process's umask.
 void takeOverPermissions(const std::string &temporary, const std::string &target) {
     struct stat previous {};
-    mode_t mode = 0;
-    if (stat(target.c_str(), &previous) == 0) {
-        mode = previous.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
+    const mode_t mode =
+        stat(target.c_str(), &previous) == 0 ? previous.st_mode & 07777 : newFileMode();
     chmod(temporary.c_str(), mode);
 }
 
@@ -208,7 +191,7 @@ bool ProductionManager::writeFile(const std::string &basePath, int32_t fileKind)
     // failed save keeps the previous file.
     std::string reason;
     const std::string target = followLinks(fullPath);
-    const std::string temporary = target.empty() ? std::string() : makeTemporaryBeside(target);
+    const std::string temporary = target.empty() ? std::string() : makeFileBeside(target);
     if (target.empty()) {
         reason = reasonFor(errno, "the path cannot be followed");
     } else if (temporary.empty()) {
