@@ -208,21 +208,6 @@ std::vector<ShippedDesign> shippedDesigns() {
     return designs;
 }
 
-// Opens the design as the studio does and shows its first scene at 0, icons made anew.
-void openDesign(StageFixture &stage, const std::string &path) {
-    stage.manager.setProduction(stage.manager.newProduction());
-    stage.rebuild();
-    ASSERT_TRUE(stage.manager.readFile(path.substr(0, path.size() - 4), kDesignFileId, true))
-        << path;
-    stage.manager.setFilePath(path);
-    int16_t width = 0, height = 0;
-    stage.manager.getProductionSize(width, height);
-    stage.core->setPageSize(width, height, false);
-    stage.manager.setActiveTrigger(stage.manager.getActiveTrigger());
-    stage.manager.setCurrentTime(0);
-    stage.rebuild();
-}
-
 // Each scene made current, its stage stopped at the start and inside every phase of each of
 // its effect actors.
 std::vector<platform::Canvas> everySceneStopped(StageFixture &stage) {

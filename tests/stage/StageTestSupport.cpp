@@ -5,6 +5,7 @@
 #include "document/elements/ActorContainer.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
+#include "document/files/FileKinds.h"
 #include "document/media/ImageActor.h"
 #include "document/media/MediaActor.h"
 #include "document/menus/TextDecoration.h"
@@ -256,6 +257,21 @@ platform::Rect inkOf(const StageFixture &stage, const platform::Canvas &canvas, 
                 box.bottom = std::max(box.bottom, y + 1);
             }
     return box;
+}
+
+void openDesign(StageFixture &stage, const std::string &path) {
+    stage.manager.setProduction(stage.manager.newProduction());
+    stage.rebuild();
+    ASSERT_TRUE(stage.manager.readFile(path.substr(0, path.size() - std::string(".kvd").size()),
+                                       kDesignFileId, true))
+        << path;
+    stage.manager.setFilePath(path);
+    int16_t width = 0, height = 0;
+    stage.manager.getProductionSize(width, height);
+    stage.core->setPageSize(width, height, false);
+    stage.manager.setActiveTrigger(stage.manager.getActiveTrigger());
+    stage.manager.setCurrentTime(0);
+    stage.rebuild();
 }
 
 std::string differences(const platform::Canvas &a, const platform::Canvas &b) {

@@ -158,6 +158,10 @@ struct StageFixture {
 platform::Rect inkOf(const StageFixture &stage, const platform::Canvas &canvas, uint32_t color,
                      platform::Rect area = {0, 0, 500, 150});
 
+// Opens a design file (a path ending in ".kvd") as File > Open does after a blank design: the
+// page takes the design's size and the stage shows the first scene at 0, its icons made anew.
+void openDesign(StageFixture &stage, const std::string &path);
+
 // Where two paintings of the stage differ: the count of differing pixels and the first one;
 // empty when they are the same.
 std::string differences(const platform::Canvas &a, const platform::Canvas &b);

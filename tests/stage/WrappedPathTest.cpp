@@ -171,14 +171,7 @@ void buildDesign(StageFixture &stage, Placement placement) {
 void saveAndReopen(StageFixture &stage, const std::string &path) {
     stage.manager.setFilePath(path);
     ASSERT_TRUE(stage.manager.save(false));
-    stage.manager.setProduction(stage.manager.newProduction());
-    stage.rebuild();
-    const std::string base = path.substr(0, path.size() - std::string(".kvd").size());
-    ASSERT_TRUE(stage.manager.readFile(base, kDesignFileId, true));
-    stage.manager.setFilePath(path);
-    stage.manager.setActiveTrigger(stage.manager.getActiveTrigger());
-    stage.manager.setCurrentTime(0);
-    stage.rebuild();
+    openDesign(stage, path);
 }
 
 void expectStandsAsBefore(const Standing &before, const Standing &now, const std::string &what) {
