@@ -55,7 +55,7 @@ enum class OutputPathProblem {
     None,           // nothing, or a regular file (or a link to one) that the output may replace
     NoName,         // the path is empty
     Source,         // one of the sources, by any spelling or through a symbolic or hard link
-    SourceName,     // a source's name, under which no file stands (a design saved by another)
+    SourceName,     // a source's name under which no file stands (a design saved as another file)
     Folder,         // a folder, or a link to one
     NotRegularFile, // a device, a pipe or a socket, or a link to one
 };

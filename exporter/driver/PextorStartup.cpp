@@ -54,8 +54,7 @@ std::string movieRefusal(const std::string &movie, const std::string &design) {
                kNothingDone + " Name a file of its own for the movie.\n";
     case OutputPathProblem::SourceName:
         return "The movie file " + movie +
-               " is the name the design was given, and the design is "
-               "saved as " +
+               " is the name the design was given, and the design is saved as " +
                designFiles.back() + ", so the movie would take the design's name.\n" +
                kNothingDone + " Name a file of its own for the movie.\n";
     case OutputPathProblem::Folder:
