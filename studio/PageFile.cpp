@@ -1,34 +1,18 @@
 #include "studio/PageFile.h"
 
+#include "util/PartFile.h"
+
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 bool writePageFile(const std::string &path, const std::string &text) {
-    namespace fs = std::filesystem;
-    const std::string temporary = path + ".new~";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        // Closing writes what is buffered; only a close without error counts as written.
-        out.close();
-        if (!out) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code error;
-    const fs::file_status old = fs::status(path, error);
-    if (!error && fs::is_regular_file(old))
-        fs::permissions(temporary, old.permissions(), error);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    // Through a new file of its own: a file of the user's named like a temporary one is never
+    // touched. The page keeps the permissions an earlier page had.
+    PartFile part(path, true);
+    if (!part.file())
         return false;
-    }
-    return true;
+    const bool written = std::fwrite(text.data(), 1, text.size(), part.file()) == text.size() &&
+                         std::fflush(part.file()) == 0;
+    return written && part.commit();
 }
 
 std::string escapeHtml(const std::string &text) {

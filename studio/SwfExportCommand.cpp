@@ -121,6 +121,10 @@ std::string SwfExportCommand::targetRefusal(const std::string &designPath) const
                    nothingDone +
                    "Save the design under another name, with the extension .kvd, "
                    "and try again.";
+        case OutputPathProblem::SourceName:
+            return "The design is named " + designPath + " and is saved as " + designFiles.back() +
+                   ", and its movie would take the design's name, " + movie + "." + nothingDone +
+                   "Save the design under another name, with the extension .kvd, and try again.";
         case OutputPathProblem::Folder:
             return start + ", but that is a folder." + nothingDone +
                    "Move or rename the folder, or " + saveAs;

@@ -7,18 +7,22 @@
 #include <string>
 
 // A new, empty file in the target's folder, named the target's name, "." and six unique
-// characters, then the suffix; readable and writable by its owner alone. Its path, or empty (with
-// errno set) when the folder takes no new file.
+// characters, then the suffix; the target's name is cut short so that the whole name stays
+// within what the folder allows. Readable and writable by its owner alone. Its path, or empty
+// (with errno set) when the folder takes no new file.
 std::string makeFileBeside(const std::string &target, const std::string &suffix = std::string());
-// The permissions a file made now gets: 0666 under the process's umask.
+// The permissions a file made now gets: 0666 under the process's umask, which stays as it is.
 unsigned newFileMode();
+// The permissions a file written in place of the target gets: the target's own when it is there,
+// else those of a new file.
+unsigned replacingFileMode(const std::string &target);
 
-// A file written as `<target>.XXXXXX.part` with the permissions of a new file, renamed over the
-// target on commit and removed otherwise.
+// A file written as `<target>.XXXXXX.part`, renamed over the target on commit and removed
+// otherwise. It gets the permissions of a new file, or with `keepMode` those the target has.
 class PartFile {
 public:
     // Makes the file beside the target; `file` is null when that failed.
-    explicit PartFile(std::string target);
+    explicit PartFile(std::string target, bool keepMode = false);
     // Removes the file unless it was committed.
     ~PartFile();
     PartFile(const PartFile &) = delete;
@@ -29,12 +33,19 @@ public:
     // Closes the file and renames it over the target. False when closing or the rename failed;
     // the file is removed then.
     bool commit();
+    // Why making, writing or committing the file failed, in the system's words (empty when
+    // nothing failed, or nothing said why).
+    const std::string &failure() const { return reason; }
+    // Records the system's reason for a failed write to the file (errno, when set).
+    void noteWriteFailure();
 
 private:
     // Closes and removes the file (nothing once it was committed).
     void discard();
+    void noteFailure(int error);
 
     std::string target;
     std::string partPath;
+    std::string reason;
     std::FILE *stream = nullptr;
 };

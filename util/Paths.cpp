@@ -3,8 +3,12 @@
 #include "platform/FileAccess.h"
 
 #include <cctype>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -12,12 +16,18 @@ namespace {
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
-// The path made absolute from the current folder, "." and ".." steps and doubled separators
-// resolved as text (links are not followed).
-fs::path normalAbsolute(const std::string &path) {
-    std::error_code error;
-    const fs::path absolute = fs::absolute(fs::path(toSystemPath(path)), error);
-    return (error ? fs::path(toSystemPath(path)) : absolute).lexically_normal();
+// The system's resolution of an existing path, or empty.
+std::string realPath(const std::string &path) {
+    char *resolved = realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return std::string();
+    std::string result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+bool sameIdentity(const struct stat &first, const struct stat &second) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -26,6 +36,41 @@ std::string toSystemPath(const std::string &path) {
     std::string result = path;
     normalizeSlashes(result, true);
     return result;
+}
+
+std::string systemPath(const std::string &path) {
+    if (path.empty())
+        return path;
+    std::string absolute = toSystemPath(path);
+    if (absolute[0] != '/') {
+        char current[PATH_MAX];
+        if (getcwd(current, sizeof current))
+            absolute = std::string(current) + "/" + absolute;
+    }
+    const size_t slash = absolute.find_last_of('/');
+    const std::string name = absolute.substr(slash + 1);
+    // A path that ends in a folder step is a folder: resolved whole, when it exists.
+    if (name.empty() || name == "." || name == "..") {
+        const std::string resolved = realPath(absolute);
+        return resolved.empty() ? absolute : resolved;
+    }
+    const std::string folder = realPath(slash == 0 ? std::string("/") : absolute.substr(0, slash));
+    if (folder.empty())
+        return absolute;
+    return (folder == "/" ? folder : folder + "/") + name;
+}
+
+bool sameFile(const std::string &first, const std::string &second) {
+    if (first.empty() || second.empty())
+        return false;
+    const std::string firstPath = systemPath(first);
+    const std::string secondPath = systemPath(second);
+    if (firstPath == secondPath)
+        return true;
+    struct stat firstInfo {};
+    struct stat secondInfo {};
+    return stat(firstPath.c_str(), &firstInfo) == 0 && stat(secondPath.c_str(), &secondInfo) == 0 &&
+           sameIdentity(firstInfo, secondInfo);
 }
 
 bool directoryExists(const std::string &path) {
@@ -129,26 +174,18 @@ OutputPathProblem outputPathProblem(const std::string &output,
                                     const std::vector<std::string> &sources) {
     if (output.empty())
         return OutputPathProblem::NoName;
-    const fs::path target = normalAbsolute(output);
-    std::error_code error;
+    const std::string target = systemPath(output);
     // Links are followed: a link to a folder is a folder.
-    const fs::file_status status = fs::status(target, error);
-    const bool exists = fs::exists(status);
-    for (const std::string &source : sources) {
-        if (source.empty())
-            continue;
-        const fs::path file = normalAbsolute(source);
-        if (file == target)
-            return OutputPathProblem::Source;
-        std::error_code unknown;
-        if (exists && fs::equivalent(file, target, unknown))
-            return OutputPathProblem::Source;
-    }
+    struct stat info {};
+    const bool exists = stat(target.c_str(), &info) == 0;
+    for (const std::string &source : sources)
+        if (sameFile(target, source))
+            return exists ? OutputPathProblem::Source : OutputPathProblem::SourceName;
     if (!exists)
         return OutputPathProblem::None;
-    if (fs::is_directory(status))
+    if (S_ISDIR(info.st_mode))
         return OutputPathProblem::Folder;
-    if (!fs::is_regular_file(status))
+    if (!S_ISREG(info.st_mode))
         return OutputPathProblem::NotRegularFile;
     return OutputPathProblem::None;
 }

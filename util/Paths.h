@@ -8,6 +8,16 @@
 // The path with every "\" turned into "/".
 std::string toSystemPath(const std::string &path);
 
+// The path as the system takes it, absolute: relative paths count from the current folder, the
+// folder part is resolved by the system (symbolic links followed, then "..", so "link/../x" lies
+// beside the link's target) and the final name is kept as it stands. A folder part that does not
+// resolve stays as written, so that writing there fails with the system's reason.
+std::string systemPath(const std::string &path);
+
+// True when both paths name the same file: the same system path, or one existing file (links
+// followed, hard links included).
+bool sameFile(const std::string &first, const std::string &second);
+
 // True when the path names an existing directory.
 bool directoryExists(const std::string &path);
 
@@ -45,10 +55,12 @@ enum class OutputPathProblem {
     None,           // nothing, or a regular file (or a link to one) that the output may replace
     NoName,         // the path is empty
     Source,         // one of the sources, by any spelling or through a symbolic or hard link
+    SourceName,     // a source's name under which no file stands (a design saved as another file)
     Folder,         // a folder, or a link to one
     NotRegularFile, // a device, a pipe or a socket, or a link to one
 };
 
-// Checks the output path against the sources. Relative paths count from the current folder.
+// Checks the output path against the sources (compared by sameFile). Relative paths count from
+// the current folder.
 OutputPathProblem outputPathProblem(const std::string &output,
                                     const std::vector<std::string> &sources);

@@ -149,15 +149,6 @@ std::string reasonFor(int error, const char *fallback) {
     return error != 0 ? std::string(std::strerror(error)) : std::string(fallback);
 }
 
-// The permissions a file created in place of the temporary one would have had: the target's
-// own when it exists, else the usual ones under the process's umask.
-void takeOverPermissions(const std::string &temporary, const std::string &target) {
-    struct stat previous {};
-    const mode_t mode =
-        stat(target.c_str(), &previous) == 0 ? previous.st_mode & 07777 : newFileMode();
-    chmod(temporary.c_str(), mode);
-}
-
 // Pushes the written bytes to the disk before the rename makes them the design.
 bool syncFile(const std::string &path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY);
@@ -215,7 +206,8 @@ bool ProductionManager::writeFile(const std::string &basePath, int32_t fileKind)
         if (!written) {
             reason = reasonFor(errno, "the data could not be written");
         } else {
-            takeOverPermissions(temporary, target);
+            // As a file created in the target's place would have been.
+            chmod(temporary.c_str(), replacingFileMode(target));
             errno = 0;
             if (!syncFile(temporary))
                 reason = reasonFor(errno, "the data could not be written to the disk");

@@ -32,44 +32,45 @@ namespace {
 
 const char *const kExportSwitch = "-e";
 
-// A path from the command line as an absolute path, so that it still names the same file after
-// opening the design has made the design's folder current. Empty stays empty.
-std::string absolutePath(const std::string &path) {
-    if (path.empty())
-        return path;
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(toSystemPath(path), error);
-    if (error)
-        return toSystemPath(path);
-    return absolute.lexically_normal().string();
-}
+const char *const kNothingDone = "Nothing was exported and no file was changed.";
 
 void showUsage() { platform::showMessage(kUsageText, kUsageCaption); }
 
-// Why the export must not write the movie file (both paths absolute), or empty when it may:
-// the movie must be neither the design nor anything that writing it would destroy.
+// Why the export must not write the movie file (both paths as the system takes them), or empty
+// when it may: the movie must be neither the design, nor the export's warnings file, nor anything
+// that writing it would destroy.
 std::string movieRefusal(const std::string &movie, const std::string &design) {
-    const char *const nothingDone = "Nothing was exported and no file was changed.";
-    switch (outputPathProblem(movie, ProductionManager::designFilesFor(design))) {
+    const std::vector<std::string> designFiles = ProductionManager::designFilesFor(design);
+    switch (outputPathProblem(movie, designFiles)) {
     case OutputPathProblem::None:
-        return std::string();
+        break;
     case OutputPathProblem::NoName:
         return std::string("No movie file was named, so there is nowhere to write the movie.\n") +
-               nothingDone + " Name the movie file after the design file.\n";
+               kNothingDone + " Name the movie file after the design file.\n";
     case OutputPathProblem::Source:
         return "The movie file " + movie +
                " is the design file itself (by another name or through a link), so writing the "
                "movie would replace the design.\n" +
-               nothingDone + " Name a file of its own for the movie.\n";
+               kNothingDone + " Name a file of its own for the movie.\n";
+    case OutputPathProblem::SourceName:
+        return "The movie file " + movie +
+               " is the name the design was given, and the design is saved as " +
+               designFiles.back() + ", so the movie would take the design's name.\n" +
+               kNothingDone + " Name a file of its own for the movie.\n";
     case OutputPathProblem::Folder:
         return "The movie file " + movie + " is a folder, so no movie can be written there.\n" +
-               nothingDone + " Name a file for the movie, for example one inside that folder.\n";
+               kNothingDone + " Name a file for the movie, for example one inside that folder.\n";
     case OutputPathProblem::NotRegularFile:
         return "The movie file " + movie +
                " is not a regular file (it is a device, a pipe or a socket), so no movie can be "
                "written there.\n" +
-               nothingDone + " Name a regular file for the movie.\n";
+               kNothingDone + " Name a regular file for the movie.\n";
     }
+    if (sameFile(movie, warningsFilePath(design)))
+        return "The movie file " + movie +
+               " is the file the export writes its warnings to, so the one would replace the "
+               "other.\n" +
+               kNothingDone + " Name a file of its own for the movie.\n";
     return std::string();
 }
 
@@ -86,8 +87,8 @@ void removeOlderWarningsFile(const std::string &path) {
 int runWithWords(PextorState &state) {
     state.previewMode = state.commandWords[2] == kPreviewTarget;
     if (!state.previewMode) {
-        state.commandWords[1] = absolutePath(state.commandWords[1]);
-        state.commandWords[2] = absolutePath(state.commandWords[2]);
+        state.commandWords[1] = systemPath(state.commandWords[1]);
+        state.commandWords[2] = systemPath(state.commandWords[2]);
         const uint32_t result = exportDesignToSwf(state.commandWords[1], state.commandWords[2]);
         if (!(result & kExportWarnings))
             return static_cast<int>(result);
@@ -165,23 +166,36 @@ int runFromArguments(const std::vector<std::string> &arguments) {
     return runWithWords(state);
 }
 
-std::string warningsFilePath(const std::string &designPath) {
-    const std::filesystem::path design(absolutePath(designPath));
-    return (design.parent_path() / kWarningsFileName).string();
+std::string movieInputRefusal(const std::string &movie, const std::vector<std::string> &inputs) {
+    if (outputPathProblem(movie, inputs) != OutputPathProblem::Source)
+        return std::string();
+    return "The movie file " + movie +
+           " is a file the design uses (by another name or through a link), so writing the movie "
+           "would replace it.\n" +
+           kNothingDone + " Name a file of its own for the movie.\n";
 }
 
-bool writeWarningsFile(const std::string &path, const std::vector<std::string> &warnings) {
+std::string warningsFilePath(const std::string &designPath) {
+    const std::string design = systemPath(designPath);
+    return design.substr(0, design.find_last_of('/') + 1) + kWarningsFileName;
+}
+
+bool writeWarningsFile(const std::string &path, const std::vector<std::string> &warnings,
+                       std::string *failure) {
     PartFile part(path);
-    if (!part.file())
-        return false;
-    bool written = true;
+    bool written = part.file() != nullptr;
     for (const std::string &warning : warnings) {
         const std::string entry = warning + "\r\n\r\n";
         written =
             written && std::fwrite(entry.data(), 1, entry.size(), part.file()) == entry.size();
     }
     written = written && std::fflush(part.file()) == 0;
-    return written && part.commit();
+    if (!written && part.file())
+        part.noteWriteFailure();
+    written = written && part.commit();
+    if (!written && failure)
+        *failure = part.failure();
+    return written;
 }
 
 uint32_t exportDesignToSwf(const std::string &designPath, const std::string &moviePath) {
@@ -195,8 +209,9 @@ uint32_t exportDesignToSwf(const std::string &designPath, const std::string &mov
         state.exportResult = kExportFailed | kExportWarnings;
         return state.exportResult;
     }
-    const std::string design = absolutePath(designPath);
-    const std::string movie = absolutePath(moviePath);
+    // The system's resolution, for the checks and the writes alike.
+    const std::string design = systemPath(designPath);
+    const std::string movie = systemPath(moviePath);
     // Decided before any file is touched: a refused export leaves even the older warnings file.
     const std::string refusal = movieRefusal(movie, design);
     if (!refusal.empty()) {
@@ -205,10 +220,7 @@ uint32_t exportDesignToSwf(const std::string &designPath, const std::string &mov
         state.exportResult = kExportFailed | kExportWarnings;
         return state.exportResult;
     }
-    // The caller judges the export by this file, so one left by an earlier export must not
-    // outlive this one.
     const std::string warningsFile = warningsFilePath(design);
-    removeOlderWarningsFile(warningsFile);
 
     manager->setFilePath(design);
     bool failed = false;
@@ -226,6 +238,14 @@ uint32_t exportDesignToSwf(const std::string &designPath, const std::string &mov
         unexpected = true;
     }
     state.movieWritten = manager->wroteMovie();
+    // A movie path found to be one of the files the export read: refused as above.
+    if (manager->refusedMovie()) {
+        state.exportResult = kExportFailed | kExportWarnings;
+        return state.exportResult;
+    }
+    // The caller judges the export by this file, so one left by an earlier export must not
+    // outlive this one.
+    removeOlderWarningsFile(warningsFile);
     // Only a failure nothing has explained blames the program.
     if (unexpected || (failed && manager->warningCount() == 0))
         manager->addWarning(kExportFailedText);
@@ -233,10 +253,12 @@ uint32_t exportDesignToSwf(const std::string &designPath, const std::string &mov
         state.exportResult = kExportFailed;
     if (manager->warningCount() != 0) {
         state.exportResult |= kExportWarnings;
-        if (!writeWarningsFile(warningsFile, manager->getWarnings()))
-            platform::showMessage("The warnings of the export could not be written to " +
-                                      warningsFile + ".",
-                                  kPreviewerTitle, platform::MessageIcon::Warning);
+        std::string failure;
+        if (!writeWarningsFile(warningsFile, manager->getWarnings(), &failure))
+            platform::showMessage(
+                "The warnings of the export could not be written to " + warningsFile +
+                    (failure.empty() ? std::string() : " (" + failure + ")") + ".",
+                kPreviewerTitle, platform::MessageIcon::Warning);
     }
     return state.exportResult;
 }

@@ -14,9 +14,10 @@
 // it is closed.
 //
 // The movie file must be neither the design file (by any spelling, or a symbolic or hard link to
-// it) nor a folder or anything else that is not a regular file: such an export is refused
-// before any file is touched, the refusal listed as its one warning with the code 2 | 8, and no
-// file is written, removed or changed (the older warnings file stays too).
+// it), nor the warnings file, nor a folder or anything else that is not a regular file, nor any
+// file the export reads (an image, a sound): such an export is refused, the refusal listed as its
+// one warning with the code 2 | 8, and no file is written, removed or changed (the older warnings
+// file stays too). Paths mean what the system takes them to mean (see systemPath).
 
 #include <array>
 #include <cstdint>
@@ -65,11 +66,17 @@ int runFromCommandLine(const std::string &text);
 int runFromArguments(const std::vector<std::string> &arguments);
 // Exports the design file to the movie file with the process's SwfProductionManager; returns the
 // result flags and stores them in exportResult. A movie path that must not be written (see
-// above) is refused before anything else. Warnings, when any were recorded, are written to the
-// warnings file in the design's folder; an older warnings file there is removed first.
+// above) is refused before anything else, or, when it is one of the files the export read, before
+// the movie is written. Warnings, when any were recorded, are written to the warnings file in the
+// design's folder; an older regular file of that name is removed once the export has run.
 uint32_t exportDesignToSwf(const std::string &designPath, const std::string &moviePath);
-// The warnings file of a design: "swf_export_warnings.txt" in the folder of its absolute path.
+// Why the movie must not be written when it is one of the files the export read (the inputs), or
+// empty when it is none of them.
+std::string movieInputRefusal(const std::string &movie, const std::vector<std::string> &inputs);
+// The warnings file of a design: "swf_export_warnings.txt" in the folder of its system path.
 std::string warningsFilePath(const std::string &designPath);
 // Writes every warning followed by a blank line (CR LF CR LF) to the file, through a new file of
-// its own in the same folder that is renamed over it. False when it could not be written.
-bool writeWarningsFile(const std::string &path, const std::vector<std::string> &warnings);
+// its own in the same folder that is renamed over it. False when it could not be written; the
+// system's reason then goes to `failure` when one is given.
+bool writeWarningsFile(const std::string &path, const std::vector<std::string> &warnings,
+                       std::string *failure = nullptr);

@@ -3,9 +3,11 @@
 #include "document/elements/Layer.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
+#include "exporter/driver/PextorStartup.h"
 #include "exporter/driver/ScriptEndTimeVisitor.h"
 #include "exporter/events/ButtonExporter.h"
 #include "exporter/events/EventCollector.h"
+#include "exporter/media/MediaFileReader.h"
 #include "exporter/run/ActorExportRecord.h"
 #include "exporter/run/ContainerExporter.h"
 #include "exporter/run/ElementExporter.h"
@@ -108,6 +110,8 @@ void SwfProductionManager::openListingFailure() {
 void SwfProductionManager::exportToSwf(const std::string &moviePath) {
     clearWarnings();
     movieWritten = false;
+    movieRefused = false;
+    MediaFileReader::forgetFilesRead();
     if (!getProduction())
         openListingFailure();
     Production *production = getProduction();
@@ -167,6 +171,14 @@ void SwfProductionManager::exportToSwf(const std::string &moviePath) {
     recordEventTimelines();
     addButtonActions(session);
 
+    // The files read are known now: the movie must replace none of them.
+    const std::string refusal = movieInputRefusal(moviePath, MediaFileReader::filesRead());
+    if (!refusal.empty()) {
+        clearWarnings();
+        addWarning(refusal);
+        movieRefused = true;
+        return;
+    }
     const SwfWriteResult written = session.getMovie().write(
         moviePath, SwfTwips::fromPixels(movieWidthPx), SwfTwips::fromPixels(movieHeightPx),
         SwfFixed8::fromRaw(static_cast<uint16_t>(frameRate << 8)));

@@ -64,6 +64,9 @@ public:
     virtual void exportToSwf(const std::string &moviePath);
     // Whether the last exportToSwf wrote its movie file (the file at the path is then its own).
     bool wroteMovie() const { return movieWritten; }
+    // Whether the last exportToSwf left the movie unwritten because its path is one of the files
+    // the export read (an image, a sound); the refusal is then the one warning.
+    bool refusedMovie() const { return movieRefused; }
     // Records the frames of one sprite: the exporter's element is reset and its start-of-scene
     // scripts activated, the exporter is defined at the index, and the element is advanced one
     // frame period at a time, each step captured, until the first time beyond the length (ms).
@@ -112,6 +115,7 @@ private:
     std::vector<std::string> warnings;
     std::vector<std::string> notes;
     bool movieWritten = false;
+    bool movieRefused = false;
     int16_t movieWidthPx = 0;
     int16_t movieHeightPx = 0;
     int32_t frameRate = 0;

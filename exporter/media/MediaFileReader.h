@@ -12,5 +12,9 @@ public:
     // The folder of the current design file, or the current folder when there is none.
     static std::string designFolder();
     // False when the name is unsafe, no file of that name exists or it cannot be read.
+    // A file that was opened is remembered (by its system path) until forgetFilesRead.
     static bool read(const std::string &storedName, std::vector<uint8_t> &bytes);
+    // The files opened by read since the last forgetFilesRead: what an export must not write over.
+    static const std::vector<std::string> &filesRead();
+    static void forgetFilesRead();
 };

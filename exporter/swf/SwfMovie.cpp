@@ -30,6 +30,12 @@ public:
     bool ok = true;
 };
 
+// The movie's path and what went wrong, with the system's reason when it gave one.
+std::string failed(const std::string &path, const char *what, const std::string &reason) {
+    return "The movie file '" + path + "' could not be " + what +
+           (reason.empty() ? std::string() : " (" + reason + ")") + ".";
+}
+
 } // namespace
 
 void SwfMovie::add(std::unique_ptr<SwfTag> tag) { list.push_back(std::move(tag)); }
@@ -74,7 +80,7 @@ SwfWriteResult SwfMovie::write(const std::string &path, SwfTwips width, SwfTwips
     // tags stream to the file as they are written, and the length is filled in at the end.
     PartFile part(path);
     if (!part.file())
-        return {false, "The movie file '" + path + "' could not be created."};
+        return {false, failed(path, "created", part.failure())};
     FileSink sink(part.file());
     SwfBitWriter out(sink);
     writeTo(out, width, height, rate);
@@ -84,9 +90,11 @@ SwfWriteResult SwfMovie::write(const std::string &path, SwfTwips width, SwfTwips
     const bool written = sink.ok && std::fseek(part.file(), kLengthOffset, SEEK_SET) == 0 &&
                          std::fwrite(length, 1, sizeof length, part.file()) == sizeof length &&
                          std::fflush(part.file()) == 0;
-    if (!written)
-        return {false, "The movie file '" + path + "' could not be written."};
+    if (!written) {
+        part.noteWriteFailure();
+        return {false, failed(path, "written", part.failure())};
+    }
     if (!part.commit())
-        return {false, "The movie file '" + path + "' could not be created."};
+        return {false, failed(path, "created", part.failure())};
     return {true, {}};
 }

@@ -3,11 +3,13 @@
 #include "document/files/FileKinds.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/resource.h>
 
 namespace document_test {
 
@@ -107,14 +109,32 @@ TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
-    // Links are left alone: changing the permissions of one changes those of what it points to,
-    // which may lie outside the folder (a test's link to a device).
+    // Only folders need them to be emptied, and only folders are changed: a symbolic link's
+    // permissions are those of what it points to, and a file may be a hard link, and both may lie
+    // outside the folder (a test's link to a device, or to a file of the system).
     for (std::filesystem::recursive_directory_iterator entry(folder, ignored), end; entry != end;
          entry.increment(ignored))
-        if (!entry->is_symlink(ignored))
+        if (!entry->is_symlink(ignored) && entry->is_directory(ignored))
             std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(folder, ignored);
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previousLimit = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = previousLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
 }
 
 std::vector<std::string> TempFolder::entries() const { return entriesOf(folder); }

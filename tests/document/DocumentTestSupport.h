@@ -76,6 +76,20 @@ private:
     std::string folder;
 };
 
+// Files may grow to the given size while the object lives; a bigger write fails as on a full
+// disk (the one failure that also comes to a user allowed to write anywhere).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    unsigned long previousLimit = 0;
+    void (*previousHandler)(int) = nullptr;
+};
+
 std::vector<uint8_t> readWholeFile(const std::string &path);
 void writeWholeFile(const std::string &path, const std::vector<uint8_t> &bytes);
 

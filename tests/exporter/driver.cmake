@@ -13,6 +13,8 @@ kivo_add_test(exporter_driver_tests LIBS exporter swf_reader export_driver_suppo
     ${CMAKE_CURRENT_LIST_DIR}/driver/WindowLibrariesTest.cpp
 )
 target_include_directories(exporter_driver_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(exporter_driver_tests PRIVATE
+    KIVO_MEDIA_SAMPLE_FOLDER="${CMAKE_SOURCE_DIR}/examples/media")
 if(TARGET pextor)
     # The built program, run by the tests that check it from the outside.
     add_dependencies(exporter_driver_tests pextor)

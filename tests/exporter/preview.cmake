@@ -8,7 +8,8 @@ target_include_directories(exporter_preview_tests PRIVATE ${CMAKE_CURRENT_LIST_D
                            ${CMAKE_CURRENT_LIST_DIR}/driver)
 target_link_libraries(exporter_preview_tests PRIVATE exporter_preview export_driver_support GTest::gtest)
 target_compile_definitions(exporter_preview_tests PRIVATE
-    KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd")
+    KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd"
+    KIVO_MEDIA_SAMPLE_FOLDER="${CMAKE_SOURCE_DIR}/examples/media")
 kivo_add_gui_test(exporter_preview_tests PreviewWindowTest
     TheSampleDesignPlaysInTheWindowSizedForIt
     AnExportWithWarningsListsThemAndLeavesNoMovie

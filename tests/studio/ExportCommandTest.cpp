@@ -442,11 +442,16 @@ TEST_F(ExportCommandTest, ATargetThatIsNotTheExportsOwnStopsItBeforeTheExporterS
         void (*make)(const std::string &folder);
         bool refused;
         std::string textPart;
+        // Whether a file of the design's name stands beside the saved design (a copy of it).
+        bool nameTaken = true;
     } rows[] = {
         {"design named like its movie, export", "page.swf", cm::kExportSwf,
          [](const std::string &) {}, true, "which is the design file itself"},
         {"design named like its movie, browser", "page.swf", cm::kPreviewSwfInBrowser,
          [](const std::string &) {}, true, "which is the design file itself"},
+        // Saved as "page.kvd" under the name "page.swf": no file of that name is there.
+        {"design named like its movie, saved under the other name only", "page.swf", cm::kExportSwf,
+         [](const std::string &) {}, true, "and its movie would take the design's name", false},
         {"design named like its movie, own preview", "page.swf", cm::kPreviewSwf,
          [](const std::string &) {}, false, ""},
         {"a folder at the movie's place", "page.kvd", cm::kExportSwf,
@@ -480,7 +485,7 @@ TEST_F(ExportCommandTest, ATargetThatIsNotTheExportsOwnStopsItBeforeTheExporterS
         // The studio reads "page.kvd" for either name; "page.swf" is the design's copy.
         const std::string design = rowFolder.file(row.designName);
         writeDesign(rowFolder.file("page.kvd"), 300, 200);
-        if (design != rowFolder.file("page.kvd"))
+        if (design != rowFolder.file("page.kvd") && row.nameTaken)
             std::filesystem::copy_file(rowFolder.file("page.kvd"), design);
         ASSERT_TRUE(app->openDesign(design)) << lastText();
         ASSERT_EQ(app->designPath(), design);
@@ -502,6 +507,13 @@ TEST_F(ExportCommandTest, ATargetThatIsNotTheExportsOwnStopsItBeforeTheExporterS
             continue;
         EXPECT_EQ(boxCaptions(), std::vector<std::string>{"Export failed"});
         EXPECT_NE(lastText().find(row.textPart), std::string::npos) << lastText();
+        if (!row.nameTaken) {
+            EXPECT_NE(lastText().find("The design is named " + design + " and is saved as " +
+                                      rowFolder.file("page.kvd")),
+                      std::string::npos)
+                << lastText();
+            EXPECT_EQ(lastText().find("is the design file itself"), std::string::npos);
+        }
         EXPECT_NE(lastText().find("the design under another name"), std::string::npos)
             << lastText();
         EXPECT_NE(lastText().find("The exporter was not started and no file was changed."),

@@ -173,11 +173,13 @@ TEST_F(PublishingTest, SectionReplacementFailuresLeaveThePageAsItWas) {
     }
     {
         SCOPED_TRACE("new text cannot be written");
-        // A folder where the new text would go makes the write fail.
-        std::filesystem::create_directory(page + ".new~");
+        // A disk that takes no more than a few bytes makes the write fail.
         FileSectionReplacer replacer(page.c_str());
-        EXPECT_EQ(replacer.replaceSection("<!--s-->", "<!--e-->", "new"),
-                  FileSectionReplacer::kNotWritten);
+        {
+            document_test::FileSizeLimit limit(4);
+            EXPECT_EQ(replacer.replaceSection("<!--s-->", "<!--e-->", "new"),
+                      FileSectionReplacer::kNotWritten);
+        }
         EXPECT_EQ(readText(page), text);
         ASSERT_EQ(messages->shown().size(), 1u);
         EXPECT_EQ(messages->shown()[0].text, "File could not be modified");
@@ -339,14 +341,38 @@ TEST_F(PublishingTest, PlayerPagesInsertFileClipboardAndMessage) {
                   "server.");
 }
 
+// A page is written through a new file of its own: a file of the user's named like a temporary
+// one stays as it was. A new page gets 0666 under the user's umask, which stays as it was.
+TEST_F(PublishingTest, APageIsWrittenThroughAFileOfItsOwnUnderTheUmask) {
+    openDesign();
+    const std::string page = designFile("show_swf.htm");
+    writeText(page + ".new~", "the user's");
+    const mode_t previous = ::umask(027);
+    const int32_t written = FlashPage::write(production(), designPath());
+    writeText(designFile("after.txt"), "made after");
+    ::umask(previous);
+    EXPECT_EQ(written, FileSectionReplacer::kDone);
+    EXPECT_EQ(readText(page + ".new~"), "the user's");
+    for (const std::string &path : {page, designFile("after.txt")}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_mode & 07777, 0640u) << path;
+    }
+}
+
 TEST_F(PublishingTest, PlayerPagesThatCannotBeWrittenAreReportedAndKept) {
     openDesign();
     writeText(designFile("show_kvp.htm"), "old page");
-    std::filesystem::create_directory(designFile("show_kvp.htm.new~"));
     std::string pagePath;
-    EXPECT_FALSE(publisher->writePlayerPages(pagePath));
+    {
+        document_test::FileSizeLimit limit(4);
+        EXPECT_FALSE(publisher->writePlayerPages(pagePath));
+    }
+    // Neither page could be written: the older one is kept, the new one is not made.
     EXPECT_EQ(readText(designFile("show_kvp.htm")), "old page");
-    EXPECT_EQ(boxCaptions(), std::vector<std::string>{designFile("show_kvp.htm")});
+    EXPECT_FALSE(std::filesystem::exists(designFile("show_insert.htm")));
+    EXPECT_EQ(boxCaptions(), (std::vector<std::string>{designFile("show_kvp.htm"),
+                                                       designFile("show_insert.htm")}));
     // The files were not all updated, so the user is not told they were.
     EXPECT_TRUE(desk.silenceable.empty());
 

@@ -1,12 +1,15 @@
-// Movie paths that pextor must not write: the design itself (by any spelling or link), a folder,
-// anything but a regular file. The export is refused before any file is touched, the refusal is
-// listed as the one warning with the failure flags, and every file stays as it was. Checked in
+// Movie paths that pextor must not write: the design itself (by any spelling or link), a file the
+// design uses, the warnings file, a folder, anything but a regular file. The export is refused,
+// the refusal is listed as the one warning with the failure flags, and every file stays as it
+// was. Paths mean what the system takes them to mean ("link/.." is the link target's folder), a
+// movie is written under any name the system takes, and a write that fails says why. Checked in
 // this process and through the built program without a display.
 
 #include "DriverTestSupport.h"
 
 #include "document/elements/Layer.h"
 #include "document/media/ImageActor.h"
+#include "document/media/MediaActor.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "exporter/driver/PextorStartup.h"
@@ -74,17 +77,36 @@ std::map<std::string, std::string> snapshot(const std::string &folder) {
     return found;
 }
 
-// The design: clean, or with an image the export cannot find (a warning).
+// The design, with a picture and a sound it uses (copied from the media example): clean, or with
+// an image the export cannot find (a warning).
 void saveRowDesign(const std::string &path, bool withWarning) {
+    const std::string folder = fs::path(path).parent_path().string();
+    fs::create_directories(folder + "/images");
+    fs::create_directories(folder + "/audio");
+    fs::copy_file(KIVO_MEDIA_SAMPLE_FOLDER "/images/photo.jpg", folder + "/images/photo.jpg",
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(KIVO_MEDIA_SAMPLE_FOLDER "/audio/chime.wav", folder + "/audio/chime.wav",
+                  fs::copy_options::overwrite_existing);
     saveDesign(path, [withWarning](Production &production) {
         fillWithShapes(production);
+        Layer *layer = production.sceneAt(0)->getMainLayer();
+        layer->appendChild(new ImageActor("images\\photo.jpg", true, 300, 20, 80, 60));
+        layer->appendChild(
+            new MediaActor("audio\\chime.wav", "", 0, 0, false, 400, 200, 32, 32, true));
         if (withWarning)
-            production.sceneAt(0)->getMainLayer()->appendChild(
-                new ImageActor("images\\missing.gif", false, 10, 10, 50, 50));
+            layer->appendChild(new ImageActor("images\\missing.gif", false, 10, 10, 50, 50));
     });
 }
 
-enum class Reason { Design, Folder, NotRegularFile, NoName };
+// In the design's folder: "w/L", a link to "../sub", so that to the system "w/L/.." is the
+// design's folder, while as text it would be "w".
+void makeLinkAndDots(const std::string &folder) {
+    fs::create_directory(folder + "/sub");
+    fs::create_directory(folder + "/w");
+    fs::create_directory_symlink("../sub", folder + "/w/L");
+}
+
+enum class Reason { Design, DesignName, UsedFile, WarningsFile, Folder, NotRegularFile, NoName };
 
 struct MovieCase {
     const char *name;
@@ -97,6 +119,9 @@ struct MovieCase {
     // The design path given to pextor. Whatever its extension, the design file read is
     // "page.kvd".
     const char *design = kDesignName;
+    // The file the refusal names, relative to the design's folder, when it is not the movie path
+    // with "." and ".." taken as text.
+    const char *named = nullptr;
 };
 
 void nothing(const std::string &) {}
@@ -127,13 +152,32 @@ const MovieCase kMovieCases[] = {
      nothing},
     {"the design file read for a design path named like a movie", kDesignName, Reason::Design,
      nothing, "page.swf"},
-    {"a design path named like its movie", "page.swf", Reason::Design, nothing, "page.swf"},
+    {"a design path named like its movie", "page.swf", Reason::DesignName, nothing, "page.swf"},
+    {"the design after a link and ..", "w/L/../page.kvd", Reason::Design, makeLinkAndDots,
+     kDesignName, kDesignName},
     {"a symbolic link to the design", "link.swf", Reason::Design,
      [](const std::string &folder) { fs::create_symlink(kDesignName, folder + "/link.swf"); }},
     {"a hard link to the design", "hard.swf", Reason::Design,
      [](const std::string &folder) {
          fs::create_hard_link(folder + "/" + kDesignName, folder + "/hard.swf");
      }},
+    {"a picture the design uses", "images/photo.jpg", Reason::UsedFile, nothing},
+    {"a sound the design uses", "audio/chime.wav", Reason::UsedFile, nothing},
+    {"a picture by another spelling", "{folder}/audio/../images//photo.jpg", Reason::UsedFile,
+     nothing},
+    {"a symbolic link to a picture", "picture.swf", Reason::UsedFile,
+     [](const std::string &folder) {
+         fs::create_symlink("images/photo.jpg", folder + "/picture.swf");
+     }},
+    {"a hard link to a sound", "sound.swf", Reason::UsedFile,
+     [](const std::string &folder) {
+         fs::create_hard_link(folder + "/audio/chime.wav", folder + "/sound.swf");
+     }},
+    {"a picture after a link and ..", "w/L/../images/photo.jpg", Reason::UsedFile, makeLinkAndDots,
+     kDesignName, "images/photo.jpg"},
+    {"the warnings file", kWarningsFileName, Reason::WarningsFile, nothing},
+    {"the warnings file after a link and ..", "w/L/../swf_export_warnings.txt",
+     Reason::WarningsFile, makeLinkAndDots, kDesignName, kWarningsFileName},
     {"an empty folder", "page.swf", Reason::Folder,
      [](const std::string &folder) { fs::create_directory(folder + "/page.swf"); }},
     {"a folder with files", "page.swf", Reason::Folder,
@@ -262,13 +306,23 @@ TEST_P(RefusedMoviePathTest, LeavesEveryFileAsItWasAndFails) {
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     // The refusal is the one warning, naming the path and why; the list goes to stderr.
     const std::string named =
-        "The movie file " +
-        (movie.empty() ? movie : fs::absolute(movie).lexically_normal().string());
-    const std::string opening =
-        c.movie.reason == Reason::Design           ? named + " is the design file itself"
-        : c.movie.reason == Reason::Folder         ? named + " is a folder"
-        : c.movie.reason == Reason::NotRegularFile ? named + " is not a regular file"
-                                                   : std::string("No movie file was named");
+        "The movie file " + (c.movie.named
+                                 ? (fs::canonical(folder.folder()) / c.movie.named).string()
+                             : movie.empty() ? movie
+                                             : fs::absolute(movie).lexically_normal().string());
+    const std::map<Reason, std::string> openings = {
+        {Reason::Design, named + " is the design file itself"},
+        {Reason::DesignName, named +
+                                 " is the name the design was given, and the design is saved "
+                                 "as " +
+                                 folder.file(kDesignName)},
+        {Reason::UsedFile, named + " is a file the design uses"},
+        {Reason::WarningsFile, named + " is the file the export writes its warnings to"},
+        {Reason::Folder, named + " is a folder"},
+        {Reason::NotRegularFile, named + " is not a regular file"},
+        {Reason::NoName, "No movie file was named"},
+    };
+    const std::string &opening = openings.at(c.movie.reason);
     EXPECT_NE(said.find("Error #1\n" + opening), std::string::npos) << said;
     EXPECT_NE(said.find("Nothing was exported and no file was changed."), std::string::npos)
         << said;
@@ -277,6 +331,186 @@ TEST_P(RefusedMoviePathTest, LeavesEveryFileAsItWasAndFails) {
 
 INSTANTIATE_TEST_SUITE_P(MoviePaths, RefusedMoviePathTest, ::testing::ValuesIn(refusalCases()),
                          test_names::ByName());
+
+// Runs pextor on the words in the folder, in this process or as the built program; what it said
+// goes to `said`. The exit code, or -1.
+int runPextor(Runner runner, const std::string &folder, const std::vector<std::string> &words,
+              const std::ostringstream &listing, std::string &said) {
+    int code = -1;
+    if (runner == Runner::InProcess) {
+        pextorState() = PextorState();
+        code = runFromArguments(words);
+        said = listing.str();
+    } else {
+#ifdef KIVO_PEXTOR_PATH
+        code = runProgram(folder, words, said);
+#endif
+    }
+    return code;
+}
+
+std::vector<Runner> runners() {
+#ifdef KIVO_PEXTOR_PATH
+    return {Runner::InProcess, Runner::Program};
+#else
+    return {Runner::InProcess};
+#endif
+}
+
+const char *runnerName(Runner runner) {
+    return runner == Runner::InProcess ? "in process" : "program";
+}
+
+struct WrittenCase {
+    const char *name;
+    // The movie path given to pextor, relative to the design's folder (the current one).
+    std::string movie;
+    // The file the movie is written to, relative to the design's folder.
+    std::string written;
+    // Makes what stands in the folder besides the design.
+    void (*make)(const std::string &folder);
+};
+
+// A name of the length in bytes, ending in ".swf".
+std::string nameOfLength(size_t length) { return std::string(length - 4, 'm') + ".swf"; }
+
+const WrittenCase kWrittenCases[] = {
+    {"after a link and .. beside the link target", "w/L/../page.swf", "page.swf",
+     [](const std::string &folder) {
+         makeLinkAndDots(folder);
+         std::ofstream(folder + "/w/page.swf", std::ios::binary) << "the user's, in w";
+     }},
+    {"a name of 240 bytes", nameOfLength(240), nameOfLength(240), nothing},
+    {"a name of 246 bytes", nameOfLength(246), nameOfLength(246), nothing},
+    {"a name of 250 bytes", nameOfLength(250), nameOfLength(250), nothing},
+    {"a name of 255 bytes", nameOfLength(255), nameOfLength(255), nothing},
+    // Only a regular file of the warnings file's name goes when an export starts.
+    {"a link named like the warnings file stays", "page.swf", "page.swf",
+     [](const std::string &folder) {
+         std::ofstream(folder + "/notes.txt", std::ios::binary) << "the user's notes";
+         fs::create_symlink("notes.txt", folder + "/" + kWarningsFileName);
+     }},
+    {"a fifo named like the warnings file stays", "page.swf", "page.swf",
+     [](const std::string &folder) {
+         ASSERT_EQ(::mkfifo((folder + "/" + kWarningsFileName).c_str(), 0600), 0)
+             << std::strerror(errno);
+     }},
+};
+
+class WrittenMoviePathTest : public PextorRunFixture {};
+
+// A clean export writes the movie where the system puts the path, and changes nothing else.
+TEST_F(WrittenMoviePathTest, TheMovieIsTheOneFileWrittenWhereTheSystemPutsThePath) {
+    for (const WrittenCase &row : kWrittenCases)
+        for (Runner runner : runners()) {
+            SCOPED_TRACE(std::string(row.name) + " " + runnerName(runner));
+            ScratchFolder rowFolder;
+            SwfProductionManager manager;
+            saveRowDesign(rowFolder.file(kDesignName), false);
+            row.make(rowFolder.folder());
+            auto expected = snapshot(rowFolder.folder());
+            ASSERT_EQ(expected.count(row.written), 0u);
+            fs::current_path(rowFolder.folder());
+            std::string said;
+            EXPECT_EQ(runPextor(runner, rowFolder.folder(), {"-e", kDesignName, row.movie}, listing,
+                                said),
+                      0)
+                << said;
+            auto after = snapshot(rowFolder.folder());
+            EXPECT_EQ(after.count(row.written), 1u) << said;
+            EXPECT_EQ(readText(rowFolder.file(row.written)).substr(0, 3), "FWS");
+            after.erase(row.written);
+            EXPECT_EQ(after, expected);
+        }
+}
+
+// A movie that cannot be written is a warning that gives the system's reason beside the path;
+// nothing is left where the movie would have gone.
+TEST_F(WrittenMoviePathTest, AMovieThatCannotBeWrittenSaysWhy) {
+    const struct {
+        const char *name;
+        std::string movie;
+        const char *reason;
+        bool needsUser;
+    } rows[] = {
+        {"a missing folder", "missing/page.swf", "No such file or directory", false},
+        {"a name of 256 bytes", nameOfLength(256), "File name too long", false},
+        {"a folder without write permission", "locked/page.swf", "Permission denied", true},
+    };
+    for (const auto &row : rows)
+        for (Runner runner : runners()) {
+            SCOPED_TRACE(std::string(row.name) + " " + runnerName(runner));
+            if (row.needsUser && ::geteuid() == 0) {
+                std::cout << "[  SKIPPED ] " << row.name
+                          << ": run as root, who may write to any folder\n";
+                continue;
+            }
+            ScratchFolder rowFolder;
+            SwfProductionManager manager;
+            saveRowDesign(rowFolder.file(kDesignName), false);
+            fs::create_directory(rowFolder.file("locked"));
+            fs::permissions(rowFolder.file("locked"),
+                            fs::perms::owner_read | fs::perms::owner_exec);
+            const auto expected = snapshot(rowFolder.folder());
+            fs::current_path(rowFolder.folder());
+            std::string said;
+            EXPECT_EQ(runPextor(runner, rowFolder.folder(), {"-e", kDesignName, row.movie}, listing,
+                                said),
+                      int(kExportWarnings));
+            const std::string warnings = readText(rowFolder.file(kWarningsFileName));
+            EXPECT_NE(warnings.find("The movie file '" + rowFolder.file(row.movie) +
+                                    "' could not be created (" + row.reason + ")."),
+                      std::string::npos)
+                << warnings;
+            auto after = snapshot(rowFolder.folder());
+            after.erase(kWarningsFileName);
+            EXPECT_EQ(after, expected);
+            fs::permissions(rowFolder.file("locked"), fs::perms::owner_all);
+        }
+}
+
+// The warnings file of a design in a folder that takes no new file: the user is told why.
+TEST_F(WrittenMoviePathTest, AWarningsFileThatCannotBeWrittenSaysWhy) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "run as root, who may write to any folder";
+    SwfProductionManager manager;
+    saveRowDesign(folder.file(kDesignName), true);
+    fs::create_directory(folder.file("movies"));
+    fs::permissions(folder.folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(runFromArguments({"-e", folder.file(kDesignName), folder.file("movies/page.swf")}),
+              int(kExportWarnings));
+    fs::permissions(folder.folder(), fs::perms::owner_all);
+    ASSERT_EQ(messages->shown().size(), 1u);
+    EXPECT_EQ(messages->shown()[0].text, "The warnings of the export could not be written to " +
+                                             folder.file(kWarningsFileName) +
+                                             " (Permission denied).");
+}
+
+// Files pextor makes get 0666 under the user's umask, which it leaves as it was: a file made
+// after the export gets the same.
+TEST_F(WrittenMoviePathTest, MadeFilesFollowTheUmask) {
+    for (Runner runner : runners())
+        for (bool withWarning : {false, true}) {
+            SCOPED_TRACE(std::string(runnerName(runner)) +
+                         (withWarning ? " the warnings file" : " the movie"));
+            ScratchFolder rowFolder;
+            const mode_t previous = ::umask(027);
+            SwfProductionManager manager;
+            saveRowDesign(rowFolder.file(kDesignName), withWarning);
+            fs::current_path(rowFolder.folder());
+            std::string said;
+            runPextor(runner, rowFolder.folder(), {"-e", kDesignName, "page.swf"}, listing, said);
+            const std::string made = rowFolder.file(withWarning ? kWarningsFileName : "page.swf");
+            { std::ofstream(rowFolder.file("after.txt")) << "made after"; }
+            ::umask(previous);
+            for (const std::string &path :
+                 {rowFolder.file(kDesignName), made, rowFolder.file("after.txt")}) {
+                struct stat info {};
+                ASSERT_EQ(::stat(path.c_str(), &info), 0) << path << "\n" << said;
+                EXPECT_EQ(info.st_mode & 07777, 0640u) << path;
+            }
+        }
+}
 
 class MoviePathTest : public PextorRunFixture {};
 

@@ -353,30 +353,56 @@ TEST_F(PreviewWindowTest, AnExportWithWarningsListsThemAndLeavesNoMovie) {
         image.savePng(artefactPath("warnings.png"));
 }
 
-// A movie path that is the design itself: the window lists the refusal, and closing it removes
-// nothing (the design has warnings of its own, which an export would have listed).
+// A movie path that is the design itself or a picture it uses: the window lists the refusal, and
+// closing it removes nothing (the design has warnings of its own, which an export would have
+// listed).
 TEST_F(PreviewWindowTest, ARefusedMoviePathIsListedAndNothingIsRemoved) {
-    ScratchFolder folder;
-    SwfProductionManager manager;
-    const std::string design = saveDesignWithWarning(folder);
-    const std::vector<uint8_t> designBytes = driver_test::readFile(design);
-    std::vector<std::string> lines;
-    window.onShown([&](TMainForm &form) {
-        lines = form.errors().lines();
-        form.form().close();
-    });
+    const struct {
+        const char *name;
+        const char *movie;
+        const char *why;
+    } rows[] = {
+        {"the design", "troubled.kvd",
+         " is the design file itself (by another name or through a link), so writing the movie "
+         "would replace the design."},
+        {"a picture the design uses", "photo.jpg",
+         " is a file the design uses (by another name or through a link), so writing the movie "
+         "would replace it."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder folder;
+        SwfProductionManager manager;
+        std::filesystem::copy_file(KIVO_MEDIA_SAMPLE_FOLDER "/images/photo.jpg",
+                                   folder.file("photo.jpg"));
+        const std::string design = folder.file("troubled.kvd");
+        driver_test::saveDesign(design, [](Production &production) {
+            driver_test::fillWithShapes(production);
+            Layer *layer = production.sceneAt(0)->getMainLayer();
+            layer->appendChild(new ImageActor("photo.jpg", true, 300, 20, 80, 60));
+            layer->appendChild(new ImageActor("images\\missing.gif", false, 10, 10, 50, 50));
+        });
+        const std::string movie = folder.file(row.movie);
+        const std::vector<uint8_t> designBytes = driver_test::readFile(design);
+        const std::vector<uint8_t> movieBytes = driver_test::readFile(movie);
+        std::vector<std::string> lines;
+        window.onShown([&](TMainForm &form) {
+            lines = form.errors().lines();
+            form.form().close();
+        });
+        pextorState() = PextorState();
 
-    const int code = runFromArguments({"-e", design, design});
+        const int code = runFromArguments({"-e", design, movie});
 
-    EXPECT_EQ(code, int(kExportFailed | kExportWarnings));
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Error #1");
-    EXPECT_EQ(lines[1], "The movie file " + design +
-                            " is the design file itself (by another name or through a link), so "
-                            "writing the movie would replace the design.");
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Error #2"), 0);
-    EXPECT_EQ(driver_test::readFile(design), designBytes);
-    EXPECT_FALSE(fileExists(folder.file(kWarningsFileName)));
+        EXPECT_EQ(code, int(kExportFailed | kExportWarnings));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0], "Error #1");
+        EXPECT_EQ(lines[1], "The movie file " + movie + row.why);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Error #2"), 0);
+        EXPECT_EQ(driver_test::readFile(design), designBytes);
+        EXPECT_EQ(driver_test::readFile(movie), movieBytes);
+        EXPECT_FALSE(fileExists(folder.file(kWarningsFileName)));
+    }
 }
 
 // The runs of rows with dark (text) pixels in an image: one per line of text shown.
