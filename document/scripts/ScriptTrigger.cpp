@@ -201,6 +201,8 @@ void ScriptTrigger::refileScript(AbstractScript *script) {
     home->linkNeighbours(script);
     if (track->getScripts().empty())
         deleteGroup(track);
+    if (dynamic_cast<IPathScript *>(script))
+        renumberWaypoints();
 }
 
 AbstractScript *ScriptTrigger::removeScript(AbstractScript *script) {
