@@ -318,6 +318,11 @@ void EffectActor::confirmPhases() {
     }
     for (const EffectScript *script : mine)
         const_cast<EffectScript *>(script)->attachTo(this);
+    // Their trigger filed them while their target was still unknown: their track must aim at
+    // this effect actor, which the sequencer shows as the track's target. Refiled once all of
+    // them are attached, so that they keep their one track.
+    for (const EffectScript *script : mine)
+        trigger->refileScript(const_cast<EffectScript *>(script));
 }
 
 // Record of an effect actor:

@@ -24,7 +24,8 @@ public:
     // Appends the actor (not owned); members that lie inside it leave the set, so the set holds
     // outermost actors only.
     virtual void add(Actor *actor);
-    // True when the actor is a member or lies inside one, at any depth.
+    // True when the actor is a member or lies inside one, at any depth (the actors an effect
+    // actor generates included).
     virtual bool contains(Actor *actor) const;
     virtual size_t count() const;
 

@@ -169,6 +169,42 @@ void ScriptTrigger::lengthenSceneFor(const AbstractScript *script, DesignElement
         scene->setDuration(end);
 }
 
+void ScriptTrigger::refileScript(AbstractScript *script) {
+    ScriptGroup *track = script ? findGroupOf(script) : nullptr;
+    if (!track)
+        return;
+    Actor *target = script->getTarget();
+    if (track->accepts(script->isContinuous(), script->getKind(), target))
+        return;
+    ScriptGroup *home = nullptr;
+    for (ScriptGroup *group : groups) {
+        if (group->accepts(script->isContinuous(), script->getKind(), target)) {
+            home = group;
+            break;
+        }
+    }
+    const std::vector<AbstractScript *> &held = track->getScripts();
+    if (!home && std::all_of(held.begin(), held.end(), [target](const AbstractScript *other) {
+            return other->getTarget() == target;
+        })) {
+        track->setTarget(target);
+        return;
+    }
+    track->removeScript(script);
+    if (!home) {
+        home = new ScriptGroup(script);
+        groups.insert(std::find(groups.begin(), groups.end(), track) + 1, home);
+    }
+    script->setNext(nullptr);
+    script->setPrevious(nullptr);
+    home->insertSorted(script);
+    home->linkNeighbours(script);
+    if (track->getScripts().empty())
+        deleteGroup(track);
+    if (dynamic_cast<IPathScript *>(script))
+        renumberWaypoints();
+}
+
 AbstractScript *ScriptTrigger::removeScript(AbstractScript *script) {
     ScriptGroup *track = findGroupOf(script);
     if (!track)

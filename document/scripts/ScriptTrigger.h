@@ -62,6 +62,13 @@ public:
     virtual void deleteAllGroups();
     virtual void renumberWaypoints();
 
+    // Files a script again by its target, for a script whose target became known only after
+    // it was filed (an effect actor confirms its phases as its own after its triggers are
+    // read): into the track that accepts it when there is one; else its track takes the target
+    // where it stands when all of its scripts have it, so the scripts are written in the same
+    // order; else into a new track right after its old one.
+    void refileScript(AbstractScript *script);
+
     const std::vector<ScriptGroup *> &getGroups() const { return groups; }
     // The element holding the trigger, set by setOwnerOfAll and by addScript with an owner;
     // never stored. A trigger read with an owner already set is shared by two elements.

@@ -7,7 +7,10 @@
 
 #include "didavude/Icon.h"
 #include "document/actions/ActionScript.h"
+#include "document/effects/EffectActor.h"
+#include "document/effects/EffectScript.h"
 #include "document/elements/RectangleActor.h"
+#include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/ScriptGroup.h"
@@ -26,6 +29,7 @@
 #include "trov/MemoryOutputStream.h"
 #include "trov/ObjOutputStream.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -435,6 +439,82 @@ TEST_F(ScriptViewTest, ActionListRowsFollowTheRebuildAndTheScroll) {
     EXPECT_TRUE(sign);
     list.setHost(nullptr);
     manager().setCurrentElement(nullptr);
+}
+
+// Every effect actor of the container, at any depth.
+std::vector<EffectActor *> effectActorsIn(ActorContainer *container) {
+    std::vector<EffectActor *> found;
+    for (Actor *child : container->getChildren()) {
+        if (auto *wrapper = dynamic_cast<EffectActor *>(child))
+            found.push_back(wrapper);
+        if (auto *inner = dynamic_cast<ActorContainer *>(child)) {
+            const std::vector<EffectActor *> deeper = effectActorsIn(inner);
+            found.insert(found.end(), deeper.begin(), deeper.end());
+        }
+    }
+    return found;
+}
+
+// An opened design's effect actor shows itself in its Effect row's "Applied to" box, as it did
+// before saving, not the no-target sign: a design wrapped and saved here, the shipped effects
+// sample and the tutorial design.
+TEST_F(ScriptViewTest, EffectRowOfAnOpenedDesignShowsTheEffectActorAsItsTarget) {
+    auto *box = new RectangleActor(0xFF0000, 12, 34, 56, 78);
+    scene->addActor(box, scene->getMainLayer());
+    ASSERT_NE(EffectActor::wrap(box), nullptr);
+    const std::string wrapped = folder.file("wrapped.kvd");
+    manager().setFilePath(wrapped);
+    ASSERT_TRUE(manager().save(false));
+    std::vector<std::string> designs = {wrapped, std::string(KIVO_EXAMPLES_DIR) + "/effects.kvd"};
+#ifdef KIVO_TUTORIAL_DESIGN_BASE
+    designs.push_back(std::string(KIVO_TUTORIAL_DESIGN_BASE) + ".kvd");
+#endif
+    SequencerWindow sequencer;
+    ScriptListWindow listWindow;
+    ScriptList &list = sequencer.getScriptList();
+    list.setHost(&listWindow);
+    for (const std::string &design : designs) {
+        SCOPED_TRACE(design);
+        manager().setFilePath(design);
+        manager().open();
+        ASSERT_NE(manager().getProduction(), nullptr);
+        size_t wrappers = 0;
+        for (Scene *each : manager().getProduction()->getScenes()) {
+            manager().setCurrentScene(each, nullptr);
+            for (EffectActor *wrapper : effectActorsIn(each)) {
+                ++wrappers;
+                manager().setCurrentElement(wrapper);
+                sequencer.refreshActions(true, nullptr);
+                const std::vector<ScriptGroup *> rows = list.getRows();
+                const auto effectRow =
+                    std::find_if(rows.begin(), rows.end(), [](const ScriptGroup *row) {
+                        return row && row->getKind() == EffectScript::kKind;
+                    });
+                ASSERT_NE(effectRow, rows.end());
+                EXPECT_EQ((*effectRow)->getTarget(), wrapper);
+                // The box as painted, against the same row painted without a target.
+                const int32_t top = list.rowTop(size_t(effectRow - rows.begin()));
+                platform::Canvas shown(ScriptList::kWidth, top + 20);
+                list.paint(shown);
+                Actor *target = (*effectRow)->getTarget();
+                (*effectRow)->setTarget(nullptr);
+                platform::Canvas sign(ScriptList::kWidth, top + 20);
+                list.paint(sign);
+                (*effectRow)->setTarget(target);
+                bool differs = false;
+                for (int32_t y = top + ScriptList::kTargetBox.top;
+                     y < top + ScriptList::kTargetBox.bottom; ++y)
+                    for (int32_t x = ScriptList::kTargetBox.left; x < ScriptList::kTargetBox.right;
+                         ++x)
+                        differs = differs || shown.pixelAt(x, y) != sign.pixelAt(x, y);
+                EXPECT_TRUE(differs) << "the box shows the no-target sign";
+            }
+        }
+        EXPECT_GT(wrappers, 0u);
+    }
+    list.setHost(nullptr);
+    manager().setCurrentElement(nullptr);
+    EXPECT_TRUE(messages->shown().empty());
 }
 
 // Names are design text, a byte a character: bytes that would continue a character in UTF-8

@@ -4,7 +4,10 @@
 #include "StageTestSupport.h"
 
 #include "didavude/undo/ChangeManager.h"
+#include "document/effects/EffectActor.h"
+#include "document/effects/SlideEffect.h"
 #include "document/elements/ActorGroup.h"
+#include "document/elements/EllipseActor.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/files/FileKinds.h"
@@ -15,6 +18,7 @@
 #include "document/scripts/AttributeScript.h"
 #include "menu/PlatformMenu.h"
 #include "model/SubjectChangedFlag.h"
+#include "platform/MessageService.h"
 #include "stage/ActorGroupIcon.h"
 #include "stage/ActorIcon.h"
 #include "stage/LayerIcon.h"
@@ -524,6 +528,63 @@ TEST(StageCommandsTest, PasteRefusesMissingForeignOtherVersionAndDamagedFiles) {
             EXPECT_FALSE(s.stage.window.messages[0].empty()) << "the reason is shown";
         }
         EXPECT_EQ(s.layer()->getChildCount(), 3u) << "nothing is pasted and nothing lost";
+    }
+}
+
+// An effect actor copied into another scene, alone or inside a group, plays there as the
+// original plays in its own, and the design can be saved: the scripts of its generated actors
+// keep their targets.
+TEST(StageCommandsTest, PastedEffectActorPlaysAsTheOriginalAndTheDesignSaves) {
+    const struct {
+        const char *name;
+        bool inGroup;
+    } rows[] = {{"effect actor", false}, {"group holding an effect actor", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::ScopedRecordingMessages messages;
+        TestFolder folder;
+        StageFixture stage;
+        stage.core->copyFilePath = folder.file(TestFolder::CopiedName);
+        stage.scene->setDuration(3000);
+        EllipseActor *ellipse = stage.addEllipse(0x0000FF, 100, 50, 40, 30);
+        EffectActor *wrapper = EffectActor::wrap(ellipse);
+        ASSERT_NE(wrapper, nullptr);
+        auto *slide = new SlideEffect(nullptr);
+        slide->setMode(0); // in from a side of the page, as the command gives it
+        wrapper->setEffect(0, slide);
+        wrapper->effectsChanged();
+        Actor *copied = wrapper;
+        if (row.inGroup) {
+            auto *group = new ActorGroup();
+            stage.scene->getMainLayer()->takeOutChild(wrapper);
+            group->appendChild(wrapper);
+            group->appendChild(new RectangleActor(0x00FF00, 20, 20, 30, 30));
+            stage.scene->addActor(group, nullptr);
+            copied = group;
+        }
+        stage.manager.refreshScene();
+        stage.rebuild();
+        const std::vector<int32_t> times = {0, 200, 500, 900, 1500};
+        const std::vector<platform::Canvas> original = stage.paintPlayedAt(times);
+        ASSERT_NE(differences(original[1], original[3]), "") << "the slide moves";
+
+        stage.core->selection.deselectAll();
+        stage.core->selection.setSelection(findActorIconGroup(copied), true);
+        ASSERT_TRUE(stage.core->copySelection(false));
+        auto *two = new Scene(stage.manager.getProduction());
+        two->setDuration(3000);
+        two->setBackgroundColor(stage.scene->getBackgroundColor());
+        stage.manager.getProduction()->insertScene(two, -1);
+        stage.manager.setCurrentScene(two, nullptr);
+        stage.rebuild();
+        stage.core->pasteActors(nullptr);
+        ASSERT_EQ(two->getMainLayer()->getChildCount(), 1u);
+        stage.core->selection.deselectAll();
+        const std::vector<platform::Canvas> pasted = stage.paintPlayedAt(times);
+        for (size_t i = 0; i < times.size(); ++i)
+            EXPECT_EQ(differences(pasted[i], original[i]), "") << "at " << times[i] << " ms";
+        EXPECT_TRUE(stage.manager.canSave());
+        EXPECT_TRUE(messages->shown().empty());
     }
 }
 

@@ -21,6 +21,8 @@
 #include "document/production/Production.h"
 #include "document/production/ReadObjectTracker.h"
 #include "document/production/Scene.h"
+#include "document/scripts/ScriptGroup.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "document/texts/TextActor.h"
 #include "trov/MemoryInputStream.h"
 #include "trov/MemoryOutputStream.h"
@@ -107,6 +109,50 @@ TEST_F(EffectFileTest, EveryEffectComesBackAsSavedWithoutBeingRegenerated) {
     ASSERT_TRUE(manager.readFile(folder.file("second"), kDesignFileId, true));
     ASSERT_TRUE(manager.writeFile(folder.file("third"), kDesignFileId));
     EXPECT_EQ(readWholeFile(folder.file("third.kvd")), readWholeFile(folder.file("second.kvd")));
+    EXPECT_TRUE(messages->shown().empty());
+}
+
+// Every effect actor of the container, at any depth.
+std::vector<EffectActor *> effectActorsIn(ActorContainer *container) {
+    std::vector<EffectActor *> found;
+    for (Actor *child : container->getChildren()) {
+        if (auto *wrapper = dynamic_cast<EffectActor *>(child))
+            found.push_back(wrapper);
+        if (auto *inner = dynamic_cast<ActorContainer *>(child)) {
+            const std::vector<EffectActor *> deeper = effectActorsIn(inner);
+            found.insert(found.end(), deeper.begin(), deeper.end());
+        }
+    }
+    return found;
+}
+
+// The phases of a read effect actor lie on one track whose target is the effect actor, as
+// they did before saving: the sequencer shows that target in the track's row. A design made
+// here and the shipped effects sample (written by an earlier build) alike.
+TEST_F(EffectFileTest, ReadPhasesLieOnATrackAimedAtTheirEffectActor) {
+    addEveryEffect(*this, layer());
+    ASSERT_TRUE(manager.writeFile(folder.file("wrapped"), kDesignFileId));
+    const std::string examples = std::string(KIVO_TEST_DATA) + "/../../examples/";
+    for (const std::string &base : {folder.file("wrapped"), examples + "effects"}) {
+        SCOPED_TRACE(base);
+        ASSERT_TRUE(manager.readFile(base, kDesignFileId, true));
+        size_t wrappers = 0;
+        for (Scene *scene : manager.getProduction()->getScenes()) {
+            for (EffectActor *wrapper : effectActorsIn(scene)) {
+                ++wrappers;
+                ScriptTrigger *trigger = wrapper->findTrigger(TriggerEvent::StartOfScene);
+                ASSERT_NE(trigger, nullptr);
+                ScriptGroup *track = trigger->findGroupOf(wrapper->getPhaseScript(0));
+                ASSERT_NE(track, nullptr);
+                EXPECT_EQ(track->getTarget(), wrapper);
+                for (int phase = 0; phase < 3; ++phase) {
+                    EXPECT_EQ(wrapper->getPhaseScript(phase)->getTarget(), wrapper);
+                    EXPECT_EQ(trigger->findGroupOf(wrapper->getPhaseScript(phase)), track);
+                }
+            }
+        }
+        EXPECT_GT(wrappers, 0u);
+    }
     EXPECT_TRUE(messages->shown().empty());
 }
 

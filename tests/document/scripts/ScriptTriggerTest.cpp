@@ -129,6 +129,57 @@ TEST_P(TrackRuleTest, FilesScriptsIntoNamedTracks) {
 INSTANTIATE_TEST_SUITE_P(Table, TrackRuleTest, ::testing::ValuesIn(kTrackCases),
                          test_names::ByName());
 
+// A script whose target is learnt after it was filed goes to the track of that target: a track
+// whose scripts all learnt it keeps its place (the scripts are written in the same order); a
+// script alone in learning it moves to a track of its own right after its old one, or to the
+// track that has its target already.
+TEST_F(ScriptTriggerTest, RefilingFollowsATargetLearntAfterFiling) {
+    ScriptTrigger trigger(TriggerEvent::StartOfScene);
+    auto *first = new TestAction(41, 0);
+    auto *second = new TestAction(41, 500);
+    auto *sound = new TestAction(63, 0);
+    sound->setTarget(&other);
+    ASSERT_TRUE(trigger.addScript(first, &owner, false));
+    ASSERT_TRUE(trigger.addScript(second, &owner, false));
+    ASSERT_TRUE(trigger.addScript(sound, &owner, false));
+    const std::vector<ScriptGroup *> before = trigger.getGroups();
+    ASSERT_EQ(before.size(), 2u);
+
+    // Only one of the track learns it: that one moves to a new track after its old one.
+    first->setTarget(&target);
+    trigger.refileScript(first);
+    ASSERT_EQ(trigger.getGroups().size(), 3u);
+    EXPECT_EQ(trigger.getGroups()[0], before[0]);
+    EXPECT_EQ(trigger.getGroups()[0]->getTarget(), nullptr);
+    EXPECT_EQ(trigger.getGroups()[0]->getScripts(), std::vector<AbstractScript *>{second});
+    EXPECT_EQ(trigger.getGroups()[1]->getTarget(), &target);
+    EXPECT_EQ(trigger.getGroups()[1]->getScripts(), std::vector<AbstractScript *>{first});
+    EXPECT_EQ(trigger.getGroups()[2], before[1]);
+    EXPECT_EQ(second->getPrevious(), nullptr);
+    EXPECT_EQ(first->getNext(), nullptr);
+
+    // The other learns it too: it joins that track, and its emptied track goes.
+    second->setTarget(&target);
+    trigger.refileScript(second);
+    ASSERT_EQ(trigger.getGroups().size(), 2u);
+    EXPECT_EQ(trigger.getGroups()[0]->getTarget(), &target);
+    EXPECT_EQ(trigger.getGroups()[0]->getScripts(), (std::vector<AbstractScript *>{first, second}));
+    EXPECT_EQ(first->getNext(), second);
+    EXPECT_EQ(second->getPrevious(), first);
+
+    // Both learn another one: the track takes it where it stands.
+    ScriptGroup *track = trigger.getGroups()[0];
+    first->setTarget(&other);
+    second->setTarget(&other);
+    trigger.refileScript(first);
+    trigger.refileScript(second);
+    ASSERT_EQ(trigger.getGroups().size(), 2u);
+    EXPECT_EQ(trigger.getGroups()[0], track);
+    EXPECT_EQ(track->getTarget(), &other);
+    EXPECT_EQ(track->getScripts(), (std::vector<AbstractScript *>{first, second}));
+    EXPECT_TRUE(messages->shown().empty());
+}
+
 TEST_F(ScriptTriggerTest, RemovingTheMiddleScriptJoinsItsNeighbours) {
     ScriptTrigger trigger(TriggerEvent::StartOfScene);
     AttributeScript *a = makeAttribute(AttributeKind::Intensity, 0, 100, 0, &target);

@@ -16,6 +16,7 @@
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
 #include "document/files/FileKinds.h"
+#include "document/production/CopiedActorFile.h"
 #include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeKind.h"
@@ -314,6 +315,52 @@ TEST_F(EffectMovieTest, TheMovieShowsWhatPlayingAndSteppingShowOfTheGeneratedAct
             ASSERT_LT(frame, frames.size());
             EXPECT_EQ(mismatch(movedSince(inDepthOrder(frames[frame]), start), expected[i][t]), "");
         }
+    }
+}
+
+// An effect actor copied into another scene: the movie plays the pasted copy's generated actors
+// frame by frame as it plays the original's (a copy that lost its generated actors' targets
+// would stand still, and the design would not pass the pre-export check).
+TEST_F(EffectMovieTest, APastedEffectActorMovesInTheMovieAsTheOriginal) {
+    SwfProductionManager manager;
+    const std::string design = folder.file("pasted.kvd");
+    const std::string copied = folder.file("copied");
+    saveDesign(design, [&](Production &production) {
+        production.setPlayerSize(320, 260);
+        Scene *one = production.sceneAt(0);
+        one->setDuration(6000);
+        auto *slideIn = new SlideEffect(nullptr);
+        slideIn->setMode(0); // from the left edge, as "Slide in/Scale..." makes it
+        EffectActor *original =
+            wrapWith(one->getMainLayer(),
+                     new EllipseActor(platform::rgb(200, 0, 0), 120, 20, 60, 40), slideIn, nullptr);
+        ASSERT_TRUE(CopiedActorFile::copy({original}, false, copied));
+        auto *two = new Scene(&production);
+        two->setDuration(6000);
+        production.insertScene(two, -1);
+        std::vector<Actor *> pasted = CopiedActorFile::paste(copied);
+        ASSERT_EQ(pasted.size(), 1u);
+        two->addActor(pasted[0], two->getMainLayer());
+        pasted[0]->relinkScripts();
+    });
+    ASSERT_FALSE(HasFailure());
+
+    const std::string movieFile = folder.file("pasted.swf");
+    ASSERT_EQ(exportDesignToSwf(design, movieFile), 0u) << listing.str();
+    const swfread::Movie movie = swfread::readMovie(readFile(movieFile));
+    const std::vector<const swfread::Tag *> effectSprites = effectSpritesOf(movie);
+    ASSERT_EQ(effectSprites.size(), 2u);
+    ASSERT_NE(effectSprites[0], nullptr);
+    ASSERT_NE(effectSprites[1], nullptr);
+    const std::vector<std::map<uint16_t, Seen>> original = framesOf(*effectSprites[0]);
+    const std::vector<std::map<uint16_t, Seen>> copy = framesOf(*effectSprites[1]);
+    ASSERT_EQ(copy.size(), original.size());
+    ASSERT_GT(original.size(), size_t(1000 / kPeriod));
+    EXPECT_NE(text(inDepthOrder(original[0])), text(inDepthOrder(original[1000 / kPeriod])))
+        << "the original slides in";
+    for (size_t frame = 0; frame < original.size(); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        EXPECT_EQ(text(inDepthOrder(copy[frame])), text(inDepthOrder(original[frame])));
     }
 }
 
