@@ -13,6 +13,7 @@
 #include "platform/TextEngine.h"
 #include "stage/ActorIconFactory.h"
 #include "stage/MessageBoxFlags.h"
+#include "stage/StageProductionManager.h"
 #include "stage/StageRoduzCore.h"
 #include "stage/VisualActorIcon.h"
 
@@ -64,7 +65,6 @@ int CompositeActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
     // Waypoints lie in their actor's container's coordinates: found while the members are
     // still inside the group, moved with them below.
     const std::vector<PathScript *> memberPaths = group->childPaths();
-    ProductionManager *manager = getProductionManager();
 
     owner->selection.setSelection(this, false);
     // Taking the group out of its container deletes this icon through the container's
@@ -85,8 +85,8 @@ int CompositeActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
     group->destroy();
     // Changes recorded before were in the members' old coordinates.
     ChangeManager::dropHistory();
-    if (manager)
-        manager->setCurrentScene(manager->getCurrentScene(), nullptr);
+    // The members' paths and markers are their new container's.
+    replayEditedScene();
     return kCommandIconGone;
 }
 

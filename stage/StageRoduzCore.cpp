@@ -584,13 +584,14 @@ void StageRoduzCore::groupSelection() {
         layer->takeOutChild(actor);
         actor->setPosition(x - left, y - top, Actor::kSetQuietly);
         shiftPathSteps(paths, actor, -left, -top);
-        actor->resetPlayState();
         group->appendChild(actor);
     }
     group->holdBoundsUpdate(false);
     layer->appendChild(group);
     // Earlier moves and resizes of the members were recorded in the layer's coordinates.
     ChangeManager::dropHistory();
+    // The members' paths and markers are the group's now.
+    replayEditedScene();
     setSubjectChangedFlag(true);
     invalidateAll();
 }
@@ -705,11 +706,8 @@ void StageRoduzCore::pasteActors(Layer *layer) {
         }
         return;
     }
-    const TriggerEvent trigger = manager->getActiveTrigger();
     selection.lockSelection();
     for (Actor *actor : read.actors) {
-        actor->resetPlayState();
-        actor->activateTrigger(trigger);
         scene->addActor(actor, target);
         actor->relinkScripts();
         auto *menu = dynamic_cast<MenuActor *>(actor);
@@ -718,8 +716,7 @@ void StageRoduzCore::pasteActors(Layer *layer) {
                        messagebox::kIconExclamation);
     }
     selection.unlockSelection();
-    manager->refreshScene();
-    manager->setActiveTrigger(trigger);
+    replayEditedScene();
     updateView();
     invalidateAll();
 }
