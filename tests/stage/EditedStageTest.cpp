@@ -1,5 +1,7 @@
 // Every edit that changes what runs on an actor leaves the stage as the saved design shows it
-// once reopened and stepped to the same time: path lines, waypoint markers and actors.
+// once reopened and stepped to the same time: path lines, waypoint markers and actors. Moving and
+// resizing an effect actor are single steps that Undo and Redo take back and forth, copies and
+// all, and a resize keeps the wrapped actor's path where it is on the stage.
 
 #include "BallDesign.h"
 #include "StageTestSupport.h"
@@ -164,5 +166,112 @@ INSTANTIATE_TEST_SUITE_P(
                                Edit::Paste},
                       EditCase{"delete", Placement::Layer, false, false, Edit::Delete}),
     test_names::ByName());
+
+} // namespace
+
+namespace {
+
+// What a move or resize of the ball's effect actor changes in the model: the effect actor, its
+// target, the stage positions of the target's waypoints and the copies its effect generated.
+std::string effectStateOf(EffectActor *effectActor) {
+    auto rectOf = [](const Actor *actor) {
+        int16_t x = 0, y = 0, w = 0, h = 0;
+        actor->getPosition(x, y);
+        actor->getSize(w, h);
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) +
+               " x " + std::to_string(h) + ")";
+    };
+    std::string state = "effect actor " + rectOf(effectActor) + ", target " +
+                        rectOf(effectActor->getTarget()) +
+                        ", waypoints: " + waypointsOnStage(effectActor->getTarget()) + ", copies:";
+    for (const Actor *copy : effectActor->getGeneratedContainer()->getChildren())
+        state += " " + rectOf(copy);
+    return state;
+}
+
+struct DragCase {
+    const char *name;
+    // The handle dragged: the left edge's middle; none: the body.
+    bool leftHandle;
+    platform::Point by;
+};
+
+class EffectActorDragTest : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(EffectActorDragTest, IsOneStepThatUndoAndRedoTakeBackAndForthPathAndCopiesAlong) {
+    const DragCase &c = GetParam();
+    platform::ScopedRecordingMessages messages;
+    StageFixture stage(400, 300);
+    buildBallDesign(stage, Placement::Layer);
+    if (HasFatalFailure())
+        return;
+    stage.manager.setOutlineMode(0);
+    stage.manager.replayToCurrentTime();
+    stage.rebuild();
+    wrapBall(stage);
+    if (HasFatalFailure())
+        return;
+    Actor *ball = findBall(stage);
+    auto *effectActor = dynamic_cast<EffectActor *>(ball->getContainer());
+    ASSERT_NE(effectActor, nullptr);
+    ActorIcon *icon = findActorIconGroup(effectActor);
+    ASSERT_NE(icon, nullptr);
+
+    const std::string before = effectStateOf(effectActor);
+    const std::string pathBefore = waypointsOnStage(ball);
+    const std::vector<platform::Canvas> stoppedBefore = stoppedAt(stage, kPhaseTimes);
+    const std::vector<platform::Canvas> playedBefore = stage.paintPlayedAt(kPhaseTimes);
+
+    stage.core->selection.deselectAll();
+    stage.core->selection.setSelection(icon, true);
+    const platform::Rect r = icon->roduzRect();
+    // The handles lie outside the rectangle; the body is grabbed beside the target's start
+    // point, which a press would take instead.
+    const platform::Point from = c.leftHandle
+                                     ? platform::Point{r.left - 2, (r.top + r.bottom) / 2}
+                                     : platform::Point{(r.left + r.right) / 2, r.bottom - 3};
+    stage.drag(from, platform::Point{from.x + c.by.x, from.y + c.by.y});
+    const std::string after = effectStateOf(effectActor);
+    int16_t x = 0, y = 0, w = 0, h = 0;
+    effectActor->getPosition(x, y);
+    effectActor->getSize(w, h);
+    EXPECT_EQ(x, 200 + c.by.x);
+    EXPECT_EQ(y, 100 + (c.leftHandle ? 0 : c.by.y));
+    EXPECT_EQ(w, 40 + (c.leftHandle ? -c.by.x : 0));
+    EXPECT_EQ(h, 30);
+    if (c.leftHandle)
+        EXPECT_EQ(waypointsOnStage(ball), pathBefore) << "the path moved with the left edge";
+    else
+        EXPECT_NE(waypointsOnStage(ball), pathBefore) << "the path stayed behind";
+    const std::vector<platform::Canvas> stoppedAfter = stoppedAt(stage, kPhaseTimes);
+    const std::vector<platform::Canvas> playedAfter = stage.paintPlayedAt(kPhaseTimes);
+
+    ASSERT_TRUE(stage.core->canUndo()) << "Edit > Undo is grey";
+    ASSERT_GE(stage.core->undo(), 0);
+    EXPECT_EQ(effectStateOf(effectActor), before) << "after Undo";
+    expectSameStage(stoppedBefore, stoppedAt(stage, kPhaseTimes), kPhaseTimes, "stopped, undone");
+    expectSameStage(playedBefore, stage.paintPlayedAt(kPhaseTimes), kPhaseTimes, "playing, undone");
+    EXPECT_FALSE(stage.core->canUndo()) << "the drag was more than one step";
+
+    ASSERT_TRUE(stage.core->canRedo()) << "Edit > Redo is grey";
+    ASSERT_GE(stage.core->redo(), 0);
+    EXPECT_EQ(effectStateOf(effectActor), after) << "after Redo";
+    expectSameStage(stoppedAfter, stoppedAt(stage, kPhaseTimes), kPhaseTimes, "stopped, redone");
+    expectSameStage(playedAfter, stage.paintPlayedAt(kPhaseTimes), kPhaseTimes, "playing, redone");
+    EXPECT_TRUE(stage.core->canUndo());
+
+    // Arrival Effect > Remove: the ball and its path are handed back where they stand.
+    const std::string pathAfter = waypointsOnStage(ball);
+    stage.window.answers = {messagebox::kAnswerYes};
+    ASSERT_EQ(findActorIconGroup(effectActor)->doCommand(stage.core, kArrivalFirst + kRemove),
+              Icon::kCommandIconGone);
+    EXPECT_EQ(dynamic_cast<EffectActor *>(ball->getContainer()), nullptr);
+    EXPECT_EQ(waypointsOnStage(ball), pathAfter) << "after Remove";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, EffectActorDragTest,
+                         ::testing::Values(DragCase{"move", false, {30, 20}},
+                                           DragCase{"resize_left_edge", true, {-50, 0}}),
+                         test_names::ByName());
 
 } // namespace
