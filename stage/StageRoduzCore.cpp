@@ -517,6 +517,20 @@ bool StageRoduzCore::findAndSelect(HvVector<Icon *> *list, int32_t kind, DesignE
     return false;
 }
 
+// ----- undo -----
+
+int StageRoduzCore::undo() {
+    const int result = HvRoduzCore::undo();
+    invalidateAll();
+    return result;
+}
+
+int StageRoduzCore::redo() {
+    const int result = HvRoduzCore::redo();
+    invalidateAll();
+    return result;
+}
+
 // ----- grouping -----
 
 bool StageRoduzCore::enableGroup() const { return !selection.empty(); }

@@ -275,3 +275,67 @@ INSTANTIATE_TEST_SUITE_P(Drags, EffectActorDragTest,
                          test_names::ByName());
 
 } // namespace
+
+namespace {
+
+// Pixels that differ between two paintings of the stage outside every area the window was asked
+// to repaint since its record was last reset: what the window would go on showing wrongly.
+int stalePixels(StageFixture &stage, const platform::Canvas &shown, const platform::Canvas &now) {
+    if (stage.window.invalidAllCount > 0)
+        return 0;
+    const platform::Point o = stage.core->getViewOrigin();
+    int stale = 0;
+    for (int32_t y = 0; y < now.height(); ++y) {
+        for (int32_t x = 0; x < now.width(); ++x) {
+            if (shown.pixelAt(x, y) == now.pixelAt(x, y))
+                continue;
+            const platform::Point p{x + o.x, y + o.y};
+            bool repainted = false;
+            for (const platform::Rect &r : stage.window.invalidated)
+                repainted =
+                    repainted || (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom);
+            stale += repainted ? 0 : 1;
+        }
+    }
+    return stale;
+}
+
+} // namespace
+
+// A group moved by the mouse, undone and redone: each time the members' path lines and markers
+// are drawn where they now are, and nothing is left of where they were.
+TEST(EditedStageTest, UndoAndRedoOfAGroupsMoveRepaintItsMembersPaths) {
+    StageFixture stage(400, 300);
+    buildBallDesign(stage, Placement::Layer);
+    if (HasFatalFailure())
+        return;
+    stage.manager.setOutlineMode(0);
+    stage.manager.replayToCurrentTime();
+    stage.rebuild();
+    groupBallAndLamp(stage);
+    if (HasFatalFailure())
+        return;
+    Actor *group = outerBall(stage)->getContainer();
+    const std::string markersBefore = waypointMarkersOn(stage);
+    select(stage, {group});
+    // Inside the group, off its members and their path points.
+    stage.drag(platform::Point{120, 90}, platform::Point{140, 110});
+    expectPosition(group, 50, 80);
+    stage.core->selection.deselectAll();
+    const std::string markersMoved = waypointMarkersOn(stage);
+    ASSERT_NE(markersMoved, markersBefore) << "the members' paths stayed behind";
+
+    const platform::Canvas moved = stage.paint();
+    stage.window.resetInvalid();
+    ASSERT_GE(stage.core->undo(), 0);
+    expectPosition(group, 30, 60);
+    EXPECT_EQ(waypointMarkersOn(stage), markersBefore) << "undone";
+    const platform::Canvas undone = stage.paint();
+    EXPECT_EQ(stalePixels(stage, moved, undone), 0) << "undone";
+
+    stage.window.resetInvalid();
+    ASSERT_GE(stage.core->redo(), 0);
+    expectPosition(group, 50, 80);
+    EXPECT_EQ(waypointMarkersOn(stage), markersMoved) << "redone";
+    EXPECT_EQ(stalePixels(stage, undone, stage.paint()), 0) << "redone";
+}
