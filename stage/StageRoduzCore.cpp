@@ -519,14 +519,25 @@ bool StageRoduzCore::findAndSelect(HvVector<Icon *> *list, int32_t kind, DesignE
 
 // ----- undo -----
 
+namespace {
+
+void replayToCurrentTime() {
+    if (ProductionManager *manager = getProductionManager())
+        manager->replayToCurrentTime();
+}
+
+} // namespace
+
 int StageRoduzCore::undo() {
     const int result = HvRoduzCore::undo();
+    replayToCurrentTime();
     invalidateAll();
     return result;
 }
 
 int StageRoduzCore::redo() {
     const int result = HvRoduzCore::redo();
+    replayToCurrentTime();
     invalidateAll();
     return result;
 }

@@ -246,9 +246,13 @@ TEST_P(EffectActorDragTest, IsOneStepThatUndoAndRedoTakeBackAndForthPathAndCopie
     const std::vector<platform::Canvas> stoppedAfter = stoppedAt(stage, kPhaseTimes);
     const std::vector<platform::Canvas> playedAfter = stage.paintPlayedAt(kPhaseTimes);
 
+    // Stopped at 0, as the time scale stops it.
+    stage.manager.refreshScene();
+    stage.manager.setCurrentTime(0);
     ASSERT_TRUE(stage.core->canUndo()) << "Edit > Undo is grey";
     ASSERT_GE(stage.core->undo(), 0);
     EXPECT_EQ(effectStateOf(effectActor), before) << "after Undo";
+    EXPECT_EQ(differences(stoppedBefore[0], stage.paint()), "") << "right after Undo";
     expectSameStage(stoppedBefore, stoppedAt(stage, kPhaseTimes), kPhaseTimes, "stopped, undone");
     expectSameStage(playedBefore, stage.paintPlayedAt(kPhaseTimes), kPhaseTimes, "playing, undone");
     EXPECT_FALSE(stage.core->canUndo()) << "the drag was more than one step";
@@ -256,6 +260,7 @@ TEST_P(EffectActorDragTest, IsOneStepThatUndoAndRedoTakeBackAndForthPathAndCopie
     ASSERT_TRUE(stage.core->canRedo()) << "Edit > Redo is grey";
     ASSERT_GE(stage.core->redo(), 0);
     EXPECT_EQ(effectStateOf(effectActor), after) << "after Redo";
+    EXPECT_EQ(differences(stoppedAfter[0], stage.paint()), "") << "right after Redo";
     expectSameStage(stoppedAfter, stoppedAt(stage, kPhaseTimes), kPhaseTimes, "stopped, redone");
     expectSameStage(playedAfter, stage.paintPlayedAt(kPhaseTimes), kPhaseTimes, "playing, redone");
     EXPECT_TRUE(stage.core->canUndo());
