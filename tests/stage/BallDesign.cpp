@@ -55,6 +55,17 @@ void buildBallDesign(StageFixture &stage, Placement placement) {
         originY = 60;
         break;
     }
+    case Placement::NestedLayer: {
+        stage.scene->addActor(lamp, nullptr);
+        Layer *main = stage.scene->getMainLayer();
+        for (const char *name : {"Ball layer", "Other layer"}) {
+            auto *nested = new Layer();
+            nested->setName(name);
+            main->appendChild(nested);
+        }
+        static_cast<Layer *>(main->getChildren()[1])->appendChild(ball);
+        break;
+    }
     case Placement::CommonLayer: {
         stage.scene->addActor(lamp, nullptr);
         stage.scene->setUsesCommonForeground(true);

@@ -3,7 +3,8 @@
 // scene of 6 s on a 400 x 300 page with a red ball ("Ball") at (200, 100) that moves to
 // (20, 180) and on to (300, 200) by its own steps, and is moved to (100, 50) at 3 s by a step of
 // a blue lamp's ("Lamp", at (30, 60): a group of both has a left that differs from its top).
-// Placed in the main layer, in a group with the lamp, or in the common foreground layer.
+// Placed in the main layer, in a group with the lamp, in the common foreground layer, or in the
+// first of two layers ("Ball layer", "Other layer") nested in the main layer.
 // Positions are those on the stage; inside the group they are relative to it.
 
 #include "StageTestSupport.h"
@@ -25,7 +26,7 @@ constexpr const char *kLampName = "Lamp";
 // phase a third).
 const std::vector<int32_t> kPhaseTimes = {0, 1000, 3000, 5000};
 
-enum class Placement { Layer, Group, CommonLayer };
+enum class Placement { Layer, Group, CommonLayer, NestedLayer };
 
 void buildBallDesign(StageFixture &stage, Placement placement);
 

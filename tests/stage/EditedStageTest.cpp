@@ -11,11 +11,16 @@
 #include "document/effects/EffectActor.h"
 #include "document/elements/ActorContainer.h"
 #include "document/elements/ActorGroup.h"
+#include "document/elements/Layer.h"
+#include "document/production/Scene.h"
 #include "platform/MessageService.h"
+#include "platform/MouseEvent.h"
 #include "stage/ActorIcon.h"
 #include "stage/CompositeActorIcon.h"
 #include "stage/EffectCommands.h"
+#include "stage/LayerStateIcon.h"
 #include "stage/MessageBoxFlags.h"
+#include "stage/StageDesignManagerRoduzCore.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +31,7 @@ namespace {
 
 using namespace effectcommand;
 
-enum class Edit { Group, Ungroup, Wrap, Unwrap, Paste, Delete };
+enum class Edit { Group, Ungroup, Wrap, Unwrap, Paste, Delete, MoveLayer };
 
 struct EditCase {
     const char *name;
@@ -97,6 +102,38 @@ void edit(StageFixture &stage, Edit what) {
         stage.core->pasteActors(nullptr);
         break;
     }
+    case Edit::MoveLayer: {
+        // The ball's layer row dragged onto the other layer's row in the scene manager.
+        StageDesignManagerRoduzCore *rows = stage.manager.sceneRoduzCore;
+        RecordingWindowServices rowsWindow;
+        rows->setWindowServices(&rowsWindow);
+        rowsWindow.dragTarget = rows;
+        rows->sizeChanged(0, platform::Size{300, 400});
+        rows->rebuild();
+        const Icon *from = nullptr;
+        const Icon *onto = nullptr;
+        for (Icon *row : *rows->getIcons()) {
+            auto *layerRow = dynamic_cast<LayerStateIcon *>(row);
+            Layer *layer = layerRow ? layerRow->getLayer() : nullptr;
+            if (layer && layer->getName() == "Ball layer")
+                from = row;
+            else if (layer && layer->getName() == "Other layer")
+                onto = row;
+        }
+        ASSERT_NE(from, nullptr);
+        ASSERT_NE(onto, nullptr);
+        const platform::Point a{60, (from->getRect().top + from->getRect().bottom) / 2};
+        const platform::Point b{60, (onto->getRect().top + onto->getRect().bottom) / 2};
+        rows->leftButtonDown(platform::MouseEvent{a, platform::kMouseLeft});
+        rows->mouseMove(
+            platform::MouseEvent{platform::Point{a.x + 2, a.y + 6}, platform::kMouseLeft});
+        rows->mouseMove(platform::MouseEvent{b, platform::kMouseLeft});
+        rows->leftButtonUp(platform::MouseEvent{b, 0});
+        rows->setWindowServices(nullptr);
+        Layer *main = stage.scene->getMainLayer();
+        ASSERT_EQ(main->getChildren().back(), outerBall(stage)->getContainer()) << "not moved";
+        break;
+    }
     case Edit::Delete:
         // The lamp goes, and with it its step that moves the ball.
         select(stage, {findNamed(stage, kLampName)});
@@ -164,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"paste_effect_actor", Placement::Layer, true, false, Edit::Paste},
                       EditCase{"paste_group_with_effect_actor", Placement::Layer, true, true,
                                Edit::Paste},
-                      EditCase{"delete", Placement::Layer, false, false, Edit::Delete}),
+                      EditCase{"delete", Placement::Layer, false, false, Edit::Delete},
+                      EditCase{"move_layer", Placement::NestedLayer, false, false, Edit::MoveLayer},
+                      EditCase{"move_layer_of_effect_actor", Placement::NestedLayer, true, false,
+                               Edit::MoveLayer}),
     test_names::ByName());
 
 } // namespace
