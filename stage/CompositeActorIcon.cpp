@@ -65,6 +65,7 @@ int CompositeActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
     // Waypoints lie in their actor's container's coordinates: found while the members are
     // still inside the group, moved with them below.
     const std::vector<PathScript *> memberPaths = group->childPaths();
+    ProductionManager *manager = getProductionManager();
 
     owner->selection.setSelection(this, false);
     // Taking the group out of its container deletes this icon through the container's
@@ -85,7 +86,10 @@ int CompositeActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
     group->destroy();
     // Changes recorded before were in the members' old coordinates.
     ChangeManager::dropHistory();
-    // The members' paths and markers are their new container's.
+    // The stage, the sequencer and the scene manager are rebuilt for the scene; then the scene
+    // plays again and the markers are made anew: the members' paths are their new container's.
+    if (manager)
+        manager->setCurrentScene(manager->getCurrentScene(), nullptr);
     replayEditedScene();
     return kCommandIconGone;
 }

@@ -609,13 +609,15 @@ void StageRoduzCore::groupSelection() {
         layer->takeOutChild(actor);
         actor->setPosition(x - left, y - top, Actor::kSetQuietly);
         shiftPathSteps(paths, actor, -left, -top);
+        actor->resetPlayState();
         group->appendChild(actor);
     }
     group->holdBoundsUpdate(false);
     layer->appendChild(group);
     // Earlier moves and resizes of the members were recorded in the layer's coordinates.
     ChangeManager::dropHistory();
-    // The members' paths and markers are the group's now.
+    // The members' paths run in the group now: the scene plays again and the markers are made
+    // anew, as the saved design shows them.
     replayEditedScene();
     setSubjectChangedFlag(true);
     invalidateAll();
@@ -731,8 +733,11 @@ void StageRoduzCore::pasteActors(Layer *layer) {
         }
         return;
     }
+    const TriggerEvent trigger = manager->getActiveTrigger();
     selection.lockSelection();
     for (Actor *actor : read.actors) {
+        actor->resetPlayState();
+        actor->activateTrigger(trigger);
         scene->addActor(actor, target);
         actor->relinkScripts();
         auto *menu = dynamic_cast<MenuActor *>(actor);
@@ -741,6 +746,11 @@ void StageRoduzCore::pasteActors(Layer *layer) {
                        messagebox::kIconExclamation);
     }
     selection.unlockSelection();
+    manager->refreshScene();
+    // The remembered event again: the sequencer and the waypoint icons follow.
+    manager->setActiveTrigger(trigger);
+    // Then played up to the current time, the markers made first: the stage shows what the
+    // saved design stepped to this time shows.
     replayEditedScene();
     updateView();
     invalidateAll();
