@@ -15,6 +15,7 @@
 #include "platform/TextEngine.h"
 #include "stage/EffectCommands.h"
 #include "stage/MessageBoxFlags.h"
+#include "stage/StageProductionManager.h"
 #include "stage/StagePrompts.h"
 #include "stage/StageRoduzCore.h"
 #include "stage/StartPointIcon.h"
@@ -454,6 +455,8 @@ int ActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
         // after the call.
         if (ActorContainer *container = actor->getContainer())
             container->deleteChild(actor);
+        // The steps of other actors that moved it went with it: the scene plays without them.
+        replayEditedScene();
         if (owner->getExtent() != before)
             owner->updateView();
         return kCommandIconGone;

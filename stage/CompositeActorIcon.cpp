@@ -13,6 +13,7 @@
 #include "platform/TextEngine.h"
 #include "stage/ActorIconFactory.h"
 #include "stage/MessageBoxFlags.h"
+#include "stage/StageProductionManager.h"
 #include "stage/StageRoduzCore.h"
 #include "stage/VisualActorIcon.h"
 
@@ -85,8 +86,11 @@ int CompositeActorIcon::doCommand(HvRoduzCore *core, int32_t commandId) {
     group->destroy();
     // Changes recorded before were in the members' old coordinates.
     ChangeManager::dropHistory();
+    // The stage, the sequencer and the scene manager are rebuilt for the scene; then the scene
+    // plays again and the markers are made anew: the members' paths are their new container's.
     if (manager)
         manager->setCurrentScene(manager->getCurrentScene(), nullptr);
+    replayEditedScene();
     return kCommandIconGone;
 }
 

@@ -4,9 +4,13 @@
 #include "document/effects/EffectActor.h"
 #include "document/elements/ActorContainer.h"
 #include "document/elements/ModelRect.h"
+#include "document/paths/PathScript.h"
+#include "document/paths/PathSteps.h"
 #include "document/production/ProductionManager.h"
 #include "platform/Canvas.h"
 #include "stage/StageRoduzCore.h"
+
+#include <vector>
 
 EffectActorIcon::EffectActorIcon(StageRoduzCore *core, EffectActor *effectActor)
     : CompositeActorIcon(core, effectActor) {
@@ -66,10 +70,18 @@ void EffectActorIcon::moved(int32_t handle, int32_t dx, int32_t dy) {
         int32_t width = w + (rect.right - before.right) - (rect.left - before.left);
         int32_t height = h + (rect.bottom - before.bottom) - (rect.top - before.top);
         {
-            // The effect actor's notices rebuild its effect, which drops the history and may
-            // replace this icon's children: nothing but the model is read inside.
+            // One step. The effect actor's notices regenerate its copies from the target as it
+            // then is: its position is set first and its size last, so that an Undo (last
+            // order first) and a Redo (first order first) both end on a change of the effect
+            // actor itself, made when the target and the waypoints are as restored. Nothing
+            // but the model is read inside: a rebuild may replace this icon's children.
             ChangeManager::GroupScope step;
-            if (Actor *target = effectActor->getTarget()) {
+            // The path steps that move the target, found before anything changes.
+            Actor *target = effectActor->getTarget();
+            const std::vector<PathScript *> paths =
+                target ? pathStepsOf({target}) : std::vector<PathScript *>();
+            effectActor->setPosition(left, top, Actor::kRecordChange);
+            if (target) {
                 // The target stays at the effect actor's origin; its kind may adjust the size.
                 int16_t tx = 0, ty = 0;
                 target->getPosition(tx, ty);
@@ -80,8 +92,17 @@ void EffectActorIcon::moved(int32_t handle, int32_t dx, int32_t dy) {
                 target->getSize(tw, th);
                 width = tw;
                 height = th;
+                // The target's waypoints lie in the effect actor's coordinates, whose origin
+                // moved with the dragged edge: they move back by as much, so that the path
+                // stays where it is on the stage, as a plain actor's does when resized.
+                for (PathScript *path : paths) {
+                    if (path->getTarget() != target)
+                        continue;
+                    int16_t wx = 0, wy = 0;
+                    path->getWaypoint(wx, wy);
+                    path->setWaypoint(wx - (left - x), wy - (top - y), PathScript::kRecordChange);
+                }
             }
-            effectActor->setPosition(left, top, Actor::kRecordChange);
             effectActor->setSize(width, height, Actor::kRecordChange);
         }
         recalcBounds();

@@ -32,8 +32,10 @@ public:
     // Stopped: the target in place, in both passes. Playing: the generated actors as they stand
     // at the current time, in the actor pass only (they carry no editable path).
     void paint(platform::Canvas &dc, const platform::Rect &clip, bool flag) override;
-    // A move takes the effect actor; a resize also sizes the target to the new rectangle. Either
-    // is one undoable step; the layer then plays its scripts again.
+    // A move takes the effect actor, and with it the target's path; a resize also sizes the
+    // target to the new rectangle and keeps the target's path where it is on the stage. Either
+    // is one undoable step, whose Undo and Redo regenerate the copies for the rectangle they
+    // restore; the layer then plays its scripts again.
     void moved(int32_t handle, int32_t dx, int32_t dy) override;
     uint32_t getFlags() const override { return kFlags; }
     void drawThumbnail(platform::Canvas &, const platform::Rect &) override {}

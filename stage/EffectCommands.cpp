@@ -71,20 +71,6 @@ Effect *makeEffect(int32_t offset) {
     }
 }
 
-// Wrapping and unwrapping change what runs on the actor: the scene is played again up to the
-// current time, as choosing it plays it, and the stage's path markers are made anew from what
-// runs, before any step has finished.
-void replayScene() {
-    ProductionManager *manager = getProductionManager();
-    if (!manager)
-        return;
-    manager->refreshScene();
-    StageProductionManager *stage = getStageProductionManager();
-    if (stage && stage->stageRoduzCore)
-        stage->stageRoduzCore->refreshWaypointIcons();
-    manager->setCurrentTime(manager->getCurrentTime());
-}
-
 int setEffect(Actor *actor, int phase, int32_t offset) {
     auto *effectActor = dynamic_cast<EffectActor *>(actor);
     if (!effectActor) {
@@ -103,7 +89,7 @@ int setEffect(Actor *actor, int phase, int32_t offset) {
     // Regenerates and tells the phases' bars their effect changed.
     effectActor->effectsChanged();
     if (wrapped)
-        replayScene();
+        replayEditedScene();
     return -1;
 }
 
@@ -134,7 +120,7 @@ int removeEffect(Actor *actor, int phase) {
     effectActor->unwrapInto(container, index);
     effectActor->deleteAllScripts();
     effectActor->destroy();
-    replayScene();
+    replayEditedScene();
     return -1;
 }
 

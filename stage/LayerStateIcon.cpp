@@ -129,6 +129,8 @@ int LayerStateIcon::deleteLayer() {
     // The layer's going away deletes this row (and the rows of the layers inside it): only
     // locals are used from here on.
     container->deleteChild(layer);
+    // The steps its actors ran on others went with them.
+    replayEditedScene();
     if (auto *rows = dynamic_cast<DesignManagerRoduzCore *>(core))
         rows->rebuild();
     return kCommandIconGone;
@@ -147,6 +149,7 @@ int LayerStateIcon::removeFromScene() {
     else if (layer == scene->getBackgroundLayer())
         scene->setUsesCommonBackground(false);
     core->endRebuild();
+    replayEditedScene();
     core->keepCurrentLayerIn(scene);
     core->rebuild();
     return kCommandIconGone;

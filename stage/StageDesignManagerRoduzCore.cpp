@@ -13,6 +13,7 @@
 #include "stage/LayerStateIcon.h"
 #include "stage/RowPictures.h"
 #include "stage/SceneStateIcon.h"
+#include "stage/StageProductionManager.h"
 
 #include <algorithm>
 
@@ -215,6 +216,8 @@ void StageDesignManagerRoduzCore::dropLayer(LayerStateIcon *dragged, LayerStateI
     container->takeOutChild(layer);
     container->insertChild(layer, index);
     layer->setPosition(x, y, Actor::kSetQuietly);
+    // The layer's actors were taken out and put back: they play again, markers and all.
+    replayEditedScene();
     setSubjectChangedFlag(true);
     rebuild();
 }

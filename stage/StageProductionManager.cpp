@@ -23,3 +23,14 @@ StageProductionManager::~StageProductionManager() {
 StageProductionManager *getStageProductionManager() {
     return dynamic_cast<StageProductionManager *>(getProductionManager());
 }
+
+void replayEditedScene() {
+    ProductionManager *manager = getProductionManager();
+    if (!manager)
+        return;
+    manager->refreshScene();
+    StageProductionManager *stage = getStageProductionManager();
+    if (stage && stage->stageRoduzCore)
+        stage->stageRoduzCore->refreshWaypointIcons();
+    manager->setCurrentTime(manager->getCurrentTime());
+}

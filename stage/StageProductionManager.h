@@ -38,3 +38,10 @@ private:
 
 // The registered production manager when it is a StageProductionManager, else null.
 StageProductionManager *getStageProductionManager();
+
+// After an edit that changes what runs on actors (grouping, ungrouping, wrapping in an effect
+// actor or handing the actor back, pasting, deleting, moving a layer): the current scene is
+// played again from its start up to the current time, as choosing it plays it, and the stage's
+// path markers are made anew from what runs before any step has finished. The stage then shows
+// what saving, reopening and stepping to the same time shows.
+void replayEditedScene();

@@ -517,6 +517,31 @@ bool StageRoduzCore::findAndSelect(HvVector<Icon *> *list, int32_t kind, DesignE
     return false;
 }
 
+// ----- undo -----
+
+namespace {
+
+void replayToCurrentTime() {
+    if (ProductionManager *manager = getProductionManager())
+        manager->replayToCurrentTime();
+}
+
+} // namespace
+
+int StageRoduzCore::undo() {
+    const int result = HvRoduzCore::undo();
+    replayToCurrentTime();
+    invalidateAll();
+    return result;
+}
+
+int StageRoduzCore::redo() {
+    const int result = HvRoduzCore::redo();
+    replayToCurrentTime();
+    invalidateAll();
+    return result;
+}
+
 // ----- grouping -----
 
 bool StageRoduzCore::enableGroup() const { return !selection.empty(); }
@@ -591,6 +616,9 @@ void StageRoduzCore::groupSelection() {
     layer->appendChild(group);
     // Earlier moves and resizes of the members were recorded in the layer's coordinates.
     ChangeManager::dropHistory();
+    // The members' paths run in the group now: the scene plays again and the markers are made
+    // anew, as the saved design shows them.
+    replayEditedScene();
     setSubjectChangedFlag(true);
     invalidateAll();
 }
@@ -719,7 +747,11 @@ void StageRoduzCore::pasteActors(Layer *layer) {
     }
     selection.unlockSelection();
     manager->refreshScene();
+    // The remembered event again: the sequencer and the waypoint icons follow.
     manager->setActiveTrigger(trigger);
+    // Then played up to the current time, the markers made first: the stage shows what the
+    // saved design stepped to this time shows.
+    replayEditedScene();
     updateView();
     invalidateAll();
 }

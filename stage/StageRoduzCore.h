@@ -87,6 +87,13 @@ public:
     // made anew for the active trigger.
     void refreshWaypointIcons();
 
+    // The base's step; then the scene is played again up to the current time, for what an actor
+    // shows depends on where it starts, and the whole stage is repainted: a step may move a
+    // container, and its members' path lines and markers lie outside every icon rectangle the
+    // notices repaint. (A step adds or removes no script, so the markers stand.)
+    int undo() override;
+    int redo() override;
+
     // Exactly one icon must be selected: a waypoint gets "Delete Waypoint...", any other icon
     // "Delete Actor..."; each asks before it deletes.
     void deleteSelection() override;

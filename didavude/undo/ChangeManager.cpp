@@ -10,6 +10,8 @@
 namespace {
 
 ChangeManager *theInstance = nullptr;
+// How many KeepHistoryScopes are open.
+int keepHistoryDepth = 0;
 
 } // namespace
 
@@ -19,8 +21,12 @@ ChangeManager *ChangeManager::instance() {
     return theInstance;
 }
 
+ChangeManager::KeepHistoryScope::KeepHistoryScope() { ++keepHistoryDepth; }
+
+ChangeManager::KeepHistoryScope::~KeepHistoryScope() { --keepHistoryDepth; }
+
 void ChangeManager::dropHistory() {
-    if (!theInstance)
+    if (!theInstance || keepHistoryDepth > 0)
         return;
     if (theInstance->stepping) {
         theInstance->dropRequested = true;

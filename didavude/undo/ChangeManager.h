@@ -33,12 +33,23 @@ public:
         GroupScope &operator=(const GroupScope &) = delete;
     };
 
+    // Held while objects go that no recorded change can name (the actors an effect actor
+    // generates for itself, say, which are made and replaced without records): dropHistory
+    // does nothing meanwhile, so replacing them keeps the user's steps.
+    class KeepHistoryScope {
+    public:
+        KeepHistoryScope();
+        ~KeepHistoryScope();
+        KeepHistoryScope(const KeepHistoryScope &) = delete;
+        KeepHistoryScope &operator=(const KeepHistoryScope &) = delete;
+    };
+
     // The manager, made on first use.
     static ChangeManager *instance();
     // Deletes every change of the instance's stacks. Groups that are open stay open (emptied),
     // so each beginGroup still meets its endGroup, and what is recorded after the drop still
     // goes into them. When called while a change is being undone or redone, the history goes
-    // as soon as that step has finished.
+    // as soon as that step has finished. Nothing happens inside a KeepHistoryScope.
     static void dropHistory();
     // True while a change of the instance is being undone or redone. A notice handler that
     // would record a follow-up change (which is discarded then) can leave the state to the

@@ -1,5 +1,6 @@
 #include "document/effects/EffectActor.h"
 
+#include "didavude/undo/ChangeManager.h"
 #include "document/effects/Effect.h"
 #include "document/effects/EffectScript.h"
 #include "document/effects/NoEffect.h"
@@ -194,7 +195,13 @@ bool EffectActor::ownsChild(const Actor *actor) const {
 void EffectActor::rebuild() {
     if (!generatedContainer)
         return;
-    generatedContainer->destroyChildren();
+    {
+        // The copies are this effect actor's own work, made and replaced without undo records:
+        // no recorded step can name them or their path steps, so their going must not drop the
+        // history (a move or resize of the effect actor that asked for the rebuild is one).
+        ChangeManager::KeepHistoryScope keep;
+        generatedContainer->destroyChildren();
+    }
     for (int phase = 0; phase < 3; ++phase) {
         if (EffectScript *script = getPhaseScript(phase))
             script->getGeneratedActors().clear();

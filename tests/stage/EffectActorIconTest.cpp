@@ -706,10 +706,10 @@ TEST(EffectActorIconTest, UngroupingAnEffectActorFromItsMenuLeavesTheTargetInIts
     EXPECT_EQ(stage.pixel(stage.paint(), 70, 80), kRed);
 }
 
-// Effects whose rebuild replaces generated path steps drop the undo history while the move is
-// recorded: the move must still land, the gesture's group must close on a live manager, and a
-// key press after it moves the effect actor again.
-TEST(EffectActorIconTest, EveryEffectActorMovesByMouseAndKeyWhileItsRebuildDropsTheHistory) {
+// Effects whose rebuild replaces generated path steps while the move is recorded: the move must
+// still land, the gesture's group must close on a live manager, and a key press after it moves
+// the effect actor again.
+TEST(EffectActorIconTest, EveryEffectActorMovesByMouseAndKeyWhileItsRebuildReplacesItsCopies) {
     const struct {
         const char *name;
         int32_t command;
@@ -735,14 +735,16 @@ TEST(EffectActorIconTest, EveryEffectActorMovesByMouseAndKeyWhileItsRebuildDrops
         expectPosition(effectActor, 90, 30);
         EXPECT_EQ(ChangeManager::instance(), held);
         EXPECT_EQ(held->getCurrentGroup(), nullptr);
+        EXPECT_TRUE(held->canUndo()) << "regenerating the copies dropped the move";
 
         const int32_t step = std::max<int32_t>(stage.core->getGridSize().cx, 1);
         stage.core->keyPressed(platform::KeyEvent{platform::kKeyRight, 0});
         expectPosition(effectActor, int16_t(90 + step), 30);
         EXPECT_EQ(held->getCurrentGroup(), nullptr);
-        // Whatever the history kept can be undone without a fault.
+        // The key press and the drag undone, each one step.
         while (held->canUndo() && stage.core->undo() >= 0) {
         }
+        expectPosition(effectActor, 40, 30);
     }
 }
 

@@ -3,6 +3,7 @@
 // shows the same before saving and after the design is saved and opened again, and removing the
 // last effect (or ungrouping the effect actor) gives the actor and its path back where they were.
 
+#include "BallDesign.h"
 #include "StageTestSupport.h"
 
 #include "didavude/undo/ChangeManager.h"
@@ -38,11 +39,6 @@ namespace {
 
 using namespace effectcommand;
 
-constexpr uint32_t kRed = platform::rgb(220, 0, 0);
-constexpr uint32_t kBlue = platform::rgb(0, 0, 200);
-constexpr const char *kBallName = "Ball";
-
-enum class Placement { Layer, Group, CommonLayer };
 enum class Phase { Arrival, View, Departure };
 
 struct WrapCase {
@@ -52,28 +48,6 @@ struct WrapCase {
     // The effect actor is ended by "Ungroup..." from its menu instead of removing its effect.
     bool ungrouped = false;
 };
-
-// Inside no phase and inside each of the three (the scene lasts 6 s; each phase a third).
-const std::vector<int32_t> kTimes = {0, 1000, 3000, 5000};
-
-// The first actor of the production with the name (scenes first, then the common layers).
-class NamedActorFinder : public ModelVisitor {
-public:
-    explicit NamedActorFinder(std::string name) : name(std::move(name)) {}
-    void visitElement(DesignElement *element) override {
-        auto *actor = dynamic_cast<Actor *>(element);
-        if (!found && actor && !dynamic_cast<EffectActor *>(actor) && actor->getName() == name)
-            found = actor;
-    }
-    std::string name;
-    Actor *found = nullptr;
-};
-
-Actor *findBall(StageFixture &stage) {
-    NamedActorFinder finder(kBallName);
-    stage.manager.getProduction()->accept(finder);
-    return finder.found;
-}
 
 // Where the actor and its path stand: its container and place there, its position, the
 // stage positions of its waypoints, and the stage rectangles of the waypoint markers.
@@ -96,84 +70,6 @@ Standing standingOf(StageFixture &stage, Actor *actor) {
     return s;
 }
 
-// The stage stopped at each time, as the time scale sets it: played again from the start.
-std::vector<platform::Canvas> stoppedAt(StageFixture &stage) {
-    stage.core->selection.deselectAll();
-    std::vector<platform::Canvas> canvases;
-    for (int32_t time : kTimes) {
-        stage.manager.refreshScene();
-        stage.manager.setCurrentTime(time);
-        canvases.push_back(stage.paint());
-    }
-    stage.manager.refreshScene();
-    stage.manager.setCurrentTime(0);
-    return canvases;
-}
-
-void expectSameStage(const std::vector<platform::Canvas> &expected,
-                     const std::vector<platform::Canvas> &actual, const std::string &what) {
-    ASSERT_EQ(expected.size(), actual.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(differences(expected[i], actual[i]), "") << what << " at " << kTimes[i] << " ms";
-}
-
-// One scene of 6 s on a 400 x 300 page: a red ball at (200, 100) that moves to (20, 180) and
-// on to (300, 200) by its own steps, and is moved to (100, 50) at 3 s by a step of a blue lamp's;
-// placed in the main layer, in a group with the lamp, or in the common foreground layer.
-// Positions are those on the stage; inside the group they are relative to it.
-void buildDesign(StageFixture &stage, Placement placement) {
-    stage.scene->setDuration(6000);
-    auto *ball = new EllipseActor(kRed, 200, 100, 40, 30);
-    ball->setName(kBallName);
-    auto *lamp = new RectangleActor(kBlue, 40, 40, 30, 20);
-    lamp->setName("Lamp");
-    int16_t originX = 0, originY = 0;
-    switch (placement) {
-    case Placement::Layer:
-        stage.scene->addActor(lamp, nullptr);
-        stage.scene->addActor(ball, nullptr);
-        break;
-    case Placement::Group: {
-        auto *group = new ActorGroup();
-        group->setName("Group");
-        stage.scene->addActor(group, nullptr);
-        group->holdBoundsUpdate(true);
-        lamp->setPosition(0, 0, Actor::kSetQuietly);
-        ball->setPosition(160, 60, Actor::kSetQuietly);
-        group->appendChild(lamp);
-        group->appendChild(ball);
-        group->setPosition(40, 40, Actor::kSetQuietly);
-        group->holdBoundsUpdate(false);
-        originX = 40;
-        originY = 40;
-        break;
-    }
-    case Placement::CommonLayer: {
-        stage.scene->addActor(lamp, nullptr);
-        stage.scene->setUsesCommonForeground(true);
-        Layer *common = stage.manager.getProduction()->getForegroundLayer();
-        ASSERT_NE(common, nullptr);
-        common->appendChild(ball);
-        break;
-    }
-    }
-    addStep(ball, 20 - originX, 180 - originY, 40, 30, 0, 1000);
-    addStep(ball, 300 - originX, 200 - originY, 40, 30, 1000, 2000);
-    auto *pushed = new WaypointScript(100 - originX, 50 - originY, 40, 30);
-    pushed->setTarget(ball);
-    pushed->setStartTime(3000);
-    pushed->setEndTime(3500);
-    ASSERT_TRUE(lamp->addScript(TriggerEvent::StartOfScene, pushed));
-}
-
-// As File > Save, File > New and the recent-file list do: the stage then shows the design's
-// first scene at 0, its icons made anew.
-void saveAndReopen(StageFixture &stage, const std::string &path) {
-    stage.manager.setFilePath(path);
-    ASSERT_TRUE(stage.manager.save(false));
-    openDesign(stage, path);
-}
-
 void expectStandsAsBefore(const Standing &before, const Standing &now, const std::string &what) {
     EXPECT_EQ(now.waypoints, before.waypoints) << what << ": waypoints on the stage";
     EXPECT_EQ(now.markers, before.markers) << what << ": waypoint markers";
@@ -194,7 +90,7 @@ TEST_P(WrappedPathTest, ThePathStaysWhereItWasMadeThroughWrapSaveReopenAndUnwrap
 
     StageFixture stage(400, 300);
     // Outlines shown: the path lines and waypoint markers are what is in question.
-    buildDesign(stage, c.placement);
+    buildBallDesign(stage, c.placement);
     if (HasFatalFailure())
         return;
     stage.manager.setOutlineMode(0);
@@ -205,7 +101,7 @@ TEST_P(WrappedPathTest, ThePathStaysWhereItWasMadeThroughWrapSaveReopenAndUnwrap
     const Standing before = standingOf(stage, ball);
     ASSERT_EQ(std::count(before.markers.begin(), before.markers.end(), '['), 3)
         << "two own steps and the lamp's";
-    const std::vector<platform::Canvas> unwrappedStage = stoppedAt(stage);
+    const std::vector<platform::Canvas> unwrappedStage = stoppedAt(stage, kPhaseTimes);
 
     // The effect, from the actor's menu on the stage, once the ball's own steps have ended.
     stage.manager.setCurrentTime(2500);
@@ -222,9 +118,9 @@ TEST_P(WrappedPathTest, ThePathStaysWhereItWasMadeThroughWrapSaveReopenAndUnwrap
     }
     expectStandsAsBefore(before, standingOf(stage, ball), "wrapped");
     EXPECT_EQ(undoCount(), 0u) << "the wrap is not undone";
-    const std::vector<platform::Canvas> wrappedStage = stoppedAt(stage);
+    const std::vector<platform::Canvas> wrappedStage = stoppedAt(stage, kPhaseTimes);
     stage.core->undo();
-    expectSameStage(wrappedStage, stoppedAt(stage), "after Undo");
+    expectSameStage(wrappedStage, stoppedAt(stage, kPhaseTimes), kPhaseTimes, "after Undo");
 
     saveAndReopen(stage, path);
     if (HasFatalFailure())
@@ -232,7 +128,7 @@ TEST_P(WrappedPathTest, ThePathStaysWhereItWasMadeThroughWrapSaveReopenAndUnwrap
     ball = findBall(stage);
     ASSERT_NE(ball, nullptr);
     expectStandsAsBefore(before, standingOf(stage, ball), "reopened");
-    expectSameStage(wrappedStage, stoppedAt(stage), "reopened");
+    expectSameStage(wrappedStage, stoppedAt(stage, kPhaseTimes), kPhaseTimes, "reopened");
 
     // The last effect removed, or the effect actor ungrouped, from the effect actor's menu.
     effectActor = dynamic_cast<EffectActor *>(ball->getContainer());
@@ -256,7 +152,8 @@ TEST_P(WrappedPathTest, ThePathStaysWhereItWasMadeThroughWrapSaveReopenAndUnwrap
     EXPECT_EQ(after.y, before.y);
     EXPECT_EQ(dynamic_cast<EffectActor *>(after.container), nullptr);
     expectStandsAsBefore(before, after, "unwrapped");
-    expectSameStage(unwrappedStage, stoppedAt(stage), "unwrapped after reopening");
+    expectSameStage(unwrappedStage, stoppedAt(stage, kPhaseTimes), kPhaseTimes,
+                    "unwrapped after reopening");
 
     std::filesystem::remove_all(folder);
 }

@@ -77,7 +77,10 @@ kivo_add_window_test(kivo_window_tests KivoEffectPlayTest
     StoppedTheTargetStandsInPlaceAndPlayedTheEffectShows
     CancellingANewMenuWizardLeavesTheStageAsItWas)
 kivo_add_window_test(kivo_window_tests KivoWrappedPathTest
-    ThePathStaysWhereItWasMadeThroughSaveReopenAndRemovingTheEffect)
+    ThePathStaysWhereItWasMadeThroughSaveReopenAndRemovingTheEffect
+    ADraggedEffectActorIsOneStepThatUndoAndRedoTakeBackAndForth)
+kivo_add_window_test(kivo_window_tests KivoGroupPathTest
+    AGroupShowsItsMembersPathAsTheReopenedDesignDoes)
 kivo_add_window_test(kivo_window_tests KivoMenusTest
     TheFirstScenesPageIsInViewWhenTheDesignOpens
     TheStageManagersThumbnailsLeaveTheRowsTextsClear)

@@ -4,10 +4,14 @@
 // the departure. A wizard cancelled on a new actor leaves the stage as it was. An actor with a
 // path given an effect from its menu shows its path where it was made, the same after the
 // design is saved and opened again from the recent files, and has it there again when the
-// effect is removed.
+// effect is removed. A drag of the effect actor is one step that Undo and Redo take back and
+// forth. Grouped with another actor, the actor's path shows at once as the reopened design
+// shows it, also when the group's move is undone and redone.
 
+#include "didavude/undo/ChangeManager.h"
 #include "document/effects/EffectActor.h"
 #include "document/effects/SlideEffect.h"
+#include "document/elements/ActorGroup.h"
 #include "document/elements/EllipseActor.h"
 #include "document/elements/RectangleActor.h"
 #include "document/paths/WaypointScript.h"
@@ -38,6 +42,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using studio_window_test::StudioWindowFixture;
 
@@ -240,15 +246,20 @@ namespace {
 // second: its path runs down to the left.
 class KivoWrappedPathTest : public StudioWindowFixture {
 protected:
+    // More of the design, beside the ball.
+    virtual void addToDesign(Scene *) {}
+
     void SetUp() override {
         design = folder.file("path.kvd");
-        saveBallDesign(design, 400, 300, {200, 100, 40, 30}, [](Scene *, EllipseActor *ball) {
-            auto *step = new WaypointScript(20, 180, 40, 30);
-            step->setTarget(ball);
-            step->setStartTime(0);
-            step->setEndTime(1000);
-            ASSERT_TRUE(ball->addScript(TriggerEvent::StartOfScene, step));
-        });
+        saveBallDesign(design, 400, 300, {200, 100, 40, 30},
+                       [this](Scene *scene, EllipseActor *ball) {
+                           auto *step = new WaypointScript(20, 180, 40, 30);
+                           step->setTarget(ball);
+                           step->setStartTime(0);
+                           step->setEndTime(1000);
+                           ASSERT_TRUE(ball->addScript(TriggerEvent::StartOfScene, step));
+                           addToDesign(scene);
+                       });
         if (HasFatalFailure())
             return;
         startStudio();
@@ -292,6 +303,36 @@ protected:
 
     static bool same(const platform::WindowImage &a, const platform::WindowImage &b) {
         return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+    }
+
+    // A press at a logical point of the stage, moves in steps and a release at another.
+    void dragOnStage(Point from, Point to) {
+        platform::Application::pumpUntil(platform::inputSettled, 5000);
+        platform::SyntheticInput::moveMouse(toScreen(from));
+        platform::SyntheticInput::pressLeft();
+        for (int step = 1; step <= 6; ++step)
+            platform::SyntheticInput::moveMouse(toScreen(
+                {from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6}));
+        platform::SyntheticInput::releaseLeft();
+    }
+
+    // Save, New and the design opened again from the recent files.
+    void saveAndReopen() {
+        ASSERT_TRUE(app->doCommand(cm::kSave));
+        ASSERT_FALSE(getSubjectChangedFlag());
+        ASSERT_TRUE(app->doCommand(cm::kNew));
+        ASSERT_EQ(studio_window_test::actorCount(*app), 0u);
+        ASSERT_TRUE(app->doCommand(cm::kRecentFile));
+        ASSERT_EQ(app->productionManager().getFilePath(), design);
+    }
+
+    void
+    keepPictures(const std::string &name,
+                 const std::vector<std::pair<std::string, const platform::WindowImage *>> &all) {
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+        for (const auto &picture : all)
+            picture.second->savePng(std::string(KIVO_GUI_ARTEFACTS) + "/" + name + "-" +
+                                    picture.first + ".png");
     }
 
     // Where two pictures of the stage differ off the frames of the path's markers (the ball's
@@ -373,4 +414,124 @@ TEST_F(KivoWrappedPathTest, ThePathStaysWhereItWasMadeThroughSaveReopenAndRemovi
         reopened.savePng(artefacts + "reopened.png");
         unwrapped.savePng(artefacts + "unwrapped.png");
     }
+}
+
+// A dragged effect actor is one step: Edit > Undo puts it, its copies and its path back, and the
+// stage shows what it showed before the drag; Redo the same after it.
+TEST_F(KivoWrappedPathTest, ADraggedEffectActorIsOneStepThatUndoAndRedoTakeBackAndForth) {
+    const Point ball{222, 117};
+    ASSERT_TRUE(stageShows(ball, kRed));
+    platform::ScriptedUser none;
+    ASSERT_TRUE(chooseFromStageMenu(ball, {"Arrival Effect", "Slide in/Scale..."}, none));
+    Actor *target = wrappedBall();
+    ASSERT_NE(target, nullptr);
+    Actor *effectActor = target->getContainer();
+    const platform::WindowImage before = deselectedStage();
+
+    // A click selects the effect actor; a press away from it (not taken as a second click)
+    // drags it by (30, 20).
+    platform::SyntheticInput::click(toScreen({212, 110}));
+    StageRoduzCore *core = windows->stage().stageCore();
+    ASSERT_NE(core, nullptr);
+    ASSERT_TRUE(
+        platform::Application::pumpUntil([&] { return core->selection.size() == 1; }, 3000));
+    dragOnStage({228, 122}, {258, 142});
+    auto positionIs = [&](int16_t x, int16_t y) {
+        int16_t ex = 0, ey = 0;
+        effectActor->getPosition(ex, ey);
+        return ex == x && ey == y;
+    };
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return positionIs(230, 120); }, 3000));
+    const platform::WindowImage moved = deselectedStage();
+    EXPECT_FALSE(same(before, moved));
+
+    ChangeManager *changes = windows->stage().changes();
+    ASSERT_NE(changes, nullptr);
+    ASSERT_TRUE(changes->canUndo()) << "Edit > Undo is grey";
+    platform::SyntheticInput::pressWithControl('z');
+    EXPECT_TRUE(platform::Application::pumpUntil([&] { return positionIs(200, 100); }, 3000));
+    const platform::WindowImage undone = deselectedStage(&before);
+    EXPECT_TRUE(same(before, undone)) << "the stage as before the drag";
+
+    ASSERT_TRUE(changes->canRedo()) << "Edit > Redo is grey";
+    platform::SyntheticInput::pressWithControl('y');
+    EXPECT_TRUE(platform::Application::pumpUntil([&] { return positionIs(230, 120); }, 3000));
+    const platform::WindowImage redone = deselectedStage(&moved);
+    EXPECT_TRUE(same(moved, redone)) << "the stage as after the drag";
+    if (HasFailure())
+        keepPictures(
+            "kivo-effect-drag",
+            {{"before", &before}, {"moved", &moved}, {"undone", &undone}, {"redone", &redone}});
+}
+
+namespace {
+
+// The ball of the path test and a blue lamp at (310, 50).
+class KivoGroupPathTest : public KivoWrappedPathTest {
+protected:
+    void addToDesign(Scene *scene) override {
+        auto *lamp = new RectangleActor(rgb(0, 0, 200), 310, 50, 60, 25);
+        lamp->setName("Lamp");
+        scene->getMainLayer()->appendChild(lamp);
+    }
+};
+
+} // namespace
+
+// Ball and lamp selected by a band drawn around them and grouped from the Arrange menu: the
+// ball's path line and its waypoint's marker show at once, as they do once the design is saved
+// and opened again; a move of the group, undone and redone, takes them along.
+TEST_F(KivoGroupPathTest, AGroupShowsItsMembersPathAsTheReopenedDesignDoes) {
+    ASSERT_TRUE(stageShows({222, 117}, kRed));
+    StageRoduzCore *core = windows->stage().stageCore();
+    ASSERT_NE(core, nullptr);
+    dragOnStage({8, 30}, {392, 240});
+    ASSERT_TRUE(platform::Application::pumpUntil([&] { return core->selection.size() == 2; }, 3000))
+        << core->selection.size() << " selected";
+    ASSERT_TRUE(windows->frame().runCommand(cm::kGroup));
+    ActorGroup *group = nullptr;
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            Scene *scene = app->productionManager().getCurrentScene();
+            const auto &actors = scene->getMainLayer()->getChildren();
+            group = actors.size() == 1 ? dynamic_cast<ActorGroup *>(actors.front()) : nullptr;
+            return group != nullptr;
+        },
+        3000));
+    const platform::WindowImage grouped = deselectedStage();
+
+    // The group moved by (20, 20) by its frame's inside, away from its members, and back.
+    platform::SyntheticInput::click(toScreen({300, 100}));
+    ASSERT_TRUE(
+        platform::Application::pumpUntil([&] { return core->selection.size() == 1; }, 3000));
+    dragOnStage({290, 105}, {310, 125});
+    int16_t gx = 0, gy = 0;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            group->getPosition(gx, gy);
+            return gx == 220 && gy == 70;
+        },
+        3000))
+        << gx << ", " << gy;
+    const platform::WindowImage moved = deselectedStage();
+    platform::SyntheticInput::pressWithControl('z');
+    const platform::WindowImage undone = deselectedStage(&grouped);
+    EXPECT_TRUE(same(grouped, undone)) << "the move undone";
+    platform::SyntheticInput::pressWithControl('y');
+    const platform::WindowImage redone = deselectedStage(&moved);
+    EXPECT_TRUE(same(moved, redone)) << "the move redone";
+    platform::SyntheticInput::pressWithControl('z');
+    deselectedStage(&grouped);
+
+    saveAndReopen();
+    if (HasFatalFailure())
+        return;
+    const platform::WindowImage reopened = deselectedStage(&grouped);
+    EXPECT_TRUE(same(grouped, reopened)) << "the stage as after grouping";
+    if (HasFailure())
+        keepPictures("kivo-group-path", {{"grouped", &grouped},
+                                         {"moved", &moved},
+                                         {"undone", &undone},
+                                         {"redone", &redone},
+                                         {"reopened", &reopened}});
 }
