@@ -1,5 +1,7 @@
 #include "DocumentTestSupport.h"
 
+#include "document/effects/EffectActor.h"
+#include "document/elements/ActorContainer.h"
 #include "document/files/FileKinds.h"
 
 #include <algorithm>
@@ -186,6 +188,19 @@ void writeWholeFile(const std::string &path, const std::vector<uint8_t> &bytes) 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char *>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<EffectActor *> effectActorsIn(ActorContainer *container) {
+    std::vector<EffectActor *> found;
+    for (Actor *child : container->getChildren()) {
+        if (auto *wrapper = dynamic_cast<EffectActor *>(child))
+            found.push_back(wrapper);
+        if (auto *inner = dynamic_cast<ActorContainer *>(child)) {
+            const std::vector<EffectActor *> deeper = effectActorsIn(inner);
+            found.insert(found.end(), deeper.begin(), deeper.end());
+        }
+    }
+    return found;
 }
 
 } // namespace document_test

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class ActorContainer;
+class EffectActor;
+
 namespace document_test {
 
 // Big-endian bytes in the stored encoding, built field by field.
@@ -89,6 +92,9 @@ private:
     unsigned long previousLimit = 0;
     void (*previousHandler)(int) = nullptr;
 };
+
+// Every effect actor of the container, at any depth.
+std::vector<EffectActor *> effectActorsIn(ActorContainer *container);
 
 std::vector<uint8_t> readWholeFile(const std::string &path);
 void writeWholeFile(const std::string &path, const std::vector<uint8_t> &bytes);

@@ -37,6 +37,8 @@
 namespace studio_test {
 namespace {
 
+using document_test::effectActorsIn;
+
 // Answers the time box from a script: a text is typed and confirmed, nothing cancels.
 class ScriptedPrompts : public StagePrompts {
 public:
@@ -439,20 +441,6 @@ TEST_F(ScriptViewTest, ActionListRowsFollowTheRebuildAndTheScroll) {
     EXPECT_TRUE(sign);
     list.setHost(nullptr);
     manager().setCurrentElement(nullptr);
-}
-
-// Every effect actor of the container, at any depth.
-std::vector<EffectActor *> effectActorsIn(ActorContainer *container) {
-    std::vector<EffectActor *> found;
-    for (Actor *child : container->getChildren()) {
-        if (auto *wrapper = dynamic_cast<EffectActor *>(child))
-            found.push_back(wrapper);
-        if (auto *inner = dynamic_cast<ActorContainer *>(child)) {
-            const std::vector<EffectActor *> deeper = effectActorsIn(inner);
-            found.insert(found.end(), deeper.begin(), deeper.end());
-        }
-    }
-    return found;
 }
 
 // An opened design's effect actor shows itself in its Effect row's "Applied to" box, as it did

@@ -84,6 +84,15 @@ void buildBallDesign(StageFixture &stage, Placement placement) {
     ASSERT_TRUE(lamp->addScript(TriggerEvent::StartOfScene, pushed));
 }
 
+void showBallDesign(StageFixture &stage, Placement placement) {
+    buildBallDesign(stage, placement);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    stage.manager.setOutlineMode(0);
+    stage.manager.replayToCurrentTime();
+    stage.rebuild();
+}
+
 Actor *findNamed(StageFixture &stage, const std::string &name) {
     NamedActorFinder finder(name);
     stage.manager.getProduction()->accept(finder);

@@ -29,6 +29,9 @@ const std::vector<int32_t> kPhaseTimes = {0, 1000, 3000, 5000};
 enum class Placement { Layer, Group, CommonLayer, NestedLayer };
 
 void buildBallDesign(StageFixture &stage, Placement placement);
+// The design built and on the stage as the studio shows it at the current time, with the
+// outlines shown: the path lines and waypoint markers are what the path tests look at.
+void showBallDesign(StageFixture &stage, Placement placement);
 
 // The first actor of the production with the name that is no effect actor (scenes first, then
 // the common layers); null when there is none.

@@ -154,12 +154,9 @@ TEST_P(EditedStageTest, TheStageRightAfterTheEditIsTheSavedDesignSteppedToTheSam
         SCOPED_TRACE("at " + std::to_string(time) + " ms");
         StageFixture stage(400, 300);
         stage.core->copyFilePath = folder.file("copied.tmp");
-        buildBallDesign(stage, c.placement);
+        showBallDesign(stage, c.placement);
         if (HasFatalFailure())
             return;
-        stage.manager.setOutlineMode(0);
-        stage.manager.replayToCurrentTime();
-        stage.rebuild();
         if (c.wrapped)
             wrapBall(stage);
         if (c.grouped)
@@ -242,12 +239,9 @@ TEST_P(EffectActorDragTest, IsOneStepThatUndoAndRedoTakeBackAndForthPathAndCopie
     const DragCase &c = GetParam();
     platform::ScopedRecordingMessages messages;
     StageFixture stage(400, 300);
-    buildBallDesign(stage, Placement::Layer);
+    showBallDesign(stage, Placement::Layer);
     if (HasFatalFailure())
         return;
-    stage.manager.setOutlineMode(0);
-    stage.manager.replayToCurrentTime();
-    stage.rebuild();
     wrapBall(stage);
     if (HasFatalFailure())
         return;
@@ -351,12 +345,9 @@ int stalePixels(StageFixture &stage, const platform::Canvas &shown, const platfo
 // are drawn where they now are, and nothing is left of where they were.
 TEST(EditedStageTest, UndoAndRedoOfAGroupsMoveRepaintItsMembersPaths) {
     StageFixture stage(400, 300);
-    buildBallDesign(stage, Placement::Layer);
+    showBallDesign(stage, Placement::Layer);
     if (HasFatalFailure())
         return;
-    stage.manager.setOutlineMode(0);
-    stage.manager.replayToCurrentTime();
-    stage.rebuild();
     groupBallAndLamp(stage);
     if (HasFatalFailure())
         return;

@@ -89,13 +89,9 @@ TEST_P(WrappedPathTest, ThePathStaysWhereItWasMadeThroughWrapSaveReopenAndUnwrap
     const std::string path = (folder / "wrapped.kvd").string();
 
     StageFixture stage(400, 300);
-    // Outlines shown: the path lines and waypoint markers are what is in question.
-    buildBallDesign(stage, c.placement);
+    showBallDesign(stage, c.placement);
     if (HasFatalFailure())
         return;
-    stage.manager.setOutlineMode(0);
-    stage.manager.replayToCurrentTime();
-    stage.rebuild();
     Actor *ball = findBall(stage);
     ASSERT_NE(ball, nullptr);
     const Standing before = standingOf(stage, ball);

@@ -38,6 +38,7 @@ namespace effects_test {
 namespace {
 
 using document_test::Bytes;
+using document_test::effectActorsIn;
 using document_test::readWholeFile;
 using document_test::TempFolder;
 
@@ -110,20 +111,6 @@ TEST_F(EffectFileTest, EveryEffectComesBackAsSavedWithoutBeingRegenerated) {
     ASSERT_TRUE(manager.writeFile(folder.file("third"), kDesignFileId));
     EXPECT_EQ(readWholeFile(folder.file("third.kvd")), readWholeFile(folder.file("second.kvd")));
     EXPECT_TRUE(messages->shown().empty());
-}
-
-// Every effect actor of the container, at any depth.
-std::vector<EffectActor *> effectActorsIn(ActorContainer *container) {
-    std::vector<EffectActor *> found;
-    for (Actor *child : container->getChildren()) {
-        if (auto *wrapper = dynamic_cast<EffectActor *>(child))
-            found.push_back(wrapper);
-        if (auto *inner = dynamic_cast<ActorContainer *>(child)) {
-            const std::vector<EffectActor *> deeper = effectActorsIn(inner);
-            found.insert(found.end(), deeper.begin(), deeper.end());
-        }
-    }
-    return found;
 }
 
 // The phases of a read effect actor lie on one track whose target is the effect actor, as

@@ -391,12 +391,9 @@ TEST_F(KivoWrappedPathTest, ThePathStaysWhereItWasMadeThroughSaveReopenAndRemovi
     EXPECT_EQ(differencesOffTheMarkersFrames(before, wrapped), "")
         << "the ball and its path as before the effect";
 
-    ASSERT_TRUE(app->doCommand(cm::kSave));
-    ASSERT_FALSE(getSubjectChangedFlag());
-    ASSERT_TRUE(app->doCommand(cm::kNew));
-    ASSERT_EQ(studio_window_test::actorCount(*app), 0u);
-    ASSERT_TRUE(app->doCommand(cm::kRecentFile));
-    ASSERT_EQ(app->productionManager().getFilePath(), design);
+    saveAndReopen();
+    if (HasFatalFailure())
+        return;
     ASSERT_NE(wrappedBall(), nullptr);
     const platform::WindowImage reopened = deselectedStage(&wrapped);
     EXPECT_TRUE(same(wrapped, reopened)) << "the stage as before saving";
