@@ -95,13 +95,7 @@ void EffectActorIcon::moved(int32_t handle, int32_t dx, int32_t dy) {
                 // The target's waypoints lie in the effect actor's coordinates, whose origin
                 // moved with the dragged edge: they move back by as much, so that the path
                 // stays where it is on the stage, as a plain actor's does when resized.
-                for (PathScript *path : paths) {
-                    if (path->getTarget() != target)
-                        continue;
-                    int16_t wx = 0, wy = 0;
-                    path->getWaypoint(wx, wy);
-                    path->setWaypoint(wx - (left - x), wy - (top - y), PathScript::kRecordChange);
-                }
+                shiftPathSteps(paths, target, x - left, y - top, PathScript::kRecordChange);
             }
             effectActor->setSize(width, height, Actor::kRecordChange);
         }

@@ -47,7 +47,7 @@ std::vector<PathScript *> pathStepsOf(const std::vector<Actor *> &actors) {
 }
 
 void shiftPathSteps(const std::vector<PathScript *> &paths, const Actor *actor, int32_t dx,
-                    int32_t dy) {
+                    int32_t dy, int mode) {
     if (dx == 0 && dy == 0)
         return;
     for (PathScript *path : paths) {
@@ -55,6 +55,6 @@ void shiftPathSteps(const std::vector<PathScript *> &paths, const Actor *actor, 
             continue;
         int16_t x = 0, y = 0;
         path->getWaypoint(x, y);
-        path->setWaypoint(x + dx, y + dy, PathScript::kSetQuietly);
+        path->setWaypoint(x + dx, y + dy, mode);
     }
 }
