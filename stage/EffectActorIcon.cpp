@@ -75,6 +75,8 @@ void EffectActorIcon::moved(int32_t handle, int32_t dx, int32_t dy) {
             // order first) and a Redo (first order first) both end on a change of the effect
             // actor itself, made when the target and the waypoints are as restored. Nothing
             // but the model is read inside: a rebuild may replace this icon's children.
+            // Every change of a position is recorded before every change of a size, so that
+            // Edit > Undo names the step "position/size" once.
             ChangeManager::GroupScope step;
             // The path steps that move the target, found before anything changes.
             Actor *target = effectActor->getTarget();
@@ -82,20 +84,21 @@ void EffectActorIcon::moved(int32_t handle, int32_t dx, int32_t dy) {
                 target ? pathStepsOf({target}) : std::vector<PathScript *>();
             effectActor->setPosition(left, top, Actor::kRecordChange);
             if (target) {
-                // The target stays at the effect actor's origin; its kind may adjust the size.
+                // The target stays at the effect actor's origin.
                 int16_t tx = 0, ty = 0;
                 target->getPosition(tx, ty);
                 if (tx != 0 || ty != 0)
                     target->setPosition(0, 0, Actor::kRecordChange);
+                // The target's waypoints lie in the effect actor's coordinates, whose origin
+                // moved with the dragged edge: they move back by as much, so that the path
+                // stays where it is on the stage, as a plain actor's does when resized.
+                shiftPathSteps(paths, target, x - left, y - top, PathScript::kRecordChange);
+                // Its kind may adjust the size.
                 target->setSize(width, height, Actor::kRecordChange);
                 int16_t tw = 0, th = 0;
                 target->getSize(tw, th);
                 width = tw;
                 height = th;
-                // The target's waypoints lie in the effect actor's coordinates, whose origin
-                // moved with the dragged edge: they move back by as much, so that the path
-                // stays where it is on the stage, as a plain actor's does when resized.
-                shiftPathSteps(paths, target, x - left, y - top, PathScript::kRecordChange);
             }
             effectActor->setSize(width, height, Actor::kRecordChange);
         }

@@ -8,6 +8,7 @@
 
 #include "../TestNames.h"
 #include "../document/DocumentTestSupport.h"
+#include "didavude/undo/ChangeManager.h"
 #include "document/effects/EffectActor.h"
 #include "document/elements/ActorContainer.h"
 #include "document/elements/ActorGroup.h"
@@ -231,6 +232,8 @@ struct DragCase {
     // The handle dragged: the left edge's middle; none: the body.
     bool leftHandle;
     platform::Point by;
+    // What Edit > Undo names the step.
+    const char *undoText;
 };
 
 class EffectActorDragTest : public ::testing::TestWithParam<DragCase> {};
@@ -284,6 +287,7 @@ TEST_P(EffectActorDragTest, IsOneStepThatUndoAndRedoTakeBackAndForthPathAndCopie
     stage.manager.refreshScene();
     stage.manager.setCurrentTime(0);
     ASSERT_TRUE(stage.core->canUndo()) << "Edit > Undo is grey";
+    EXPECT_EQ(ChangeManager::instance()->getUndoText(), c.undoText);
     ASSERT_GE(stage.core->undo(), 0);
     EXPECT_EQ(effectStateOf(effectActor), before) << "after Undo";
     EXPECT_EQ(differences(stoppedBefore[0], stage.paint()), "") << "right after Undo";
@@ -308,10 +312,37 @@ TEST_P(EffectActorDragTest, IsOneStepThatUndoAndRedoTakeBackAndForthPathAndCopie
     EXPECT_EQ(waypointsOnStage(ball), pathAfter) << "after Remove";
 }
 
-INSTANTIATE_TEST_SUITE_P(Drags, EffectActorDragTest,
-                         ::testing::Values(DragCase{"move", false, {30, 20}},
-                                           DragCase{"resize_left_edge", true, {-50, 0}}),
-                         test_names::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Drags, EffectActorDragTest,
+    ::testing::Values(DragCase{"move", false, {30, 20}, "position"},
+                      DragCase{"resize_left_edge", true, {-50, 0}, "position/size"}),
+    test_names::ByName());
+
+// Moving an effect actor rebuilds its copies without dropping the history; an edit after it that
+// takes actors out of their containers still drops it, as it does anywhere else.
+TEST(EditedStageTest, GroupDropsTheHistoryAfterAnEffectActorWasRebuilt) {
+    platform::ScopedRecordingMessages messages;
+    StageFixture stage(400, 300);
+    showBallDesign(stage, Placement::Layer);
+    if (HasFatalFailure())
+        return;
+    wrapBall(stage);
+    if (HasFatalFailure())
+        return;
+    ActorIcon *icon = findActorIconGroup(outerBall(stage));
+    ASSERT_NE(icon, nullptr);
+    stage.core->selection.deselectAll();
+    stage.core->selection.setSelection(icon, true);
+    const platform::Rect r = icon->roduzRect();
+    const platform::Point from{(r.left + r.right) / 2, r.bottom - 3};
+    stage.drag(from, platform::Point{from.x + 30, from.y + 20});
+    ASSERT_TRUE(stage.core->canUndo()) << "the drag was not recorded";
+
+    groupBallAndLamp(stage);
+    if (HasFatalFailure())
+        return;
+    EXPECT_FALSE(stage.core->canUndo()) << "Undo still offers the drag after Group";
+}
 
 } // namespace
 
