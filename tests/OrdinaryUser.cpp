@@ -140,6 +140,20 @@ std::string giveUpRoot() {
 ::testing::AssertionResult giveToOrdinaryUser(const std::string &folder) {
     if (::geteuid() != 0)
         return ::testing::AssertionSuccess();
+    // The folders above it are not given away: each must let others through.
+    const std::filesystem::path absolute = std::filesystem::absolute(folder);
+    for (std::filesystem::path above = absolute.parent_path();; above = above.parent_path()) {
+        struct stat info {};
+        if (::stat(above.c_str(), &info) != 0)
+            return ::testing::AssertionFailure() << above.string() << ": " << systemReason("stat");
+        if ((info.st_mode & S_IXOTH) == 0)
+            return ::testing::AssertionFailure()
+                   << "An ordinary user cannot reach " << folder << ": " << above.string()
+                   << " lets nobody but its owner and group through. Give the tests a "
+                      "temporary folder that every user may enter (TMPDIR).";
+        if (above == above.root_path())
+            break;
+    }
     // Links are given, not followed: nothing outside the folder changes hands.
     if (::lchown(folder.c_str(), kOrdinaryUserId, kOrdinaryGroupId) != 0)
         return ::testing::AssertionFailure() << folder << ": " << systemReason("lchown");
