@@ -81,7 +81,8 @@ std::string giveUpRoot() {
                 code = kChecksFailed;
         }
     }
-    // _exit runs no exit handler: neither the parent's fixtures nor a leak check at exit.
+    // The child ends here. It never returns into the test, whose fixture would tear down what the
+    // parent still uses, and _exit runs no exit handler: no leak check of what the test holds.
     std::fflush(nullptr);
     ::_exit(code);
 }
