@@ -7,12 +7,12 @@
 #include "exporter/swf/SwfSprite.h"
 
 #include "SwfReader.h"
+#include "tests/OrdinaryUser.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <set>
 #include <sys/stat.h>
@@ -124,42 +124,39 @@ TEST_F(SwfMovieTest, WrittenFileIsTheBytesAndItsLengthFieldIsItsSize) {
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));
 }
 
-// The message names the path and gives the system's reason.
+// The message names the path and gives the system's reason. The rows run as an ordinary user,
+// whom a folder's permissions stop (root is stopped by none).
 TEST_F(SwfMovieTest, AFileThatCannotBeCreatedIsReportedAndLeavesNothing) {
     const std::string folder = scratchPath("unwritable");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder + "/locked");
+    ASSERT_TRUE(test_user::giveToOrdinaryUser(folder));
     std::filesystem::permissions(folder + "/locked", std::filesystem::perms::owner_read |
                                                          std::filesystem::perms::owner_exec);
     const struct {
         const char *name;
         std::string path;
         const char *reason;
-        bool needsUser;
     } rows[] = {
-        {"a missing folder", folder + "/missing-folder/movie.swf", "No such file or directory",
-         false},
-        {"a name of 256 bytes", folder + "/" + std::string(252, 'm') + ".swf", "File name too long",
-         false},
-        {"a folder without write permission", folder + "/locked/movie.swf", "Permission denied",
-         true},
+        {"a missing folder", folder + "/missing-folder/movie.swf", "No such file or directory"},
+        {"a name of 256 bytes", folder + "/" + std::string(252, 'm') + ".swf",
+         "File name too long"},
+        {"a folder without write permission", folder + "/locked/movie.swf", "Permission denied"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        if (row.needsUser && ::geteuid() == 0) {
-            std::cout << "[  SKIPPED ] " << row.name
-                      << ": run as root, who may write to any folder\n";
-            continue;
-        }
-        SwfMovie movie;
-        movie.add(std::make_unique<SwfDefineShape3>(SwfRect{}));
-        SwfWriteResult result =
-            movie.write(row.path, SwfTwips(100), SwfTwips(100), SwfFixed8::fromDouble(25));
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.message,
-                  "The movie file '" + row.path + "' could not be created (" + row.reason + ").");
-        // The counter is reset all the same, so a later movie starts at 1.
-        EXPECT_EQ(SwfCharacterIds::last(), 0);
+        const auto writeMovie = [&row] {
+            SwfMovie movie;
+            movie.add(std::make_unique<SwfDefineShape3>(SwfRect{}));
+            SwfWriteResult result =
+                movie.write(row.path, SwfTwips(100), SwfTwips(100), SwfFixed8::fromDouble(25));
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(result.message, "The movie file '" + row.path + "' could not be created (" +
+                                          row.reason + ").");
+            // The counter is reset all the same, so a later movie starts at 1.
+            EXPECT_EQ(SwfCharacterIds::last(), 0);
+        };
+        EXPECT_TRUE(test_user::runAsOrdinaryUser(writeMovie));
     }
     std::set<std::string> names;
     for (const auto &entry : std::filesystem::directory_iterator(folder))

@@ -1,5 +1,6 @@
 # Export driver, main timeline and pextor's start-up.
-kivo_add_test(exporter_driver_tests LIBS exporter swf_reader export_driver_support SOURCES
+kivo_add_test(exporter_driver_tests LIBS exporter swf_reader export_driver_support kivo_test_user
+    SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/driver/CommandLineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/EffectMovieTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/ExportDriverTest.cpp

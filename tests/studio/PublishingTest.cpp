@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -357,6 +358,43 @@ TEST_F(PublishingTest, APageIsWrittenThroughAFileOfItsOwnUnderTheUmask) {
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
         EXPECT_EQ(info.st_mode & 07777, 0640u) << path;
+    }
+}
+
+// A page published again keeps the permissions the user gave it, not those of a new file.
+TEST_F(PublishingTest, APagePublishedAgainKeepsThePermissionsTheUserGaveIt) {
+    openDesign(320, 200);
+    std::string pagePath;
+    const struct {
+        const char *name;
+        const char *page;
+        std::function<bool()> publish;
+    } rows[] = {
+        {"the Flash page", "show_swf.htm",
+         [&] {
+             return FlashPage::write(production(), designPath()) == FileSectionReplacer::kDone;
+         }},
+        {"the player page", "show_kvp.htm", [&] { return publisher->writePlayerPages(pagePath); }},
+        {"the insert file", "show_insert.htm",
+         [&] { return publisher->writePlayerPages(pagePath); }},
+    };
+    // A new file would get 0644.
+    struct UmaskScope {
+        mode_t previous;
+        ~UmaskScope() { ::umask(previous); }
+    } umaskScope{::umask(022)};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string page = designFile(row.page);
+        production().setPlayerSize(320, 200);
+        ASSERT_TRUE(row.publish());
+        ASSERT_EQ(::chmod(page.c_str(), 0600), 0);
+        production().setPlayerSize(640, 480);
+        EXPECT_TRUE(row.publish());
+        EXPECT_NE(readText(page).find("640"), std::string::npos) << "not published again";
+        struct stat info {};
+        ASSERT_EQ(::stat(page.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
     }
 }
 

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -61,6 +63,34 @@ protected:
         return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
                info.st_uid == getuid() && (info.st_mode & 077) == 0;
     }
+    // With the cache folder's setting, the studio folder in it is passed over for a private one.
+    static void expectNotTaken(const std::string &cache, const std::string &folder) {
+        EnvVar cacheHome("XDG_CACHE_HOME", cache);
+        const std::string used = PrivateFolder::path();
+        EXPECT_NE(used, folder);
+        if (!used.empty()) {
+            EXPECT_TRUE(isPrivate(used)) << used;
+        }
+    }
+    // With `run` as the runtime folder and a cache folder in `base`, the studio folder is in the
+    // runtime folder when `taken`, else in the cache folder.
+    static void expectRuntimeFolderUsed(const std::string &base, const std::string &run,
+                                        bool taken) {
+        const std::string cache = base + "/cache";
+        fs::create_directories(cache);
+        EnvVar runtime("XDG_RUNTIME_DIR", run);
+        EnvVar cacheHome("XDG_CACHE_HOME", cache);
+        EXPECT_EQ(PrivateFolder::path(), (taken ? run : cache) + "/kivo");
+    }
+    // Gives the folder to another user. Only the superuser can: for anybody else the test is
+    // skipped.
+    static void giveAway(const std::string &folder) {
+        if (::chown(folder.c_str(), getuid() + 1, getgid()) == 0)
+            return;
+        const int error = errno;
+        ASSERT_EQ(error, EPERM) << folder << ": " << std::strerror(error);
+        GTEST_SKIP() << "only the superuser can give a folder to another user";
+    }
 
     std::string root;
 };
@@ -77,7 +107,9 @@ TEST_F(PrivateFolderTest, WithoutARuntimeFolderTheCacheFolderServesAndOutlivesTh
     EXPECT_EQ(PrivateFolder::path(), expected);
     EXPECT_TRUE(isPrivate(expected));
 
-    // A studio that ends leaves its copy file for the next one.
+    // A studio that ends leaves its copy file for the next one. What is buffered is written first:
+    // the child's exit would write it again.
+    std::fflush(nullptr);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -144,23 +176,22 @@ TEST_F(PrivateFolderTest, AnOpenOrLinkedStudioFolderIsNotTaken) {
         const std::string used = PrivateFolder::path();
         EXPECT_NE(used, cache + "/kivo");
         EXPECT_EQ(used.rfind(cache, 0), std::string::npos) << used;
-        if (!used.empty())
+        if (!used.empty()) {
             EXPECT_TRUE(isPrivate(used)) << used;
+        }
     }
 }
 
 // Any one permission bit for the group or for others opens the folder: somebody else could list,
-// enter or plant files in it. A folder of another user is not taken either, however closed.
-TEST_F(PrivateFolderTest, AStudioFolderOpenToTheGroupOrOthersOrOfAnotherUserIsNotTaken) {
+// enter or plant files in it.
+TEST_F(PrivateFolderTest, AStudioFolderOpenToTheGroupOrOthersIsNotTaken) {
     const struct {
         const char *name;
         mode_t mode;
-        bool otherOwner;
     } rows[] = {
-        {"readable by the group", 0740, false},    {"writable by the group", 0720, false},
-        {"enterable by the group", 0710, false},   {"readable by others", 0704, false},
-        {"writable by others", 0702, false},       {"enterable by others", 0701, false},
-        {"closed but another user's", 0700, true},
+        {"readable by the group", 0740},  {"writable by the group", 0720},
+        {"enterable by the group", 0710}, {"readable by others", 0704},
+        {"writable by others", 0702},     {"enterable by others", 0701},
     };
     EnvVar runtime("XDG_RUNTIME_DIR", std::nullopt);
     int index = 0;
@@ -170,18 +201,21 @@ TEST_F(PrivateFolderTest, AStudioFolderOpenToTheGroupOrOthersOrOfAnotherUserIsNo
         const std::string folder = cache + "/kivo";
         fs::create_directories(folder);
         ASSERT_EQ(::chmod(folder.c_str(), row.mode), 0);
-        // Only the superuser can give a folder away.
-        if (row.otherOwner && ::chown(folder.c_str(), getuid() + 1, getgid()) != 0) {
-            std::cout << "[  SKIPPED ] " << row.name << ": a folder cannot be given away\n";
-            continue;
-        }
-        EnvVar cacheHome("XDG_CACHE_HOME", cache);
-        const std::string used = PrivateFolder::path();
-        EXPECT_NE(used, folder);
-        if (!used.empty()) {
-            EXPECT_TRUE(isPrivate(used)) << used;
-        }
+        expectNotTaken(cache, folder);
     }
+}
+
+// A folder of another user is not taken, however closed.
+TEST_F(PrivateFolderTest, AStudioFolderOfAnotherUserIsNotTaken) {
+    EnvVar runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const std::string cache = root + "/cache";
+    const std::string folder = cache + "/kivo";
+    fs::create_directories(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+    giveAway(folder);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    expectNotTaken(cache, folder);
 }
 
 // The runtime folder is used only when it is itself private; otherwise the cache folder serves.
@@ -190,11 +224,11 @@ TEST_F(PrivateFolderTest, ARuntimeFolderThatIsNotPrivateIsPassedOver) {
         const char *name;
         mode_t mode;
         bool link;
-        bool otherOwner;
     } rows[] = {
-        {"private", 0700, false, false},        {"open to the group", 0710, false, false},
-        {"open to others", 0701, false, false}, {"a link to a private folder", 0700, true, false},
-        {"another user's", 0700, false, true},
+        {"private", 0700, false},
+        {"open to the group", 0710, false},
+        {"open to others", 0701, false},
+        {"a link to a private folder", 0700, true},
     };
     int index = 0;
     for (const auto &row : rows) {
@@ -202,19 +236,21 @@ TEST_F(PrivateFolderTest, ARuntimeFolderThatIsNotPrivateIsPassedOver) {
         const std::string base = root + "/runtime" + std::to_string(index++);
         const std::string real = base + "/real";
         const std::string run = row.link ? base + "/link" : real;
-        const std::string cache = base + "/cache";
         fs::create_directories(real);
-        fs::create_directories(cache);
         ASSERT_EQ(::chmod(real.c_str(), row.mode), 0);
         if (row.link)
             fs::create_directory_symlink(real, run);
-        if (row.otherOwner && ::chown(real.c_str(), getuid() + 1, getgid()) != 0) {
-            std::cout << "[  SKIPPED ] " << row.name << ": a folder cannot be given away\n";
-            continue;
-        }
-        EnvVar runtime("XDG_RUNTIME_DIR", run);
-        EnvVar cacheHome("XDG_CACHE_HOME", cache);
-        const bool privateRuntime = !row.link && !row.otherOwner && row.mode == 0700;
-        EXPECT_EQ(PrivateFolder::path(), (privateRuntime ? run : cache) + "/kivo");
+        expectRuntimeFolderUsed(base, run, !row.link && row.mode == 0700);
     }
+}
+
+TEST_F(PrivateFolderTest, ARuntimeFolderOfAnotherUserIsPassedOver) {
+    const std::string base = root + "/runtime";
+    const std::string run = base + "/real";
+    fs::create_directories(run);
+    ASSERT_EQ(::chmod(run.c_str(), 0700), 0);
+    giveAway(run);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    expectRuntimeFolderUsed(base, run, false);
 }

@@ -18,6 +18,7 @@
 #include "exporter/driver/SwfProductionManager.h"
 #include "platform/MessageService.h"
 
+#include "tests/OrdinaryUser.h"
 #include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
@@ -380,7 +381,12 @@ const WrittenCase kWrittenCases[] = {
          makeLinkAndDots(folder);
          std::ofstream(folder + "/w/page.swf", std::ios::binary) << "the user's, in w";
      }},
+    // The movie is written through "<name>.XXXXXX.part", 12 bytes longer: in a folder that takes
+    // names of 255 bytes, a name of 243 is the longest kept whole there, one of 244 the first cut.
     {"a name of 240 bytes", nameOfLength(240), nameOfLength(240), nothing},
+    {"a name of 243 bytes", nameOfLength(243), nameOfLength(243), nothing},
+    {"a name of 244 bytes", nameOfLength(244), nameOfLength(244), nothing},
+    {"a name of 245 bytes", nameOfLength(245), nameOfLength(245), nothing},
     {"a name of 246 bytes", nameOfLength(246), nameOfLength(246), nothing},
     {"a name of 250 bytes", nameOfLength(250), nameOfLength(250), nothing},
     {"a name of 255 bytes", nameOfLength(255), nameOfLength(255), nothing},
@@ -425,38 +431,38 @@ TEST_F(WrittenMoviePathTest, TheMovieIsTheOneFileWrittenWhereTheSystemPutsThePat
 }
 
 // A movie that cannot be written is a warning that gives the system's reason beside the path;
-// nothing is left where the movie would have gone.
+// nothing is left where the movie would have gone. The export runs as an ordinary user, whom a
+// folder's permissions stop (root is stopped by none).
 TEST_F(WrittenMoviePathTest, AMovieThatCannotBeWrittenSaysWhy) {
     const struct {
         const char *name;
         std::string movie;
         const char *reason;
-        bool needsUser;
     } rows[] = {
-        {"a missing folder", "missing/page.swf", "No such file or directory", false},
-        {"a name of 256 bytes", nameOfLength(256), "File name too long", false},
-        {"a folder without write permission", "locked/page.swf", "Permission denied", true},
+        {"a missing folder", "missing/page.swf", "No such file or directory"},
+        {"a name of 256 bytes", nameOfLength(256), "File name too long"},
+        {"a folder without write permission", "locked/page.swf", "Permission denied"},
     };
     for (const auto &row : rows)
         for (Runner runner : runners()) {
             SCOPED_TRACE(std::string(row.name) + " " + runnerName(runner));
-            if (row.needsUser && ::geteuid() == 0) {
-                std::cout << "[  SKIPPED ] " << row.name
-                          << ": run as root, who may write to any folder\n";
-                continue;
-            }
             ScratchFolder rowFolder;
             SwfProductionManager manager;
             saveRowDesign(rowFolder.file(kDesignName), false);
             fs::create_directory(rowFolder.file("locked"));
+            ASSERT_TRUE(test_user::giveToOrdinaryUser(rowFolder.folder()));
             fs::permissions(rowFolder.file("locked"),
                             fs::perms::owner_read | fs::perms::owner_exec);
             const auto expected = snapshot(rowFolder.folder());
             fs::current_path(rowFolder.folder());
-            std::string said;
-            EXPECT_EQ(runPextor(runner, rowFolder.folder(), {"-e", kDesignName, row.movie}, listing,
-                                said),
-                      int(kExportWarnings));
+            const auto exportDesign = [&] {
+                std::string said;
+                EXPECT_EQ(runPextor(runner, rowFolder.folder(), {"-e", kDesignName, row.movie},
+                                    listing, said),
+                          int(kExportWarnings))
+                    << said;
+            };
+            EXPECT_TRUE(test_user::runAsOrdinaryUser(exportDesign));
             const std::string warnings = readText(rowFolder.file(kWarningsFileName));
             EXPECT_NE(warnings.find("The movie file '" + rowFolder.file(row.movie) +
                                     "' could not be created (" + row.reason + ")."),
@@ -469,21 +475,25 @@ TEST_F(WrittenMoviePathTest, AMovieThatCannotBeWrittenSaysWhy) {
         }
 }
 
-// The warnings file of a design in a folder that takes no new file: the user is told why.
+// The warnings file of a design in a folder that takes no new file: the user is told why. Run as
+// an ordinary user, whom a folder's permissions stop.
 TEST_F(WrittenMoviePathTest, AWarningsFileThatCannotBeWrittenSaysWhy) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "run as root, who may write to any folder";
     SwfProductionManager manager;
     saveRowDesign(folder.file(kDesignName), true);
     fs::create_directory(folder.file("movies"));
+    ASSERT_TRUE(test_user::giveToOrdinaryUser(folder.folder()));
     fs::permissions(folder.folder(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(runFromArguments({"-e", folder.file(kDesignName), folder.file("movies/page.swf")}),
-              int(kExportWarnings));
+    const auto exportDesign = [&] {
+        EXPECT_EQ(
+            runFromArguments({"-e", folder.file(kDesignName), folder.file("movies/page.swf")}),
+            int(kExportWarnings));
+        ASSERT_EQ(messages->shown().size(), 1u);
+        EXPECT_EQ(messages->shown()[0].text, "The warnings of the export could not be written to " +
+                                                 folder.file(kWarningsFileName) +
+                                                 " (Permission denied).");
+    };
+    EXPECT_TRUE(test_user::runAsOrdinaryUser(exportDesign));
     fs::permissions(folder.folder(), fs::perms::owner_all);
-    ASSERT_EQ(messages->shown().size(), 1u);
-    EXPECT_EQ(messages->shown()[0].text, "The warnings of the export could not be written to " +
-                                             folder.file(kWarningsFileName) +
-                                             " (Permission denied).");
 }
 
 // Files pextor makes get 0666 under the user's umask, which it leaves as it was: a file made
