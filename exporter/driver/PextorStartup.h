@@ -68,7 +68,9 @@ int runFromArguments(const std::vector<std::string> &arguments);
 // result flags and stores them in exportResult. A movie path that must not be written (see
 // above) is refused before anything else, or, when it is one of the files the export read, before
 // the movie is written. Warnings, when any were recorded, are written to the warnings file in the
-// design's folder; an older regular file of that name is removed once the export has run.
+// design's folder; an older regular file of that name is removed once the export has run, when it
+// is still the file (device, inode and status change time) that stood there as the export
+// started.
 uint32_t exportDesignToSwf(const std::string &designPath, const std::string &moviePath);
 // Why the movie must not be written when it is one of the files the export read (the inputs), or
 // empty when it is none of them.
