@@ -36,7 +36,8 @@ struct HeldName {
     char path[PATH_MAX];
 };
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the states");
-// More part files than this open at once are not removed by the handler (the exporter has two).
+// More part files than this open at once are not removed by the handler (a program writes one
+// or two at a time).
 constexpr int kHeldNames = 16;
 HeldName heldNames[kHeldNames];
 

@@ -56,5 +56,6 @@ private:
 // Makes SIGINT, SIGTERM and SIGHUP remove every part file open at that moment before ending the
 // process as the signal's default action would (so that its exit status is the signal's). A
 // signal the process ignores stays ignored. For a program without its own handling of these
-// signals (the exporter); the names are held by every PartFile, so only the handler is opt-in.
+// signals, such as pextor; every PartFile holds its name for the handler, which a program
+// installs by calling this once, early in main.
 void removePartFilesOnSignals();

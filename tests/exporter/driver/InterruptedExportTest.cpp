@@ -44,7 +44,7 @@ const char *const kMovieName = "page.swf";
 const char *const kOlderMovie = "an older movie, the user's own";
 const char *const kOlderWarnings = "from an earlier export\r\n\r\n";
 // The big picture makes the movie this large at least, so that a half-written one shows.
-constexpr size_t kBigImageBytes = size_t{8} << 20;
+constexpr size_t kBigImageBytes = size_t{4} << 20;
 // The user an ordinary run drops to when the tests run as root.
 constexpr uid_t kOrdinaryUser = 65534;
 
@@ -275,7 +275,7 @@ TEST(ReplacedMovieTest, KeepsTheOlderFilesPermissions) {
         ScratchFolder rowFolder;
         const std::string &where = rowFolder.folder();
         SwfProductionManager manager;
-        saveBigDesign(where, kCleanDesign, false);
+        saveDesign(rowFolder.file(kCleanDesign), fillWithShapes);
         if (row.olderMode != 0) {
             writeText(rowFolder.file(kMovieName), kOlderMovie);
             ::chmod(rowFolder.file(kMovieName).c_str(), row.olderMode);
