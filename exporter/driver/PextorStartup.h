@@ -11,7 +11,11 @@
 // without it. Otherwise the exit code is the export's result flags: 0 only when the movie was
 // written and no warning was recorded, 2 when warnings were recorded (the window lists them and
 // the movie is deleted), 2 | 8 when the export failed. With the window, the code is given once
-// it is closed.
+// it is closed. A run ended by SIGINT, SIGTERM or SIGHUP ends by that signal, and leaves neither
+// a half-written movie nor a half-written warnings file: the older ones stay as they were.
+//
+// A movie written over an older file keeps that file's permissions; a new one gets 0666 under
+// the umask.
 //
 // The movie file must be neither the design file (by any spelling, or a symbolic or hard link to
 // it), nor the warnings file, nor a folder or anything else that is not a regular file, nor any
