@@ -267,22 +267,26 @@ uint32_t exportDesignToSwf(const std::string &designPath, const std::string &mov
         state.exportResult = kExportFailed | kExportWarnings;
         return state.exportResult;
     }
-    // The caller judges the export by this file, so one left by an earlier export must not
-    // outlive this one.
-    removeOlderWarningsFile(warningsFile, olderWarnings);
     // Only a failure nothing has explained blames the program.
     if (unexpected || (failed && manager->warningCount() == 0))
         manager->addWarning(kExportFailedText);
     if (failed)
         state.exportResult = kExportFailed;
+    // The caller judges the export by this file, so one left by an earlier export must not
+    // outlive this one: the new file replaces it whole, else it goes. Until then it stays as it
+    // was, also when a signal ends the export while the new one is written.
+    bool warningsWritten = false;
     if (manager->warningCount() != 0) {
         state.exportResult |= kExportWarnings;
         std::string failure;
-        if (!writeWarningsFile(warningsFile, manager->getWarnings(), &failure))
+        warningsWritten = writeWarningsFile(warningsFile, manager->getWarnings(), &failure);
+        if (!warningsWritten)
             platform::showMessage(
                 "The warnings of the export could not be written to " + warningsFile +
                     (failure.empty() ? std::string() : " (" + failure + ")") + ".",
                 kPreviewerTitle, platform::MessageIcon::Warning);
     }
+    if (!warningsWritten)
+        removeOlderWarningsFile(warningsFile, olderWarnings);
     return state.exportResult;
 }

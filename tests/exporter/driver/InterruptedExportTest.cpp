@@ -209,8 +209,8 @@ std::string describeStatus(int status) {
 }
 
 // Interrupted while its movie or its warnings file is half written, the export removes that part
-// file and ends by the signal; the older movie and warnings file stay as they were until the
-// movie is complete.
+// file and ends by the signal; the file it was writing keeps its older contents (the movie is
+// complete before the warnings are written).
 TEST(InterruptedExportTest, LeavesNoPartFileAndEndsByTheSignal) {
     const struct {
         const char *name;
@@ -249,10 +249,10 @@ TEST(InterruptedExportTest, LeavesNoPartFileAndEndsByTheSignal) {
                 << describeStatus(status) << "\n"
                 << pextor.said();
             EXPECT_EQ(partFiles(where), std::vector<std::string>());
+            EXPECT_EQ(readText(rowFolder.file(kWarningsFileName)), kOlderWarnings);
             if (!inWarnings) {
                 EXPECT_EQ(readText(rowFolder.file(kMovieName)), kOlderMovie);
                 EXPECT_EQ(modeOf(rowFolder.file(kMovieName)), 0600u);
-                EXPECT_EQ(readText(rowFolder.file(kWarningsFileName)), kOlderWarnings);
             }
         }
 }
