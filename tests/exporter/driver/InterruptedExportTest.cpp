@@ -223,12 +223,13 @@ TEST(InterruptedExportTest, LeavesNoPartFileAndEndsByTheSignal) {
             ScratchFolder rowFolder;
             const std::string &where = rowFolder.folder();
             SwfProductionManager manager;
-            saveBigDesign(where, kCleanDesign, inWarnings);
+            const char *design = inWarnings ? kWarnedDesign : kCleanDesign;
+            saveBigDesign(where, design, inWarnings);
             writeText(rowFolder.file(kMovieName), kOlderMovie);
             ::chmod(rowFolder.file(kMovieName).c_str(), 0600);
             writeText(rowFolder.file(kWarningsFileName), kOlderWarnings);
 
-            PextorProcess pextor(where, {"-e", kCleanDesign, kMovieName}, HowRun{true, false});
+            PextorProcess pextor(where, {"-e", design, kMovieName}, HowRun{true, false});
             ASSERT_TRUE(pextor.waitForHold()) << pextor.said();
             if (inWarnings) {
                 // The movie first, then the warnings.
