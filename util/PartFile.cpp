@@ -1,10 +1,14 @@
 #include "util/PartFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -19,7 +23,96 @@ size_t longestName(const std::string &folder) {
     return longest > 0 ? static_cast<size_t>(longest) : static_cast<size_t>(NAME_MAX);
 }
 
+// The signals whose default action ends the process and that removePartFilesOnSignals handles.
+const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The names of the part files open now, for the signal handler, which may neither allocate nor
+// lock: a fixed table of C strings, each slot owned by the state word that guards it. A slot
+// goes Free -> Filling (its path being copied) -> Held -> Free; the handler takes a Held slot as
+// Claimed before removing its file, so a slot it reads is never rewritten meanwhile.
+enum HeldState : int { kFree, kFilling, kHeld, kClaimed };
+struct HeldName {
+    std::atomic<int> state{kFree};
+    char path[PATH_MAX];
+};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the states");
+// More part files than this open at once are not removed by the handler (a program writes one
+// or two at a time).
+constexpr int kHeldNames = 16;
+HeldName heldNames[kHeldNames];
+
+// Holds the path for the handler; the slot, or -1 when none is free or the path is too long.
+int holdName(const std::string &path) {
+    if (path.size() >= PATH_MAX)
+        return -1;
+    for (int slot = 0; slot < kHeldNames; ++slot) {
+        int expected = kFree;
+        if (!heldNames[slot].state.compare_exchange_strong(expected, kFilling))
+            continue;
+        std::memcpy(heldNames[slot].path, path.c_str(), path.size() + 1);
+        heldNames[slot].state.store(kHeld, std::memory_order_release);
+        return slot;
+    }
+    return -1;
+}
+
+// Called once the file is renamed or removed. A slot the handler claimed is left claimed: the
+// process is ending.
+void releaseName(int slot) {
+    if (slot < 0)
+        return;
+    int expected = kHeld;
+    heldNames[slot].state.compare_exchange_strong(expected, kFree);
+}
+
+extern "C" void removeHeldNamesAndEnd(int number) {
+    const int savedErrno = errno;
+    for (HeldName &held : heldNames) {
+        int expected = kHeld;
+        if (held.state.compare_exchange_strong(expected, kClaimed, std::memory_order_acquire))
+            unlink(held.path);
+    }
+    // Blocked while the handler runs, the raised signal ends the process as it returns.
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+    errno = savedErrno;
+}
+
+// Keeps the handled signals from this thread while a part file is made, renamed or removed
+// together with its held name, so that the handler never runs between the two.
+class EndingSignalsBlocked {
+public:
+    EndingSignalsBlocked() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (int number : kEndingSignals)
+            sigaddset(&ending, number);
+        pthread_sigmask(SIG_BLOCK, &ending, &previous);
+    }
+    ~EndingSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
+    EndingSignalsBlocked(const EndingSignalsBlocked &) = delete;
+    EndingSignalsBlocked &operator=(const EndingSignalsBlocked &) = delete;
+
+private:
+    sigset_t previous;
+};
+
 } // namespace
+
+void removePartFilesOnSignals() {
+    struct sigaction handling {};
+    handling.sa_handler = removeHeldNamesAndEnd;
+    sigemptyset(&handling.sa_mask);
+    for (int number : kEndingSignals)
+        sigaddset(&handling.sa_mask, number);
+    for (int number : kEndingSignals) {
+        struct sigaction current {};
+        // A signal ignored when the process started (nohup, a background job) stays ignored.
+        if (sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+            continue;
+        sigaction(number, &handling, nullptr);
+    }
+}
 
 std::string makeFileBeside(const std::string &target, const std::string &suffix) {
     const size_t slash = target.find_last_of('/');
@@ -60,18 +153,24 @@ unsigned replacingFileMode(const std::string &target) {
 }
 
 PartFile::PartFile(std::string target, bool keepMode) : target(std::move(target)) {
-    partPath = makeFileBeside(this->target, ".part");
-    if (partPath.empty()) {
-        noteFailure(errno);
-        return;
+    {
+        EndingSignalsBlocked blocked;
+        partPath = makeFileBeside(this->target, ".part");
+        if (partPath.empty()) {
+            noteFailure(errno);
+            return;
+        }
+        heldSlot = holdName(partPath);
     }
-    // As a file made in the target's place would have been.
-    chmod(partPath.c_str(), keepMode ? replacingFileMode(this->target) : newFileMode());
     stream = std::fopen(partPath.c_str(), "wbe"); // "e": closed on exec
     if (!stream) {
         noteFailure(errno);
         discard();
+        return;
     }
+    // As a file made in the target's place would have been. Set once the file is open, so that
+    // a target its owner may not write (0444) still gets a movie that keeps that mode.
+    fchmod(fileno(stream), keepMode ? replacingFileMode(this->target) : newFileMode());
 }
 
 PartFile::~PartFile() { discard(); }
@@ -94,13 +193,20 @@ bool PartFile::commit() {
         discard();
         return false;
     }
-    if (std::rename(partPath.c_str(), target.c_str()) != 0) {
-        noteFailure(errno);
-        discard();
-        return false;
+    int renameError = 0;
+    {
+        EndingSignalsBlocked blocked;
+        if (std::rename(partPath.c_str(), target.c_str()) == 0) {
+            releaseName(heldSlot);
+            heldSlot = -1;
+            partPath.clear();
+            return true;
+        }
+        renameError = errno;
     }
-    partPath.clear();
-    return true;
+    noteFailure(renameError);
+    discard();
+    return false;
 }
 
 void PartFile::discard() {
@@ -109,7 +215,10 @@ void PartFile::discard() {
         stream = nullptr;
     }
     if (!partPath.empty()) {
+        EndingSignalsBlocked blocked;
         unlink(partPath.c_str());
+        releaseName(heldSlot);
+        heldSlot = -1;
         partPath.clear();
     }
 }

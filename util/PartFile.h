@@ -19,6 +19,7 @@ unsigned replacingFileMode(const std::string &target);
 
 // A file written as `<target>.XXXXXX.part`, renamed over the target on commit and removed
 // otherwise. It gets the permissions of a new file, or with `keepMode` those the target has.
+// While it is open its name is held where removePartFilesOnSignals's handler finds it.
 class PartFile {
 public:
     // Makes the file beside the target; `file` is null when that failed.
@@ -48,4 +49,13 @@ private:
     std::string partPath;
     std::string reason;
     std::FILE *stream = nullptr;
+    // Where the name is held for the signal handler; negative when it is not held.
+    int heldSlot = -1;
 };
+
+// Makes SIGINT, SIGTERM and SIGHUP remove every part file open at that moment before ending the
+// process as the signal's default action would (so that its exit status is the signal's). A
+// signal the process ignores stays ignored. For a program without its own handling of these
+// signals, such as pextor; every PartFile holds its name for the handler, which a program
+// installs by calling this once, early in main.
+void removePartFilesOnSignals();

@@ -4,6 +4,7 @@
 #include "document/files/ModelClassFactory.h"
 #include "exporter/driver/PextorStartup.h"
 #include "exporter/driver/SwfProductionManager.h"
+#include "util/PartFile.h"
 #ifdef KIVO_WINDOWED_PEXTOR
 #include "exporter/driver/LoadedPextorWindow.h"
 #endif
@@ -12,6 +13,9 @@
 #include <vector>
 
 int main(int argc, char **argv) {
+    // Ctrl+C, SIGTERM or SIGHUP in the middle of writing leaves no half-written movie or
+    // warnings file beside the older ones; the process still ends by the signal.
+    removePartFilesOnSignals();
     ModelClassFactory::install();
     // The process's one production manager; it owns the design until the program ends.
     SwfProductionManager manager;

@@ -9,7 +9,8 @@
 
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 const char *const kUsageText =
     "Incorrect number of parameters:\n"
@@ -74,12 +75,34 @@ std::string movieRefusal(const std::string &movie, const std::string &design) {
     return std::string();
 }
 
-// An older warnings file goes when an export starts; anything else of that name (a folder, a
-// link) is not pextor's to remove.
-void removeOlderWarningsFile(const std::string &path) {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
-        std::filesystem::remove(path, error);
+// The regular file that stands at a path (not followed when it is a link), told by its device
+// and inode, and by its status change time: a file made after another was removed may get the
+// same inode number at once, but not the same time to the nanosecond.
+struct FileIdentity {
+    bool regular = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec changed{};
+
+    static FileIdentity of(const std::string &path) {
+        FileIdentity identity;
+        struct stat info {};
+        if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            identity = {true, info.st_dev, info.st_ino, info.st_ctim};
+        return identity;
+    }
+    bool sameAs(const FileIdentity &other) const {
+        return regular && other.regular && device == other.device && inode == other.inode &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// An older warnings file goes once the export has run, and only when it is still the one that
+// stood there as the export started: one written meanwhile by another export in the folder is
+// that export's verdict. Anything else of that name (a folder, a link) is not pextor's to remove.
+void removeOlderWarningsFile(const std::string &path, const FileIdentity &older) {
+    if (older.sameAs(FileIdentity::of(path)))
+        unlink(path.c_str());
 }
 
 // Steps after the command line has been checked: the export, then the window when there is
@@ -221,6 +244,7 @@ uint32_t exportDesignToSwf(const std::string &designPath, const std::string &mov
         return state.exportResult;
     }
     const std::string warningsFile = warningsFilePath(design);
+    const FileIdentity olderWarnings = FileIdentity::of(warningsFile);
 
     manager->setFilePath(design);
     bool failed = false;
@@ -243,22 +267,26 @@ uint32_t exportDesignToSwf(const std::string &designPath, const std::string &mov
         state.exportResult = kExportFailed | kExportWarnings;
         return state.exportResult;
     }
-    // The caller judges the export by this file, so one left by an earlier export must not
-    // outlive this one.
-    removeOlderWarningsFile(warningsFile);
     // Only a failure nothing has explained blames the program.
     if (unexpected || (failed && manager->warningCount() == 0))
         manager->addWarning(kExportFailedText);
     if (failed)
         state.exportResult = kExportFailed;
+    // The caller judges the export by this file, so one left by an earlier export must not
+    // outlive this one: the new file replaces it whole, else it goes. Until then it stays as it
+    // was, also when a signal ends the export while the new one is written.
+    bool warningsWritten = false;
     if (manager->warningCount() != 0) {
         state.exportResult |= kExportWarnings;
         std::string failure;
-        if (!writeWarningsFile(warningsFile, manager->getWarnings(), &failure))
+        warningsWritten = writeWarningsFile(warningsFile, manager->getWarnings(), &failure);
+        if (!warningsWritten)
             platform::showMessage(
                 "The warnings of the export could not be written to " + warningsFile +
                     (failure.empty() ? std::string() : " (" + failure + ")") + ".",
                 kPreviewerTitle, platform::MessageIcon::Warning);
     }
+    if (!warningsWritten)
+        removeOlderWarningsFile(warningsFile, olderWarnings);
     return state.exportResult;
 }

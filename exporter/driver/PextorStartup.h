@@ -11,7 +11,12 @@
 // without it. Otherwise the exit code is the export's result flags: 0 only when the movie was
 // written and no warning was recorded, 2 when warnings were recorded (the window lists them and
 // the movie is deleted), 2 | 8 when the export failed. With the window, the code is given once
-// it is closed.
+// it is closed. A run ended by SIGINT, SIGTERM or SIGHUP ends by that signal, and leaves neither
+// a half-written movie nor a half-written warnings file: a file it was writing keeps its older
+// contents.
+//
+// A movie written over an older file keeps that file's permissions; a new one gets 0666 under
+// the umask.
 //
 // The movie file must be neither the design file (by any spelling, or a symbolic or hard link to
 // it), nor the warnings file, nor a folder or anything else that is not a regular file, nor any
@@ -68,7 +73,9 @@ int runFromArguments(const std::vector<std::string> &arguments);
 // result flags and stores them in exportResult. A movie path that must not be written (see
 // above) is refused before anything else, or, when it is one of the files the export read, before
 // the movie is written. Warnings, when any were recorded, are written to the warnings file in the
-// design's folder; an older regular file of that name is removed once the export has run.
+// design's folder, replacing an older one whole. Otherwise (or when that write failed) an older
+// regular file of that name is removed once the export has run, when it is still the file
+// (device, inode and status change time) that stood there as the export started.
 uint32_t exportDesignToSwf(const std::string &designPath, const std::string &moviePath);
 // Why the movie must not be written when it is one of the files the export read (the inputs), or
 // empty when it is none of them.

@@ -77,8 +77,9 @@ SwfWriteResult SwfMovie::write(const std::string &path, SwfTwips width, SwfTwips
     } resetIds;
 
     // Written next to its place and renamed over it, so a failure never leaves half a movie; the
-    // tags stream to the file as they are written, and the length is filled in at the end.
-    PartFile part(path);
+    // tags stream to the file as they are written, and the length is filled in at the end. A
+    // movie that replaces an older file keeps that file's permissions.
+    PartFile part(path, true);
     if (!part.file())
         return {false, failed(path, "created", part.failure())};
     FileSink sink(part.file());

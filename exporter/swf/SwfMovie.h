@@ -38,9 +38,10 @@ public:
     std::vector<uint8_t> toBytes(SwfTwips width, SwfTwips height, SwfFixed8 rate) const;
 
     // Writes the file as a new file of its own next to its final place (util/PartFile.h) and
-    // renames it over the path, so a failure never leaves half a movie. The bytes stream to the
-    // file as the tags are written: the movie is never held whole in memory. Resets the
-    // character-id counter whether or not it succeeds.
+    // renames it over the path, so a failure never leaves half a movie; an older file at the
+    // path passes its permissions on to the movie. The bytes stream to the file as the tags are
+    // written: the movie is never held whole in memory. Resets the character-id counter whether
+    // or not it succeeds.
     [[nodiscard]] SwfWriteResult write(const std::string &path, SwfTwips width, SwfTwips height,
                                        SwfFixed8 rate) const;
 

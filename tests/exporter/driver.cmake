@@ -7,6 +7,7 @@ kivo_add_test(exporter_driver_tests LIBS exporter swf_reader export_driver_suppo
     ${CMAKE_CURRENT_LIST_DIR}/driver/FontCodesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/FrameSamplingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/GoldenMovieTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/driver/InterruptedExportTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/MainTimelineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/MoviePathTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/driver/NavigationActionTest.cpp
@@ -22,6 +23,13 @@ if(TARGET pextor)
     target_compile_definitions(exporter_driver_tests PRIVATE
         KIVO_PEXTOR_PATH="$<TARGET_FILE:pextor>"
         KIVO_SAMPLE_DESIGN="${CMAKE_SOURCE_DIR}/examples/sample.kvd")
+    # Loaded into the program to stop it once it has flushed a part file, so that a test can
+    # interrupt an export while its files are half made.
+    add_library(hold_at_part_files MODULE ${CMAKE_CURRENT_LIST_DIR}/driver/HoldAtPartFiles.c)
+    target_link_libraries(hold_at_part_files PRIVATE ${CMAKE_DL_LIBS})
+    add_dependencies(exporter_driver_tests hold_at_part_files)
+    target_compile_definitions(exporter_driver_tests PRIVATE
+        KIVO_HOLD_AT_PART_FILES="$<TARGET_FILE:hold_at_part_files>")
     add_test(NAME pextor_command_line
         COMMAND ${CMAKE_COMMAND} -DPEXTOR=$<TARGET_FILE:pextor>
                 -DSAMPLE=${CMAKE_SOURCE_DIR}/examples/sample.kvd
