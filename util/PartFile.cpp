@@ -33,6 +33,8 @@ const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 enum HeldState : int { kFree, kFilling, kHeld, kClaimed };
 struct HeldName {
     std::atomic<int> state{kFree};
+    // A folder, removed once every file is.
+    bool folder = false;
     char path[PATH_MAX];
 };
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the states");
@@ -42,13 +44,14 @@ constexpr int kHeldNames = 16;
 HeldName heldNames[kHeldNames];
 
 // Holds the path for the handler; the slot, or -1 when none is free or the path is too long.
-int holdName(const std::string &path) {
+int holdName(const std::string &path, bool folder = false) {
     if (path.size() >= PATH_MAX)
         return -1;
     for (int slot = 0; slot < kHeldNames; ++slot) {
         int expected = kFree;
         if (!heldNames[slot].state.compare_exchange_strong(expected, kFilling))
             continue;
+        heldNames[slot].folder = folder;
         std::memcpy(heldNames[slot].path, path.c_str(), path.size() + 1);
         heldNames[slot].state.store(kHeld, std::memory_order_release);
         return slot;
@@ -67,10 +70,19 @@ void releaseName(int slot) {
 
 extern "C" void removeHeldNamesAndEnd(int number) {
     const int savedErrno = errno;
-    for (HeldName &held : heldNames) {
-        int expected = kHeld;
-        if (held.state.compare_exchange_strong(expected, kClaimed, std::memory_order_acquire))
-            unlink(held.path);
+    // The files first, then the folders they may lie in.
+    for (const bool folders : {false, true}) {
+        for (HeldName &held : heldNames) {
+            if (held.state.load(std::memory_order_acquire) != kHeld || held.folder != folders)
+                continue;
+            int expected = kHeld;
+            if (!held.state.compare_exchange_strong(expected, kClaimed))
+                continue;
+            if (folders)
+                rmdir(held.path);
+            else
+                unlink(held.path);
+        }
     }
     // Blocked while the handler runs, the raised signal ends the process as it returns.
     std::signal(number, SIG_DFL);
@@ -98,6 +110,16 @@ private:
 };
 
 } // namespace
+
+int holdForRemovalOnSignal(const std::string &path, bool folder) {
+    EndingSignalsBlocked blocked;
+    return holdName(path, folder);
+}
+
+void releaseRemovalOnSignal(int slot) {
+    EndingSignalsBlocked blocked;
+    releaseName(slot);
+}
 
 void removePartFilesOnSignals() {
     struct sigaction handling {};

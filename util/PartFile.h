@@ -59,3 +59,9 @@ private:
 // signals, such as pextor; every PartFile holds its name for the handler, which a program
 // installs by calling this once, early in main.
 void removePartFilesOnSignals();
+// Holds a path that the handler installed by removePartFilesOnSignals removes too: a file, or
+// with `folder` a folder, removed (when empty) after every file. For temporary files a program
+// writes other than through PartFile. The slot to release, or -1 when it could not be held.
+int holdForRemovalOnSignal(const std::string &path, bool folder);
+// Stops holding the path (nothing for -1); before the program removes it itself.
+void releaseRemovalOnSignal(int slot);

@@ -1,5 +1,7 @@
 #include "exporter/driver/PreviewMovieFile.h"
 
+#include "util/PartFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,9 @@ PreviewMovieFile::PreviewMovieFile() {
     }
     folder = pattern;
     moviePath = folder + "/" + kPrefix + ".swf";
+    // A preview ended by a signal leaves nothing behind either.
+    folderSlot = holdForRemovalOnSignal(folder, true);
+    movieSlot = holdForRemovalOnSignal(moviePath, false);
 }
 
 PreviewMovieFile::~PreviewMovieFile() { remove(); }
@@ -28,6 +33,9 @@ PreviewMovieFile::~PreviewMovieFile() { remove(); }
 void PreviewMovieFile::remove() {
     if (folder.empty())
         return;
+    releaseRemovalOnSignal(movieSlot);
+    releaseRemovalOnSignal(folderSlot);
+    movieSlot = folderSlot = -1;
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     folder.clear();

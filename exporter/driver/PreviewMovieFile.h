@@ -1,7 +1,8 @@
 #pragma once
 // The movie a preview plays: "RUV.swf" in a folder made for it alone (mode 0700, name starting
 // "RUV") under the system's temporary folder ($TMPDIR, else /tmp), so no other user can read or
-// replace it. The folder and all in it are removed by `remove` and when the object goes.
+// replace it. The folder and all in it are removed by `remove` and when the object goes, and by a
+// signal that ends pextor (removePartFilesOnSignals).
 
 #include <string>
 
@@ -29,4 +30,7 @@ private:
     std::string folder;
     std::string moviePath;
     std::string failureText;
+    // Where the movie's and the folder's names are held for the signal handler.
+    int movieSlot = -1;
+    int folderSlot = -1;
 };

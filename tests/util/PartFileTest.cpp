@@ -108,6 +108,33 @@ TEST_F(PartFileSignalTest, AnEndingSignalRemovesTheOpenPartFilesAndEndsTheProces
     }
 }
 
+// A temporary folder held with the file written in it, as a preview's movie is: the signal takes
+// the file, the part file beside it and then the folder; a file no longer held stays.
+TEST_F(PartFileSignalTest, AHeldFolderGoesWithItsFilesAndAReleasedFileStays) {
+    const std::string temporary = file("RUVtest");
+    const int status = inChild([&] {
+        removePartFilesOnSignals();
+        if (!fs::create_directory(temporary))
+            ::_exit(3);
+        const int folderSlot = holdForRemovalOnSignal(temporary, true);
+        const int movieSlot = holdForRemovalOnSignal(temporary + "/RUV.swf", false);
+        const int keptSlot = holdForRemovalOnSignal(file("kept.txt"), false);
+        if (folderSlot < 0 || movieSlot < 0 || keptSlot < 0)
+            ::_exit(4);
+        std::ofstream(temporary + "/RUV.swf") << "the previewed movie";
+        std::ofstream(file("kept.txt")) << "kept";
+        releaseRemovalOnSignal(keptSlot);
+        PartFile next(temporary + "/RUV.swf");
+        if (!next.file())
+            ::_exit(5);
+        std::raise(SIGTERM);
+        ::_exit(6); // not reached: the signal ends the process
+    });
+
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(names(), std::set<std::string>{"kept.txt"});
+}
+
 // A process started with a signal ignored (nohup, a background job) keeps ignoring it, and its
 // files are written as if nothing had come.
 TEST_F(PartFileSignalTest, AnIgnoredSignalStaysIgnored) {
