@@ -238,14 +238,30 @@ struct DragCase {
 
 class EffectActorDragTest : public ::testing::TestWithParam<DragCase> {};
 
+// The ball design on the stage with the ball wrapped in an effect actor.
+void showWrappedBall(StageFixture &stage) {
+    showBallDesign(stage, Placement::Layer);
+    if (!::testing::Test::HasFatalFailure())
+        wrapBall(stage);
+}
+
+// The effect actor's icon selected and dragged by its left edge's handle or by its body. The
+// handles lie outside the rectangle; the body is grabbed beside the target's start point, which
+// a press would take instead.
+void dragEffectActor(StageFixture &stage, ActorIcon *icon, bool leftHandle, platform::Point by) {
+    stage.core->selection.deselectAll();
+    stage.core->selection.setSelection(icon, true);
+    const platform::Rect r = icon->roduzRect();
+    const platform::Point from = leftHandle ? platform::Point{r.left - 2, (r.top + r.bottom) / 2}
+                                            : platform::Point{(r.left + r.right) / 2, r.bottom - 3};
+    stage.drag(from, platform::Point{from.x + by.x, from.y + by.y});
+}
+
 TEST_P(EffectActorDragTest, IsOneStepThatUndoAndRedoTakeBackAndForthPathAndCopiesAlong) {
     const DragCase &c = GetParam();
     platform::ScopedRecordingMessages messages;
     StageFixture stage(400, 300);
-    showBallDesign(stage, Placement::Layer);
-    if (HasFatalFailure())
-        return;
-    wrapBall(stage);
+    showWrappedBall(stage);
     if (HasFatalFailure())
         return;
     Actor *ball = findBall(stage);
@@ -259,15 +275,7 @@ TEST_P(EffectActorDragTest, IsOneStepThatUndoAndRedoTakeBackAndForthPathAndCopie
     const std::vector<platform::Canvas> stoppedBefore = stoppedAt(stage, kPhaseTimes);
     const std::vector<platform::Canvas> playedBefore = stage.paintPlayedAt(kPhaseTimes);
 
-    stage.core->selection.deselectAll();
-    stage.core->selection.setSelection(icon, true);
-    const platform::Rect r = icon->roduzRect();
-    // The handles lie outside the rectangle; the body is grabbed beside the target's start
-    // point, which a press would take instead.
-    const platform::Point from = c.leftHandle
-                                     ? platform::Point{r.left - 2, (r.top + r.bottom) / 2}
-                                     : platform::Point{(r.left + r.right) / 2, r.bottom - 3};
-    stage.drag(from, platform::Point{from.x + c.by.x, from.y + c.by.y});
+    dragEffectActor(stage, icon, c.leftHandle, c.by);
     const std::string after = effectStateOf(effectActor);
     int16_t x = 0, y = 0, w = 0, h = 0;
     effectActor->getPosition(x, y);
@@ -323,19 +331,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EditedStageTest, GroupDropsTheHistoryAfterAnEffectActorWasRebuilt) {
     platform::ScopedRecordingMessages messages;
     StageFixture stage(400, 300);
-    showBallDesign(stage, Placement::Layer);
-    if (HasFatalFailure())
-        return;
-    wrapBall(stage);
+    showWrappedBall(stage);
     if (HasFatalFailure())
         return;
     ActorIcon *icon = findActorIconGroup(outerBall(stage));
     ASSERT_NE(icon, nullptr);
-    stage.core->selection.deselectAll();
-    stage.core->selection.setSelection(icon, true);
-    const platform::Rect r = icon->roduzRect();
-    const platform::Point from{(r.left + r.right) / 2, r.bottom - 3};
-    stage.drag(from, platform::Point{from.x + 30, from.y + 20});
+    dragEffectActor(stage, icon, false, {30, 20});
     ASSERT_TRUE(stage.core->canUndo()) << "the drag was not recorded";
 
     groupBallAndLamp(stage);
