@@ -2299,3 +2299,65 @@ TEST_F(KivoEffectsTest, EachEffectActorMovesByADragAndAnArrowKey) {
     if (HasFailure())
         keepEvidence("kivo-effects-moved");
 }
+
+// A design opened after the time was set elsewhere starts at 0: its first scene shows as a fresh
+// studio shows it on opening, and the time display agrees. The opened design is the effects
+// example, whose actors arrive during the first second.
+class KivoOpenAtTimeTest : public StudioWindowFixture {
+protected:
+    std::string sourceDesign() const override { return KIVO_EFFECTS_DESIGN; }
+};
+
+TEST_F(KivoOpenAtTimeTest, TheRecentListOpensTheDesignAtZeroAsAFreshStudioShowsIt) {
+    SequencerPane &pane = windows->sequencer();
+    StudioProductionManager &manager = app->productionManager();
+    ASSERT_EQ(app->designPath(), design);
+    auto differing = [](const platform::WindowImage &a, const platform::WindowImage &b) {
+        if (a.width != b.width || a.height != b.height)
+            return int64_t(-1);
+        int64_t count = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i)
+            count += a.pixels[i] != b.pixels[i] ? 1 : 0;
+        return count;
+    };
+    // The stage once two grabs in a row agree: painted to the end.
+    platform::WindowImage fresh = stageImage();
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] {
+            const platform::WindowImage now = stageImage();
+            const bool still = differing(now, fresh) == 0;
+            fresh = now;
+            return still;
+        },
+        5000));
+
+    // The sample design, then the time scale clicked at 1 s: the effects design is the second
+    // in the recent list.
+    const std::string other = folder.file("sample.kvd");
+    std::filesystem::copy_file(KIVO_SAMPLE_DESIGN, other);
+    ASSERT_TRUE(app->openDesign(other));
+    platform::DrawingWindow &ruler = pane.timeScaleWindow();
+    // 80 pixels are one second.
+    platform::SyntheticInput::click(ruler.clientToScreen({80, 10}));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return manager.getCurrentTime() == 1000 && !ruler.hasCapture(); }, 5000));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return pane.sequencer().getLed().text() == "001.000"; }, 5000));
+
+    ASSERT_TRUE(chooseFromFirstMenu("2 " + design));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return app->designPath() == design && platform::inputSettled(); }, 10000));
+    EXPECT_EQ(manager.getCurrentTime(), 0);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return pane.sequencer().getLed().text() == "000.000"; }, 5000))
+        << pane.sequencer().getLed().text();
+    int64_t wrong = 0;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return (wrong = differing(fresh, stageImage())) == 0; }, 5000))
+        << wrong << " pixels differ from the design opened in a fresh studio";
+    if (HasFailure()) {
+        keepEvidence("kivo-opened-at-time");
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+        fresh.savePng(std::string(KIVO_GUI_ARTEFACTS) + "/kivo-opened-fresh.png");
+    }
+}
