@@ -56,7 +56,9 @@ enum class Before {
     // The lamp's step on the ball turns it green from 500 to 1500 ms instead of moving it.
     LampColourStep,
     // The ball's common foreground layer taken out of the scene.
-    CommonLayerOut
+    CommonLayerOut,
+    // The lamp, whose step moves the ball at 3 s, in the common foreground layer.
+    LampInCommonLayer
 };
 
 struct EditCase {
@@ -111,6 +113,15 @@ void prepare(StageFixture &stage, Before before) {
         stage.scene->setUsesCommonForeground(false);
         ASSERT_EQ(stage.scene->getForegroundLayer(), nullptr);
         break;
+    case Before::LampInCommonLayer: {
+        Actor *lamp = findNamed(stage, kLampName);
+        stage.scene->setUsesCommonForeground(true);
+        Layer *common = stage.manager.getProduction()->getForegroundLayer();
+        ASSERT_NE(common, nullptr);
+        ASSERT_TRUE(lamp->getContainer()->takeOutChild(lamp));
+        common->appendChild(lamp);
+        break;
+    }
     }
 }
 
@@ -298,8 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
                                Edit::NewImageCycler},
                       EditCase{"put_in_common_layer", Placement::CommonLayer, false, false,
                                Edit::PutInCommonLayer, Before::CommonLayerOut},
-                      EditCase{"take_out_common_layer", Placement::CommonLayer, false, false,
-                               Edit::TakeOutCommonLayer}),
+                      EditCase{"take_out_common_layer", Placement::Layer, false, false,
+                               Edit::TakeOutCommonLayer, Before::LampInCommonLayer}),
     test_names::ByName());
 
 } // namespace
