@@ -47,6 +47,7 @@ enum class Edit {
     MoveLayer,
     NewImageCycler,
     PutInCommonLayer,
+    PutInCommonLayerByProperties,
     TakeOutCommonLayer
 };
 
@@ -216,6 +217,13 @@ void edit(StageFixture &stage, Edit what) {
         stage.manager.setCurrentElement(cycler);
         break;
     }
+    case Edit::PutInCommonLayerByProperties:
+        // Scene Properties' OK with the common foreground ticked: the scene takes the layer, then
+        // tells its views it changed.
+        stage.scene->setUsesCommonForeground(true);
+        stage.scene->changed();
+        ASSERT_NE(stage.scene->getForegroundLayer(), nullptr);
+        break;
     case Edit::PutInCommonLayer:
     case Edit::TakeOutCommonLayer: {
         // The scene row's "Add common foreground layer", or the layer row's Remove.
@@ -309,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                                Edit::NewImageCycler},
                       EditCase{"put_in_common_layer", Placement::CommonLayer, false, false,
                                Edit::PutInCommonLayer, Before::CommonLayerOut},
+                      EditCase{"put_in_common_layer_by_properties", Placement::CommonLayer, false,
+                               false, Edit::PutInCommonLayerByProperties, Before::CommonLayerOut},
                       EditCase{"take_out_common_layer", Placement::Layer, false, false,
                                Edit::TakeOutCommonLayer, Before::LampInCommonLayer}),
     test_names::ByName());
