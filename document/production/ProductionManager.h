@@ -149,7 +149,6 @@ public:
     // stepped to that time shows. Changes made while the manager itself plays the scene (an
     // action of a step may file a script) are play, not edits, and mark nothing.
     void markReplayPending();
-    bool isReplayPending() const { return replayPending; }
     // When marked and not held (replayHeld): resets the current scene, activates the active
     // event's scripts, lets subclasses remake what they draw from the scripts (replayReset) and
     // advances the scene to the current time. The time is not changed. True when it replayed.
