@@ -24,13 +24,34 @@ StageProductionManager *getStageProductionManager() {
     return dynamic_cast<StageProductionManager *>(getProductionManager());
 }
 
+void StageProductionManager::replayMarked() {
+    if (stageRoduzCore)
+        stageRoduzCore->invalidateAll();
+}
+
+void StageProductionManager::replayReset() {
+    StageRoduzCore *core = stageRoduzCore;
+    if (!core)
+        return;
+    int32_t kind = 0;
+    DesignElement *element = nullptr;
+    AbstractScript *script = nullptr;
+    core->selectionKind(kind, element, script);
+    core->refreshWaypointIcons();
+    // Remaking the markers dropped a selected one; its new marker takes its place.
+    if (kind == 3)
+        core->selectElement(kind, element, script);
+    core->invalidateAll();
+}
+
+bool StageProductionManager::replayHeld() {
+    return stageRoduzCore && stageRoduzCore->getTrackMode() != HvRoduzCore::kTrackNone;
+}
+
 void replayEditedScene() {
     ProductionManager *manager = getProductionManager();
     if (!manager)
         return;
-    manager->refreshScene();
-    StageProductionManager *stage = getStageProductionManager();
-    if (stage && stage->stageRoduzCore)
-        stage->stageRoduzCore->refreshWaypointIcons();
+    manager->markReplayPending();
     manager->setCurrentTime(manager->getCurrentTime());
 }

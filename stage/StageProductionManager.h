@@ -32,6 +32,15 @@ public:
     // Owned: the scene and layer rows the scene manager pane shows.
     StageDesignManagerRoduzCore *sceneRoduzCore = nullptr;
 
+protected:
+    // The whole stage is to be painted again: the replay runs before that paint.
+    void replayMarked() override;
+    // The stage's waypoint markers made anew from what runs before any step has finished; a
+    // selected waypoint stays selected.
+    void replayReset() override;
+    // Not while the stage follows a mouse drag: the markers it drags must stay.
+    bool replayHeld() override;
+
 private:
     SequencerView *sequencerView = nullptr; // not owned
 };
@@ -40,8 +49,8 @@ private:
 StageProductionManager *getStageProductionManager();
 
 // After an edit that changes what runs on actors (grouping, ungrouping, wrapping in an effect
-// actor or handing the actor back, pasting, deleting, moving a layer): the current scene is
-// played again from its start up to the current time, as choosing it plays it, and the stage's
-// path markers are made anew from what runs before any step has finished. The stage then shows
-// what saving, reopening and stepping to the same time shows.
+// actor or handing the actor back, pasting, deleting, moving a layer): the replay that the model
+// marked runs now rather than at the next paint (it is marked here too, for edits the model does
+// not see), and the views show the current time (setCurrentTime). The stage then shows what
+// saving, reopening and stepping to the same time shows.
 void replayEditedScene();

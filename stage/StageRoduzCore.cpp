@@ -227,6 +227,12 @@ uint8_t StageRoduzCore::pageEdgeAt(Point point) {
 
 // ----- painting -----
 
+void StageRoduzCore::paintAll(platform::Canvas &dc, bool erase, const Rect &clip) {
+    if (productionManager)
+        productionManager->replayIfPending();
+    HvRoduzCore::paintAll(dc, erase, clip);
+}
+
 void StageRoduzCore::paintIcons(platform::Canvas &dc, bool erase, const Rect &clip) {
     {
         FlagScope pass(actorPass, 1);

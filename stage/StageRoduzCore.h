@@ -64,6 +64,9 @@ public:
     int addMenuItems(PlatformMenu &menu, int32_t x, int32_t y) override;
     void doCommand(int32_t menuId, int32_t x, int32_t y) override;
     platform::Size getExtent() const override;
+    // A replay that the model marked (ProductionManager::replayIfPending) runs first: whichever
+    // command changed what runs, the stage shows the scene as played to the current time.
+    void paintAll(platform::Canvas &dc, bool erase, const platform::Rect &clip) override;
     void paintIcons(platform::Canvas &dc, bool erase, const platform::Rect &clip) override;
     // The grid's dots over the production's rectangle once more, over the actors: a filled
     // actor would hide the dots drawn under it.

@@ -296,6 +296,9 @@ void ActorContainer::insertChild(Actor *actor, uint32_t index) {
         fitBoundsToChildren();
     UpdateData data(actor, UpdateData::kMemberAdded);
     notify(&data);
+    // What the scene runs may have changed: it is played again before it is next shown.
+    if (ProductionManager *manager = getProductionManager())
+        manager->markReplayPending();
 }
 
 void ActorContainer::appendChild(Actor *actor) {
@@ -344,6 +347,10 @@ bool ActorContainer::takeOutChild(Actor *actor) {
         children.erase(listed);
     dropUndoHistory();
     actor->setContainer(nullptr);
+    // The steps of the actor's scripts no longer run here, nor those that aimed at its members
+    // from elsewhere (deleting): the scene is played again before it is next shown.
+    if (ProductionManager *manager = getProductionManager())
+        manager->markReplayPending();
     return true;
 }
 

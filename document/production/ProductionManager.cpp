@@ -144,8 +144,10 @@ bool ProductionManager::selectScene(Scene *scene, Layer *layer) {
     if (currentScene) {
         // Played to the current time as it stands; no trigger is activated and the time is not
         // clamped to the new scene here.
+        PlayScope playing(*this);
         currentScene->resetPlayState();
         currentScene->advanceTo(currentTime);
+        playedTo = currentTime;
     }
     return savedFlag;
 }
@@ -208,8 +210,13 @@ bool ProductionManager::applyCurrentTime(int32_t timeMs) {
     if (timeMs < 0)
         timeMs = 0;
     currentTime = timeMs;
-    if (currentScene)
+    if (currentScene && !replayIfPending()) {
+        PlayScope playing(*this);
+        if (timeMs < playedTo)
+            restartScene();
         currentScene->advanceTo(timeMs);
+        playedTo = timeMs;
+    }
     return savedFlag;
 }
 
@@ -243,6 +250,7 @@ void ProductionManager::setCurrentElement(DesignElement *element) {
 void ProductionManager::preparePlayback(DesignElement *element) {
     if (!element)
         return;
+    PlayScope playing(*this);
     element->resetPlayState();
     element->activateTrigger(activeTrigger);
     if (auto *actor = dynamic_cast<Actor *>(element))
@@ -275,6 +283,9 @@ bool ProductionManager::replaceProduction(Production *newProduction, int16_t &wi
         old->destroy();
     }
     production = newProduction;
+    // Whatever the selection of its first scene and the views' updates play, the new production
+    // is played again from its start at the first paint or step.
+    markReplayPending();
     setCurrentScene(nullptr, nullptr);
     if (production) {
         getProductionSize(width, height);
@@ -323,8 +334,39 @@ bool ProductionManager::isPlaying() { return playing; }
 void ProductionManager::refreshScene() {
     if (!currentScene)
         return;
+    restartScene();
+}
+
+void ProductionManager::restartScene() {
+    if (!currentScene)
+        return;
+    PlayScope playing(*this);
     currentScene->resetPlayState();
     currentScene->activateTrigger(activeTrigger);
+    playedTo = 0;
+}
+
+void ProductionManager::markReplayPending() {
+    if (playDepth > 0 || replayPending)
+        return;
+    replayPending = true;
+    replayMarked();
+}
+
+bool ProductionManager::replayIfPending() {
+    // Without a scene the mark waits for one.
+    if (!replayPending || !currentScene || playDepth > 0 || replayHeld())
+        return false;
+    replayPending = false;
+    // Playing is not an edit.
+    const bool savedFlag = getSubjectChangedFlag();
+    PlayScope playing(*this);
+    restartScene();
+    replayReset();
+    currentScene->advanceTo(currentTime);
+    playedTo = currentTime;
+    setSubjectChangedFlag(savedFlag);
+    return true;
 }
 
 void ProductionManager::replayToCurrentTime() {

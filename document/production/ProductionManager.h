@@ -90,7 +90,9 @@ public:
     virtual uint8_t getSpareFlag();
     virtual void setSpareFlag(uint8_t flag);
     // 16-19: times in ms since the active event fired, clamped to [0, the current scene's
-    // capped duration], or to [0, kTimeLimitWithoutScene] without a scene.
+    // capped duration], or to [0, kTimeLimitWithoutScene] without a scene. applyCurrentTime
+    // advances the current scene to the time: played again from its start when a replay is
+    // pending (replayIfPending) or when the time lies before the one it was played to.
     virtual int32_t getCurrentTime();
     virtual void setCurrentTime(int32_t timeMs);
     virtual bool applyCurrentTime(int32_t timeMs);
@@ -138,6 +140,19 @@ public:
     // would stay in force. Only the scene is reset: the keyboard focus stays where the edit was
     // made.
     void replayToCurrentTime();
+
+    // What runs in the current scene changed: the production was replaced, an actor went into or
+    // out of a container (a layer put in or taken out among them), a script was filed or taken
+    // out. The model calls this itself, whichever command made the change. The scene is then
+    // played again from its start up to the current time once, before it is next shown
+    // (replayIfPending) or stepped (applyCurrentTime), so what is shown is what the saved design
+    // stepped to that time shows. Changes made while the manager itself plays the scene (an
+    // action of a step may file a script) are play, not edits, and mark nothing.
+    void markReplayPending();
+    // When marked and not held (replayHeld): resets the current scene, activates the active
+    // event's scripts, lets subclasses remake what they draw from the scripts (replayReset) and
+    // advances the scene to the current time. The time is not changed. True when it replayed.
+    bool replayIfPending();
     // 42
     virtual void deleteScene(Scene *scene);
     // 43-51: hooks for the studio.
@@ -162,7 +177,32 @@ public:
     uint8_t getOutlineMode() const { return outlineMode; }
     StockShapeLibrary *getStockShapes() const { return stockShapes; }
 
+protected:
+    // Called once when a replay becomes pending (not again until it has run): views ask to be
+    // painted, so that the replay runs before the next paint.
+    virtual void replayMarked() {}
+    // Inside a replay, after the reset and the activation and before the advance: what a view
+    // made from the scripts that run (path markers) is made anew. Nothing here.
+    virtual void replayReset() {}
+    // True while a replay must wait (a view is in the middle of a mouse drag); the mark stays.
+    virtual bool replayHeld() { return false; }
+
 private:
+    // Counts the manager's own plays of the scene under way (resets, activations, advances).
+    class PlayScope {
+    public:
+        explicit PlayScope(ProductionManager &manager) : manager(manager) { ++manager.playDepth; }
+        ~PlayScope() { --manager.playDepth; }
+        PlayScope(const PlayScope &) = delete;
+        PlayScope &operator=(const PlayScope &) = delete;
+
+    private:
+        ProductionManager &manager;
+    };
+
+    // Resets the current scene and activates the active event's scripts; the scene stands at 0.
+    void restartScene();
+
     // Follows one current object and tells the manager when it goes away.
     class CurrentWatch : public IObserver {
     public:
@@ -191,6 +231,11 @@ private:
     uint8_t spareFlag = 0;
     std::string filePath;
     int32_t currentTime = 0;
+    // The time the current scene was last advanced to by the manager since it last reset it (ms).
+    // A step to an earlier time starts the scene again: playing only moves forward.
+    int32_t playedTo = 0;
+    bool replayPending = false;
+    int32_t playDepth = 0;
     uint8_t outlineMode = kDefaultOutlineMode;
     bool playing = false;
     std::string navigationUrl;

@@ -151,6 +151,10 @@ bool ScriptTrigger::addScript(AbstractScript *script, DesignElement *scriptOwner
 
     if (notify)
         notifyAbout(script, UpdateData::kMemberAdded);
+    // A script filed in a scene played to some time: the scene is played again before it is
+    // next shown, so the script stands as it does at that time.
+    if (ProductionManager *manager = getProductionManager())
+        manager->markReplayPending();
     return true;
 }
 
@@ -215,6 +219,9 @@ AbstractScript *ScriptTrigger::removeScript(AbstractScript *script) {
         targeted->leaveActiveList();
     if (track->getScripts().empty())
         deleteGroup(track);
+    // What the script did up to the current time is undone by playing the scene again.
+    if (ProductionManager *manager = getProductionManager())
+        manager->markReplayPending();
     return script;
 }
 

@@ -1,5 +1,7 @@
 // Every edit that changes what runs on an actor leaves the stage as the saved design shows it
-// once reopened and stepped to the same time: path lines, waypoint markers and actors. Moving and
+// once reopened and stepped to the same time: path lines, waypoint markers and actors. That holds
+// for actors made or layers put in at a later time as well: whatever command changed what runs,
+// the stage plays the scene again before it paints. Moving and
 // resizing an effect actor are single steps that Undo and Redo take back and forth, copies and
 // all, and a resize keeps the wrapped actor's path where it is on the stage.
 
@@ -13,6 +15,9 @@
 #include "document/elements/ActorContainer.h"
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
+#include "document/media/MediaActor.h"
+#include "document/paths/ColorScript.h"
+#include "document/production/Production.h"
 #include "document/production/Scene.h"
 #include "platform/MessageService.h"
 #include "platform/MouseEvent.h"
@@ -21,6 +26,7 @@
 #include "stage/EffectCommands.h"
 #include "stage/LayerStateIcon.h"
 #include "stage/MessageBoxFlags.h"
+#include "stage/SceneStateIcon.h"
 #include "stage/StageDesignManagerRoduzCore.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +38,30 @@ namespace {
 
 using namespace effectcommand;
 
-enum class Edit { Group, Ungroup, Wrap, Unwrap, Paste, Delete, MoveLayer };
+enum class Edit {
+    Group,
+    Ungroup,
+    Wrap,
+    Unwrap,
+    Paste,
+    Delete,
+    MoveLayer,
+    NewImageCycler,
+    PutInCommonLayer,
+    PutInCommonLayerByProperties,
+    TakeOutCommonLayer
+};
+
+// What else the design holds before the stage is stopped at the time.
+enum class Before {
+    Nothing,
+    // The lamp's step on the ball turns it green from 500 to 1500 ms instead of moving it.
+    LampColourStep,
+    // The ball's common foreground layer taken out of the scene.
+    CommonLayerOut,
+    // The lamp, whose step moves the ball at 3 s, in the common foreground layer.
+    LampInCommonLayer
+};
 
 struct EditCase {
     const char *name;
@@ -41,6 +70,7 @@ struct EditCase {
     bool wrapped;
     bool grouped;
     Edit edit;
+    Before before = Before::Nothing;
 };
 
 // The actor that stands in the ball's place in its layer or group: its effect actor, if any.
@@ -64,6 +94,47 @@ void wrapBall(StageFixture &stage) {
     ActorIcon *icon = findActorIconGroup(findBall(stage));
     ASSERT_NE(icon, nullptr);
     ASSERT_EQ(icon->doCommand(stage.core, kArrivalFirst + kSlide), Icon::kCommandIconGone);
+}
+
+void prepare(StageFixture &stage, Before before) {
+    switch (before) {
+    case Before::Nothing:
+        break;
+    case Before::LampColourStep: {
+        Actor *lamp = findNamed(stage, kLampName);
+        lamp->deleteAllScripts();
+        auto *green = new ColorScript();
+        green->setTarget(findBall(stage));
+        green->setTargetColor(platform::rgb(0, 160, 0));
+        green->setStartTime(500);
+        green->setEndTime(1500);
+        ASSERT_TRUE(lamp->addScript(TriggerEvent::StartOfScene, green));
+        break;
+    }
+    case Before::CommonLayerOut:
+        stage.scene->setUsesCommonForeground(false);
+        ASSERT_EQ(stage.scene->getForegroundLayer(), nullptr);
+        break;
+    case Before::LampInCommonLayer: {
+        Actor *lamp = findNamed(stage, kLampName);
+        stage.scene->setUsesCommonForeground(true);
+        Layer *common = stage.manager.getProduction()->getForegroundLayer();
+        ASSERT_NE(common, nullptr);
+        ASSERT_TRUE(lamp->getContainer()->takeOutChild(lamp));
+        common->appendChild(lamp);
+        break;
+    }
+    }
+}
+
+// The scene manager's rows for the scene, laid out as its pane shows them.
+StageDesignManagerRoduzCore *sceneRows(StageFixture &stage, RecordingWindowServices &rowsWindow) {
+    StageDesignManagerRoduzCore *rows = stage.manager.sceneRoduzCore;
+    rows->setWindowServices(&rowsWindow);
+    rowsWindow.dragTarget = rows;
+    rows->sizeChanged(0, platform::Size{300, 400});
+    rows->rebuild();
+    return rows;
 }
 
 // Shift+click on the ball (or its effect actor) and the lamp, Arrange > Group.
@@ -105,12 +176,8 @@ void edit(StageFixture &stage, Edit what) {
     }
     case Edit::MoveLayer: {
         // The ball's layer row dragged onto the other layer's row in the scene manager.
-        StageDesignManagerRoduzCore *rows = stage.manager.sceneRoduzCore;
         RecordingWindowServices rowsWindow;
-        rows->setWindowServices(&rowsWindow);
-        rowsWindow.dragTarget = rows;
-        rows->sizeChanged(0, platform::Size{300, 400});
-        rows->rebuild();
+        StageDesignManagerRoduzCore *rows = sceneRows(stage, rowsWindow);
         const Icon *from = nullptr;
         const Icon *onto = nullptr;
         for (Icon *row : *rows->getIcons()) {
@@ -136,12 +203,52 @@ void edit(StageFixture &stage, Edit what) {
         break;
     }
     case Edit::Delete:
-        // The lamp goes, and with it its step that moves the ball.
+        // The lamp goes, and with it its step that moves the ball (or turns it green).
         select(stage, {findNamed(stage, kLampName)});
         stage.window.answers = {messagebox::kAnswerOk};
         stage.core->deleteSelection();
         ASSERT_EQ(findNamed(stage, kLampName), nullptr);
         break;
+    case Edit::NewImageCycler: {
+        // As the page's New image cycler actor makes it: in the current layer, made current. Its
+        // pictures are missing, so the stage shows its prefix and the frame it has reached.
+        auto *cycler =
+            new MediaActor("images/electricity", "jpg", 4, 100, false, 10, 10, 100, 25, false);
+        stage.scene->addActor(cycler, nullptr);
+        stage.manager.setCurrentElement(cycler);
+        break;
+    }
+    case Edit::PutInCommonLayerByProperties:
+        // Scene Properties' OK with the common foreground ticked: the scene takes the layer, then
+        // tells its views it changed.
+        stage.scene->setUsesCommonForeground(true);
+        stage.scene->changed();
+        ASSERT_NE(stage.scene->getForegroundLayer(), nullptr);
+        break;
+    case Edit::PutInCommonLayer:
+    case Edit::TakeOutCommonLayer: {
+        // The scene row's "Add common foreground layer", or the layer row's Remove.
+        RecordingWindowServices rowsWindow;
+        StageDesignManagerRoduzCore *rows = sceneRows(stage, rowsWindow);
+        Layer *common = stage.manager.getProduction()->getForegroundLayer();
+        Icon *row = nullptr;
+        for (Icon *icon : *rows->getIcons()) {
+            auto *sceneRow = dynamic_cast<SceneStateIcon *>(icon);
+            auto *layerRow = dynamic_cast<LayerStateIcon *>(icon);
+            if (what == Edit::PutInCommonLayer && sceneRow && sceneRow->getScene() == stage.scene)
+                row = icon;
+            else if (what == Edit::TakeOutCommonLayer && layerRow && layerRow->getLayer() == common)
+                row = icon;
+        }
+        ASSERT_NE(row, nullptr);
+        if (what == Edit::PutInCommonLayer)
+            static_cast<SceneStateIcon *>(row)->runCommand(SceneStateIcon::kCommonForegroundId);
+        else
+            static_cast<LayerStateIcon *>(row)->runCommand(LayerStateIcon::kRemoveId);
+        rows->setWindowServices(nullptr);
+        ASSERT_EQ(stage.scene->getForegroundLayer() != nullptr, what == Edit::PutInCommonLayer);
+        break;
+    }
     }
 }
 
@@ -162,6 +269,7 @@ TEST_P(EditedStageTest, TheStageRightAfterTheEditIsTheSavedDesignSteppedToTheSam
             wrapBall(stage);
         if (c.grouped)
             groupBallAndLamp(stage);
+        prepare(stage, c.before);
         if (HasFatalFailure())
             return;
         const std::string pathBefore = waypointsOnStage(findBall(stage));
@@ -202,7 +310,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"delete", Placement::Layer, false, false, Edit::Delete},
                       EditCase{"move_layer", Placement::NestedLayer, false, false, Edit::MoveLayer},
                       EditCase{"move_layer_of_effect_actor", Placement::NestedLayer, true, false,
-                               Edit::MoveLayer}),
+                               Edit::MoveLayer},
+                      EditCase{"paste", Placement::Layer, false, false, Edit::Paste},
+                      EditCase{"delete_colour_step", Placement::Layer, false, false, Edit::Delete,
+                               Before::LampColourStep},
+                      EditCase{"new_image_cycler", Placement::Layer, false, false,
+                               Edit::NewImageCycler},
+                      EditCase{"put_in_common_layer", Placement::CommonLayer, false, false,
+                               Edit::PutInCommonLayer, Before::CommonLayerOut},
+                      EditCase{"put_in_common_layer_by_properties", Placement::CommonLayer, false,
+                               false, Edit::PutInCommonLayerByProperties, Before::CommonLayerOut},
+                      EditCase{"take_out_common_layer", Placement::Layer, false, false,
+                               Edit::TakeOutCommonLayer, Before::LampInCommonLayer}),
     test_names::ByName());
 
 } // namespace

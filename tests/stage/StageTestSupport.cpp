@@ -185,6 +185,9 @@ TextActor *StageFixture::addText(const std::string &text, uint32_t color, int16_
 
 void StageFixture::rebuild() {
     core->rebuildIcons();
+    // As the first paint of the built design does: what the test sets on the play state next
+    // stands until the design is edited again.
+    manager.replayIfPending();
     window.client = core->getExtent();
     platform::Canvas probe(1, 1);
     core->setViewOrigin(probe);

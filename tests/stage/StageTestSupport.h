@@ -130,7 +130,8 @@ struct StageFixture {
     EllipseActor *addEllipse(uint32_t color, int16_t x, int16_t y, int16_t w, int16_t h);
     TextActor *addText(const std::string &text, uint32_t color, int16_t x, int16_t y, int16_t w,
                        int16_t h);
-    // Rebuilds the stage's icons and fits the window's client area to the extent.
+    // Rebuilds the stage's icons, runs the replay that building the design marked, and fits the
+    // window's client area to the extent.
     void rebuild();
     // Paints the whole client area; the window's device mapping follows the view origin.
     platform::Canvas paint();

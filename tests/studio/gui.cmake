@@ -73,6 +73,8 @@ kivo_add_window_test(kivo_window_tests KivoWindowTest
     TheStartDialogOpensARecentDesignOrLeadsToAWizard
     TheStartDialogCutsALongRecentPathBetweenCharacters)
 kivo_add_window_test(kivo_window_tests KivoEffectsTest EachEffectActorMovesByADragAndAnArrowKey)
+kivo_add_window_test(kivo_window_tests KivoOpenAtTimeTest
+    TheRecentListOpensTheDesignAtZeroAsAFreshStudioShowsIt)
 kivo_add_window_test(kivo_window_tests KivoEffectPlayTest
     StoppedTheTargetStandsInPlaceAndPlayedTheEffectShows
     CancellingANewMenuWizardLeavesTheStageAsItWas)

@@ -4,12 +4,14 @@
 #include "document/elements/ActorGroup.h"
 #include "document/elements/Layer.h"
 #include "document/elements/RectangleActor.h"
+#include "document/paths/WaypointScript.h"
 #include "document/production/CurrentElementUpdate.h"
 #include "document/production/CurrentSceneUpdate.h"
 #include "document/production/Production.h"
 #include "document/production/ProductionChangedUpdate.h"
 #include "document/production/Scene.h"
 #include "document/scripts/AttributeScript.h"
+#include "document/scripts/ScriptTrigger.h"
 #include "model/ColorChooser.h"
 #include "model/IObserver.h"
 #include "model/SubjectChangedFlag.h"
@@ -307,6 +309,120 @@ TEST(ProductionManagerTest, ElementLeftCurrentBeforeItWasDeletedIsForgotten) {
     manager.setCurrentElement(second);
     layer->deleteChild(first);
     EXPECT_EQ(manager.getCurrentElement(), second);
+}
+
+namespace {
+
+// Counts the replays the manager runs.
+class ReplayCountingManager : public ProductionManager {
+public:
+    int replays = 0;
+
+protected:
+    void replayReset() override { ++replays; }
+};
+
+// A rectangle named `name` at (0, 0) in the scene's main layer that moves to (100, 50) from 0 to
+// 1000 ms by its own step.
+RectangleActor *addMovingBox(Scene *scene, const char *name, WaypointScript **step = nullptr) {
+    auto *box = new RectangleActor(0xFF, 0, 0, 20, 20);
+    box->setName(name);
+    scene->addActor(box, scene->getMainLayer());
+    auto *move = new WaypointScript(100, 50, 20, 20);
+    move->setTarget(box);
+    move->setStartTime(0);
+    move->setEndTime(1000);
+    EXPECT_TRUE(box->addScript(TriggerEvent::StartOfScene, move));
+    if (step)
+        *step = move;
+    return box;
+}
+
+// "name (x, y)" of every actor in the container at any depth as it stands now.
+std::string playedPlaces(ActorContainer *container) {
+    std::string places;
+    for (Actor *actor : container->getChildren()) {
+        int32_t x = 0, y = 0;
+        actor->getCurrentPositionInt(x, y);
+        places += actor->getName() + " (" + std::to_string(x) + ", " + std::to_string(y) + ") ";
+        if (auto *members = dynamic_cast<ActorContainer *>(actor))
+            places += "[" + playedPlaces(members) + "] ";
+    }
+    return places;
+}
+
+} // namespace
+
+// Whatever changed what runs, and whichever way the time went, the scene stands as played from
+// its start to the time: as the saved design stepped to that time stands. A change is replayed
+// once, at the next step (or showing), not at every one after it.
+TEST(ProductionManagerTest, TheSceneStandsAsPlayedFromItsStartToTheTime) {
+    enum class Change { None, ActorAdded, StepTakenOut, ActorRegrouped, ProductionReplaced };
+    const struct {
+        const char *name;
+        Change change;
+        int32_t to;
+        int replays;
+    } rows[] = {
+        {"a step back", Change::None, 400, 0},
+        {"a step forward", Change::None, 1500, 0},
+        {"a moving actor added", Change::ActorAdded, 1000, 1},
+        {"the step taken out", Change::StepTakenOut, 1000, 1},
+        {"the actor moved into a group", Change::ActorRegrouped, 1000, 1},
+        {"the production replaced, then a step back", Change::ProductionReplaced, 0, 1},
+        {"the production replaced, the time kept", Change::ProductionReplaced, 1000, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ReplayCountingManager manager;
+        Production *production = manager.newProduction();
+        production->sceneAt(0)->setDuration(2000);
+        manager.setProduction(production);
+        WaypointScript *step = nullptr;
+        RectangleActor *box = addMovingBox(manager.getCurrentScene(), "box", &step);
+        manager.refreshScene();
+        manager.setCurrentTime(1000);
+        manager.replayIfPending();
+        manager.replays = 0;
+
+        switch (row.change) {
+        case Change::None:
+            break;
+        case Change::ActorAdded:
+            addMovingBox(manager.getCurrentScene(), "added");
+            break;
+        case Change::StepTakenOut:
+            box->findTriggerOf(step)->removeScript(step);
+            step->destroy();
+            break;
+        case Change::ActorRegrouped: {
+            Layer *layer = manager.getCurrentScene()->getMainLayer();
+            auto *group = new ActorGroup();
+            group->setName("group");
+            layer->takeOutChild(box);
+            group->appendChild(box);
+            layer->appendChild(group);
+            break;
+        }
+        case Change::ProductionReplaced: {
+            Production *next = manager.newProduction();
+            next->sceneAt(0)->setDuration(2000);
+            addMovingBox(next->sceneAt(0), "next");
+            manager.setProduction(next);
+            break;
+        }
+        }
+        manager.setCurrentTime(row.to);
+        manager.setCurrentTime(row.to);
+        EXPECT_FALSE(manager.replayIfPending()) << "replayed again";
+        EXPECT_EQ(manager.replays, row.replays);
+        Scene *scene = manager.getCurrentScene();
+        const std::string shown = playedPlaces(scene);
+        scene->resetPlayState();
+        scene->activateTrigger(TriggerEvent::StartOfScene);
+        scene->advanceTo(row.to);
+        EXPECT_EQ(shown, playedPlaces(scene));
+    }
 }
 
 TEST(ProductionManagerTest, OutlinesFollowTheModeAndPlaying) {

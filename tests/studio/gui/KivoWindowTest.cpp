@@ -2299,3 +2299,86 @@ TEST_F(KivoEffectsTest, EachEffectActorMovesByADragAndAnArrowKey) {
     if (HasFailure())
         keepEvidence("kivo-effects-moved");
 }
+
+// A design opened after the time was set elsewhere starts at 0: its first scene shows as a fresh
+// studio shows it on opening, and the time display agrees. The opened design is the sample with
+// its house moving 150 pixels to the right during the first second.
+class KivoOpenAtTimeTest : public StudioWindowFixture {};
+
+TEST_F(KivoOpenAtTimeTest, TheRecentListOpensTheDesignAtZeroAsAFreshStudioShowsIt) {
+    auto differing = [](const platform::WindowImage &a, const platform::WindowImage &b) {
+        if (a.width != b.width || a.height != b.height)
+            return int64_t(-1);
+        int64_t count = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i)
+            count += a.pixels[i] != b.pixels[i] ? 1 : 0;
+        return count;
+    };
+    // The stage once two grabs in a row agree: painted to the end.
+    auto settledStage = [&](platform::WindowImage &image) {
+        image = stageImage();
+        return platform::Application::pumpUntil(
+            [&] {
+                const platform::WindowImage now = stageImage();
+                const bool still = differing(now, image) == 0;
+                image = now;
+                return still;
+            },
+            5000);
+    };
+
+    // The moving design, saved beside the sample and opened in a fresh studio.
+    const std::string sample = design;
+    const std::string moving = folder.file("moving.kvd");
+    {
+        Actor *house = actorNamed(*app, "House");
+        ASSERT_NE(house, nullptr);
+        int16_t x = 0, y = 0, w = 0, h = 0;
+        house->getPosition(x, y);
+        house->getSize(w, h);
+        auto *move = new WaypointScript(int16_t(x + 150), y, w, h);
+        move->setTarget(house);
+        move->setStartTime(0);
+        move->setEndTime(1000);
+        ASSERT_TRUE(house->addScript(TriggerEvent::StartOfScene, move));
+        app->productionManager().setFilePath(moving);
+        ASSERT_TRUE(app->productionManager().save(false));
+    }
+    stopStudio();
+    design = moving;
+    startStudio();
+    if (HasFatalFailure())
+        return;
+    platform::WindowImage fresh;
+    ASSERT_TRUE(settledStage(fresh));
+
+    // The sample opened and the time scale clicked at 1 s: the moving design is the second in
+    // the recent list.
+    SequencerPane &pane = windows->sequencer();
+    StudioProductionManager &manager = app->productionManager();
+    ASSERT_TRUE(app->openDesign(sample));
+    platform::DrawingWindow &ruler = pane.timeScaleWindow();
+    // 80 pixels are one second.
+    platform::SyntheticInput::click(ruler.clientToScreen({80, 10}));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return manager.getCurrentTime() == 1000 && !ruler.hasCapture(); }, 5000));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return pane.sequencer().getLed().text() == "001.000"; }, 5000));
+
+    ASSERT_TRUE(chooseFromFirstMenu("2 " + moving));
+    ASSERT_TRUE(platform::Application::pumpUntil(
+        [&] { return app->designPath() == moving && platform::inputSettled(); }, 10000));
+    EXPECT_EQ(manager.getCurrentTime(), 0);
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return pane.sequencer().getLed().text() == "000.000"; }, 5000))
+        << pane.sequencer().getLed().text();
+    int64_t wrong = 0;
+    EXPECT_TRUE(platform::Application::pumpUntil(
+        [&] { return (wrong = differing(fresh, stageImage())) == 0; }, 5000))
+        << wrong << " pixels differ from the design opened in a fresh studio";
+    if (HasFailure()) {
+        keepEvidence("kivo-opened-at-time");
+        std::filesystem::create_directories(KIVO_GUI_ARTEFACTS);
+        fresh.savePng(std::string(KIVO_GUI_ARTEFACTS) + "/kivo-opened-fresh.png");
+    }
+}
