@@ -5,6 +5,7 @@
 #include "document/effects/NoEffect.h"
 #include "document/effects/RelativeTimeAnchor.h"
 #include "document/effects/TimeAnchorHandle.h"
+#include "document/production/ProductionManager.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 #include "trov/TrovException.h"
@@ -39,6 +40,8 @@ int32_t EffectScript::getEndTime() const { return endHandle ? endHandle->getTime
 void EffectScript::setStartTime(int32_t ms) {
     if (!effectActor || !startHandle)
         return;
+    if (ms != startHandle->getTime())
+        markSceneReplay();
     startHandle->setTime(ms);
     effectActor->effectsChanged();
 }
@@ -46,6 +49,8 @@ void EffectScript::setStartTime(int32_t ms) {
 void EffectScript::setEndTime(int32_t ms) {
     if (!effectActor || !endHandle)
         return;
+    if (ms != endHandle->getTime())
+        markSceneReplay();
     endHandle->setTime(ms);
     effectActor->effectsChanged();
 }

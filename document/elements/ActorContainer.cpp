@@ -297,8 +297,7 @@ void ActorContainer::insertChild(Actor *actor, uint32_t index) {
     UpdateData data(actor, UpdateData::kMemberAdded);
     notify(&data);
     // What the scene runs may have changed: it is played again before it is next shown.
-    if (ProductionManager *manager = getProductionManager())
-        manager->markReplayPending();
+    markSceneReplay();
 }
 
 void ActorContainer::appendChild(Actor *actor) {
@@ -349,8 +348,7 @@ bool ActorContainer::takeOutChild(Actor *actor) {
     actor->setContainer(nullptr);
     // The steps of the actor's scripts no longer run here, nor those that aimed at its members
     // from elsewhere (deleting): the scene is played again before it is next shown.
-    if (ProductionManager *manager = getProductionManager())
-        manager->markReplayPending();
+    markSceneReplay();
     return true;
 }
 

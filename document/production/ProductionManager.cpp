@@ -24,6 +24,11 @@ uint8_t ProductionManager::playerResizePending = 0;
 
 ProductionManager *getProductionManager() { return registeredManager; }
 
+void markSceneReplay() {
+    if (registeredManager)
+        registeredManager->markReplayPending();
+}
+
 ProductionManager::ProductionManager() {
     registeredManager = this;
     clearNavigation();

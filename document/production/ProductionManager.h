@@ -142,11 +142,11 @@ public:
     void replayToCurrentTime();
 
     // What runs in the current scene changed: the production was replaced, an actor went into or
-    // out of a container (a layer put in or taken out among them), a script was filed or taken
-    // out. The model calls this itself, whichever command made the change. The scene is then
-    // played again from its start up to the current time once, before it is next shown
-    // (replayIfPending) or stepped (applyCurrentTime), so what is shown is what the saved design
-    // stepped to that time shows. Changes made while the manager itself plays the scene (an
+    // out of a container (a layer put in or taken out among them), a script was filed, taken
+    // out or retimed. The model calls this itself, whichever command made the change. The
+    // scene is then played again from its start up to the current time once, before it is next
+    // shown (replayIfPending) or stepped (applyCurrentTime), so what is shown is what the saved
+    // design stepped to that time shows. Changes made while the manager itself plays the scene (an
     // action of a step may file a script) are play, not edits, and mark nothing.
     void markReplayPending();
     // When marked and not held (replayHeld): resets the current scene, activates the active
@@ -254,3 +254,5 @@ private:
 
 // The registered production manager, or null before one is made and after it is destroyed.
 ProductionManager *getProductionManager();
+// What runs in a scene changed: the registered manager's markReplayPending (nothing without one).
+void markSceneReplay();

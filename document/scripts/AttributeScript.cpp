@@ -1,6 +1,7 @@
 #include "document/scripts/AttributeScript.h"
 
 #include "document/elements/Actor.h"
+#include "document/production/ProductionManager.h"
 #include "document/scripts/AttributeKind.h"
 #include "document/scripts/ProfileCurve.h"
 #include "document/scripts/ScriptProfile.h"
@@ -53,6 +54,8 @@ std::string AttributeScript::getDescription() const {
 }
 
 void AttributeScript::setEndTime(int32_t ms) {
+    if (ms != endTime)
+        markSceneReplay();
     endTime = ms;
     changed();
 }

@@ -153,8 +153,7 @@ bool ScriptTrigger::addScript(AbstractScript *script, DesignElement *scriptOwner
         notifyAbout(script, UpdateData::kMemberAdded);
     // A script filed in a scene played to some time: the scene is played again before it is
     // next shown, so the script stands as it does at that time.
-    if (ProductionManager *manager = getProductionManager())
-        manager->markReplayPending();
+    markSceneReplay();
     return true;
 }
 
@@ -220,8 +219,7 @@ AbstractScript *ScriptTrigger::removeScript(AbstractScript *script) {
     if (track->getScripts().empty())
         deleteGroup(track);
     // What the script did up to the current time is undone by playing the scene again.
-    if (ProductionManager *manager = getProductionManager())
-        manager->markReplayPending();
+    markSceneReplay();
     return script;
 }
 

@@ -4,6 +4,7 @@
 #include "document/elements/DesignElement.h"
 #include "document/files/FileKinds.h"
 #include "document/production/ClipboardActorSet.h"
+#include "document/production/ProductionManager.h"
 #include "trov/ObjInputStream.h"
 #include "trov/ObjOutputStream.h"
 
@@ -26,6 +27,7 @@ void TargetedScript::leaveActiveList() {
 }
 
 void TargetedScript::setStartTime(int32_t ms) {
+    const int32_t before = startTime;
     startTime = ms;
     if (const AbstractScript *before = getPrevious()) {
         const int32_t previousEnd = before->getEndTime();
@@ -33,6 +35,9 @@ void TargetedScript::setStartTime(int32_t ms) {
             startTime =
                 previousEnd == std::numeric_limits<int32_t>::max() ? previousEnd : previousEnd + 1;
     }
+    // A retimed step runs at another time: the scene is played again before it is next shown.
+    if (startTime != before)
+        markSceneReplay();
     changed();
 }
 

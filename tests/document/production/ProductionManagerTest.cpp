@@ -357,7 +357,15 @@ std::string playedPlaces(ActorContainer *container) {
 // its start to the time: as the saved design stepped to that time stands. A change is replayed
 // once, at the next step (or showing), not at every one after it.
 TEST(ProductionManagerTest, TheSceneStandsAsPlayedFromItsStartToTheTime) {
-    enum class Change { None, ActorAdded, StepTakenOut, ActorRegrouped, ProductionReplaced };
+    enum class Change {
+        None,
+        ActorAdded,
+        StepTakenOut,
+        StepEndRetimed,
+        StepStartRetimed,
+        ActorRegrouped,
+        ProductionReplaced
+    };
     const struct {
         const char *name;
         Change change;
@@ -368,6 +376,8 @@ TEST(ProductionManagerTest, TheSceneStandsAsPlayedFromItsStartToTheTime) {
         {"a step forward", Change::None, 1500, 0},
         {"a moving actor added", Change::ActorAdded, 1000, 1},
         {"the step taken out", Change::StepTakenOut, 1000, 1},
+        {"the step's end moved later", Change::StepEndRetimed, 1000, 1},
+        {"the step's start moved later", Change::StepStartRetimed, 1000, 1},
         {"the actor moved into a group", Change::ActorRegrouped, 1000, 1},
         {"the production replaced, then a step back", Change::ProductionReplaced, 0, 1},
         {"the production replaced, the time kept", Change::ProductionReplaced, 1000, 1},
@@ -394,6 +404,12 @@ TEST(ProductionManagerTest, TheSceneStandsAsPlayedFromItsStartToTheTime) {
         case Change::StepTakenOut:
             box->findTriggerOf(step)->removeScript(step);
             step->destroy();
+            break;
+        case Change::StepEndRetimed:
+            step->setEndTime(2000);
+            break;
+        case Change::StepStartRetimed:
+            step->setStartTime(500);
             break;
         case Change::ActorRegrouped: {
             Layer *layer = manager.getCurrentScene()->getMainLayer();
