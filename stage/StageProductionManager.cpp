@@ -30,18 +30,10 @@ void StageProductionManager::replayMarked() {
 }
 
 void StageProductionManager::replayReset() {
-    StageRoduzCore *core = stageRoduzCore;
-    if (!core)
+    if (!stageRoduzCore)
         return;
-    int32_t kind = 0;
-    DesignElement *element = nullptr;
-    AbstractScript *script = nullptr;
-    core->selectionKind(kind, element, script);
-    core->refreshWaypointIcons();
-    // Remaking the markers dropped a selected one; its new marker takes its place.
-    if (kind == 3)
-        core->selectElement(kind, element, script);
-    core->invalidateAll();
+    stageRoduzCore->refreshWaypointIcons();
+    stageRoduzCore->invalidateAll();
 }
 
 bool StageProductionManager::replayHeld() {

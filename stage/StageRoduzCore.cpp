@@ -268,6 +268,10 @@ void StageRoduzCore::paintOverIcons(platform::Canvas &dc) {
 void StageRoduzCore::refreshWaypointIcons() {
     if (!getIcons())
         return;
+    int32_t kind = 0;
+    DesignElement *element = nullptr;
+    AbstractScript *script = nullptr;
+    selectionKind(kind, element, script);
     // The top-level icons are the layers' icons; a composite icon walks its members itself.
     std::vector<Icon *> top(getIcons()->begin(), getIcons()->end());
     for (Icon *icon : top) {
@@ -276,6 +280,10 @@ void StageRoduzCore::refreshWaypointIcons() {
             actorIcon->createWaypointIcons();
         }
     }
+    // A selected waypoint went with its icon; its new icon, if its step still shows, takes its
+    // place.
+    if (kind == 3)
+        selectElement(kind, element, script);
 }
 
 void StageRoduzCore::rebuildIcons() {

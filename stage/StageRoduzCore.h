@@ -87,7 +87,7 @@ public:
     // Not an edit: the design-modified flag is kept.
     virtual void rebuildIcons();
     // The waypoint icons of every actor at any depth (inside layers, groups and effect actors)
-    // made anew for the active trigger.
+    // made anew for the active trigger; a selected waypoint stays selected while its step shows.
     void refreshWaypointIcons();
 
     // The base's step; then the scene is played again up to the current time, for what an actor

@@ -36,7 +36,8 @@ std::string systemReason(const char *call) {
     return std::string(call) + ": " + std::strerror(errno);
 }
 
-// Gives up root for good: empty when done (or when this process is not root), else why not.
+} // namespace
+
 std::string giveUpRoot() {
     if (::geteuid() != 0)
         return std::string();
@@ -51,6 +52,8 @@ std::string giveUpRoot() {
         return "root could be taken back";
     return std::string();
 }
+
+namespace {
 
 [[noreturn]] void runChild(int report, const std::function<void()> &checks) {
     int code = kChecksPassed;

@@ -24,6 +24,11 @@ constexpr gid_t kOrdinaryGroupId = 65534;
 // What the child must reach has to be open to the ordinary user: see giveToOrdinaryUser.
 ::testing::AssertionResult runAsOrdinaryUser(const std::function<void()> &checks);
 
+// Gives up root for good in this process, as the child of runAsOrdinaryUser does (for a child
+// that goes on to start a program): empty when done or when the process is not root, else why
+// it could not.
+std::string giveUpRoot();
+
 // Makes the folder and everything in it the ordinary user's (links themselves, never what they
 // lead to), so that a child that gave up root reads, writes and makes files there as their owner:
 // their modes stop it as they stop any owner. Nothing when the tests do not run as root (the

@@ -336,11 +336,7 @@ void ProductionManager::setPlaying(bool on) {
 
 bool ProductionManager::isPlaying() { return playing; }
 
-void ProductionManager::refreshScene() {
-    if (!currentScene)
-        return;
-    restartScene();
-}
+void ProductionManager::refreshScene() { restartScene(); }
 
 void ProductionManager::restartScene() {
     if (!currentScene)

@@ -607,6 +607,31 @@ TEST(PathPointIconTest, WaypointsShownAreThoseOfTheActiveTrigger) {
     EXPECT_NE(waypointIconOf(member, memberOnClick), nullptr) << "members of a group too";
 }
 
+// A replay that an edit marked makes the markers anew before the next paint: a selected waypoint
+// stays selected on its new marker.
+TEST(PathPointIconTest, ASelectedWaypointStaysSelectedThroughAReplay) {
+    StageFixture stage;
+    RectangleActor *box = stage.addRectangle(0xFF, 10, 10, 20, 10);
+    WaypointScript *step = addStep(box, 100, 20, 20, 10, 0, 1000);
+    stage.manager.refreshScene();
+    stage.rebuild();
+    WaypointIcon *before = waypointIconOf(box, step);
+    ASSERT_NE(before, nullptr);
+    stage.core->selection.deselectAll();
+    stage.core->selection.setSelection(before, true);
+
+    // Retimed, as the sequencer retimes it.
+    step->setEndTime(2000);
+    stage.paint();
+    int32_t kind = 0;
+    DesignElement *element = nullptr;
+    AbstractScript *script = nullptr;
+    stage.core->selectionKind(kind, element, script);
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(element, box);
+    EXPECT_EQ(script, step);
+}
+
 TEST(PathPointIconTest, AddWaypointFromTheActorsMenuIsTheStartPointsCommand) {
     StageFixture stage;
     RectangleActor *box = stage.addRectangle(0xFF, 10, 10, 20, 10);

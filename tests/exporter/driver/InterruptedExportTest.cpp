@@ -6,6 +6,7 @@
 // stops itself once it has flushed a part file (HoldAtPartFiles.c), and the test waits for that.
 
 #include "DriverTestSupport.h"
+#include "tests/OrdinaryUser.h"
 
 #include "document/elements/Layer.h"
 #include "document/media/ImageActor.h"
@@ -17,13 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -45,8 +44,6 @@ const char *const kOlderMovie = "an older movie, the user's own";
 const char *const kOlderWarnings = "from an earlier export\r\n\r\n";
 // The big picture makes the movie this large at least, so that a half-written one shows.
 constexpr size_t kBigImageBytes = size_t{4} << 20;
-// The user an ordinary run drops to when the tests run as root.
-constexpr uid_t kOrdinaryUser = 65534;
 
 // A JPEG file of `size` bytes: the example photo with filler in its scan data. The export reads
 // only the headers, up to the start of scan, and copies the rest as it is.
@@ -101,14 +98,6 @@ std::vector<std::string> partFiles(const std::string &folder) {
     return found;
 }
 
-// Hands the folder and everything in it to the ordinary user.
-void giveToOrdinaryUser(const std::string &folder) {
-    ASSERT_EQ(::lchown(folder.c_str(), kOrdinaryUser, kOrdinaryUser), 0) << std::strerror(errno);
-    for (const auto &entry : fs::recursive_directory_iterator(folder))
-        ASSERT_EQ(::lchown(entry.path().c_str(), kOrdinaryUser, kOrdinaryUser), 0)
-            << entry.path() << ": " << std::strerror(errno);
-}
-
 struct HowRun {
     // Stops itself once it has flushed each part file.
     bool held = false;
@@ -145,7 +134,6 @@ public:
         for (std::string &entry : environment)
             envp.push_back(entry.data());
         envp.push_back(nullptr);
-        const bool dropRoot = run.asOrdinaryUser && ::geteuid() == 0;
 
         pid = ::fork();
         if (pid != 0)
@@ -154,8 +142,7 @@ public:
         if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0 || ::chdir(folder.c_str()) != 0)
             ::_exit(126);
         ::umask(022);
-        if (dropRoot && (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryUser) != 0 ||
-                         ::setuid(kOrdinaryUser) != 0))
+        if (run.asOrdinaryUser && !test_user::giveUpRoot().empty())
             ::_exit(125);
         ::execve(KIVO_PEXTOR_PATH, argv.data(), envp.data());
         ::_exit(127);
@@ -281,8 +268,9 @@ TEST(ReplacedMovieTest, KeepsTheOlderFilesPermissions) {
             writeText(rowFolder.file(kMovieName), kOlderMovie);
             ::chmod(rowFolder.file(kMovieName).c_str(), row.olderMode);
         }
-        if (row.asOrdinaryUser && ::geteuid() == 0)
-            giveToOrdinaryUser(where);
+        if (row.asOrdinaryUser) {
+            ASSERT_TRUE(test_user::giveToOrdinaryUser(where));
+        }
 
         PextorProcess pextor(where, {"-e", kCleanDesign, kMovieName},
                              HowRun{false, row.asOrdinaryUser});
